@@ -1,0 +1,201 @@
+//===- vesk/api/Strings.h - UTF-8 and UTF-16 strings ----------------------===//
+//
+// UTF8String carries ids, keys, type ids and messages; UTF16String carries
+// display names and paths. Both are thin values over the standard strings.
+//
+// Conversion between the two encodings (and to and from wchar_t text, which
+// is UTF-16 on Windows and UTF-32 elsewhere) never fails: every invalid
+// sequence (bad UTF-8 bytes, a lone surrogate, a code point above U+10FFFF)
+// becomes one U+FFFD REPLACEMENT CHARACTER.
+//
+// Conversions between the two classes are explicit, so that an expression
+// never silently mixes encodings; both accept a narrow literal, which is read
+// as UTF-8.
+//
+//===----------------------------------------------------------------------===//
+#ifndef VESK_API_STRINGS_H
+#define VESK_API_STRINGS_H
+
+#include "vesk/Export.h"
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace Vesk {
+
+class UTF16String;
+
+/// A UTF-8 encoded string.
+class VESK_API_EXPORT UTF8String {
+public:
+  static constexpr std::size_t npos = std::string::npos;
+
+  UTF8String() = default;
+  UTF8String(const char *text);
+  UTF8String(const char *text, std::size_t length);
+  UTF8String(const std::string &textValue) : text(textValue) {}
+  UTF8String(std::string &&textValue) : text(std::move(textValue)) {}
+  /// Converts UTF-16 to UTF-8.
+  explicit UTF8String(const UTF16String &text);
+
+  /// The converted text.
+  UTF16String ToUTF16() const;
+
+  const std::string &Str() const { return text; }
+  const char *c_str() const { return text.c_str(); }
+  std::size_t Length() const { return text.size(); }
+  bool IsEmpty() const { return text.empty(); }
+  void Clear() { text.clear(); }
+
+  /// Position of the first \p needle at or after \p from, or npos.
+  std::size_t Find(const UTF8String &needle, std::size_t from = 0) const {
+    return text.find(needle.text, from);
+  }
+  /// <0, 0, >0 as this text sorts before, equal to or after \p other
+  /// (byte order, which for UTF-8 is code point order).
+  int Compare(const UTF8String &other) const { return text.compare(other.text); }
+
+  UTF8String &operator+=(const UTF8String &more) {
+    text += more.text;
+    return *this;
+  }
+  UTF8String &operator+=(const char *more) {
+    text += more;
+    return *this;
+  }
+  UTF8String &operator+=(char more) {
+    text += more;
+    return *this;
+  }
+
+  friend UTF8String operator+(UTF8String left, const UTF8String &right) {
+    left += right;
+    return left;
+  }
+  friend UTF8String operator+(UTF8String left, const char *right) {
+    left += right;
+    return left;
+  }
+  friend UTF8String operator+(const char *left, const UTF8String &right) {
+    return UTF8String(left) + right;
+  }
+  friend bool operator==(const UTF8String &a, const UTF8String &b) { return a.text == b.text; }
+  friend bool operator!=(const UTF8String &a, const UTF8String &b) { return a.text != b.text; }
+  friend bool operator<(const UTF8String &a, const UTF8String &b) { return a.text < b.text; }
+  friend bool operator>(const UTF8String &a, const UTF8String &b) { return a.text > b.text; }
+  friend bool operator<=(const UTF8String &a, const UTF8String &b) { return a.text <= b.text; }
+  friend bool operator>=(const UTF8String &a, const UTF8String &b) { return a.text >= b.text; }
+  friend bool operator==(const UTF8String &a, const char *b) { return a.text == b; }
+  friend bool operator!=(const UTF8String &a, const char *b) { return a.text != b; }
+  friend bool operator==(const char *a, const UTF8String &b) { return b.text == a; }
+  friend bool operator!=(const char *a, const UTF8String &b) { return b.text != a; }
+
+private:
+  std::string text;
+};
+
+/// A UTF-16 encoded string.
+class VESK_API_EXPORT UTF16String {
+public:
+  static constexpr std::size_t npos = std::u16string::npos;
+
+  UTF16String() = default;
+  /// Reads \p utf8 as UTF-8.
+  UTF16String(const char *utf8);
+  UTF16String(const char16_t *text);
+  /// Reads wchar_t text (UTF-16 or UTF-32, as wchar_t is wide).
+  UTF16String(const wchar_t *text);
+  UTF16String(const std::u16string &textValue) : text(textValue) {}
+  UTF16String(std::u16string &&textValue) : text(std::move(textValue)) {}
+  explicit UTF16String(const std::wstring &text);
+  /// Converts UTF-8 to UTF-16.
+  explicit UTF16String(const UTF8String &text);
+
+  /// The converted text.
+  UTF8String ToUTF8() const;
+  /// The text as wchar_t text (UTF-16 or UTF-32, as wchar_t is wide).
+  std::wstring ToWide() const;
+
+  const std::u16string &Str() const { return text; }
+  const char16_t *c_str() const { return text.c_str(); }
+  /// Number of UTF-16 code units.
+  std::size_t Length() const { return text.size(); }
+  bool IsEmpty() const { return text.empty(); }
+  void Clear() { text.clear(); }
+
+  /// Position of the first \p needle at or after \p from, or npos.
+  std::size_t Find(const UTF16String &needle, std::size_t from = 0) const {
+    return text.find(needle.text, from);
+  }
+  /// <0, 0, >0 as this text sorts before, equal to or after \p other
+  /// (code unit order).
+  int Compare(const UTF16String &other) const { return text.compare(other.text); }
+
+  /// Removes every leading \p character; returns this string.
+  UTF16String &LTrim(char16_t character);
+  /// Removes every trailing \p character; returns this string.
+  UTF16String &RTrim(char16_t character);
+
+  UTF16String &operator+=(const UTF16String &more) {
+    text += more.text;
+    return *this;
+  }
+  UTF16String &operator+=(char16_t more) {
+    text += more;
+    return *this;
+  }
+
+  friend UTF16String operator+(UTF16String left, const UTF16String &right) {
+    left += right;
+    return left;
+  }
+  friend bool operator==(const UTF16String &a, const UTF16String &b) { return a.text == b.text; }
+  friend bool operator!=(const UTF16String &a, const UTF16String &b) { return a.text != b.text; }
+  friend bool operator<(const UTF16String &a, const UTF16String &b) { return a.text < b.text; }
+  friend bool operator>(const UTF16String &a, const UTF16String &b) { return a.text > b.text; }
+  friend bool operator<=(const UTF16String &a, const UTF16String &b) { return a.text <= b.text; }
+  friend bool operator>=(const UTF16String &a, const UTF16String &b) { return a.text >= b.text; }
+
+private:
+  std::u16string text;
+};
+
+/// Converts UTF-8 to UTF-16; invalid sequences become U+FFFD.
+VESK_API_EXPORT std::u16string UTF8ToUTF16(const std::string &utf8);
+/// Converts UTF-16 to UTF-8; lone surrogates become U+FFFD.
+VESK_API_EXPORT std::string UTF16ToUTF8(const std::u16string &utf16);
+/// Converts wchar_t text (UTF-16 where wchar_t is 16-bit, UTF-32 where it is
+/// 32-bit) to UTF-16.
+VESK_API_EXPORT std::u16string WideToUTF16(const std::wstring &wide);
+/// Converts UTF-16 to wchar_t text.
+VESK_API_EXPORT std::wstring UTF16ToWide(const std::u16string &utf16);
+/// Converts wchar_t text to UTF-8.
+VESK_API_EXPORT std::string WideToUTF8(const std::wstring &wide);
+/// Converts UTF-8 to wchar_t text.
+VESK_API_EXPORT std::wstring UTF8ToWide(const std::string &utf8);
+
+/// Writes the text (UTF-16 as UTF-8); for diagnostics and test output.
+VESK_API_EXPORT std::ostream &operator<<(std::ostream &out, const UTF8String &text);
+VESK_API_EXPORT std::ostream &operator<<(std::ostream &out, const UTF16String &text);
+
+} // namespace Vesk
+
+namespace std {
+
+template <> struct hash<Vesk::UTF8String> {
+  size_t operator()(const Vesk::UTF8String &s) const noexcept {
+    return hash<string>()(s.Str());
+  }
+};
+
+template <> struct hash<Vesk::UTF16String> {
+  size_t operator()(const Vesk::UTF16String &s) const noexcept {
+    return hash<u16string>()(s.Str());
+  }
+};
+
+} // namespace std
+
+#endif // VESK_API_STRINGS_H

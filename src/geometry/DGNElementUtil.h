@@ -1,0 +1,24 @@
+//===- DGNElementUtil.h - What kind of element an element is --------------===//
+//
+// The walks and builders recognise a few kinds of element before they convert
+// them, from the element's handler: its query interfaces and its description.
+//
+//===----------------------------------------------------------------------===//
+#ifndef VESK_DGN_GEOMETRY_DGNELEMENTUTIL_H
+#define VESK_DGN_GEOMETRY_DGNELEMENTUTIL_H
+
+#include "DgnPlatform/ElementHandle.h"
+
+namespace Vesk {
+
+class DGNElementUtil {
+public:
+  DGNElementUtil() = delete;
+
+  /// A cell whose description is exactly "Label".
+  static bool IsLabelCell(const Bentley::DgnPlatform::ElementHandle &element);
+};
+
+} // namespace Vesk
+
+#endif // VESK_DGN_GEOMETRY_DGNELEMENTUTIL_H

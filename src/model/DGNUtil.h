@@ -1,0 +1,61 @@
+//===- DGNUtil.h - Shared helpers of the producer core --------------------===//
+//
+// Decisions about the design file that several parts of the producer share:
+// initialising the platform, which models become roots, whether a model has
+// components, and small element queries.
+//
+//===----------------------------------------------------------------------===//
+#ifndef VESK_DGN_MODEL_DGNUTIL_H
+#define VESK_DGN_MODEL_DGNUTIL_H
+
+#include "vesk/api/Strings.h"
+
+#include "Bentley/WString.h"
+#include "DgnPlatform/DgnFile.h"
+#include "DgnPlatform/DgnModel.h"
+#include "DgnPlatform/ElementHandle.h"
+
+namespace Vesk {
+
+class DGNUtil {
+public:
+  DGNUtil() = delete;
+
+  /// Initialises the platform with the library's host object.
+  static void InitializeDgnPlatform();
+
+  /// Loads the model of \p item when the root-model option admits it, else
+  /// null. Hidden models are never admitted; a model loaded and then refused
+  /// for its dimension is emptied again.
+  static Bentley::DgnPlatform::DgnModel *
+  LoadRootModel(Bentley::DgnPlatform::DgnFilePtr file,
+                const Bentley::DgnPlatform::ModelIndexItem &item);
+
+  /// True when the options ask for every model, the 2D ones or the 3D ones.
+  static bool IsMultiRootOption();
+
+  /// Whether the file yields an assembly: two or more admitted models, or
+  /// one that has components.
+  static bool FileHasAssemblyContent(Bentley::DgnPlatform::DgnFilePtr file);
+
+  /// A model has components when it has reference attachments or a cell
+  /// that is not a label.
+  static bool ModelHasComponents(Bentley::DgnPlatform::DgnModel *model);
+  static bool ModelHasNonLabelCell(Bentley::DgnPlatform::DgnModel *model);
+
+  /// Empties the producer's record of which roots reference which
+  /// components.
+  static void ClearRootReferences();
+
+  /// The handler's description of \p element; \p out keeps its text when
+  /// the description is empty.
+  static void GetHandlerDescription(const Bentley::DgnPlatform::ElementHandle &element,
+                                    UTF16String &out);
+
+  /// \p out = \p folder followed by "\DGNFonts\".
+  static void AppendFontFolder(const UTF16String &folder, Bentley::WString &out);
+};
+
+} // namespace Vesk
+
+#endif // VESK_DGN_MODEL_DGNUTIL_H

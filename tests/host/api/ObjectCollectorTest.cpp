@@ -1,0 +1,116 @@
+//===- ObjectCollectorTest.cpp - Registry of produced objects -------------===//
+//
+// Ownership is checked by counting destructor calls; the sanitizer build
+// checks that nothing leaks and nothing is freed twice.
+//
+//===----------------------------------------------------------------------===//
+
+#include "vesk/api/ObjectCollector.h"
+
+#include "vesk/api/interfaces/IObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Vesk;
+
+namespace {
+
+class TracedObject : public IObject {
+public:
+  TracedObject(const char *objectId, std::vector<std::string> &destructions)
+      : id(objectId), destroyed(destructions) {}
+  ~TracedObject() override { destroyed.push_back(id.Str()); }
+  UTF8String Id() const override { return id; }
+
+private:
+  UTF8String id;
+  std::vector<std::string> &destroyed;
+};
+
+TEST(ObjectCollectorTest, OwnsWhatItIsGivenAndAnswersById) {
+  std::vector<std::string> destroyed;
+  {
+    ObjectCollector registry;
+    auto *a = new TracedObject("a", destroyed);
+    EXPECT_TRUE(registry.AddObject(a));
+    EXPECT_TRUE(registry.AddObject(new TracedObject("b", destroyed)));
+    EXPECT_FALSE(registry.AddObject(nullptr));
+    EXPECT_TRUE(registry.HasObject("a"));
+    EXPECT_EQ(registry.QueryObject("a"), a);
+    EXPECT_EQ(registry.QueryObject("missing"), nullptr);
+    EXPECT_EQ(registry.Size(), 2u);
+    EXPECT_TRUE(destroyed.empty());
+  }
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(ObjectCollectorTest, DuplicateIdReplacesForLookupButKeepsTheOldObjectAlive) {
+  std::vector<std::string> destroyed;
+  ObjectCollector registry;
+  auto *first = new TracedObject("root", destroyed);
+  auto *second = new TracedObject("root", destroyed);
+  EXPECT_TRUE(registry.AddObject(first));
+  EXPECT_FALSE(registry.AddObject(second));
+  EXPECT_EQ(registry.QueryObject("root"), second);
+  EXPECT_EQ(registry.Size(), 1u);
+  EXPECT_EQ(registry.OwnedCount(), 2u);
+  // The replaced object can still be reached by whoever held it.
+  EXPECT_EQ(first->Id(), "root");
+  EXPECT_TRUE(destroyed.empty());
+
+  registry.Destroy();
+  EXPECT_EQ(destroyed.size(), 2u);
+  EXPECT_EQ(registry.Size(), 0u);
+  EXPECT_EQ(registry.OwnedCount(), 0u);
+}
+
+TEST(ObjectCollectorTest, SamePointerAddedTwiceIsFreedOnce) {
+  std::vector<std::string> destroyed;
+  {
+    ObjectCollector registry;
+    auto *object = new TracedObject("x", destroyed);
+    registry.AddObject(object);
+    registry.AddObject(object);
+    EXPECT_EQ(registry.OwnedCount(), 1u);
+    EXPECT_TRUE(registry.Dispose("x"));
+    EXPECT_EQ(destroyed.size(), 1u);
+  }
+  EXPECT_EQ(destroyed.size(), 1u);
+}
+
+TEST(ObjectCollectorTest, DisposeDeletesOneAndForgetsItsId) {
+  std::vector<std::string> destroyed;
+  ObjectCollector registry;
+  registry.AddObject(new TracedObject("a", destroyed));
+  registry.AddObject(new TracedObject("b", destroyed));
+  EXPECT_TRUE(registry.Dispose("a"));
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"a"}));
+  EXPECT_FALSE(registry.HasObject("a"));
+  EXPECT_FALSE(registry.Dispose("a"));
+  EXPECT_FALSE(registry.Dispose("unknown"));
+  EXPECT_TRUE(registry.HasObject("b"));
+
+  // A shadowed object stays owned when the current one of its id goes.
+  auto *old = new TracedObject("b", destroyed);
+  registry.AddObject(old);
+  registry.AddObject(new TracedObject("b", destroyed));
+  EXPECT_TRUE(registry.Dispose("b"));
+  EXPECT_EQ(destroyed.size(), 2u);
+  EXPECT_EQ(registry.OwnedCount(), 2u); // the first "b" and `old`
+  registry.Destroy();
+  EXPECT_EQ(destroyed.size(), 4u);
+}
+
+TEST(ObjectCollectorTest, RegistryIsUsableAfterDestroy) {
+  std::vector<std::string> destroyed;
+  ObjectCollector registry;
+  registry.AddObject(new TracedObject("a", destroyed));
+  registry.Destroy();
+  EXPECT_TRUE(registry.AddObject(new TracedObject("a", destroyed)));
+  EXPECT_NE(registry.QueryObject("a"), nullptr);
+}
+
+} // namespace
