@@ -1,0 +1,128 @@
+// The producer context: which producer is current, the component maps and
+// the registration of referenced files.
+
+#include "ProducerTestSupport.h"
+
+#include "model/DGNFile.h"
+#include "producer/DGNProducerImpl.h"
+
+#include "vesk/api/ObjectCollector.h"
+
+using namespace Vesk;
+using namespace Vesk::testing;
+using standin::testing::ScopedFile;
+
+namespace {
+
+TEST(ProducerContext, EachProducerBecomesCurrentWhenItIsDriven) {
+  ScopedFile first(SiteFile(L"C:\\p\\first.dgn"));
+  ScopedFile second(SiteFile(L"C:\\p\\second.dgn"));
+  DGNProducerImpl a(UTF16String(first.Path()), nullptr);
+  DGNProducerImpl b(UTF16String(second.Path()), nullptr);
+
+  a.BeginProcess(IdSet(), nullptr, nullptr);
+  EXPECT_EQ(DGNProducerImpl::Current(), &a);
+  b.QueryFile();
+  EXPECT_EQ(DGNProducerImpl::Current(), &b);
+  // The file of a is open already: a run must still write into a's registry.
+  a.BeginProcess(IdSet(), nullptr, nullptr);
+  EXPECT_EQ(DGNProducerImpl::Current(), &a);
+  EXPECT_NE(a.Load("first.dgn"), nullptr);
+  EXPECT_EQ(b.Load("first.dgn"), nullptr);
+}
+
+TEST(ProducerContext, ADestructorClearsOnlyItsOwnContext) {
+  ScopedFile file(SiteFile());
+  DGNProducerImpl kept(UTF16String(file.Path()), nullptr);
+  kept.QueryFile();
+  { DGNProducerImpl other(UTF16String("C:\\p\\other.dgn"), nullptr); }
+  EXPECT_EQ(DGNProducerImpl::Current(), &kept);
+  {
+    DGNProducerImpl other(UTF16String("C:\\p\\other.dgn"), nullptr);
+    other.QueryFile();
+    EXPECT_EQ(DGNProducerImpl::Current(), &other);
+  }
+  EXPECT_EQ(DGNProducerImpl::Current(), nullptr);
+}
+
+TEST(ProducerContext, CopiesTheRequestedLinkageIdsAtConstruction) {
+  DGNProducerOptions options;
+  LinkageIDContainer ids;
+  ids.Add(7);
+  options.SetRequestedLinkageIDs(ids);
+  DGNProducerImpl producer(UTF16String("C:\\p\\site.dgn"), &options);
+  ids.Add(9);
+  options.SetRequestedLinkageIDs(ids);
+  LinkageIDIterator it = producer.requestedLinkageIds.Begin();
+  EXPECT_EQ(*it, 7);
+  ++it;
+  EXPECT_TRUE(it == producer.requestedLinkageIds.End());
+
+  DGNProducerImpl withoutOptions(UTF16String("C:\\p\\site.dgn"), nullptr);
+  EXPECT_TRUE(withoutOptions.requestedLinkageIds.IsEmpty());
+}
+
+TEST(ProducerContext, ComponentIdForPathIgnoresAnEmptyId) {
+  DGNProducerImpl producer(UTF16String("C:\\p\\site.dgn"), nullptr);
+  UTF8String found = "untouched";
+  EXPECT_FALSE(producer.FindComponentIdForPath(UTF16String("D:\\r.dgn"), found));
+  EXPECT_EQ(found, "untouched");
+
+  producer.SetComponentIdForPath(UTF16String("D:\\r.dgn"), "first");
+  producer.SetComponentIdForPath(UTF16String("D:\\r.dgn"), "");
+  ASSERT_TRUE(producer.FindComponentIdForPath(UTF16String("D:\\r.dgn"), found));
+  EXPECT_EQ(found, "first");
+  producer.SetComponentIdForPath(UTF16String("D:\\r.dgn"), "second");
+  producer.FindComponentIdForPath(UTF16String("D:\\r.dgn"), found);
+  EXPECT_EQ(found, "second");
+}
+
+TEST(ProducerContext, RegisterObjectRecordsReferencedFilesOnlyWhenAsked) {
+  DGNProducerOptions asking;
+  asking.SetProduceFileForComponent(true);
+  struct Case {
+    DGNProducerOptions *options;
+    bool recorded;
+  };
+  DGNProducerOptions notAsking;
+  for (Case c : {Case{&asking, true}, Case{&notAsking, false}, Case{nullptr, false}}) {
+    DGNProducerImpl producer(UTF16String("C:\\p\\site.dgn"), c.options);
+    producer.MakeCurrent();
+    producer.RegisterObject(new DGNFile(nullptr, UTF16String("D:\\refs\\pipe.dgn")), true);
+    UTF8String fileId;
+    EXPECT_EQ(producer.FindFileIdForComponent("D:\\refs\\pipe.dgn", fileId), c.recorded);
+    if (c.recorded) {
+      EXPECT_EQ(fileId, "pipe.dgn_DGN_File");
+    }
+    EXPECT_TRUE(producer.Collector()->HasObject("pipe.dgn_DGN_File"));
+  }
+}
+
+TEST(ProducerContext, TheFirstFileRecordedForAComponentWins) {
+  DGNProducerOptions options;
+  options.SetProduceFileForComponent(true);
+  DGNProducerImpl producer(UTF16String("C:\\p\\site.dgn"), &options);
+  producer.MakeCurrent();
+  producer.RegisterObject(new DGNFile(nullptr, UTF16String("D:\\a\\pipe.dgn")), true);
+  producer.RegisterObject(new DGNFile(nullptr, UTF16String("D:\\a\\pipe.dgn")), true);
+  producer.RegisterObject(nullptr, true);
+  UTF8String fileId;
+  ASSERT_TRUE(producer.FindFileIdForComponent("D:\\a\\pipe.dgn", fileId));
+  EXPECT_EQ(fileId, "pipe.dgn_DGN_File");
+}
+
+TEST(DGNFileObject, AReferencedFileWithoutParentIsNamedAfterItsFile) {
+  DGNFile file(nullptr, UTF16String("D:\\refs\\pipe.dgn"));
+  EXPECT_EQ(file.Id(), "pipe.dgn_DGN_File");
+  EXPECT_EQ(file.Label(), UTF16String("pipe"));
+  EXPECT_FALSE(file.IsRootFile());
+  EXPECT_EQ(file.NumberOfChildren(), 0u);
+  EXPECT_TRUE(file.StyleSet().IsEmpty());
+
+  DGNFile unnamed(nullptr, UTF16String(""));
+  UTF16String path = "untouched";
+  EXPECT_EQ(unnamed.FullPath(path), IsValueSpecifiedEnum::NotSpecified);
+  EXPECT_EQ(path, UTF16String("untouched"));
+}
+
+} // namespace

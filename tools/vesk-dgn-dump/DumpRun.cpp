@@ -1,0 +1,113 @@
+//===- DumpRun.cpp - One run of the producer, as a host sees it -----------===//
+
+#include "DumpRun.h"
+
+#include "producer/DGNProducer.h"
+#include "producer/DGNProducerOptions.h"
+
+#include "vesk/api/IdSet.h"
+#include "vesk/extension_data/ExtensionDataTypeIdDefinition.h"
+#include "vesk/testkit/HostDescriptions.h"
+#include "vesk/testkit/ObjectWalker.h"
+#include "vesk/testkit/RecordingEventManager.h"
+
+#include "Bentley/BeConsole.h"
+
+#include <memory>
+
+namespace Vesk {
+namespace dump {
+
+using Json = TestkitJson;
+
+static std::unique_ptr<DGNProducerOptions>
+makeOptions(const DumpArguments &arguments) {
+  if (arguments.noOptions)
+    return nullptr;
+  auto options = std::make_unique<DGNProducerOptions>();
+  if (arguments.produceFileForComponent)
+    options->SetProduceFileForComponent(*arguments.produceFileForComponent);
+  if (arguments.levelSymbologyType)
+    options->SetLevelSymbologyType(
+        static_cast<LevelSymbologyEnum>(*arguments.levelSymbologyType));
+  if (arguments.mergeCurveStrategyType)
+    options->SetMergeCurveStrategyType(
+        static_cast<MergeCurveStrategyEnum>(*arguments.mergeCurveStrategyType));
+  if (arguments.propertySearchScope)
+    options->SetPropertySearchScope(
+        static_cast<PropertySearchScopeEnum>(*arguments.propertySearchScope));
+  if (arguments.rootModelProduceOption)
+    options->SetRootModelProduceOption(
+        static_cast<RootModelProduceOptionEnum>(*arguments.rootModelProduceOption));
+  LinkageIDContainer ids;
+  for (unsigned short id : arguments.linkageIds)
+    ids.Add(id);
+  options->SetRequestedLinkageIDs(ids);
+  return options;
+}
+
+static IdSet requestedIds(const DumpArguments &arguments) {
+  IdSet ids;
+  if (arguments.requestModelInfo)
+    ids.AddWithoutUniquenessCheck(ExtensionDataTypeIdDefinition::DGNModelInfoTypeId());
+  if (arguments.requestIsFromDGN)
+    ids.AddWithoutUniquenessCheck("15E1920B-80DF-4299-AF3A-C287C5360AC0");
+  return ids;
+}
+
+static Json consoleLines() {
+  Json lines = Json::array();
+  for (const std::string &line : standin::Console::CapturedLines())
+    lines.push_back(line);
+  return lines;
+}
+
+TestkitJson RunDump(const DumpArguments &arguments, bool &failed) {
+  failed = false;
+  std::unique_ptr<DGNProducerOptions> options = makeOptions(arguments);
+  RecordingEventManager events;
+  DGNProducer producer(UTF16String(arguments.file.c_str()), options.get());
+
+  Json document = Json::object();
+  document["query"] = DescribeQuery(producer.QueryFile());
+  Json walked{{"root", nullptr}, {"objects", Json::array()}};
+  try {
+    producer.BeginProcess(requestedIds(arguments), nullptr,
+                          arguments.noEvents ? nullptr : &events);
+    WalkOptions walkOptions;
+    walkOptions.extensionDataTypeIds = {
+        ExtensionDataTypeIdDefinition::DGNModelInfoTypeId(),
+        ExtensionDataTypeIdDefinition::DGNComponentOrInstanceInfoTypeId(),
+        ExtensionDataTypeIdDefinition::DGNIsActiveModelTypeId(),
+        ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(),
+        ExtensionDataTypeIdDefinition::DGNCurveDITypeId()};
+    walked = ObjectWalker(producer, walkOptions).Walk();
+  } catch (const std::exception &exception) {
+    failed = true;
+    document["error"] = DescribeException(exception);
+  }
+  document["root"] = walked["root"];
+  document["universe"] = DescribeUniverse(producer.LoadUniverse());
+  document["objects"] = walked["objects"];
+  document["events"] = events.ToJson();
+  document["console"] = consoleLines();
+  producer.EndProcess();
+  return document;
+}
+
+TestkitJson Summarize(const TestkitJson &document) {
+  Json summary = Json::object();
+  summary["query"] = document["query"];
+  summary["root"] = document["root"];
+  Json kinds = Json::object();
+  for (const auto &[kind, count] : ObjectWalker::KindCounts(document))
+    kinds[kind] = count;
+  summary["objects"] = std::move(kinds);
+  summary["events"] = document["events"].size();
+  if (document.contains("error"))
+    summary["error"] = document["error"];
+  return summary;
+}
+
+} // namespace dump
+} // namespace Vesk

@@ -1,0 +1,36 @@
+//===- main.cpp - vesk-dgn-dump: what a host sees of a design file --------===//
+//
+// Constructs the DGN producer on a file as a host does, runs it and prints
+// one JSON document: the file query, the root id, the universe, every object
+// reached from the root through the host interfaces, the events the host
+// received and the platform's console lines.
+//
+//===----------------------------------------------------------------------===//
+
+#include "DumpArguments.h"
+#include "DumpRun.h"
+
+#include <iostream>
+
+int main(int argc, char **argv) {
+  using namespace Vesk::dump;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  DumpArguments arguments;
+  std::string error;
+  if (!ParseDumpArguments(args, arguments, error)) {
+    std::cerr << "vesk-dgn-dump: " << error << "\n";
+    return 2;
+  }
+  if (arguments.help) {
+    std::cout << DumpUsage();
+    return 0;
+  }
+  bool failed = false;
+  Vesk::TestkitJson document = RunDump(arguments, failed);
+  if (arguments.summary)
+    document = Summarize(document);
+  // Texts read from a file may hold bytes that are not UTF-8.
+  std::cout << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+            << "\n";
+  return failed ? 1 : 0;
+}
