@@ -1,0 +1,21 @@
+// DgnPlatform in one include.
+#pragma once
+
+#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatform/DgnColorMap.h"
+#include "DgnPlatform/DgnDocument.h"
+#include "DgnPlatform/DgnFile.h"
+#include "DgnPlatform/DgnFileStatus.h"
+#include "DgnPlatform/DgnModel.h"
+#include "DgnPlatform/DgnModelRef.h"
+#include "DgnPlatform/DgnPlatform.h"
+#include "DgnPlatform/DgnPlatformLib.h"
+#include "DgnPlatform/ElementData.h"
+#include "DgnPlatform/ElementHandle.h"
+#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatform/Handler.h"
+#include "DgnPlatform/Levels.h"
+#include "DgnPlatform/MSElement.h"
+#include "DgnPlatform/ModelInfo.h"
+#include "DgnPlatform/SolidKernel.h"
+#include "DgnPlatform/ViewGroup.h"

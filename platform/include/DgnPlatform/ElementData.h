@@ -1,0 +1,190 @@
+// The stored form of one element: its raw bytes and a typed payload.
+//
+// An `ElementData` record holds everything the platform answers about one
+// element: the raw buffer (header and linkage area, MSElement.h), the handler
+// kind that decides which handler answers for it, the typed payload of that
+// kind, its child elements (cell children, components of complex elements)
+// and the few per-element texts and flags the handlers answer.
+//
+// Records are shared-owned and immutable once stored: models, element
+// references, handles and descriptors share them, so a handle copied into a
+// long-lived object stays valid after its model is emptied. A handle that
+// writes to its element (ElementHandle::GetElementP) writes to a copy.
+//
+// The test builder (DgnPlatformTesting/FileBuilder.h) and the disk reader
+// (DesignFileData.h) make these records. New element kinds add a value to
+// `ElementKind`, a handler in Handlers.cpp and, when they carry geometry, an
+// alternative to `ElementPayload`.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Bentley/bvector.h"
+#include "DgnPlatform/DgnPlatform.h"
+#include "DgnPlatform/MSElement.h"
+#include "Geom/GeomApi.h"
+
+namespace standin {
+
+using Bentley::Byte;
+using Bentley::UInt16;
+using Bentley::UInt32;
+using Bentley::UInt64;
+using Bentley::DgnPlatform::ElementId;
+using Bentley::DgnPlatform::LevelId;
+
+/// Which handler answers for an element. `None` has no handler at all
+/// (ElementHandle::GetHandler answers null).
+enum class ElementKind : UInt16 {
+  None = 0,
+  NonGraphic,  ///< a control element (settings, dictionary entries): Handler only
+  Line,
+  LineString,
+  Shape,
+  Arc,
+  Ellipse,
+  BsplineCurve,
+  ComplexChain,
+  ComplexShape,
+  Point,
+  PointCloud,
+  PointString,
+  GroupedHole,
+  AssocRegion,
+  MultiLine,
+  Curve,
+  NormalCell,
+  SharedCellInstance,
+  SharedCellDefinition,
+  Text,
+  TextNode,
+  TextTable,
+  Dimension,
+  Mesh,
+  SolidPrimitive,
+  BsplineSurface,
+  Brep,
+  BrepWithMesh,  ///< a B-rep element whose handler also answers the mesh query
+  Extended,
+};
+
+/// The element type numbers (bytes 0-1) the layer writes by default for each
+/// kind. Cell header 2, text node 7, text 17, dimension 33, shared-cell
+/// instance 35, multi-line 36 and extended element 106 are fixed; the others
+/// follow the classic numbering where it has one, and the layer's own (100 and
+/// up) otherwise. The system recognises those other kinds only through their
+/// handlers.
+UInt16 DefaultElementType(ElementKind kind);
+/// The handler's type name of a kind ("Line", "Line String", ...).
+const wchar_t* KindTypeName(ElementKind kind);
+/// Whether elements of the kind are graphic by default.
+bool KindIsGraphic(ElementKind kind);
+
+/// A placement of a cell or shared-cell instance: the origin, the rotation
+/// and the per-axis scale of its children (in storage units).
+struct Placement {
+  Bentley::DPoint3d origin{0, 0, 0};
+  Bentley::RotMatrix rotation = Bentley::RotMatrix::FromIdentity();
+  Bentley::DVec3d scale{1, 1, 1};
+
+  /// origin + rotation * diag(scale).
+  Bentley::Transform ToTransform() const;
+};
+
+/// The override record of a shared-cell instance. Bits of `flags` (the first
+/// 16-bit word): 0x1 the instance overrides the level of the definition's
+/// children; 0x8 the instance's own symbology overrides the definition's (read
+/// by style resolution). Other bits are free.
+struct SCOverride {
+  UInt16 flags = 0;
+  UInt16 reserved = 0;
+};
+static_assert(sizeof(SCOverride) == 4, "SCOverride is two 16-bit words");
+
+struct NoPayload {};
+
+/// Line: its segment.
+struct LinePayload {
+  Bentley::DSegment3d segment;
+};
+
+/// Line string, shape, point string, point cloud: the points in order.
+struct PointsPayload {
+  Bentley::bvector<Bentley::DPoint3d> points;
+};
+
+/// Arc and ellipse.
+struct ArcPayload {
+  Bentley::DEllipse3d ellipse;
+};
+
+/// Normal cell and shared-cell definition. The children are the record's
+/// `children`, in the coordinates of the model (normal cells) or of the
+/// definition (shared-cell definitions).
+struct CellPayload {
+  std::wstring name;
+  Placement placement;
+  bool anonymous = false;
+};
+
+/// Shared-cell instance.
+struct SharedCellPayload {
+  ElementId definitionId = 0;  ///< id of the definition in the dictionary model
+  std::wstring name;           ///< the definition's name, empty for anonymous ones
+  bool anonymous = false;
+  Placement placement;
+  bool hasOverrides = false;   ///< false: GetSharedCellOverrides answers null
+  SCOverride overrides;
+};
+
+/// Text and text node.
+struct TextPayload {
+  std::wstring text;
+  Bentley::DPoint3d origin{0, 0, 0};
+  bool background = false;
+};
+
+/// B-rep solid: the kernel bytes as stored, their kernel kind and the entity
+/// transform, handed to the solids administrator.
+struct BrepPayload {
+  std::vector<Byte> data;
+  UInt32 kind = 0;
+  Bentley::Transform transform = Bentley::Transform::FromIdentity();
+};
+
+using ElementPayload =
+    std::variant<NoPayload, LinePayload, PointsPayload, ArcPayload, CellPayload, SharedCellPayload, TextPayload,
+                 BrepPayload>;
+
+/// Fill of closed elements (IAreaFillPropertiesQuery).
+struct AreaFill {
+  bool solid = false;     ///< has a solid fill
+  UInt32 fillColor = 0;   ///< the fill's element colour value
+  bool pattern = false;   ///< has an area pattern
+};
+
+struct ElementData {
+  ElementKind kind = ElementKind::None;
+  /// Header and linkage area; at least MSElement::kHeaderSize bytes.
+  std::vector<Byte> bytes = std::vector<Byte>(Bentley::DgnPlatform::MSElement::kHeaderSize, 0);
+  ElementPayload payload;
+  std::vector<std::shared_ptr<const ElementData>> children;
+  /// Answered by Handler::GetDescription; empty: the kind's type name.
+  std::wstring description;
+  AreaFill fill;
+  /// The handle flag read by annotation callouts (ElementHandle::GetReservedFlag).
+  bool reservedFlag = false;
+
+  const Bentley::DgnPlatform::MSElement* Element() const {
+    return reinterpret_cast<const Bentley::DgnPlatform::MSElement*>(bytes.data());
+  }
+  Bentley::DgnPlatform::MSElement* Element() { return reinterpret_cast<Bentley::DgnPlatform::MSElement*>(bytes.data()); }
+  ElementId Id() const { return Element()->GetElementId(); }
+};
+
+using ElementDataPtr = std::shared_ptr<const ElementData>;
+
+}  // namespace standin

@@ -1,0 +1,263 @@
+// Elements as the system reaches them: persistent element references,
+// element descriptors, handles, child iteration, agendas and linkages.
+//
+// - An `ElementRef` is a persistent element of a loaded model (id not 0). A
+//   model creates its references when it is filled and drops them when it is
+//   emptied; handles share ownership, so a held handle outlives `Empty`.
+// - An `MSElementDescr` is an owned, writable copy of an element. Pieces made
+//   by the platform (dropping, flattening) are descriptors with element id 0
+//   that keep the model of their source.
+// - An `ElementHandle` holds a reference, a descriptor, or nothing. Copies
+//   share the descriptor; writing through `GetElementP` copies it first when
+//   it is shared or when the handle holds only a reference (copy on write), so
+//   the stored element never changes.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Bentley/bvector.h"
+#include "DgnPlatform/DgnPlatform.h"
+#include "DgnPlatform/ElementData.h"
+#include "DgnPlatform/MSElement.h"
+
+namespace Bentley {
+namespace DgnPlatform {
+
+/// A persistent element of a loaded model.
+class DGNPLATFORM_EXPORT ElementRef : public std::enable_shared_from_this<ElementRef> {
+ public:
+  /// A reference to `data` in `model`, with its children (for cells and
+  /// complex elements) as references too.
+  static std::shared_ptr<ElementRef> Create(standin::ElementDataPtr data, DgnModel* model,
+                                            const std::shared_ptr<ElementRef>& parent = nullptr);
+
+  ElementId GetElementId() const { return m_data->Id(); }
+  DgnModel* GetDgnModelP() const { return m_model; }
+  /// The cell or complex element this one is a child of, or null (also when
+  /// the parent has been released).
+  ElementRef* GetParentElementRef() const { return m_parent.lock().get(); }
+  const std::vector<std::shared_ptr<ElementRef>>& GetChildren() const { return m_children; }
+  const standin::ElementDataPtr& GetData() const { return m_data; }
+
+ private:
+  ElementRef(standin::ElementDataPtr data, DgnModel* model) : m_data(std::move(data)), m_model(model) {}
+
+  standin::ElementDataPtr m_data;
+  DgnModel* m_model;
+  std::weak_ptr<ElementRef> m_parent;
+  std::vector<std::shared_ptr<ElementRef>> m_children;
+};
+
+/// An owned, writable element.
+class DGNPLATFORM_EXPORT MSElementDescr {
+ public:
+  /// A descriptor holding `data` (which it owns from now on) in `model`.
+  static std::shared_ptr<MSElementDescr> Create(std::shared_ptr<standin::ElementData> data, DgnModel* model);
+  /// A writable copy of a stored element.
+  static std::shared_ptr<MSElementDescr> CopyOf(const standin::ElementData& data, DgnModel* model);
+
+  const MSElement* GetElementCP() const { return m_data->Element(); }
+  MSElement* GetElementP() { return m_data->Element(); }
+  ElementId GetElementId() const { return m_data->Id(); }
+  DgnModel* GetDgnModelP() const { return m_model; }
+  const standin::ElementData& GetData() const { return *m_data; }
+  standin::ElementData& GetDataR() { return *m_data; }
+  /// The record, shared (for handles made from this descriptor's children).
+  std::shared_ptr<const standin::ElementData> GetDataPtr() const { return m_data; }
+  std::shared_ptr<MSElementDescr> Clone() const { return CopyOf(*m_data, m_model); }
+
+ private:
+  MSElementDescr(std::shared_ptr<standin::ElementData> data, DgnModel* model)
+      : m_data(std::move(data)), m_model(model) {}
+
+  std::shared_ptr<standin::ElementData> m_data;
+  DgnModel* m_model;
+};
+
+/// The two header words of a linkage in an element's linkage area.
+struct LinkageHeader {
+  UInt16 info;       ///< size mantissa (bits 0-7) and exponent (8-11), flags 0x1000-0x8000
+  UInt16 primaryId;  ///< the linkage id when bit 0x1000 of info is set
+
+  static constexpr UInt16 kUserDataFlag = 0x1000;
+  static constexpr UInt16 kExponentFormFlag = 0x4000;
+
+  /// The number of data bytes after the header (the rule in MSElement.h).
+  static UInt32 DataSize(UInt16 info);
+  /// The id this linkage answers to: primaryId with bit 0x1000, else 0.
+  UInt16 GetId() const { return (info & kUserDataFlag) != 0 ? primaryId : 0; }
+};
+static_assert(sizeof(LinkageHeader) == 4, "a linkage header is two 16-bit words");
+
+/// Walks the linkages of one element that answer to one id (or all, for id
+/// 0). It is valid while it stands on a linkage; past the last one it equals
+/// the element's end position. It keeps the element data alive.
+class DGNPLATFORM_EXPORT ConstElementLinkageIterator {
+ public:
+  /// An iterator that stands nowhere (not valid, equal to no position).
+  ConstElementLinkageIterator() = default;
+
+  bool IsValid() const { return m_header != nullptr; }
+  /// Moves to the next linkage that answers to the id; past the last one the
+  /// iterator stands at the end.
+  ConstElementLinkageIterator& ToNext();
+  /// The linkage header it stands on, or null.
+  const LinkageHeader* GetLinkage() const { return m_header; }
+  const LinkageHeader& operator*() const { return *m_header; }
+  const LinkageHeader* operator->() const { return m_header; }
+  ConstElementLinkageIterator& operator++() { return ToNext(); }
+  /// The linkage's data and its size (the bytes after the header).
+  const Byte* GetData() const;
+  UInt32 GetDataSize() const;
+
+  /// Same element and same position.
+  friend bool operator==(const ConstElementLinkageIterator& a, const ConstElementLinkageIterator& b) {
+    return a.m_base == b.m_base && a.m_offset == b.m_offset;
+  }
+  friend bool operator!=(const ConstElementLinkageIterator& a, const ConstElementLinkageIterator& b) {
+    return !(a == b);
+  }
+
+ private:
+  friend class ElementHandle;
+  ConstElementLinkageIterator(standin::ElementDataPtr keep, UInt16 id, bool atEnd);
+  void Settle();
+
+  standin::ElementDataPtr m_keep;
+  const Byte* m_base = nullptr;
+  size_t m_size = 0;
+  size_t m_offset = 0;
+  UInt16 m_id = 0;
+  const LinkageHeader* m_header = nullptr;
+};
+
+/// How the system asks for children. Any reason exposes the same children.
+enum class ExposeChildrenReason : UInt32 {
+  Query = 200,
+  Edit = 201,
+};
+
+/// Whether GetHandler may answer a stand-in for a missing handler. The
+/// platform has none: an element without a handler always answers null.
+enum class MissingHandlerPermissions : UInt32 {
+  None = 0,
+  All = 0xFFFFFFFF,
+};
+
+/// One element as the system holds it.
+class DGNPLATFORM_EXPORT ElementHandle {
+ public:
+  /// An empty handle: no element, no model, id 0, no handler.
+  ElementHandle() = default;
+  /// A handle on a persistent element. `modelRef` is the model reference the
+  /// element is seen through (its model, or an attachment showing it); null
+  /// means the element's own model.
+  ElementHandle(ElementRefP ref, DgnModelRef* modelRef);
+  /// The handle of the element with that id in the model of `modelRef` (its
+  /// loaded elements and their children), or an empty handle.
+  ElementHandle(ElementId id, DgnModelRef* modelRef);
+  /// A handle on a descriptor, seen through `modelRef` (null: its model).
+  ElementHandle(std::shared_ptr<MSElementDescr> descr, DgnModelRef* modelRef);
+  virtual ~ElementHandle();
+  ElementHandle(const ElementHandle&) = default;
+  ElementHandle(ElementHandle&&) noexcept = default;
+  ElementHandle& operator=(const ElementHandle&) = default;
+  ElementHandle& operator=(ElementHandle&&) noexcept = default;
+
+  /// The persistent element, or null.
+  ElementRefP GetElementRef() const { return m_ref.get(); }
+  /// The descriptor, or null.
+  const MSElementDescr* GetElementDescrCP() const { return m_descr.get(); }
+  /// Holds an element reference or a descriptor.
+  bool IsValid() const { return m_ref != nullptr || m_descr != nullptr; }
+  /// Refers to a persistent element (holds an element reference).
+  bool IsPersistent() const { return m_ref != nullptr; }
+
+  /// The element id (0 for an empty handle and for new pieces).
+  ElementId GetElementId() const;
+  /// The element's handler, or null (no element, or an element kind without
+  /// a handler).
+  Handler* GetHandler(MissingHandlerPermissions permissions = MissingHandlerPermissions::None) const;
+  /// The element's model, or null.
+  DgnModel* GetDgnModelP() const;
+  /// The model reference the element is seen through: the one given at
+  /// construction, else the element's model.
+  DgnModelRef* GetModelRef() const;
+  /// The element data (the descriptor's when there is one), or null.
+  const MSElement* GetUnstableMSElementCP() const;
+  /// Writable element data of this handle's own copy (copy on write); null
+  /// for an empty handle.
+  MSElement* GetElementP();
+
+  /// The linkages answering to `linkageId` (all for 0), from the first.
+  ConstElementLinkageIterator BeginElementLinkages(UInt16 linkageId = 0) const;
+  ConstElementLinkageIterator EndElementLinkages() const;
+
+  /// The handle's one-byte flag that annotation callouts read; false unless
+  /// the element was stored with it set or SetReservedFlag set it.
+  bool GetReservedFlag() const { return m_reservedFlag; }
+  void SetReservedFlag(bool on) { m_reservedFlag = on; }
+
+  /// The element's stored record (payload, children), or null.
+  const standin::ElementData* GetData() const;
+  standin::ElementDataPtr GetDataPtr() const;
+
+ private:
+  std::shared_ptr<ElementRef> m_ref;
+  std::shared_ptr<MSElementDescr> m_descr;
+  DgnModelRef* m_modelRef = nullptr;
+  bool m_reservedFlag = false;
+};
+
+/// A handle whose element the holder may change.
+class DGNPLATFORM_EXPORT EditElementHandle : public ElementHandle {
+ public:
+  using ElementHandle::ElementHandle;
+  EditElementHandle() = default;
+  explicit EditElementHandle(const ElementHandle& other) : ElementHandle(other) {}
+};
+
+/// The children of a cell (a normal cell or a shared-cell definition) or of
+/// a complex element, in order. The iterator is itself the handle of the
+/// child it stands on; children of a persistent element are persistent.
+class DGNPLATFORM_EXPORT ChildElemIter : public ElementHandle {
+ public:
+  ChildElemIter() = default;
+  ChildElemIter(const ElementHandle& parent, ExposeChildrenReason reason = ExposeChildrenReason::Query);
+  /// Moves to the next child; past the last one the iterator is not valid.
+  ChildElemIter& ToNext();
+
+ private:
+  void Load();
+
+  std::shared_ptr<const std::vector<ElementHandle>> m_children;
+  size_t m_index = 0;
+};
+
+/// An ordered list of element handles.
+class DGNPLATFORM_EXPORT ElementAgenda {
+ public:
+  using iterator = bvector<EditElementHandle>::iterator;
+  using const_iterator = bvector<EditElementHandle>::const_iterator;
+
+  /// Appends a handle and answers the appended entry.
+  EditElementHandle& Insert(const ElementHandle& handle);
+  size_t GetCount() const { return m_entries.size(); }
+  size_t size() const { return m_entries.size(); }
+  bool IsEmpty() const { return m_entries.empty(); }
+  bool empty() const { return m_entries.empty(); }
+  void Clear() { m_entries.clear(); }
+  EditElementHandle& operator[](size_t i) { return m_entries[i]; }
+  const EditElementHandle& operator[](size_t i) const { return m_entries[i]; }
+  iterator begin() { return m_entries.begin(); }
+  iterator end() { return m_entries.end(); }
+  const_iterator begin() const { return m_entries.begin(); }
+  const_iterator end() const { return m_entries.end(); }
+
+ private:
+  bvector<EditElementHandle> m_entries;
+};
+
+}  // namespace DgnPlatform
+}  // namespace Bentley

@@ -1,0 +1,227 @@
+// Element handlers and their query interfaces.
+//
+// The system finds out what an element is by testing its handler
+// (`ElementHandle::GetHandler`) with dynamic_cast against the query
+// interfaces below, and by the handler's type name and description. Each
+// element kind has one handler object (a process-wide singleton) whose class
+// derives from `Handler` (through `DisplayHandler` for graphic kinds) and from
+// exactly the query interfaces of its kind:
+//
+//   kind                          interfaces besides DisplayHandler      type name
+//   line                          ICurvePathQuery                        "Line"
+//   line string                   ICurvePathQuery                        "Line String"
+//   arc                           ICurvePathQuery                        "Arc"
+//   ellipse                       ICurvePathQuery, IAreaFillPropertiesQuery  "Ellipse"
+//   B-spline curve                ICurvePathQuery                        "Bspline Curve"
+//   shape                         ICurvePathQuery, IAreaFillPropertiesQuery  "Shape"
+//   complex shape                 ICurvePathQuery, IAreaFillPropertiesQuery  "Complex Shape"
+//   complex chain                 ICurvePathQuery                        "Complex Chain"
+//   point, point cloud            ICurvePathQuery                        "Point", "Point Cloud"
+//   point string                  ICurvePathQuery                        "Point String"
+//   grouped hole (GroupedHoleHandler) ICurvePathQuery, IAreaFillPropertiesQuery "Grouped Hole"
+//   associative region            IAssocRegionQuery, ICurvePathQuery, IAreaFillPropertiesQuery "Associative Region"
+//   multi-line                    ICurvePathQuery                        "Multi-Line"
+//   generic curve                 ICurvePathQuery                        "Curve"
+//   normal cell                   ICellQuery                             "Cell"
+//   shared-cell instance          ICellQuery, ISharedCellQuery           "Shared Cell"
+//   shared-cell definition        ICellQuery                             "Shared Cell Definition"
+//   text, text node               ITextQuery                             "Text", "Text Node"
+//   text table (TextTableHandler) (none)                                 "Text Table"
+//   dimension                     IDimensionQuery                        "Dimension"
+//   mesh                          IMeshQuery                             "Mesh"
+//   solid primitive               ISolidPrimitiveQuery                   "Solid"
+//   B-spline surface              IBsplineSurfaceQuery                   "Bspline Surface"
+//   B-rep solid                   IBRepQuery                             "Brep"
+//   B-rep solid with mesh         IBRepQuery, IMeshQuery                 "Brep"
+//   extended element              (none)                                 "Extended Element"
+//   non-graphic element           no DisplayHandler (Handler only)       "Non-Graphic"
+//   no handler                    GetHandler answers null
+//
+// Description: an element's own description text when it has one, else its
+// handler's type name (`GetDescription` answers per element).
+//
+// The geometry queries (ElementToCurveVector, GetMeshData, GetSolidPrimitive,
+// GetBsplineSurface, GetPattern) and the element operations (Drop,
+// ConvertTo2d) arrive with the curve, mesh and surface modules; their
+// interfaces already exist here so that the type tests work.
+#pragma once
+
+#include "Bentley/WString.h"
+#include "DgnPlatform/DgnPlatform.h"
+#include "DgnPlatform/ElementData.h"
+#include "DgnPlatform/SolidKernel.h"
+#include "Geom/GeomApi.h"
+
+namespace Bentley {
+namespace DgnPlatform {
+
+using standin::SCOverride;
+
+/// The base of every handler.
+class DGNPLATFORM_EXPORT Handler {
+ public:
+  Handler(const Handler&) = delete;
+  Handler& operator=(const Handler&) = delete;
+  virtual ~Handler();
+
+  /// The handler's type name, cut to at most `desiredLength` characters.
+  virtual void GetTypeName(WString& name, UInt32 desiredLength) const;
+  /// The element's description (its own text, else the type name), cut to
+  /// at most `desiredLength` characters. Empty for an empty handle.
+  virtual void GetDescription(const ElementHandle& element, WString& description, UInt32 desiredLength) const;
+  /// The handler as a display handler, or null for non-graphic kinds.
+  virtual DisplayHandler* GetDisplayHandler() const { return nullptr; }
+
+  /// The element kind the handler answers for.
+  standin::ElementKind GetKind() const { return m_kind; }
+
+ protected:
+  explicit Handler(standin::ElementKind kind) : m_kind(kind) {}
+
+ private:
+  standin::ElementKind m_kind;
+};
+
+/// Handlers of graphic elements.
+class DGNPLATFORM_EXPORT DisplayHandler : public Handler {
+ public:
+  DisplayHandler* GetDisplayHandler() const override { return const_cast<DisplayHandler*>(this); }
+
+  /// The placement origin: a cell's or shared-cell instance's origin; for
+  /// other elements the low corner of the stored range.
+  virtual void GetTransformOrigin(const ElementHandle& element, DPoint3d& origin) const;
+  /// The placement rotation: a cell's or instance's rotation; the identity
+  /// for other elements.
+  virtual void GetOrientation(const ElementHandle& element, RotMatrix& rotation) const;
+  /// The element's range under `transform` (null: none), in storage units:
+  /// the eight corners of the stored range, transformed. ERROR when the
+  /// element has no data or its stored range is invalid.
+  virtual BentleyStatus CalcElementRange(const ElementHandle& element, DRange3d& range,
+                                         const Transform* transform) const;
+
+ protected:
+  using Handler::Handler;
+};
+
+/// Cells: normal cells, shared-cell instances and shared-cell definitions.
+class DGNPLATFORM_EXPORT ICellQuery {
+ public:
+  virtual ~ICellQuery();
+  virtual bool IsSharedCellDefinition(const ElementHandle& cell) const = 0;
+  virtual bool IsSharedCell(const ElementHandle& cell) const = 0;
+  virtual bool IsNormalCell(const ElementHandle& cell) const = 0;
+  /// An anonymous shared cell (identified by its definition id, not a name).
+  virtual bool IsAnonymous(const ElementHandle& cell) const = 0;
+  /// The cell's name into `name` (at most bufferSize - 1 characters and a
+  /// terminating 0). SUCCESS, also for an empty name; ERROR for a null buffer,
+  /// a size below 1 or an element that is not a cell.
+  virtual BentleyStatus ExtractName(WChar* name, int bufferSize, const ElementHandle& cell) const = 0;
+  /// The placement scale per axis.
+  virtual BentleyStatus ExtractScale(DVec3d& scale, const ElementHandle& cell) const = 0;
+};
+
+/// Shared-cell instances.
+class DGNPLATFORM_EXPORT ISharedCellQuery {
+ public:
+  virtual ~ISharedCellQuery();
+  /// The definition element in `file`'s dictionary model (filled), or null
+  /// when it is missing.
+  virtual ElementRefP GetDefinition(const ElementHandle& instance, DgnFile& file) const = 0;
+  /// The definition id; SUCCESS, or ERROR with `id` untouched.
+  virtual BentleyStatus GetDefinitionId(const ElementHandle& instance, ElementId& id) const = 0;
+  /// The instance's override record, or null when it has none.
+  virtual const SCOverride* GetSharedCellOverrides(const ElementHandle& instance) const = 0;
+};
+
+/// Closed elements with fill.
+class DGNPLATFORM_EXPORT IAreaFillPropertiesQuery {
+ public:
+  virtual ~IAreaFillPropertiesQuery();
+  /// True, with the fill colour (an element colour value), when the element
+  /// has a solid fill. `alwaysFilled` (when given) is set to false.
+  virtual bool GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled = nullptr) const = 0;
+};
+
+/// Elements that yield a curve path (the extraction itself arrives with the
+/// curve module).
+class DGNPLATFORM_EXPORT ICurvePathQuery {
+ public:
+  virtual ~ICurvePathQuery();
+};
+
+/// B-rep solids.
+class DGNPLATFORM_EXPORT IBRepQuery {
+ public:
+  virtual ~IBRepQuery();
+  /// Restores the element's body through the host's solids administrator
+  /// (`RestoreEntityFromMemory` with the stored bytes, size, kind and
+  /// transform) into `entity` (filled in place when it holds an object) and
+  /// answers the administrator's status; ERROR for an element without a body.
+  /// `useCache` is accepted and has no effect.
+  virtual BentleyStatus GetBRepDataEntity(const ElementHandle& element, ISolidKernelEntityPtr& entity,
+                                          bool useCache) const = 0;
+};
+
+class DGNPLATFORM_EXPORT IMeshQuery {
+ public:
+  virtual ~IMeshQuery();
+};
+
+class DGNPLATFORM_EXPORT ISolidPrimitiveQuery {
+ public:
+  virtual ~ISolidPrimitiveQuery();
+};
+
+class DGNPLATFORM_EXPORT IBsplineSurfaceQuery {
+ public:
+  virtual ~IBsplineSurfaceQuery();
+};
+
+class DGNPLATFORM_EXPORT IDimensionQuery {
+ public:
+  virtual ~IDimensionQuery();
+};
+
+class DGNPLATFORM_EXPORT ITextQuery {
+ public:
+  virtual ~ITextQuery();
+};
+
+class DGNPLATFORM_EXPORT IAssocRegionQuery {
+ public:
+  virtual ~IAssocRegionQuery();
+};
+
+/// The handler of text tables (the system tests for this class itself).
+class DGNPLATFORM_EXPORT TextTableHandler : public DisplayHandler {
+ public:
+  static TextTableHandler& GetInstance();
+
+ private:
+  TextTableHandler() : DisplayHandler(standin::ElementKind::TextTable) {}
+};
+
+/// The handler of grouped holes.
+class DGNPLATFORM_EXPORT GroupedHoleHandler : public DisplayHandler,
+                                              public ICurvePathQuery,
+                                              public IAreaFillPropertiesQuery {
+ public:
+  static GroupedHoleHandler& GetInstance();
+  /// True when the element is a grouped hole.
+  static bool IsGroupedHole(const ElementHandle& element);
+
+  bool GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled = nullptr) const override;
+
+ private:
+  GroupedHoleHandler() : DisplayHandler(standin::ElementKind::GroupedHole) {}
+};
+
+}  // namespace DgnPlatform
+}  // namespace Bentley
+
+namespace standin {
+
+/// The handler of an element kind, or null for `ElementKind::None`.
+DGNPLATFORM_EXPORT Bentley::DgnPlatform::Handler* HandlerForKind(ElementKind kind);
+
+}  // namespace standin

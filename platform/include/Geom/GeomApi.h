@@ -1,0 +1,11 @@
+// The geometry value types of BentleyGeom, in one include.
+#pragma once
+
+#include "Geom/DEllipse3d.h"
+#include "Geom/DPoint2d.h"
+#include "Geom/DPoint3d.h"
+#include "Geom/DRange3d.h"
+#include "Geom/DSegment3d.h"
+#include "Geom/RotMatrix.h"
+#include "Geom/Transform.h"
+

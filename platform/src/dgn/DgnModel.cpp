@@ -1,0 +1,235 @@
+#include "DgnPlatform/DgnModel.h"
+
+#include <cwctype>
+
+#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatform/DgnDocument.h"
+#include "DgnPlatform/DgnFile.h"
+#include "DgnPlatform/ElementHandle.h"
+
+namespace Bentley {
+namespace DgnPlatform {
+namespace {
+
+void CollectRefs(const std::shared_ptr<ElementRef>& ref, std::vector<std::shared_ptr<ElementRef>>& out) {
+  out.push_back(ref);
+  for (const std::shared_ptr<ElementRef>& child : ref->GetChildren())
+    CollectRefs(child, out);
+}
+
+std::unique_ptr<ElementRefList> MakeList(const std::vector<standin::ElementDataPtr>& elements, DgnModel* model) {
+  auto list = std::make_unique<ElementRefList>();
+  list->Refs().reserve(elements.size());
+  for (const standin::ElementDataPtr& data : elements)
+    if (data != nullptr)
+      list->Refs().push_back(ElementRef::Create(data, model));
+  return list;
+}
+
+ElementRefP FindIn(const ElementRefList* list, ElementId id) {
+  if (list == nullptr || id == 0)
+    return nullptr;
+  std::vector<std::shared_ptr<ElementRef>> all;
+  for (const std::shared_ptr<ElementRef>& ref : list->Refs()) {
+    if (ref->GetElementId() == id)
+      return ref.get();
+    if (!ref->GetChildren().empty()) {
+      all.clear();
+      CollectRefs(ref, all);
+      for (const std::shared_ptr<ElementRef>& nested : all)
+        if (nested->GetElementId() == id)
+          return nested.get();
+    }
+  }
+  return nullptr;
+}
+
+bool SamePath(const WString& a, const WString& b) {
+  if (a.size() != b.size())
+    return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    wchar_t x = a[i] == L'/' ? L'\\' : a[i];
+    wchar_t y = b[i] == L'/' ? L'\\' : b[i];
+    if (x != y && !(x < 128 && y < 128 && std::towlower(static_cast<wint_t>(x)) == std::towlower(static_cast<wint_t>(y))))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// DgnModelRef
+
+DgnModelRef::~DgnModelRef() = default;
+
+StatusInt DgnModelRef::ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) {
+  DgnModel* model = GetDgnModelP();
+  if (model == nullptr)
+    return ERROR;
+  if (options.GetNestDepth() == 0)
+    return SUCCESS;
+  model->LoadAttachments();
+  DgnAttachmentLoadOptions next = options;
+  next.SetNestDepth(static_cast<UInt16>(options.GetNestDepth() - 1));
+  if (DgnAttachmentArray* attachments = model->GetDgnAttachmentsP())
+    for (DgnAttachment* attachment : *attachments)
+      if (attachment != nullptr)
+        attachment->ReadAndLoadDgnAttachments(next);
+  return SUCCESS;
+}
+
+// ---------------------------------------------------------------------------
+// DgnAttachmentArray and DgnAttachment
+
+DgnAttachmentArray::DgnAttachmentArray() = default;
+DgnAttachmentArray::~DgnAttachmentArray() = default;
+
+void DgnAttachmentArray::Append(std::unique_ptr<DgnAttachment> attachment) {
+  m_slots.push_back(attachment.get());
+  if (attachment != nullptr)
+    m_owned.push_back(std::move(attachment));
+}
+
+DgnAttachment::DgnAttachment(const standin::AttachmentRecord& record, DgnModelRef& parent)
+    : m_record(record),
+      m_parent(parent),
+      m_logicalName(record.logicalName),
+      m_attachFileName(record.attachFileName),
+      m_attachModelName(record.modelName),
+      m_description(record.description) {
+  Resolve();
+}
+
+DgnAttachment::~DgnAttachment() = default;
+
+WString DgnAttachment::GetAttachFullFileSpec(bool) const {
+  return WString(m_record.fullPath.empty() ? m_record.attachFileName : m_record.fullPath);
+}
+
+// Finds the attached file (the parent's own when the attachment names none or
+// names the parent's path) and the attached model, and fills the model.
+void DgnAttachment::Resolve() {
+  DgnFile* parentFile = m_parent.GetDgnFileP();
+  WString path = GetAttachFullFileSpec(true);
+  if (path.empty() || (parentFile != nullptr && SamePath(path, parentFile->GetFileName()))) {
+    m_file = parentFile;
+  } else {
+    DgnDocumentPtr document = DgnDocument::CreateForLocalFile(path);
+    DgnFilePtr file = document.IsValid() ? DgnFile::Create(*document, DgnFileOpenMode::ReadOnly) : nullptr;
+    if (file.IsValid() && file->LoadDgnFile(nullptr) == DGNFILE_STATUS_Success) {
+      m_ownedFile = file;
+      m_file = file.get();
+    }
+  }
+  if (m_file == nullptr) {
+    m_missingFile = true;
+    return;
+  }
+  DgnModel* model = m_record.modelName.empty() ? m_file->FindModelById(m_file->GetDefaultModelId())
+                                               : m_file->FindModelByName(WString(m_record.modelName));
+  if (model == nullptr) {
+    m_missingModel = true;
+    return;
+  }
+  m_model = m_file->LoadRootModelById(nullptr, model->GetModelId(), true, false);
+  m_missingModel = m_model == nullptr;
+}
+
+bool DgnAttachment::Is3d() const { return m_model != nullptr && m_model->Is3d(); }
+bool DgnAttachment::TreatAs3d() const { return m_model != nullptr && m_model->TreatAs3d(); }
+DgnAttachmentArray* DgnAttachment::GetDgnAttachmentsP() {
+  return m_model != nullptr ? m_model->GetDgnAttachmentsP() : nullptr;
+}
+StatusInt DgnAttachment::ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) {
+  return DgnModelRef::ReadAndLoadDgnAttachments(options);
+}
+ElementId DgnAttachment::GetElementId() const { return m_record.elementId; }
+bool DgnAttachment::IsRightNotGranted() const { return m_record.rightNotGranted; }
+bool DgnAttachment::IsClipped() const { return m_record.clipped; }
+Transform DgnAttachment::GetTransformToParent(bool) const { return m_record.toParent; }
+UInt16 DgnAttachment::GetNestDepth() const { return m_record.nestDepth; }
+bool DgnAttachment::IsDisplayed() const { return m_record.displayed; }
+LevelId DgnAttachment::GetDgnAttachmentLevel() const { return m_record.level; }
+bool DgnAttachment::DoesLevelControlDisplay() const { return m_record.levelControlsDisplay; }
+
+// ---------------------------------------------------------------------------
+// DgnModel
+
+DgnModel::DgnModel(DgnFile* file, const standin::ModelRecord& record, bool isDictionary)
+    : m_file(file), m_record(record), m_isDictionary(isDictionary) {
+  if (m_file == nullptr)
+    m_ownLevels = std::make_unique<LevelCache>();
+}
+
+DgnModel::~DgnModel() = default;
+
+bool DgnModel::Is3d() const { return m_record.is3d; }
+bool DgnModel::TreatAs3d() const { return m_record.treatAs3d; }
+DgnAttachmentArray* DgnModel::GetDgnAttachmentsP() { return m_attachments.get(); }
+
+StatusInt DgnModel::ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) {
+  return DgnModelRef::ReadAndLoadDgnAttachments(options);
+}
+
+DgnFileStatus DgnModel::FillSections(DgnModelSections sections, void*) {
+  if (m_record.fillStatus != 0)
+    return static_cast<DgnFileStatus>(m_record.fillStatus);
+  if (HasSection(sections, DgnModelSections::ControlElements) && m_controls == nullptr)
+    m_controls = MakeList(m_record.controlElements, this);
+  if (HasSection(sections, DgnModelSections::GraphicElements) && m_graphics == nullptr && m_record.hasGraphicList)
+    m_graphics = MakeList(m_record.graphicElements, this);
+  return DGNFILE_STATUS_Success;
+}
+
+bool DgnModel::IsFilled(DgnModelSections section) const {
+  if (HasSection(section, DgnModelSections::ControlElements) && m_controls == nullptr)
+    return false;
+  if (HasSection(section, DgnModelSections::GraphicElements) && m_graphics == nullptr)
+    return false;
+  return true;
+}
+
+UInt32 DgnModel::GetElementCount(DgnModelSections sections) const {
+  if (m_record.elementCount)
+    return *m_record.elementCount;
+  size_t count = 0;
+  if (HasSection(sections, DgnModelSections::ControlElements) && m_controls != nullptr)
+    count += m_controls->size();
+  if (HasSection(sections, DgnModelSections::GraphicElements) && m_graphics != nullptr)
+    count += m_graphics->size();
+  return static_cast<UInt32>(count);
+}
+
+ModelId DgnModel::GetModelId() const { return m_record.id; }
+WCharCP DgnModel::GetModelName() const { return m_record.name.c_str(); }
+const ModelInfo& DgnModel::GetModelInfo() const { return m_record.info; }
+ElementRefList* DgnModel::GetGraphicElementsP() { return m_graphics.get(); }
+ElementRefList* DgnModel::GetControlElementsP() { return m_controls.get(); }
+LevelCache& DgnModel::GetFileLevelCache() { return m_file != nullptr ? m_file->GetLevelCacheR() : *m_ownLevels; }
+
+void DgnModel::Empty(bool, bool) {
+  // The attachments (and the files they opened) stay: handles seen through
+  // an attachment keep pointing at it.
+  m_graphics.reset();
+  m_controls.reset();
+}
+
+ElementRefP DgnModel::FindElementById(ElementId id) const {
+  if (ElementRefP ref = FindIn(m_graphics.get(), id))
+    return ref;
+  return FindIn(m_controls.get(), id);
+}
+
+void DgnModel::LoadAttachments() {
+  if (m_attachments != nullptr)
+    return;
+  if (m_record.attachments.empty() && !m_record.attachmentListWhenEmpty)
+    return;
+  m_attachments = std::make_unique<DgnAttachmentArray>();
+  for (const standin::AttachmentRecord& record : m_record.attachments)
+    m_attachments->Append(record.emptySlot ? nullptr : std::make_unique<DgnAttachment>(record, *this));
+}
+
+}  // namespace DgnPlatform
+}  // namespace Bentley

@@ -1,0 +1,232 @@
+#include "DgnPlatform/ElementHandle.h"
+
+#include "DgnPlatform/DgnModel.h"
+#include "DgnPlatform/Handler.h"
+
+namespace Bentley {
+namespace DgnPlatform {
+
+// ---------------------------------------------------------------------------
+// ElementRef and MSElementDescr
+
+namespace {
+
+// Every element answers at least a whole header: a record with a short
+// buffer (a reader's mistake) is padded with zeros rather than read past.
+standin::ElementDataPtr WithWholeHeader(standin::ElementDataPtr data) {
+  if (data->bytes.size() >= MSElement::kHeaderSize)
+    return data;
+  auto padded = std::make_shared<standin::ElementData>(*data);
+  padded->bytes.resize(MSElement::kHeaderSize, 0);
+  return padded;
+}
+
+}  // namespace
+
+std::shared_ptr<ElementRef> ElementRef::Create(standin::ElementDataPtr data, DgnModel* model,
+                                               const std::shared_ptr<ElementRef>& parent) {
+  std::shared_ptr<ElementRef> ref(new ElementRef(WithWholeHeader(std::move(data)), model));
+  ref->m_parent = parent;
+  for (const standin::ElementDataPtr& child : ref->m_data->children)
+    if (child != nullptr)
+      ref->m_children.push_back(Create(child, model, ref));
+  return ref;
+}
+
+std::shared_ptr<MSElementDescr> MSElementDescr::Create(std::shared_ptr<standin::ElementData> data, DgnModel* model) {
+  if (data->bytes.size() < MSElement::kHeaderSize)
+    data->bytes.resize(MSElement::kHeaderSize, 0);
+  return std::shared_ptr<MSElementDescr>(new MSElementDescr(std::move(data), model));
+}
+
+std::shared_ptr<MSElementDescr> MSElementDescr::CopyOf(const standin::ElementData& data, DgnModel* model) {
+  return Create(std::make_shared<standin::ElementData>(data), model);
+}
+
+// ---------------------------------------------------------------------------
+// Linkages
+
+UInt32 LinkageHeader::DataSize(UInt16 info) {
+  UInt32 mantissa = info & 0xFF;
+  UInt32 exponent = (info >> 8) & 0xF;
+  if ((info & kUserDataFlag) == 0)
+    return 8;
+  if ((info & kExponentFormFlag) != 0)
+    return mantissa * (2u << exponent);
+  return (mantissa + 1) * 2;
+}
+
+ConstElementLinkageIterator::ConstElementLinkageIterator(standin::ElementDataPtr keep, UInt16 id, bool atEnd)
+    : m_keep(std::move(keep)), m_id(id) {
+  const std::vector<Byte>& bytes = m_keep->bytes;
+  m_base = bytes.data();
+  m_size = bytes.size();
+  UInt32 start = m_keep->Element()->GetLinkageStart();
+  m_offset = atEnd || start < MSElement::kHeaderSize || start > m_size ? m_size : start;
+  Settle();
+}
+
+// Stands on the linkage at m_offset when it lies wholly inside the element
+// and answers to the id; otherwise moves on, or to the end.
+void ConstElementLinkageIterator::Settle() {
+  m_header = nullptr;
+  while (m_offset + sizeof(LinkageHeader) <= m_size) {
+    const auto* header = reinterpret_cast<const LinkageHeader*>(m_base + m_offset);
+    size_t length = sizeof(LinkageHeader) + LinkageHeader::DataSize(header->info);
+    if (m_offset + length > m_size)
+      break;  // a linkage running past the element ends the area
+    if (m_id == 0 || header->GetId() == m_id) {
+      m_header = header;
+      return;
+    }
+    m_offset += length;
+  }
+  m_offset = m_size;
+}
+
+ConstElementLinkageIterator& ConstElementLinkageIterator::ToNext() {
+  if (m_header == nullptr)
+    return *this;
+  m_offset += sizeof(LinkageHeader) + LinkageHeader::DataSize(m_header->info);
+  Settle();
+  return *this;
+}
+
+const Byte* ConstElementLinkageIterator::GetData() const {
+  return m_header != nullptr ? reinterpret_cast<const Byte*>(m_header) + sizeof(LinkageHeader) : nullptr;
+}
+
+UInt32 ConstElementLinkageIterator::GetDataSize() const {
+  return m_header != nullptr ? LinkageHeader::DataSize(m_header->info) : 0;
+}
+
+// ---------------------------------------------------------------------------
+// ElementHandle
+
+ElementHandle::ElementHandle(ElementRefP ref, DgnModelRef* modelRef) : m_modelRef(modelRef) {
+  if (ref == nullptr)
+    return;
+  m_ref = ref->shared_from_this();
+  m_reservedFlag = ref->GetData()->reservedFlag;
+}
+
+ElementHandle::ElementHandle(ElementId id, DgnModelRef* modelRef) {
+  DgnModel* model = modelRef != nullptr ? modelRef->GetDgnModelP() : nullptr;
+  if (model == nullptr || id == 0)
+    return;
+  *this = ElementHandle(model->FindElementById(id), modelRef);
+}
+
+ElementHandle::ElementHandle(std::shared_ptr<MSElementDescr> descr, DgnModelRef* modelRef)
+    : m_descr(std::move(descr)), m_modelRef(modelRef) {
+  if (m_descr != nullptr)
+    m_reservedFlag = m_descr->GetData().reservedFlag;
+}
+
+ElementHandle::~ElementHandle() = default;
+
+const standin::ElementData* ElementHandle::GetData() const {
+  if (m_descr != nullptr)
+    return &m_descr->GetData();
+  return m_ref != nullptr ? m_ref->GetData().get() : nullptr;
+}
+
+standin::ElementDataPtr ElementHandle::GetDataPtr() const {
+  if (m_descr != nullptr)
+    return m_descr->GetDataPtr();
+  return m_ref != nullptr ? m_ref->GetData() : nullptr;
+}
+
+ElementId ElementHandle::GetElementId() const {
+  const standin::ElementData* data = GetData();
+  return data != nullptr ? data->Id() : 0;
+}
+
+Handler* ElementHandle::GetHandler(MissingHandlerPermissions) const {
+  const standin::ElementData* data = GetData();
+  return data != nullptr ? standin::HandlerForKind(data->kind) : nullptr;
+}
+
+DgnModel* ElementHandle::GetDgnModelP() const {
+  if (m_descr != nullptr)
+    return m_descr->GetDgnModelP();
+  if (m_ref != nullptr)
+    return m_ref->GetDgnModelP();
+  return nullptr;
+}
+
+DgnModelRef* ElementHandle::GetModelRef() const {
+  if (m_modelRef != nullptr)
+    return m_modelRef;
+  return GetDgnModelP();
+}
+
+const MSElement* ElementHandle::GetUnstableMSElementCP() const {
+  const standin::ElementData* data = GetData();
+  return data != nullptr ? data->Element() : nullptr;
+}
+
+MSElement* ElementHandle::GetElementP() {
+  if (m_descr == nullptr) {
+    if (m_ref == nullptr)
+      return nullptr;
+    m_descr = MSElementDescr::CopyOf(*m_ref->GetData(), m_ref->GetDgnModelP());
+  } else if (m_descr.use_count() > 1) {
+    m_descr = m_descr->Clone();
+  }
+  return m_descr->GetElementP();
+}
+
+ConstElementLinkageIterator ElementHandle::BeginElementLinkages(UInt16 linkageId) const {
+  standin::ElementDataPtr data = GetDataPtr();
+  if (data == nullptr)
+    return ConstElementLinkageIterator();
+  return ConstElementLinkageIterator(std::move(data), linkageId, false);
+}
+
+ConstElementLinkageIterator ElementHandle::EndElementLinkages() const {
+  standin::ElementDataPtr data = GetDataPtr();
+  if (data == nullptr)
+    return ConstElementLinkageIterator();
+  return ConstElementLinkageIterator(std::move(data), 0, true);
+}
+
+// ---------------------------------------------------------------------------
+// ChildElemIter and ElementAgenda
+
+ChildElemIter::ChildElemIter(const ElementHandle& parent, ExposeChildrenReason) {
+  auto children = std::make_shared<std::vector<ElementHandle>>();
+  DgnModelRef* modelRef = parent.GetModelRef();
+  if (ElementRefP ref = parent.GetElementRef(); ref != nullptr && parent.GetElementDescrCP() == nullptr) {
+    for (const std::shared_ptr<ElementRef>& child : ref->GetChildren())
+      children->emplace_back(child.get(), modelRef);
+  } else if (const standin::ElementData* data = parent.GetData(); data != nullptr) {
+    for (const standin::ElementDataPtr& child : data->children)
+      if (child != nullptr)
+        children->emplace_back(MSElementDescr::CopyOf(*child, parent.GetDgnModelP()), modelRef);
+  }
+  m_children = std::move(children);
+  Load();
+}
+
+void ChildElemIter::Load() {
+  if (m_children != nullptr && m_index < m_children->size())
+    static_cast<ElementHandle&>(*this) = (*m_children)[m_index];
+  else
+    static_cast<ElementHandle&>(*this) = ElementHandle();
+}
+
+ChildElemIter& ChildElemIter::ToNext() {
+  if (m_children != nullptr && m_index < m_children->size())
+    ++m_index;
+  Load();
+  return *this;
+}
+
+EditElementHandle& ElementAgenda::Insert(const ElementHandle& handle) {
+  m_entries.emplace_back(handle);
+  return m_entries.back();
+}
+
+}  // namespace DgnPlatform
+}  // namespace Bentley

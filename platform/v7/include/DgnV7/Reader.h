@@ -1,0 +1,56 @@
+// Reading V7 design files.
+//
+//   DgnV7::ReadResult result = DgnV7::ReadDesignFile("site.dgn");
+//   if (result.status == DgnV7::ReadStatus::Success) use(*result.file);
+//
+// The reader makes one pass over one buffer holding the whole file. It never
+// reads outside an element's bytes: a length, count or offset that does not fit
+// stops the element stream there (see Damage) and the file is still loaded.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DgnV7/DesignFile.h"
+
+namespace DgnV7 {
+
+// The outcome of opening a file. The platform translates it to its load
+// statuses: NotFound 0x13011, Unreadable 0x13004, NotDesignFile 0x13014,
+// V8Format 0x14011 (unknown format). Damage of the design file header group
+// (the file header, or the digitizer setup and level symbology elements that
+// directly follow it) makes a file NotDesignFile; damage after it does not
+// fail the read (see Damage).
+enum class ReadStatus {
+  Success,
+  NotFound,       // no file at the path (also a directory)
+  Unreadable,     // the file exists but cannot be read
+  NotDesignFile,  // no V7 signature, or a damaged file header
+  V8Format,       // an OLE compound file: a V8 design file, which is not read
+};
+
+const char* ToString(ReadStatus status);
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::NotDesignFile;
+  std::unique_ptr<DesignFile> file;  // set on Success
+  std::string message;               // why, when not Success
+};
+
+// Reads and decodes the file at `path` (wide paths on Windows).
+ReadResult ReadDesignFile(const std::filesystem::path& path);
+
+// Decodes a file already in memory.
+ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes);
+
+// The signature tests, on the first bytes of a file. A V7 design file starts
+// 08 09 FE 02 (2D) or C8 09 FE 02 (3D): the file header's level, type and
+// length. Cell libraries (08 05 17 00) are not design files.
+bool HasDesignFileSignature(const std::uint8_t* data, std::size_t size);
+bool HasCompoundFileSignature(const std::uint8_t* data, std::size_t size);
+
+}  // namespace DgnV7

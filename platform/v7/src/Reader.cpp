@@ -1,0 +1,131 @@
+#include "DgnV7/Reader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "DgnV7/Numbers.h"
+#include "ElementStream.h"
+
+namespace DgnV7 {
+
+namespace {
+
+constexpr std::uint8_t kCompoundFileSignature[8] = {0xD0, 0xCF, 0x11, 0xE0,
+                                                    0xA1, 0xB1, 0x1A, 0xE1};
+
+ReadResult Failure(ReadStatus status, std::string message) {
+  ReadResult result;
+  result.status = status;
+  result.message = std::move(message);
+  return result;
+}
+
+// Offset where the elements after the design file header start: past the
+// file header and the digitizer setup and level symbology elements that
+// directly follow it. Damage before this offset is damage of the file header.
+std::size_t EndOfHeaderGroup(const std::vector<std::uint8_t>& bytes) {
+  std::size_t end = kFileHeaderSize;
+  for (int i = 0; i < 2 && end + 4 <= bytes.size(); ++i) {
+    int type = bytes[end + 1] & 0x7F;
+    if (type != ElementType::kDigitizerSetup && type != ElementType::kLevelSymbology) break;
+    end += 4 + 2 * std::size_t{ReadUInt16(bytes.data() + end + 2)};
+  }
+  return end;
+}
+
+bool DamagesFileHeader(const DesignFile& file) {
+  return file.damage && file.damage->offset < EndOfHeaderGroup(file.bytes);
+}
+
+}  // namespace
+
+const char* ToString(ReadStatus status) {
+  switch (status) {
+    case ReadStatus::Success: return "success";
+    case ReadStatus::NotFound: return "file not found";
+    case ReadStatus::Unreadable: return "file not readable";
+    case ReadStatus::NotDesignFile: return "not a design file";
+    case ReadStatus::V8Format: return "unknown format (V8 design file)";
+  }
+  return "unknown status";
+}
+
+bool HasDesignFileSignature(const std::uint8_t* data, std::size_t size) {
+  if (size < 4) return false;
+  return (data[0] == 0x08 || data[0] == 0xC8) && data[1] == 0x09 && data[2] == 0xFE &&
+         data[3] == 0x02;
+}
+
+bool HasCompoundFileSignature(const std::uint8_t* data, std::size_t size) {
+  return size >= sizeof kCompoundFileSignature &&
+         std::memcmp(data, kCompoundFileSignature, sizeof kCompoundFileSignature) == 0;
+}
+
+ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes) {
+  if (HasCompoundFileSignature(bytes.data(), bytes.size())) {
+    return Failure(ReadStatus::V8Format, "the file is an OLE compound file (a V8 design file)");
+  }
+  if (!HasDesignFileSignature(bytes.data(), bytes.size())) {
+    return Failure(ReadStatus::NotDesignFile, "the file does not start with a V7 design file header");
+  }
+  if (bytes.size() < kFileHeaderSize) {
+    return Failure(ReadStatus::NotDesignFile, "the design file header is cut off");
+  }
+  auto file = std::make_unique<DesignFile>();
+  file->bytes = std::move(bytes);
+  DecodeFileHeader(*file);
+  DecodeElementStream(*file);
+  if (DamagesFileHeader(*file)) {
+    return Failure(ReadStatus::NotDesignFile, "the design file header is damaged: " +
+                                                  file->damage->message);
+  }
+  ReadResult result;
+  result.status = ReadStatus::Success;
+  result.file = std::move(file);
+  return result;
+}
+
+namespace {
+
+std::FILE* OpenForReading(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return _wfopen(path.c_str(), L"rb");
+#else
+  return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+}  // namespace
+
+ReadResult ReadDesignFile(const std::filesystem::path& path) {
+  const std::string name = path.u8string();
+  std::error_code error;
+  std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return Failure(ReadStatus::NotFound, "no file at " + name);
+  }
+  if (error) return Failure(ReadStatus::Unreadable, "cannot examine " + name + ": " + error.message());
+  if (status.type() == std::filesystem::file_type::directory) {
+    return Failure(ReadStatus::NotFound, name + " is a directory");
+  }
+  std::FILE* stream = OpenForReading(path);
+  if (!stream) {
+    return Failure(ReadStatus::Unreadable, "cannot open " + name + ": " + std::strerror(errno));
+  }
+  std::vector<std::uint8_t> bytes;
+  std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error) bytes.reserve(static_cast<std::size_t>(size));
+  std::uint8_t chunk[1 << 16];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  bool failed = std::ferror(stream) != 0;
+  std::fclose(stream);
+  if (failed) return Failure(ReadStatus::Unreadable, "cannot read " + name);
+  bytes.shrink_to_fit();
+  return ReadDesignBuffer(std::move(bytes));
+}
+
+}  // namespace DgnV7

@@ -1,0 +1,191 @@
+#include <cstdio>
+#include <stdexcept>
+
+#include "DgnV7/Numbers.h"
+#include "DgnV7/Writer.h"
+#include "ElementEncoder.h"
+
+namespace DgnV7 {
+
+namespace {
+
+constexpr std::size_t kDigitizerSetupSize = 356;
+constexpr std::size_t kLevelSymbologySize = 156;
+constexpr std::size_t kBlockSize = 512;
+
+void WriteViewInfo(std::uint8_t* p, const ViewInfo& view) {
+  WriteUInt16(p, view.flags);
+  for (std::size_t i = 0; i < 8; ++i) p[2 + i] = view.levelMask[i];
+  const double ints[6] = {view.origin.x, view.origin.y, view.origin.z,
+                          view.delta.x,  view.delta.y,  view.delta.z};
+  for (std::size_t i = 0; i < 6; ++i) WriteInt32Middle(p + 10 + 4 * i, static_cast<std::int32_t>(ints[i]));
+  for (std::size_t i = 0; i < 9; ++i) WriteVaxDouble(p + 34 + 8 * i, view.rotation[i]);
+  WriteVaxDouble(p + 106, view.conversion);
+  WriteInt32Middle(p + 114, view.activeZ);
+}
+
+void WriteUnitName(std::uint8_t* p, const std::string& name) {
+  for (std::size_t i = 0; i < 2; ++i) p[i] = i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0;
+}
+
+void AppendFileHeader(EncodedFile& out, const FileDescription& d) {
+  std::vector<std::uint8_t> tcb(kFileHeaderSize, 0);
+  tcb[0] = d.is3d ? 0xC8 : 0x08;
+  tcb[1] = ElementType::kDesignFileHeader;
+  WriteUInt16(tcb.data() + 2, static_cast<std::uint16_t>((kFileHeaderSize - 4) / 2));
+  for (std::size_t i = 0; i < kViewCount; ++i) WriteViewInfo(tcb.data() + 46 + 118 * i, d.views[i]);
+  WriteInt32Middle(tcb.data() + 1108, 0);
+  WriteInt32Middle(tcb.data() + 1112, d.subUnitsPerMaster);
+  WriteInt32Middle(tcb.data() + 1116, d.uorPerSubUnit);
+  WriteUnitName(tcb.data() + 1120, d.masterUnitName);
+  WriteUnitName(tcb.data() + 1122, d.subUnitName);
+  if (d.is3d) tcb[1214] |= 0x40;
+  WriteVaxDouble(tcb.data() + 1240, d.globalOrigin.x);
+  WriteVaxDouble(tcb.data() + 1248, d.globalOrigin.y);
+  WriteVaxDouble(tcb.data() + 1256, d.globalOrigin.z);
+  out.locations.push_back(ElementLocation{0, kFileHeaderSize, kFileHeaderSize, 9, 0});
+  out.bytes.insert(out.bytes.end(), tcb.begin(), tcb.end());
+}
+
+void AppendFixedElement(EncodedFile& out, int type, std::size_t size,
+                        const std::vector<std::uint16_t>& wordsAt28) {
+  std::vector<std::uint8_t> bytes(size, 0);
+  bytes[1] = static_cast<std::uint8_t>(type);
+  WriteUInt16(bytes.data() + 2, static_cast<std::uint16_t>((size - 4) / 2));
+  for (std::size_t i = 0; i < wordsAt28.size(); ++i) WriteUInt16(bytes.data() + 28 + 2 * i, wordsAt28[i]);
+  out.locations.push_back(ElementLocation{out.bytes.size(), size, size, type, 0});
+  out.bytes.insert(out.bytes.end(), bytes.begin(), bytes.end());
+}
+
+void AppendLevelSymbology(EncodedFile& out, const FileDescription& d) {
+  std::vector<std::uint16_t> words(64, 0);
+  if (d.levelSymbology) {
+    for (std::size_t i = 0; i < 64 && i < d.levelSymbology->words.size(); ++i) {
+      words[i] = d.levelSymbology->words[i];
+    }
+  }
+  std::size_t at = out.bytes.size();
+  AppendFixedElement(out, ElementType::kLevelSymbology, kLevelSymbologySize, words);
+  if (d.levelSymbology && d.levelSymbology->hasApplyMask) {
+    WriteUInt16(out.bytes.data() + at + 24,
+                static_cast<std::uint16_t>(0x8000 | (d.levelSymbology->applyMask & 0x7)));
+  }
+}
+
+bool CountsComponentsAt38(int type) {
+  namespace T = ElementType;
+  return type == T::kTextNode || type == T::kComplexChain || type == T::kComplexShape ||
+         type == T::kSurface || type == T::kSolid;
+}
+
+void PatchComplexHeader(EncodedFile& out, std::size_t offset, const ElementDescription& d) {
+  std::size_t span = out.bytes.size() - offset;
+  std::uint8_t* header = out.bytes.data() + offset;
+  if (d.type == ElementType::kBsplineCurveHeader || d.type == ElementType::kBsplineSurfaceHeader) {
+    WriteInt32Middle(header + 36, static_cast<std::int32_t>((span - 40) / 2));
+    return;
+  }
+  if ((span - 38) / 2 > 0xFFFF) throw std::length_error("complex element longer than 65535 words");
+  WriteUInt16(header + 36, static_cast<std::uint16_t>((span - 38) / 2));
+  if (CountsComponentsAt38(d.type)) {
+    WriteUInt16(header + 38, static_cast<std::uint16_t>(d.components.size()));
+  }
+}
+
+Bounds AppendElement(EncodedFile& out, const ElementDescription& d, bool is3d, int depth) {
+  Bounds bounds;
+  std::vector<std::uint8_t> bytes = EncodeElementBytes(d, is3d, depth > 0, bounds);
+  std::size_t offset = out.bytes.size();
+  std::size_t index = out.locations.size();
+  out.locations.push_back(ElementLocation{offset, bytes.size(), bytes.size(), d.type, depth});
+  out.bytes.insert(out.bytes.end(), bytes.begin(), bytes.end());
+  for (const ElementDescription& component : d.components) {
+    bounds.Add(AppendElement(out, component, is3d, depth + 1));
+  }
+  if (TypeIsComplexHeader(d.type)) PatchComplexHeader(out, offset, d);
+  out.locations[index].spanSize = out.bytes.size() - offset;
+  if (d.range) {
+    WriteRange(out.bytes.data() + offset, *d.range);
+  } else if (!bounds.empty) {
+    WriteRange(out.bytes.data() + offset, Range{bounds.low, bounds.high});
+  }
+  return bounds;
+}
+
+}  // namespace
+
+std::array<ViewInfo, kViewCount> FileDescription::DefaultViews() {
+  std::array<ViewInfo, kViewCount> views{};
+  for (ViewInfo& view : views) {
+    view.levelMask.fill(0xFF);
+    view.delta = Point3d{1000000, 1000000, 0};
+    view.conversion = 1.0;
+  }
+  views[0].flags = 0x0080;
+  return views;
+}
+
+const ElementLocation& EncodedFile::TopLevel(std::size_t index) const {
+  std::size_t seen = 0;
+  for (std::size_t i = kHeaderElementCount; i < locations.size(); ++i) {
+    if (locations[i].depth != 0) continue;
+    if (seen++ == index) return locations[i];
+  }
+  throw std::out_of_range("no such top-level element");
+}
+
+EncodedFile Encode(const FileDescription& d) {
+  EncodedFile out;
+  AppendFileHeader(out, d);
+  AppendFixedElement(out, ElementType::kDigitizerSetup, kDigitizerSetupSize, {});
+  AppendLevelSymbology(out, d);
+  for (const ElementDescription& element : d.elements) AppendElement(out, element, d.is3d, 0);
+  out.endMarkerOffset = out.bytes.size();
+  if (d.writeEndMarker) {
+    out.bytes.push_back(0xFF);
+    out.bytes.push_back(0xFF);
+  }
+  if (d.padToBlock && out.bytes.size() % kBlockSize) {
+    out.bytes.resize((out.bytes.size() / kBlockSize + 1) * kBlockSize, 0);
+  }
+  return out;
+}
+
+bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::FILE* stream = std::fopen(path.c_str(), "wb");
+  if (!stream) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+  return std::fclose(stream) == 0 && ok;
+}
+
+std::vector<std::uint8_t> UserLinkage(std::uint16_t userId, const std::vector<std::uint16_t>& words) {
+  std::vector<std::uint8_t> bytes(4 + 2 * words.size());
+  WriteUInt16(bytes.data(), static_cast<std::uint16_t>(kUserDataLinkageBit | ((words.size() + 1) & 0xFF)));
+  WriteUInt16(bytes.data() + 2, userId);
+  for (std::size_t i = 0; i < words.size(); ++i) WriteUInt16(bytes.data() + 4 + 2 * i, words[i]);
+  return bytes;
+}
+
+std::vector<std::uint8_t> DatabaseUserLinkage(std::uint16_t databaseId, std::uint16_t entity,
+                                              std::uint32_t mslink) {
+  std::vector<std::uint8_t> bytes = UserLinkage(databaseId, {0x0F81, entity, 0, 0, 0, 0});
+  WriteUInt32LittleEndian(bytes.data() + 8, mslink);
+  return bytes;
+}
+
+std::vector<std::uint8_t> DmrsLinkage(std::uint16_t entity, std::uint32_t mslink) {
+  std::vector<std::uint8_t> bytes(8, 0);
+  WriteUInt16(bytes.data() + 2, entity);
+  bytes[4] = static_cast<std::uint8_t>(mslink & 0xFF);
+  bytes[5] = static_cast<std::uint8_t>((mslink >> 8) & 0xFF);
+  bytes[6] = static_cast<std::uint8_t>((mslink >> 16) & 0xFF);
+  return bytes;
+}
+
+std::vector<std::uint8_t> ShapeFillLinkage(int fillColor) {
+  std::vector<std::uint8_t> bytes = UserLinkage(kLinkageIdShapeFill, {0, 0, 0, 0, 0, 0});
+  bytes[8] = static_cast<std::uint8_t>(fillColor);
+  return bytes;
+}
+
+}  // namespace DgnV7
