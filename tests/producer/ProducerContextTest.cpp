@@ -126,3 +126,23 @@ TEST(DGNFileObject, AReferencedFileWithoutParentIsNamedAfterItsFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProducerContext, AReopenLetsGoOfTheReleasedFilesViewGroup) {
+  const wchar_t *path = L"C:\\p\\views.dgn";
+  DGNProducerImpl producer(UTF16String(path), nullptr);
+  {
+    auto builder = SiteFile(path);
+    builder.ViewGroups().Active().View(0);
+    ScopedFile file(builder);
+    producer.BeginProcess(IdSet(), nullptr, nullptr);
+    EXPECT_TRUE(producer.viewGroup.IsValid());
+    producer.EndProcess();
+  }
+  ScopedFile withoutViews(SiteFile(path));
+  producer.BeginProcess(IdSet(), nullptr, nullptr);
+  EXPECT_TRUE(producer.viewGroup.IsNull());
+}
+
+} // namespace
