@@ -11,13 +11,12 @@
 
 namespace Vesk {
 
-class DGNElementUtil {
-public:
-  DGNElementUtil() = delete;
+namespace DGNElementUtil {
 
-  /// A cell whose description is exactly "Label".
-  static bool IsLabelCell(const Bentley::DgnPlatform::ElementHandle &element);
-};
+/// A cell whose description is exactly "Label".
+bool IsLabelCell(const Bentley::DgnPlatform::ElementHandle &element);
+
+} // namespace DGNElementUtil
 
 } // namespace Vesk
 

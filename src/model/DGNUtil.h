@@ -4,6 +4,12 @@
 // initialising the platform, which models become roots, whether a model has
 // components, and small element queries.
 //
+// DGNUtil, like DGNGeometryUtil and DGNElementUtil, is a namespace rather than
+// a class, so that each concept's functions can be declared in a header of
+// its own (DGNUtil.h holds the root-model and platform helpers; ids, levels,
+// units and the like go in further DGNUtil*.h headers) while callers still
+// write DGNUtil::Function.
+//
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNUTIL_H
 #define VESK_DGN_MODEL_DGNUTIL_H
@@ -17,44 +23,43 @@
 
 namespace Vesk {
 
-class DGNUtil {
-public:
-  DGNUtil() = delete;
+namespace DGNUtil {
 
-  /// Initialises the platform with the library's host object.
-  static void InitializeDgnPlatform();
+/// Initialises the platform with the library's host object.
+void InitializeDgnPlatform();
 
-  /// Loads the model of \p item when the root-model option admits it, else
-  /// null. Hidden models are never admitted; a model loaded and then refused
-  /// for its dimension is emptied again.
-  static Bentley::DgnPlatform::DgnModel *
-  LoadRootModel(Bentley::DgnPlatform::DgnFilePtr file,
-                const Bentley::DgnPlatform::ModelIndexItem &item);
+/// Loads the model of \p item when the root-model option admits it, else
+/// null. Hidden models are never admitted; a model loaded and then refused
+/// for its dimension is emptied again.
+Bentley::DgnPlatform::DgnModel *
+LoadRootModel(Bentley::DgnPlatform::DgnFilePtr file,
+              const Bentley::DgnPlatform::ModelIndexItem &item);
 
-  /// True when the options ask for every model, the 2D ones or the 3D ones.
-  static bool IsMultiRootOption();
+/// True when the options ask for every model, the 2D ones or the 3D ones.
+bool IsMultiRootOption();
 
-  /// Whether the file yields an assembly: two or more admitted models, or
-  /// one that has components.
-  static bool FileHasAssemblyContent(Bentley::DgnPlatform::DgnFilePtr file);
+/// Whether the file yields an assembly: two or more admitted models, or
+/// one that has components.
+bool FileHasAssemblyContent(Bentley::DgnPlatform::DgnFilePtr file);
 
-  /// A model has components when it has reference attachments or a cell
-  /// that is not a label.
-  static bool ModelHasComponents(Bentley::DgnPlatform::DgnModel *model);
-  static bool ModelHasNonLabelCell(Bentley::DgnPlatform::DgnModel *model);
+/// A model has components when it has reference attachments or a cell
+/// that is not a label.
+bool ModelHasComponents(Bentley::DgnPlatform::DgnModel *model);
+bool ModelHasNonLabelCell(Bentley::DgnPlatform::DgnModel *model);
 
-  /// Empties the producer's record of which roots reference which
-  /// components.
-  static void ClearRootReferences();
+/// Empties the producer's record of which roots reference which
+/// components.
+void ClearRootReferences();
 
-  /// The handler's description of \p element; \p out keeps its text when
-  /// the description is empty.
-  static void GetHandlerDescription(const Bentley::DgnPlatform::ElementHandle &element,
-                                    UTF16String &out);
+/// The handler's description of \p element; \p out keeps its text when
+/// the description is empty.
+void GetHandlerDescription(const Bentley::DgnPlatform::ElementHandle &element,
+                           UTF16String &out);
 
-  /// \p out = \p folder followed by "\DGNFonts\".
-  static void AppendFontFolder(const UTF16String &folder, Bentley::WString &out);
-};
+/// \p out = \p folder followed by "\DGNFonts\".
+void AppendFontFolder(const UTF16String &folder, Bentley::WString &out);
+
+} // namespace DGNUtil
 
 } // namespace Vesk
 
