@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(cmake g++ make binutils
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           libssl-dev libutfcpp-dev nlohmann-json3-dev
-          gdal-bin)
+          gdal-bin
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
