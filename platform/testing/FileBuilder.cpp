@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "DgnPlatform/ElementGeometry.h"
 #include "DgnPlatform/ElementHandle.h"
 #include "DgnPlatform/MSElement.h"
 
@@ -31,6 +32,10 @@ ElementPayload DefaultPayload(ElementKind kind) {
     case ElementKind::Brep:
     case ElementKind::BrepWithMesh:
       return BrepPayload{};
+    case ElementKind::BsplineCurve:
+      return BsplineCurvePayload{};
+    case ElementKind::MultiLine:
+      return MultiLinePayload{};
     default:
       return NoPayload{};
   }
@@ -49,46 +54,6 @@ Placement& RequirePlacement(ElementPayload& payload, const char* what) {
   if (placement == nullptr)
     throw std::logic_error(std::string(what) + ": the element is not a cell or shared-cell instance");
   return *placement;
-}
-
-// The range of an elliptic arc, exactly: per coordinate, the end points and
-// the extremes c +- sqrt(u^2 + v^2) whose parameter lies within the sweep.
-DRange3d ArcRange(const DEllipse3d& e) {
-  DRange3d range = DRange3d::From(e.StartPoint(), e.EndPoint());
-  const double u[3] = {e.vector0.x, e.vector0.y, e.vector0.z};
-  const double v[3] = {e.vector90.x, e.vector90.y, e.vector90.z};
-  const double c[3] = {e.center.x, e.center.y, e.center.z};
-  double* low[3] = {&range.low.x, &range.low.y, &range.low.z};
-  double* high[3] = {&range.high.x, &range.high.y, &range.high.z};
-  constexpr double kTwoPi = 6.28318530717958647692;
-  for (int i = 0; i < 3; ++i) {
-    double radius = std::hypot(u[i], v[i]);
-    if (radius == 0.0)
-      continue;
-    double peak = std::atan2(v[i], u[i]);  // X_i(t) is largest at t = peak
-    for (int k = 0; k < 2; ++k) {
-      double t = peak + k * kTwoPi / 2;
-      // Is t within [start, start + sweep] modulo a full turn?
-      double offset = e.sweep >= 0 ? t - e.start : e.start - t;
-      offset = std::fmod(offset, kTwoPi);
-      if (offset < 0)
-        offset += kTwoPi;
-      if (std::fabs(e.sweep) >= kTwoPi || offset <= std::fabs(e.sweep)) {
-        double value = c[i] + (k == 0 ? radius : -radius);
-        *low[i] = std::min(*low[i], value);
-        *high[i] = std::max(*high[i], value);
-      }
-    }
-  }
-  return range;
-}
-
-Int64 ToStorage(double value, bool roundUp) {
-  if (!std::isfinite(value))
-    return 0;
-  double rounded = roundUp ? std::ceil(value) : std::floor(value);
-  constexpr double kLimit = 9.0e18;
-  return static_cast<Int64>(std::clamp(rounded, -kLimit, kLimit));
 }
 
 // Appends a linkage: header words, then the data.
@@ -172,6 +137,11 @@ ElementBuilder& ElementBuilder::SolidFill(UInt32 fillColor) {
 }
 
 ElementBuilder& ElementBuilder::Pattern(bool on) { m_fill.pattern = on; return *this; }
+
+ElementBuilder& ElementBuilder::Reports(std::vector<PropertyReport> reports) {
+  m_reports = std::move(reports);
+  return *this;
+}
 
 ElementBuilder& ElementBuilder::Child(ElementBuilder child) {
   m_children.push_back(std::move(child));
@@ -263,6 +233,60 @@ ElementBuilder PointString(std::vector<DPoint3d> points) {
 ElementBuilder Arc(DEllipse3d ellipse) { return ElementBuilder(ElementKind::Arc).Payload(ArcPayload{ellipse}); }
 ElementBuilder Ellipse(DEllipse3d ellipse) { return ElementBuilder(ElementKind::Ellipse).Payload(ArcPayload{ellipse}); }
 
+ElementBuilder Point(DPoint3d point) { return ElementBuilder(ElementKind::Point).Payload(PointsPayload{{point}}); }
+
+ElementBuilder PointCloud(std::vector<DPoint3d> points) {
+  return ElementBuilder(ElementKind::PointCloud).Payload(PointsPayload{std::move(points)});
+}
+
+ElementBuilder Curve(std::vector<DPoint3d> points) {
+  return ElementBuilder(ElementKind::Curve).Payload(PointsPayload{std::move(points)});
+}
+
+ElementBuilder BsplineCurve(BsplineCurvePayload curve) {
+  return ElementBuilder(ElementKind::BsplineCurve).Payload(std::move(curve));
+}
+
+namespace {
+
+ElementBuilder WithChildren(ElementKind kind, std::vector<ElementBuilder> children) {
+  ElementBuilder element(kind);
+  for (ElementBuilder& child : children)
+    element.Child(std::move(child));
+  return element;
+}
+
+}  // namespace
+
+ElementBuilder ComplexChain(std::vector<ElementBuilder> components) {
+  return WithChildren(ElementKind::ComplexChain, std::move(components));
+}
+
+ElementBuilder ComplexShape(std::vector<ElementBuilder> components) {
+  return WithChildren(ElementKind::ComplexShape, std::move(components));
+}
+
+ElementBuilder GroupedHole(ElementBuilder outer, std::vector<ElementBuilder> holes) {
+  holes.insert(holes.begin(), std::move(outer));
+  return WithChildren(ElementKind::GroupedHole, std::move(holes));
+}
+
+ElementBuilder AssocRegion(std::vector<ElementBuilder> loops) {
+  return WithChildren(ElementKind::AssocRegion, std::move(loops));
+}
+
+ElementBuilder MultiLine(std::vector<DPoint3d> points, std::vector<double> offsets, bool closed) {
+  return ElementBuilder(ElementKind::MultiLine).Payload(MultiLinePayload{std::move(points), std::move(offsets), closed});
+}
+
+ElementBuilder Dimension(std::vector<ElementBuilder> pieces) {
+  return WithChildren(ElementKind::Dimension, std::move(pieces));
+}
+
+ElementBuilder TextNode(std::vector<ElementBuilder> texts) {
+  return WithChildren(ElementKind::TextNode, std::move(texts));
+}
+
 ElementBuilder Text(std::wstring text, DPoint3d origin) {
   return ElementBuilder(ElementKind::Text).Payload(TextPayload{std::move(text), origin, false});
 }
@@ -302,6 +326,7 @@ class BuildContext {
     data->description = desc.m_description;
     data->fill = desc.m_fill;
     data->reservedFlag = desc.m_reservedFlag;
+    data->propertyReports = desc.m_reports;
     ElementId id = desc.m_id != 0 ? desc.m_id : m_nextId++;
 
     DRange3d childRange = DRange3d::NullRange();
@@ -310,29 +335,19 @@ class BuildContext {
       data->children.push_back(Build(childDesc, true, one));
       childRange.Extend(one);
     }
-    range = desc.m_range ? *desc.m_range : GeometryRange(desc, childRange);
+    range = desc.m_range ? *desc.m_range : ComputedRange(*data, childRange);
     WriteHeader(desc, component, id, range, *data);
     return data;
   }
 
-  DRange3d GeometryRange(const ElementBuilder& desc, const DRange3d& childRange) {
+  // The range of the element's geometry (DgnPlatform/ElementGeometry.h),
+  // shared-cell instances from their definition, and the children's.
+  DRange3d ComputedRange(const ElementData& data, const DRange3d& childRange) {
     DRange3d range = DRange3d::NullRange();
-    std::visit(
-        [&](const auto& payload) {
-          using T = std::decay_t<decltype(payload)>;
-          if constexpr (std::is_same_v<T, LinePayload>) {
-            range = DRange3d::From(payload.segment.point[0], payload.segment.point[1]);
-          } else if constexpr (std::is_same_v<T, PointsPayload>) {
-            range = DRange3d::From(payload.points.data(), payload.points.size());
-          } else if constexpr (std::is_same_v<T, ArcPayload>) {
-            range = ArcRange(payload.ellipse);
-          } else if constexpr (std::is_same_v<T, TextPayload>) {
-            range = DRange3d::From(payload.origin);
-          } else if constexpr (std::is_same_v<T, SharedCellPayload>) {
-            range = InstanceRange(payload);
-          }
-        },
-        desc.m_payload);
+    if (const auto* instance = std::get_if<SharedCellPayload>(&data.payload))
+      range = InstanceRange(*instance);
+    else
+      standin::GeometryRange(data, nullptr, range);
     range.Extend(childRange);
     return range.IsNull() ? DRange3d::From(DPoint3d::FromZero()) : range;
   }
@@ -378,12 +393,10 @@ class BuildContext {
     el.SetElementClass(desc.m_class);
     el.SetGraphicGroup(desc.m_graphicGroup);
     el.SetTransparency(desc.m_transparency);
-    Int64 values[6] = {ToStorage(range.low.x, false),  ToStorage(range.low.y, false),  ToStorage(range.low.z, false),
-                       ToStorage(range.high.x, true), ToStorage(range.high.y, true), ToStorage(range.high.z, true)};
+    standin::WriteStoredRange(data, range);
     if (desc.m_rangeValues)
-      std::copy(desc.m_rangeValues->begin(), desc.m_rangeValues->end(), values);
-    for (int i = 0; i < 6; ++i)
-      el.SetRangeValue(i, values[i]);
+      for (int i = 0; i < 6; ++i)
+        el.SetRangeValue(i, (*desc.m_rangeValues)[static_cast<size_t>(i)]);
     for (const auto& [offset, value] : desc.m_rawBytes) {
       if (offset >= data.bytes.size())
         data.bytes.resize(offset + 1, 0);
@@ -472,6 +485,32 @@ ElementBuilder& ModelBuilder::PointString(ElementId id, std::vector<DPoint3d> po
 }
 ElementBuilder& ModelBuilder::Arc(ElementId id, DEllipse3d ellipse) { return Add(build::Arc(ellipse).Id(id)); }
 ElementBuilder& ModelBuilder::Ellipse(ElementId id, DEllipse3d ellipse) { return Add(build::Ellipse(ellipse).Id(id)); }
+ElementBuilder& ModelBuilder::Point(ElementId id, DPoint3d point) { return Add(build::Point(point).Id(id)); }
+ElementBuilder& ModelBuilder::PointCloud(ElementId id, std::vector<DPoint3d> points) {
+  return Add(build::PointCloud(std::move(points)).Id(id));
+}
+ElementBuilder& ModelBuilder::Curve(ElementId id, std::vector<DPoint3d> points) {
+  return Add(build::Curve(std::move(points)).Id(id));
+}
+ElementBuilder& ModelBuilder::BsplineCurve(ElementId id, BsplineCurvePayload curve) {
+  return Add(build::BsplineCurve(std::move(curve)).Id(id));
+}
+ElementBuilder& ModelBuilder::ComplexChain(ElementId id, std::vector<ElementBuilder> components) {
+  return Add(build::ComplexChain(std::move(components)).Id(id));
+}
+ElementBuilder& ModelBuilder::ComplexShape(ElementId id, std::vector<ElementBuilder> components) {
+  return Add(build::ComplexShape(std::move(components)).Id(id));
+}
+ElementBuilder& ModelBuilder::GroupedHole(ElementId id, ElementBuilder outer, std::vector<ElementBuilder> holes) {
+  return Add(build::GroupedHole(std::move(outer), std::move(holes)).Id(id));
+}
+ElementBuilder& ModelBuilder::MultiLine(ElementId id, std::vector<DPoint3d> points, std::vector<double> offsets,
+                                        bool closed) {
+  return Add(build::MultiLine(std::move(points), std::move(offsets), closed).Id(id));
+}
+ElementBuilder& ModelBuilder::Dimension(ElementId id, std::vector<ElementBuilder> pieces) {
+  return Add(build::Dimension(std::move(pieces)).Id(id));
+}
 ElementBuilder& ModelBuilder::Text(ElementId id, std::wstring text, DPoint3d origin) {
   return Add(build::Text(std::move(text), origin).Id(id));
 }
@@ -660,6 +699,11 @@ FileBuilder& FileBuilder::DictionaryFill(int status, std::optional<UInt32> eleme
 
 FileBuilder& FileBuilder::DefaultModel(ModelId id) { m_data.defaultModel = id; return *this; }
 FileBuilder& FileBuilder::LastActiveModel(ModelId id) { m_data.lastActiveModel = id; return *this; }
+
+FileBuilder& FileBuilder::Schema(SchemaRecord schema) {
+  m_data.schemas.push_back(std::move(schema));
+  return *this;
+}
 
 LevelBuilder& FileBuilder::Level(LevelId id) {
   for (LevelBuilder& level : m_levels)

@@ -1,20 +1,48 @@
 //===- DGNElementUtil.h - What kind of element an element is --------------===//
 //
 // The walks and builders recognise a few kinds of element before they convert
-// them, from the element's handler: its query interfaces and its description.
+// them, from the element's handler: its query interfaces (by run-time type
+// test) and its description (DGNUtil::GetHandlerDescription).
+//
+//   IsLabelCell          a cell whose description is exactly "Label"
+//   IsDimensionElement   a dimension
+//   IsCalloutElement     the description contains "Section Callout",
+//                        "Detail Callout", "Elevation Callout", "Plan Callout"
+//                        or "Drawing Boundary" (whatever the handler)
+//   HasAreaFillPattern   a closed element with an area pattern
+//   IsAnnotationElement  the first that holds of: a fill pattern, a label
+//                        cell, a dimension, a text table, a callout, a text
+//   DropToSimpleGeometry drops the element to simpler elements (drop options
+//                        32); 1 dropped, 0 not
+//   CollectCellsWithDimensions
+//                        finds the outermost shared cells whose definitions
+//                        hold a dimension (directly or in nested cells);
+//                        normal cells are searched but never collected, and
+//                        shared cells inside a collected definition are not
+//                        collected themselves
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_GEOMETRY_DGNELEMENTUTIL_H
 #define VESK_DGN_GEOMETRY_DGNELEMENTUTIL_H
 
+#include "Bentley/bvector.h"
 #include "DgnPlatform/ElementHandle.h"
 
 namespace Vesk {
 
 namespace DGNElementUtil {
 
-/// A cell whose description is exactly "Label".
+bool IsAnnotationElement(const Bentley::DgnPlatform::ElementHandle &element);
+bool IsCalloutElement(const Bentley::DgnPlatform::ElementHandle &element);
+bool IsDimensionElement(const Bentley::DgnPlatform::ElementHandle &element);
 bool IsLabelCell(const Bentley::DgnPlatform::ElementHandle &element);
+bool HasAreaFillPattern(const Bentley::DgnPlatform::ElementHandle &element);
+int DropToSimpleGeometry(const Bentley::DgnPlatform::ElementHandle &element,
+                         Bentley::DgnPlatform::ElementAgenda &out);
+bool CollectCellsWithDimensions(
+    const Bentley::DgnPlatform::ElementHandle &cell,
+    Bentley::bvector<Bentley::DgnPlatform::ElementHandle> &out,
+    bool insideDefinition, bool collect);
 
 } // namespace DGNElementUtil
 

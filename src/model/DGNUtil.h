@@ -6,9 +6,15 @@
 //
 // DGNUtil, like DGNGeometryUtil and DGNElementUtil, is a namespace rather than
 // a class, so that each concept's functions can be declared in a header of
-// its own (DGNUtil.h holds the root-model and platform helpers; ids, levels,
-// units and the like go in further DGNUtil*.h headers) while callers still
-// write DGNUtil::Function.
+// its own while callers still write DGNUtil::Function:
+//
+//   DGNUtil.h               platform host, root models, small element queries
+//   DGNUtilIds.h            object ids and the model key
+//   DGNUtilReferences.h     reference identity, chains, multi-root records
+//   DGNUtilExtensionData.h  the extension-data records
+//   DGNUtilUnits.h          master unit to host unit
+//   DGNUtilLevels.h         visibility, levels, display priority, level maps
+//   DGNCrashGuard.h         the guard around faulting platform calls
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNUTIL_H
@@ -55,6 +61,12 @@ void ClearRootReferences();
 /// the description is empty.
 void GetHandlerDescription(const Bentley::DgnPlatform::ElementHandle &element,
                            UTF16String &out);
+
+/// Bit 0 of the first byte of a shared-cell instance's override record (the
+/// instance overrides its children's level); false for other elements and
+/// for instances without a record.
+bool SharedCellOverridesFirstFlag(
+    const Bentley::DgnPlatform::ElementHandle &element);
 
 /// \p out = \p folder followed by "\DGNFonts\".
 void AppendFontFolder(const UTF16String &folder, Bentley::WString &out);

@@ -7,6 +7,8 @@
 #include "DgnPlatform/DgnPlatformLib.h"
 #include "DgnPlatform/Handler.h"
 
+#include <cstring>
+
 using namespace Bentley::DgnPlatform;
 
 namespace Vesk {
@@ -26,6 +28,18 @@ void DGNUtil::GetHandlerDescription(const ElementHandle &element,
     description.resize(10000);
   if (!description.empty())
     out = UTF16String(std::wstring(description));
+}
+
+bool DGNUtil::SharedCellOverridesFirstFlag(const ElementHandle &element) {
+  const auto *query = dynamic_cast<const ISharedCellQuery *>(element.GetHandler());
+  if (!query)
+    return false;
+  const SCOverride *overrides = query->GetSharedCellOverrides(element);
+  if (!overrides)
+    return false;
+  unsigned char firstByte = 0;
+  std::memcpy(&firstByte, overrides, 1);
+  return (firstByte & 0x1) != 0;
 }
 
 void DGNUtil::AppendFontFolder(const UTF16String &folder, Bentley::WString &out) {

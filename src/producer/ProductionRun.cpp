@@ -10,6 +10,7 @@
 
 #include "model/DGNFile.h"
 #include "model/DGNUniverse.h"
+#include "model/DGNUtilReferences.h"
 #include "producer/AssertionPoint.h"
 #include "producer/DGNProducerImpl.h"
 #include "producer/OpenFailures.h"
@@ -69,6 +70,7 @@ void DGNProducerImpl::ProduceRootFile() {
 void DGNProducerImpl::BeginProcess(const IdSet &ids, const FilterOptions *filter,
                                    const EventManager *events) {
   MakeCurrent();
+  DGNUtil::ClearReferenceChains();
   filterOptions = filter;
   eventManager = events;
   reportFilterEvent(events);

@@ -447,10 +447,38 @@ TEST_F(AttachmentTest, LevelMasksApplyPerAttachment) {
   EXPECT_TRUE(displayed);
 }
 
+// -- EC schemas -----------------------------------------------------------------
+
+TEST(SchemaDiscoveryTest, SchemasComeInStoredOrderFilteredByPersistenceAndHost) {
+  FileBuilder f(L"C:\\s\\civil.dgn");
+  f.Model(0, L"Default");
+  f.Schema(L"Bentley_Civil__Model_Geometry.01.00");
+  f.Schema(standin::SchemaRecord{L"Referenced", 2, 1, 2, 0xFFFFFFFF});
+  f.Schema(standin::SchemaRecord{L"ModelOnly", 1, 0, 1, DgnECHostType_Model});
+  ScopedFile registration(f);
+  DgnFilePtr file = OpenLoaded(f.Path());
+  ASSERT_TRUE(file.IsValid());
+  auto names = [&](ECSchemaPersistence persistence, DgnECHostType hosts) {
+    bvector<SchemaInfo> infos;
+    DgnECManager::GetManager().DiscoverSchemas(infos, *file, persistence, hosts);
+    std::vector<std::wstring> out;
+    for (const SchemaInfo& info : infos)
+      out.push_back(info.GetSchemaKey().m_schemaName);
+    return out;
+  };
+  using Names = std::vector<std::wstring>;
+  EXPECT_EQ(names(ECSchemaPersistence::Stored, DgnECHostType_All),
+            (Names{L"Bentley_Civil__Model_Geometry.01.00", L"ModelOnly"}));
+  EXPECT_EQ(names(ECSchemaPersistence::Any, DgnECHostType_All).size(), 3u);
+  EXPECT_EQ(names(ECSchemaPersistence::Any, DgnECHostType_Element),
+            (Names{L"Bentley_Civil__Model_Geometry.01.00", L"Referenced"}));
+  EXPECT_TRUE(WString(names(ECSchemaPersistence::Stored, DgnECHostType_All)[0]).ContainsI(L"bentley_civil__model_geometry"));
+}
+
 // -- Files from disk ----------------------------------------------------------
 
+// The same statuses come with or without the platform's own disk reader.
 TEST(DiskLoadTest, UnregisteredPathsAnswerNotFoundOrBadFile) {
-  ASSERT_FALSE(standin::HasDesignFileReader());
   struct Case {
     std::string content;  // empty: no file at all
     int status;

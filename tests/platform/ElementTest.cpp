@@ -30,6 +30,7 @@ class ElementTest : public ::testing::Test {
     m.Arc(5, DEllipse3d::FromVectors({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, kPi / 4, kPi));
     m.Line(6, {0, 0, 0}, {1, 1, 1}).RangeValues(5, 0, 0, 4, 1, 1);
     m.Line(7, {0, 0, 0}, {1, 1, 0}).ReservedFlag();
+    m.Element(8, standin::ElementKind::Mesh).RangeValues(5, 0, 0, 4, 1, 1);  // no geometry of its own
     return f;
   }
 
@@ -182,9 +183,13 @@ TEST_F(ElementTest, TestsOverwriteTheComputedHeader) {
   const MSElement* el = Handle(6).GetUnstableMSElementCP();
   EXPECT_EQ(el->GetRangeValue(0), 5);
   EXPECT_EQ(el->GetRangeValue(3), 4);
+  // The range is computed from the geometry; the stored one (low x > high x)
+  // is only the fallback of elements without geometric data.
   DRange3d range;
   auto* handler = Handle(6).GetHandler()->GetDisplayHandler();
-  EXPECT_EQ(handler->CalcElementRange(Handle(6), range, nullptr), ERROR);  // low x > high x
+  ASSERT_EQ(handler->CalcElementRange(Handle(6), range, nullptr), SUCCESS);
+  EXPECT_TRUE(range.IsEqual(DRange3d::From(DPoint3d{0, 0, 0}, DPoint3d{1, 1, 1})));
+  EXPECT_EQ(Handle(8).GetHandler()->GetDisplayHandler()->CalcElementRange(Handle(8), range, nullptr), ERROR);
   EXPECT_TRUE(Handle(7).GetReservedFlag());
   EXPECT_FALSE(Handle(1).GetReservedFlag());
 }

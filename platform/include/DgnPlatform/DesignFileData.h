@@ -165,6 +165,17 @@ struct ViewGroupRecord {
   std::vector<ViewRecord> views;
 };
 
+/// One EC schema a design file holds or refers to (DgnPlatform/DgnECManager.h).
+struct SchemaRecord {
+  std::wstring name;
+  UInt32 versionMajor = 1;
+  UInt32 versionMinor = 0;
+  /// As ECSchemaPersistence: 1 stored in the file, 2 only referred to.
+  int persistence = 1;
+  /// DgnECHostType bits of the objects its instances attach to.
+  UInt32 hostTypes = 0xFFFFFFFF;
+};
+
 /// A whole design file.
 struct DesignFileData {
   /// The path it is registered under (or was read from).
@@ -195,6 +206,8 @@ struct DesignFileData {
   std::vector<ViewGroupRecord> viewGroups;
   /// Index of the active view group in viewGroups, or -1 for none.
   int activeViewGroup = -1;
+  /// The EC schemas, in stored order.
+  std::vector<SchemaRecord> schemas;
 
   DesignFileData();
   const ModelRecord* FindModel(ModelId id) const;

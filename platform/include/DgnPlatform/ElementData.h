@@ -15,9 +15,31 @@
 // (DesignFileData.h) make these records. New element kinds add a value to
 // `ElementKind`, a handler in Handlers.cpp and, when they carry geometry, an
 // alternative to `ElementPayload`.
+//
+// What each curve-bearing kind stores (storage units):
+//   Line                LinePayload
+//   Point               PointsPayload with its one point (a LinePayload is
+//                       taken too: its start point)
+//   LineString, Shape   PointsPayload (a shape's last point may repeat its
+//                       first; the curves close it when it does not)
+//   PointString,
+//   PointCloud          PointsPayload
+//   Arc, Ellipse        ArcPayload
+//   Curve               PointsPayload: every stored point, the two end-tangent
+//                       points at each end included (ElementGeometry.h)
+//   BsplineCurve        BsplineCurvePayload
+//   MultiLine           MultiLinePayload
+//   ComplexChain,
+//   ComplexShape        no payload; the components are the children, in order
+//   GroupedHole         no payload; children: the outer loop, then the holes
+//   AssocRegion         no payload; children: its loops (the first is outer)
+//   Dimension           no payload; children: the pieces it draws (lines,
+//                       arcs, texts), which dropping hands out
+//   TextNode            no payload; children: its texts
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -155,9 +177,56 @@ struct BrepPayload {
   Bentley::Transform transform = Bentley::Transform::FromIdentity();
 };
 
+/// B-spline curve. Poles are stored as points (not multiplied by their
+/// weights); `weights` is empty for a non-rational curve, else one per pole;
+/// `knots` is empty for uniform knots, else every knot of the curve, as many
+/// as bSplineParam::NumberAllocatedKnots gives (Geom/MSBsplineCurve.h).
+struct BsplineCurvePayload {
+  int order = 4;
+  bool closed = false;
+  std::vector<Bentley::DPoint3d> poles;
+  std::vector<double> weights;
+  std::vector<double> knots;
+};
+
+/// Multi-line: its path and the offsets of its profile lines. An offset is
+/// measured in the xy plane to the left of the path (negative: to the right).
+struct MultiLinePayload {
+  std::vector<Bentley::DPoint3d> points;
+  std::vector<double> offsets;
+  bool closed = false;
+};
+
 using ElementPayload =
     std::variant<NoPayload, LinePayload, PointsPayload, ArcPayload, CellPayload, SharedCellPayload, TextPayload,
-                 BrepPayload>;
+                 BrepPayload, BsplineCurvePayload, MultiLinePayload>;
+
+/// The kinds of value an explicit property report can carry
+/// (DgnPlatform/PropertyContext.h).
+enum class ReportKind : UInt16 {
+  Level,
+  Color,
+  LineStyle,
+  Weight,
+  ElementClass,
+  FillColor,
+  DisplayPriority,
+  Transparency,
+};
+
+/// One value the property query reports for an element, with its
+/// PropsCallbackFlags bits. Integral values are held exactly in `value`.
+struct PropertyReport {
+  ReportKind kind = ReportKind::Level;
+  double value = 0.0;
+  UInt32 flags = 0;
+
+  static PropertyReport Level(LevelId level, UInt32 flags = 0) { return {ReportKind::Level, double(level), flags}; }
+  static PropertyReport Color(UInt32 color, UInt32 flags = 0) { return {ReportKind::Color, double(color), flags}; }
+  static PropertyReport Transparency(double transparency, UInt32 flags = 0) {
+    return {ReportKind::Transparency, transparency, flags};
+  }
+};
 
 /// Fill of closed elements (IAreaFillPropertiesQuery).
 struct AreaFill {
@@ -177,6 +246,9 @@ struct ElementData {
   AreaFill fill;
   /// The handle flag read by annotation callouts (ElementHandle::GetReservedFlag).
   bool reservedFlag = false;
+  /// When set, the property query reports exactly these values for the
+  /// element itself instead of those derived from its header.
+  std::optional<std::vector<PropertyReport>> propertyReports;
 
   const Bentley::DgnPlatform::MSElement* Element() const {
     return reinterpret_cast<const Bentley::DgnPlatform::MSElement*>(bytes.data());

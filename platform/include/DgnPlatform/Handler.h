@@ -40,14 +40,30 @@
 // Description: an element's own description text when it has one, else its
 // handler's type name (`GetDescription` answers per element).
 //
-// The geometry queries (ElementToCurveVector, GetMeshData, GetSolidPrimitive,
-// GetBsplineSurface, GetPattern) and the element operations (Drop,
-// ConvertTo2d) arrive with the curve, mesh and surface modules; their
-// interfaces already exist here so that the type tests work.
+// Curves: `ICurvePathQuery::ElementToCurveVector` answers the element's
+// curves in storage units (forms in Geom/CurveVector.h) for every handler
+// that answers ICurvePathQuery; a multi-line answers none (its lines come
+// from dropping it). It is a fault-injection site
+// (`standin::faults::Site::ElementToCurveVector`, keyed by element id): an
+// armed fault fails inside the call, before it reads the element.
+//
+// Ranges: `CalcElementRange` computes the range from the geometry (exact for
+// arcs and B-spline curves; cells from their children, shared-cell instances
+// from their definition under the placement) and falls back to the stored
+// range for elements without geometric data.
+//
+// Dropping: DisplayHandler::Drop, options in DgnPlatform/DropGeometry.h.
+// Flattening: Handler::ConvertTo2d, which every handler answers the same way.
+//
+// The mesh, solid-primitive and surface queries (GetMeshData,
+// GetSolidPrimitive, GetBsplineSurface) arrive with the mesh and surface
+// modules; their interfaces already exist here so that the type tests work.
 #pragma once
 
 #include "Bentley/WString.h"
+#include "DgnPlatform/AreaPattern.h"
 #include "DgnPlatform/DgnPlatform.h"
+#include "DgnPlatform/DropGeometry.h"
 #include "DgnPlatform/ElementData.h"
 #include "DgnPlatform/SolidKernel.h"
 #include "Geom/GeomApi.h"
@@ -71,6 +87,13 @@ class DGNPLATFORM_EXPORT Handler {
   virtual void GetDescription(const ElementHandle& element, WString& description, UInt32 desiredLength) const;
   /// The handler as a display handler, or null for non-graphic kinds.
   virtual DisplayHandler* GetDisplayHandler() const { return nullptr; }
+  /// Replaces the handle's element by its flattened form (a copy the handle
+  /// owns; the stored element never changes): `flatten` is applied to its
+  /// geometry and its children's, then every point is projected along
+  /// `flattenDirection` onto the plane through the origin (see
+  /// standin::FlattenElement), and the range is recomputed. The element id,
+  /// model and header symbology are kept. Nothing happens to an empty handle.
+  virtual void ConvertTo2d(EditElementHandle& element, const Transform& flatten, const DVec3d& flattenDirection) const;
 
   /// The element kind the handler answers for.
   standin::ElementKind GetKind() const { return m_kind; }
@@ -93,11 +116,18 @@ class DGNPLATFORM_EXPORT DisplayHandler : public Handler {
   /// The placement rotation: a cell's or instance's rotation; the identity
   /// for other elements.
   virtual void GetOrientation(const ElementHandle& element, RotMatrix& rotation) const;
-  /// The element's range under `transform` (null: none), in storage units:
-  /// the eight corners of the stored range, transformed. ERROR when the
-  /// element has no data or its stored range is invalid.
+  /// The element's range under `transform` (null: none), in storage units,
+  /// computed from its geometry: the true extent of its curves after the
+  /// transform, cells from their children, shared-cell instances from their
+  /// definition's children under the placement. An element without geometric
+  /// data answers the eight corners of its stored range, transformed. ERROR
+  /// when the element has no data, or only an invalid stored range.
   virtual BentleyStatus CalcElementRange(const ElementHandle& element, DRange3d& range,
                                          const Transform* transform) const;
+  /// Appends the element's simpler pieces to `dropGeom` as the options say
+  /// (DgnPlatform/DropGeometry.h). SUCCESS when the options apply to the
+  /// element's kind, ERROR (agenda unchanged) otherwise.
+  virtual StatusInt Drop(const ElementHandle& element, ElementAgenda& dropGeom, const DropGeometry& geometry) const;
 
  protected:
   using Handler::Handler;
@@ -140,13 +170,25 @@ class DGNPLATFORM_EXPORT IAreaFillPropertiesQuery {
   /// True, with the fill colour (an element colour value), when the element
   /// has a solid fill. `alwaysFilled` (when given) is set to false.
   virtual bool GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled = nullptr) const = 0;
+  /// True when the element has an area pattern: `params` then holds its
+  /// parameters (AreaPattern.h), `hatchLines` (when given) one line family
+  /// at the pattern's angle, and `origin` (when given) the low corner of the
+  /// element's range. Only index 0 exists. False, with the outputs
+  /// untouched, otherwise.
+  virtual bool GetPattern(const ElementHandle& element, PatternParamsPtr& params, bvector<DwgHatchDefLine>* hatchLines,
+                          DPoint3d* origin, int index) const = 0;
 };
 
-/// Elements that yield a curve path (the extraction itself arrives with the
-/// curve module).
+/// Elements that yield a curve path.
 class DGNPLATFORM_EXPORT ICurvePathQuery {
  public:
   virtual ~ICurvePathQuery();
+  /// The element's curves (see the header comment), or null when the
+  /// element has none or its handler is not an ICurvePathQuery.
+  static CurveVectorPtr ElementToCurveVector(const ElementHandle& element);
+  /// The element's curves into `curves`; ERROR (curves reset) when it has
+  /// none.
+  virtual BentleyStatus GetCurveVector(const ElementHandle& element, CurveVectorPtr& curves) const;
 };
 
 /// B-rep solids.
@@ -211,6 +253,8 @@ class DGNPLATFORM_EXPORT GroupedHoleHandler : public DisplayHandler,
   static bool IsGroupedHole(const ElementHandle& element);
 
   bool GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled = nullptr) const override;
+  bool GetPattern(const ElementHandle& element, PatternParamsPtr& params, bvector<DwgHatchDefLine>* hatchLines,
+                  DPoint3d* origin, int index) const override;
 
  private:
   GroupedHoleHandler() : DisplayHandler(standin::ElementKind::GroupedHole) {}

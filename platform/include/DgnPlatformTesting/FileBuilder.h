@@ -11,6 +11,8 @@
 //   m.Line(42, {0, 0, 0}, {1000, 0, 0}).Level(5).Color(3).Priority(7);
 //   m.NormalCell(44, L"Label").Description(L"Label").Child(Text(L"A B"));
 //   m.SharedCellInstance(45, door).Overrides(0x1 | 0x8).Origin({5000, 0, 0});
+//   m.ComplexChain(46, {Line({0, 0, 0}, {10, 0, 0}), Arc(quarter)});
+//   m.BsplineCurve(47, BsplineCurvePayload{4, false, poles, {}, {}});
 //   f.ViewGroups().Active().View(0).RootModel(0).CameraOn(true).Extent(1000, 500);
 //   ScopedFile file(f);   // DgnDocument::CreateForLocalFile(L"C:\\p\\site.dgn") now finds it
 //
@@ -22,7 +24,8 @@
 //    the size and linkage start, and the range in storage units (floor of the
 //    low, ceiling of the high corner) computed from the geometry (cells from
 //    their children, shared-cell instances from their definition under the
-//    placement, arcs exactly); elements without geometry get a zero range;
+//    placement, curves by their true extent, see DgnPlatform/ElementGeometry.h);
+//    elements without geometry get a zero range;
 //  - the dictionary holds one non-graphic settings element (so the file opens)
 //    unless `EmptyDictionary` is asked for;
 //  - version 8.0, format 2, default and last active model 0, no active view
@@ -107,6 +110,9 @@ class DGNPLATFORM_EXPORT ElementBuilder {
   ElementBuilder& ReservedFlag(bool on = true);
   ElementBuilder& SolidFill(UInt32 fillColor);
   ElementBuilder& Pattern(bool on = true);
+  /// The property query reports exactly these values for the element
+  /// itself (DgnPlatform/PropertyContext.h).
+  ElementBuilder& Reports(std::vector<PropertyReport> reports);
 
   // Cells, shared cells and complex elements.
   ElementBuilder& Child(ElementBuilder child);
@@ -159,6 +165,7 @@ class DGNPLATFORM_EXPORT ElementBuilder {
   std::wstring m_description;
   bool m_reservedFlag = false;
   AreaFill m_fill;
+  std::optional<std::vector<PropertyReport>> m_reports;
 };
 
 // Free builders of elements (children, pieces); id 0 is assigned at build.
@@ -168,6 +175,24 @@ DGNPLATFORM_EXPORT ElementBuilder Shape(std::vector<DPoint3d> points);
 DGNPLATFORM_EXPORT ElementBuilder PointString(std::vector<DPoint3d> points);
 DGNPLATFORM_EXPORT ElementBuilder Arc(DEllipse3d ellipse);
 DGNPLATFORM_EXPORT ElementBuilder Ellipse(DEllipse3d ellipse);
+DGNPLATFORM_EXPORT ElementBuilder Point(DPoint3d point);
+DGNPLATFORM_EXPORT ElementBuilder PointCloud(std::vector<DPoint3d> points);
+/// A curve element: every stored point, the two end-tangent points at each
+/// end included (DgnPlatform/ElementGeometry.h).
+DGNPLATFORM_EXPORT ElementBuilder Curve(std::vector<DPoint3d> points);
+DGNPLATFORM_EXPORT ElementBuilder BsplineCurve(BsplineCurvePayload curve);
+/// A complex chain or shape of these components, in order.
+DGNPLATFORM_EXPORT ElementBuilder ComplexChain(std::vector<ElementBuilder> components);
+DGNPLATFORM_EXPORT ElementBuilder ComplexShape(std::vector<ElementBuilder> components);
+/// A grouped hole: the outer loop, then the holes.
+DGNPLATFORM_EXPORT ElementBuilder GroupedHole(ElementBuilder outer, std::vector<ElementBuilder> holes);
+/// An associative region of these loops (the first is the outer one).
+DGNPLATFORM_EXPORT ElementBuilder AssocRegion(std::vector<ElementBuilder> loops);
+DGNPLATFORM_EXPORT ElementBuilder MultiLine(std::vector<DPoint3d> points, std::vector<double> offsets,
+                                            bool closed = false);
+/// A dimension that draws (and drops to) these pieces.
+DGNPLATFORM_EXPORT ElementBuilder Dimension(std::vector<ElementBuilder> pieces);
+DGNPLATFORM_EXPORT ElementBuilder TextNode(std::vector<ElementBuilder> texts);
 DGNPLATFORM_EXPORT ElementBuilder Text(std::wstring text, DPoint3d origin = DPoint3d{0, 0, 0});
 DGNPLATFORM_EXPORT ElementBuilder NormalCell(std::wstring name);
 DGNPLATFORM_EXPORT ElementBuilder Brep(std::vector<Byte> data, UInt32 kind, Transform transform = Transform::FromIdentity());
@@ -225,6 +250,16 @@ class DGNPLATFORM_EXPORT ModelBuilder {
   ElementBuilder& PointString(ElementId id, std::vector<DPoint3d> points);
   ElementBuilder& Arc(ElementId id, DEllipse3d ellipse);
   ElementBuilder& Ellipse(ElementId id, DEllipse3d ellipse);
+  ElementBuilder& Point(ElementId id, DPoint3d point);
+  ElementBuilder& PointCloud(ElementId id, std::vector<DPoint3d> points);
+  ElementBuilder& Curve(ElementId id, std::vector<DPoint3d> points);
+  ElementBuilder& BsplineCurve(ElementId id, BsplineCurvePayload curve);
+  ElementBuilder& ComplexChain(ElementId id, std::vector<ElementBuilder> components);
+  ElementBuilder& ComplexShape(ElementId id, std::vector<ElementBuilder> components);
+  ElementBuilder& GroupedHole(ElementId id, ElementBuilder outer, std::vector<ElementBuilder> holes);
+  ElementBuilder& MultiLine(ElementId id, std::vector<DPoint3d> points, std::vector<double> offsets,
+                            bool closed = false);
+  ElementBuilder& Dimension(ElementId id, std::vector<ElementBuilder> pieces);
   ElementBuilder& Text(ElementId id, std::wstring text, DPoint3d origin = DPoint3d{0, 0, 0});
   ElementBuilder& NormalCell(ElementId id, std::wstring name);
   /// An instance of a shared-cell definition of the dictionary (its id, name
@@ -368,6 +403,10 @@ class DGNPLATFORM_EXPORT FileBuilder {
   FileBuilder& DictionaryFill(int status, std::optional<UInt32> elementCount = std::nullopt);
   FileBuilder& DefaultModel(ModelId id);
   FileBuilder& LastActiveModel(ModelId id);
+  /// An EC schema of the file (stored in it, for every host type unless the
+  /// record says otherwise).
+  FileBuilder& Schema(SchemaRecord schema);
+  FileBuilder& Schema(std::wstring name) { return Schema(SchemaRecord{std::move(name)}); }
 
   LevelBuilder& Level(LevelId id);
   ColorMapBuilder& ColorMap() { return m_colors; }

@@ -9,6 +9,7 @@
 
 #include "Bentley/Bentley.h"
 #include "Geom/DPoint3d.h"
+#include "Geom/DRange3d.h"
 #include "Geom/RotMatrix.h"
 
 namespace Bentley {
@@ -24,6 +25,10 @@ struct DGNPLATFORM_EXPORT DEllipse3d {
                                 double sweep);
   /// A full circle of the given radius in the xy plane.
   static DEllipse3d FromCenterRadiusXY(const DPoint3d& center, double radius);
+  /// The ellipse X(t) = center + matrix * (r0 cos t, r1 sin t, 0), t from
+  /// theta0 through theta0 + sweep (the inverse of GetScaledRotMatrix).
+  static DEllipse3d FromScaledRotMatrix(const DPoint3d& center, const RotMatrix& matrix, double r0, double r1,
+                                        double theta0, double sweep);
 
   /// The point at parameter t.
   DPoint3d Evaluate(double t) const;
@@ -35,6 +40,10 @@ struct DGNPLATFORM_EXPORT DEllipse3d {
   bool IsCircular() const;
   /// True when the sweep covers a whole turn: |sweep| >= 2 pi - 1e-10.
   bool IsFullEllipse() const;
+
+  /// The exact range of the arc: per coordinate, the end points and the
+  /// extremes c +- sqrt(u^2 + v^2) whose parameter lies within the sweep.
+  DRange3d GetRange() const;
 
   /// The ellipse in principal form: `matrix` has as columns the unit first
   /// axis, the unit second axis (perpendicular to the first) and the unit

@@ -18,6 +18,8 @@
 
 namespace Bentley {
 
+struct DEllipse3d;
+
 struct DGNPLATFORM_EXPORT Transform {
   double form3d[3][4];
 
@@ -59,6 +61,12 @@ struct DGNPLATFORM_EXPORT Transform {
   void Multiply(DPoint3d* points, size_t count) const;
   /// vector = M * vector (the linear part only).
   void MultiplyMatrixOnly(DVec3d& vector) const;
+  /// out = T * in, exactly: the centre as a point, both vectors by the
+  /// linear part (an affine image of an ellipse is the ellipse of the images
+  /// of its conjugate vectors; angles are kept). `out` may be `in`.
+  void Multiply(DEllipse3d& out, const DEllipse3d& in) const;
+  /// True when every entry is finite.
+  bool IsFinite() const;
 
   bool IsIdentity() const;
   /// Exact equality, entry by entry.

@@ -9,7 +9,10 @@
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/DgnModel.h"
 #include "DgnPlatform/DgnPlatformLib.h"
+#include "DgnPlatform/ElementGeometry.h"
 #include "DgnPlatform/ElementHandle.h"
+#include "DgnPlatform/FaultInjection.h"
+#include "dgn/SharedCellDefinitions.h"
 
 namespace Bentley {
 namespace DgnPlatform {
@@ -59,6 +62,22 @@ bool StoredRange(const MSElement& el, DRange3d& range) {
   return true;
 }
 
+bool PatternOf(const ElementHandle& element, PatternParamsPtr& params, bvector<DwgHatchDefLine>* hatchLines,
+               DPoint3d* origin, int index) {
+  const standin::ElementData* data = element.GetData();
+  if (data == nullptr || !data->fill.pattern || index != 0)
+    return false;
+  params = PatternParams::Create();
+  params->color = data->Element()->GetColor();
+  if (hatchLines != nullptr)
+    hatchLines->assign(1, DwgHatchDefLine{});
+  if (origin != nullptr) {
+    DRange3d range;
+    *origin = StoredRange(*data->Element(), range) ? range.low : DPoint3d::FromZero();
+  }
+  return true;
+}
+
 bool SolidFillOf(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled) {
   if (alwaysFilled != nullptr)
     *alwaysFilled = false;
@@ -83,6 +102,10 @@ class FilledCurveHandler : public DisplayHandler, public ICurvePathQuery, public
   bool GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled) const override {
     return SolidFillOf(element, fillColor, alwaysFilled);
   }
+  bool GetPattern(const ElementHandle& element, PatternParamsPtr& params, bvector<DwgHatchDefLine>* hatchLines,
+                  DPoint3d* origin, int index) const override {
+    return PatternOf(element, params, hatchLines, origin, index);
+  }
 };
 
 class AssocRegionHandler : public DisplayHandler,
@@ -93,6 +116,10 @@ class AssocRegionHandler : public DisplayHandler,
   AssocRegionHandler() : DisplayHandler(ElementKind::AssocRegion) {}
   bool GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled) const override {
     return SolidFillOf(element, fillColor, alwaysFilled);
+  }
+  bool GetPattern(const ElementHandle& element, PatternParamsPtr& params, bvector<DwgHatchDefLine>* hatchLines,
+                  DPoint3d* origin, int index) const override {
+    return PatternOf(element, params, hatchLines, origin, index);
   }
 };
 
@@ -144,10 +171,7 @@ class SharedCellHandler : public CellHandlerBase, public ISharedCellQuery {
     ElementId id = 0;
     if (GetDefinitionId(instance, id) != SUCCESS)
       return nullptr;
-    DgnModel& dictionary = file.GetDictionaryModel();
-    if (!dictionary.IsFilled(DgnModelSections::ControlElements))
-      dictionary.FillSections(DgnModelSections::ControlElements);
-    return dictionary.FindElementById(id);
+    return standin::detail::FindSharedCellDefinition(id, &file);
   }
   BentleyStatus GetDefinitionId(const ElementHandle& instance, ElementId& id) const override {
     const auto* payload = PayloadOf<standin::SharedCellPayload>(instance);
@@ -243,21 +267,34 @@ void DisplayHandler::GetOrientation(const ElementHandle& element, RotMatrix& rot
   rotation = placement != nullptr ? placement->rotation : RotMatrix::FromIdentity();
 }
 
-BentleyStatus DisplayHandler::CalcElementRange(const ElementHandle& element, DRange3d& range,
-                                               const Transform* transform) const {
-  const MSElement* el = element.GetUnstableMSElementCP();
-  DRange3d stored;
-  if (el == nullptr || !StoredRange(*el, stored))
-    return ERROR;
-  if (transform == nullptr) {
-    range = stored;
-    return SUCCESS;
-  }
-  DPoint3d corners[8];
-  stored.Get8Corners(corners);
-  transform->Multiply(corners, 8);
-  range = DRange3d::From(corners, 8);
-  return SUCCESS;
+void Handler::ConvertTo2d(EditElementHandle& element, const Transform& flatten, const DVec3d& flattenDirection) const {
+  const standin::ElementData* data = element.GetData();
+  if (data == nullptr)
+    return;
+  auto flat = std::make_shared<standin::ElementData>(*data);
+  standin::FlattenElement(*flat, flatten, flattenDirection);
+  DgnModelRef* modelRef = element.GetModelRef();
+  bool reservedFlag = element.GetReservedFlag();
+  element = EditElementHandle(ElementHandle(MSElementDescr::Create(flat, element.GetDgnModelP()), modelRef));
+  element.SetReservedFlag(reservedFlag);
+}
+
+// -- Curves ------------------------------------------------------------------
+
+CurveVectorPtr ICurvePathQuery::ElementToCurveVector(const ElementHandle& element) {
+  standin::faults::Hit(standin::faults::Site::ElementToCurveVector, element.GetElementId());
+  const auto* query = dynamic_cast<const ICurvePathQuery*>(element.GetHandler());
+  if (query == nullptr)
+    return nullptr;
+  CurveVectorPtr curves;
+  query->GetCurveVector(element, curves);
+  return curves;
+}
+
+BentleyStatus ICurvePathQuery::GetCurveVector(const ElementHandle& element, CurveVectorPtr& curves) const {
+  const standin::ElementData* data = element.GetData();
+  curves = data != nullptr ? standin::CurvesOf(*data) : nullptr;
+  return curves.IsValid() ? SUCCESS : ERROR;
 }
 
 // -- The two handlers the system names ---------------------------------------
@@ -278,6 +315,11 @@ bool GroupedHoleHandler::IsGroupedHole(const ElementHandle& element) {
 
 bool GroupedHoleHandler::GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled) const {
   return SolidFillOf(element, fillColor, alwaysFilled);
+}
+
+bool GroupedHoleHandler::GetPattern(const ElementHandle& element, PatternParamsPtr& params,
+                                    bvector<DwgHatchDefLine>* hatchLines, DPoint3d* origin, int index) const {
+  return PatternOf(element, params, hatchLines, origin, index);
 }
 
 }  // namespace DgnPlatform

@@ -1,5 +1,6 @@
 #include "Geom/DEllipse3d.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Bentley {
@@ -28,6 +29,40 @@ DEllipse3d DEllipse3d::FromVectors(const DPoint3d& center, const DVec3d& vector0
 
 DEllipse3d DEllipse3d::FromCenterRadiusXY(const DPoint3d& center, double radius) {
   return DEllipse3d{center, DVec3d{radius, 0, 0}, DVec3d{0, radius, 0}, 0.0, kTwoPi};
+}
+
+DEllipse3d DEllipse3d::FromScaledRotMatrix(const DPoint3d& center, const RotMatrix& matrix, double r0, double r1,
+                                           double theta0, double sweep) {
+  return DEllipse3d{center, DVec3d::FromScale(matrix.GetColumn(0), r0), DVec3d::FromScale(matrix.GetColumn(1), r1),
+                    theta0, sweep};
+}
+
+DRange3d DEllipse3d::GetRange() const {
+  DRange3d range = DRange3d::From(StartPoint(), EndPoint());
+  const double u[3] = {vector0.x, vector0.y, vector0.z};
+  const double v[3] = {vector90.x, vector90.y, vector90.z};
+  const double c[3] = {center.x, center.y, center.z};
+  double* low[3] = {&range.low.x, &range.low.y, &range.low.z};
+  double* high[3] = {&range.high.x, &range.high.y, &range.high.z};
+  for (int i = 0; i < 3; ++i) {
+    double radius = std::hypot(u[i], v[i]);
+    if (radius == 0.0)
+      continue;
+    double peak = std::atan2(v[i], u[i]);  // coordinate i is largest at t = peak
+    for (int k = 0; k < 2; ++k) {
+      double t = peak + k * kPi;
+      // Is t within the sweep, modulo a whole turn?
+      double offset = std::fmod(sweep >= 0 ? t - start : start - t, kTwoPi);
+      if (offset < 0)
+        offset += kTwoPi;
+      if (std::fabs(sweep) >= kTwoPi || offset <= std::fabs(sweep)) {
+        double value = c[i] + (k == 0 ? radius : -radius);
+        *low[i] = std::min(*low[i], value);
+        *high[i] = std::max(*high[i], value);
+      }
+    }
+  }
+  return range;
 }
 
 DPoint3d DEllipse3d::Evaluate(double t) const {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Geom/DEllipse3d.h"
+
 namespace Bentley {
 
 Transform Transform::FromIdentity() { return From(RotMatrix::FromIdentity()); }
@@ -101,6 +103,22 @@ void Transform::Multiply(DPoint3d* points, size_t count) const {
 }
 
 void Transform::MultiplyMatrixOnly(DVec3d& vector) const { Matrix().Multiply(vector); }
+
+void Transform::Multiply(DEllipse3d& out, const DEllipse3d& in) const {
+  DEllipse3d result = in;
+  Multiply(result.center);
+  MultiplyMatrixOnly(result.vector0);
+  MultiplyMatrixOnly(result.vector90);
+  out = result;
+}
+
+bool Transform::IsFinite() const {
+  for (const auto& row : form3d)
+    for (double value : row)
+      if (!std::isfinite(value))
+        return false;
+  return true;
+}
 
 bool Transform::IsIdentity() const { return IsEqual(FromIdentity()); }
 

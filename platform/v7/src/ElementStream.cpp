@@ -41,6 +41,15 @@ class StreamDecoder {
   bool DecodeComponents(Element& header, std::size_t limit, int depth);
   // The span end of a complex header (offset from the file start).
   bool ComponentSpanEnd(const Element& header, std::size_t& spanEnd);
+  // The span end taken with the header's own linkages when its stated total
+  // length leaves them out (some writers add a cell's linkages after setting
+  // its total length): used only when whole components end exactly there
+  // and not at the stated end.
+  std::size_t SpanEndWithOwnLinkages(const Element& header, std::size_t spanEnd,
+                                     std::size_t limit) const;
+  // Whether elements, one after the other from `from`, end exactly at `end`
+  // (judged by their length words alone).
+  bool ElementsEndAt(std::size_t from, std::size_t end) const;
 
   std::uint16_t WordAt(std::size_t offset) const { return ReadUInt16(bytes_.data + offset); }
   std::size_t ElementLength(std::size_t offset) const { return 4 + 2 * std::size_t{WordAt(offset + 2)}; }
@@ -145,6 +154,7 @@ bool StreamDecoder::Decode(std::size_t offset, std::size_t limit, int depth, Ele
   if (depth >= kMaxNesting) return Fail(offset, "complex elements are nested too deeply");
   std::size_t spanEnd = 0;
   if (!ComponentSpanEnd(e, spanEnd)) return false;
+  spanEnd = SpanEndWithOwnLinkages(e, spanEnd, limit);
   if (spanEnd > limit) {
     return Fail(offset, "the components of the complex element run past " + LimitName(limit));
   }
@@ -214,6 +224,28 @@ bool StreamDecoder::ComponentSpanEnd(const Element& header, std::size_t& spanEnd
                                    " bytes is shorter than its header");
   }
   return true;
+}
+
+std::size_t StreamDecoder::SpanEndWithOwnLinkages(const Element& header, std::size_t spanEnd,
+                                                  std::size_t limit) const {
+  if (!header.HasProperty(Property::kAttributes)) return spanEnd;
+  std::size_t linkageStart = 32 + 2 * std::size_t{header.attributeIndex};
+  if (linkageStart >= header.raw.size) return spanEnd;
+  std::size_t withLinkages = spanEnd + (header.raw.size - linkageStart);
+  std::size_t componentsStart = header.offset + header.raw.size;
+  if (spanEnd > limit || withLinkages > limit || ElementsEndAt(componentsStart, spanEnd)) {
+    return spanEnd;
+  }
+  return ElementsEndAt(componentsStart, withLinkages) ? withLinkages : spanEnd;
+}
+
+bool StreamDecoder::ElementsEndAt(std::size_t from, std::size_t end) const {
+  std::size_t at = from;
+  while (at < end) {
+    if (end - at < 4) return false;
+    at += ElementLength(at);
+  }
+  return at == end;
 }
 
 bool StreamDecoder::DecodeComponents(Element& header, std::size_t limit, int depth) {

@@ -47,7 +47,9 @@ struct DesignFile {
 
   // Top-level elements in file order, the file header first. Deleted elements
   // are left out. Components are inside their complex headers, found by the
-  // header's total length (not by the complex bit). A deleted complex header
+  // header's total length (not by the complex bit); a total length that
+  // leaves out the header's own linkages (as some writers' cells have) is
+  // taken with them when the components end exactly there. A deleted complex header
   // is skipped alone: components of it that are not marked deleted themselves
   // then stand at top level, with isComponent set.
   std::vector<Element> elements;

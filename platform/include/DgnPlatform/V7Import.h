@@ -1,0 +1,90 @@
+// Loading DGN V7 design files from disk into the in-memory design file.
+//
+// The platform reads V7 files with no setup by the caller: when the library
+// is loaded and no other disk reader is installed, it installs
+// `ReadV7DesignFile` as the reader of `SetDesignFileReader`
+// (DesignFileData.h). A caller that installs its own reader replaces it; an
+// empty reader removes it, and `InstallV7DesignFileReader` puts it back.
+// `DgnDocument::CreateForLocalFile` and `DgnFile::LoadDgnFile` on a V7 file
+// then fill the same `DesignFileData` the test builder makes, so everything
+// after the load is one code path.
+//
+// Load statuses:
+//   0        loaded (also when the element stream is damaged, see below)
+//   0x13011  no file at the path (a directory counts as no file)
+//   0x13004  the file exists but cannot be read, or is not a plain file (a
+//            device, pipe or socket, which is never read)
+//   0x13014  not a V7 design file: no design-file signature, a cell library,
+//            a file cut off inside its header, or a damaged design-file
+//            header (the TCB or the digitizer and level-symbology elements
+//            right after it)
+//   0x14011  an OLE compound file (a V8 design file, which is not read)
+// A damaged element stream (a length, count or offset that runs past its
+// element or the file) loads the whole top-level elements before the damage
+// and nothing after; one line naming the file and the byte offset goes to
+// the platform console (Bentley::BeConsole::Printf).
+//
+// What a V7 file becomes:
+//  - Version: format V7 (1), major 7, minor 0.
+//  - One model: id 0, named "Default", the default and last active model,
+//    2D or 3D (and treated so) from the file header. Its units come from the
+//    header: the master unit's size in metres from its two-character name
+//    for the common names (m, mm, cm, dm, um, km and the usual spellings of
+//    feet, inches, yards and miles; see UnitNames.h in the importer), the
+//    metre for any other name; the sub unit is the master unit divided by
+//    the sub units per master; storage units per metre follow from the
+//    storage units per sub unit. Labels are the names as the file spells
+//    them. The global origin is the header's, in storage units.
+//  - Levels 1 to 63, named "Level 1" ... "Level 63" (V7 levels have no
+//    names), all displayed, with element ids kLevelElementIdBase + level
+//    (V7 levels have no elements; the ids lie past every file position). A
+//    level's by-level colour is the colour of its level-symbology word when
+//    the file has a level-symbology element, else 0.
+//  - Colours: the file's last colour table, else the platform's default
+//    table.
+//  - Views: one view group, the active one, named "Views", whose element id
+//    is that of the design-file header (which holds the views), with the
+//    header's eight views in order (view 0 first). A view is open when its
+//    on flag is set; its flags are the stored flag word (camera always off);
+//    its rotation is the stored matrix (rows: the view's axes); its extent
+//    the stored delta; its centre the stored origin (the lower-left-back
+//    corner, in design coordinates) plus half the extent along the view's
+//    axes. Levels whose bit of the view's level mask is clear are off in
+//    that view for model 0.
+//  - Elements: every top-level graphic element goes to model 0's graphic
+//    list, in file order; every other top-level element (the design-file
+//    header group, colour tables, named views, reference attachments, shared
+//    cell definitions, tag set definitions and the other type 5 and 66
+//    elements) to the dictionary's control list, so a valid file always has
+//    dictionary content. The header is rebuilt in the platform's layout
+//    (MSElement.h) from the decoded fields; element ids are the element's
+//    byte offset plus one, the same on every read. See ElementImport.h in
+//    the importer for the field mapping, the element kinds and payloads.
+//  - Reference attachments (type 5 level 9 and type 66 level 5) also become
+//    model 0's attachments; see ReferenceImport.h in the importer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DgnPlatform/DesignFileData.h"
+
+namespace standin {
+
+/// Element ids of the 63 levels of a V7 file: this base plus the level.
+constexpr ElementId kV7LevelElementIdBase = ElementId(1) << 40;
+
+/// Reads the V7 design file at `path` into `out`; answers a load status (see
+/// the header comment). A DesignFileReader.
+DGNPLATFORM_EXPORT int ReadV7DesignFile(const std::wstring& path, DesignFileData& out);
+
+/// The same for the bytes of a file already in memory (`displayName` names
+/// it in the console line about damage).
+DGNPLATFORM_EXPORT int ReadV7DesignBuffer(std::vector<std::uint8_t> bytes, const std::wstring& displayName,
+                                          DesignFileData& out);
+
+/// Installs ReadV7DesignFile as the platform's disk reader, replacing any.
+DGNPLATFORM_EXPORT void InstallV7DesignFileReader();
+
+}  // namespace standin

@@ -1,0 +1,303 @@
+#include "Geom/MSBsplineCurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "geom/Bernstein.h"
+
+namespace Bentley {
+namespace {
+
+// A pole in homogeneous form: (w x, w y, w z, w).
+struct Homogeneous {
+  double x, y, z, w;
+
+  Homogeneous Blend(const Homogeneous& other, double alpha) const {
+    double beta = 1.0 - alpha;
+    return Homogeneous{beta * x + alpha * other.x, beta * y + alpha * other.y, beta * z + alpha * other.z,
+                       beta * w + alpha * other.w};
+  }
+  DPoint3d ToPoint() const { return w != 0.0 ? DPoint3d{x / w, y / w, z / w} : DPoint3d{x, y, z}; }
+};
+
+// The curve as an open B-spline: its homogeneous poles (for a closed curve
+// the wrapped sequence of the header comment) over the stored knots.
+struct OpenForm {
+  int order = 0;
+  std::vector<Homogeneous> poles;
+  const double* knots = nullptr;
+
+  int Degree() const { return order - 1; }
+  int FirstSpan() const { return order - 1; }
+  int LastSpan() const { return static_cast<int>(poles.size()) - 1; }
+};
+
+OpenForm ToOpenForm(const MSBsplineCurve& curve) {
+  OpenForm form;
+  form.order = curve.params.order;
+  form.knots = curve.knots;
+  int n = curve.params.numPoles;
+  auto pole = [&](int i) {
+    const DPoint3d& p = curve.poles[i];
+    return Homogeneous{p.x, p.y, p.z, curve.GetWeight(i)};
+  };
+  if (!curve.IsClosed()) {
+    for (int i = 0; i < n; ++i)
+      form.poles.push_back(pole(i));
+    return form;
+  }
+  int shift = curve.params.order / 2;
+  for (int i = 0; i < n + curve.params.order - 1; ++i)
+    form.poles.push_back(pole(((i - shift) % n + n) % n));
+  return form;
+}
+
+// The polar form (blossom) of span `span` at the parameters t[0..degree-1],
+// by de Boor's algorithm with one parameter per level.
+Homogeneous Blossom(const OpenForm& form, int span, const double* t) {
+  int p = form.Degree();
+  std::vector<Homogeneous> d(form.poles.begin() + (span - p), form.poles.begin() + (span + 1));
+  const double* U = form.knots;
+  for (int r = 1; r <= p; ++r) {
+    for (int j = p; j >= r; --j) {
+      int i = span - p + j;
+      double denominator = U[i + p - r + 1] - U[i];
+      double alpha = denominator != 0.0 ? (t[r - 1] - U[i]) / denominator : 0.0;
+      d[static_cast<size_t>(j)] = d[static_cast<size_t>(j - 1)].Blend(d[static_cast<size_t>(j)], alpha);
+    }
+  }
+  return d[static_cast<size_t>(p)];
+}
+
+// The span holding u: knots[span] <= u < knots[span + 1], the last
+// non-empty span for u at the end.
+int FindSpan(const OpenForm& form, double u) {
+  int span = form.FirstSpan();
+  for (int s = form.FirstSpan(); s <= form.LastSpan(); ++s)
+    if (form.knots[s] < form.knots[s + 1] && form.knots[s] <= u)
+      span = s;
+  return span;
+}
+
+// The Bezier control points of one non-empty span.
+std::vector<Homogeneous> BezierOfSpan(const OpenForm& form, int span) {
+  int p = form.Degree();
+  std::vector<Homogeneous> bezier;
+  std::vector<double> t(static_cast<size_t>(std::max(p, 1)));
+  for (int m = 0; m <= p; ++m) {
+    for (int r = 0; r < p; ++r)
+      t[static_cast<size_t>(r)] = r < p - m ? form.knots[span] : form.knots[span + 1];
+    bezier.push_back(Blossom(form, span, t.data()));
+  }
+  return bezier;
+}
+
+bool IsFinite(const DPoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+template <class T>
+T* NewZeroed(size_t count) {
+  return count > 0 ? new T[count]() : nullptr;
+}
+
+}  // namespace
+
+int bSplineParam::NumberAllocatedKnots() const { return closed != 0 ? numPoles + 2 * order - 1 : numPoles + order; }
+
+void MSBsplineCurve::Zero() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+
+BentleyStatus MSBsplineCurve::Allocate(int numPoles, int order, bool closed, bool isRational) {
+  Zero();
+  if (order < 2 || order > kMaxOrder || numPoles < order)
+    return ERROR;
+  params.order = order;
+  params.closed = closed ? 1 : 0;
+  params.numPoles = numPoles;
+  rational = isRational ? 1 : 0;
+  poles = NewZeroed<DPoint3d>(static_cast<size_t>(numPoles));
+  knots = NewZeroed<double>(static_cast<size_t>(params.NumberAllocatedKnots()));
+  weights = isRational ? NewZeroed<double>(static_cast<size_t>(numPoles)) : nullptr;
+  return SUCCESS;
+}
+
+void MSBsplineCurve::ReleaseMem() {
+  delete[] poles;
+  delete[] knots;
+  delete[] weights;
+  Zero();
+}
+
+BentleyStatus MSBsplineCurve::CopyFrom(const MSBsplineCurve& source) {
+  MSBsplineCurve from = source;  // source may share this curve's arrays
+  if (!from.IsValid()) {
+    Zero();
+    return ERROR;
+  }
+  if (Allocate(from.params.numPoles, from.params.order, from.IsClosed(), from.IsRational()) != SUCCESS)
+    return ERROR;
+  type = from.type;
+  std::copy(from.poles, from.poles + from.params.numPoles, poles);
+  std::copy(from.knots, from.knots + from.GetNumKnots(), knots);
+  if (from.IsRational())
+    std::copy(from.weights, from.weights + from.params.numPoles, weights);
+  return SUCCESS;
+}
+
+BentleyStatus MSBsplineCurve::Populate(const DPoint3d* unweightedPoles, const double* poleWeights, int numPoles,
+                                       const double* curveKnots, int order, bool closed) {
+  if (unweightedPoles == nullptr || Allocate(numPoles, order, closed, poleWeights != nullptr) != SUCCESS) {
+    Zero();
+    return ERROR;
+  }
+  for (int i = 0; i < numPoles; ++i) {
+    double w = poleWeights != nullptr ? poleWeights[i] : 1.0;
+    poles[i] = DPoint3d{unweightedPoles[i].x * w, unweightedPoles[i].y * w, unweightedPoles[i].z * w};
+    if (poleWeights != nullptr)
+      weights[i] = w;
+  }
+  if (curveKnots != nullptr)
+    std::copy(curveKnots, curveKnots + GetNumKnots(), knots);
+  else
+    InitUniformKnots();
+  if (!IsValid()) {
+    ReleaseMem();
+    return ERROR;
+  }
+  return SUCCESS;
+}
+
+void MSBsplineCurve::InitUniformKnots() {
+  if (knots == nullptr)
+    return;
+  int k = params.order;
+  int n = params.numPoles;
+  if (IsClosed()) {
+    for (int i = 0; i < n + 2 * k - 1; ++i)
+      knots[i] = static_cast<double>(i - (k - 1)) / n;
+    return;
+  }
+  int interior = n - k;
+  for (int i = 0; i < k; ++i) {
+    knots[i] = 0.0;
+    knots[n + i] = 1.0;
+  }
+  for (int j = 1; j <= interior; ++j)
+    knots[k - 1 + j] = static_cast<double>(j) / (interior + 1);
+}
+
+DPoint3d MSBsplineCurve::GetPole(int i) const {
+  double w = GetWeight(i);
+  const DPoint3d& p = poles[i];
+  return w != 0.0 && IsRational() ? DPoint3d{p.x / w, p.y / w, p.z / w} : p;
+}
+
+bool MSBsplineCurve::IsValid() const {
+  if (params.order < 2 || params.order > kMaxOrder || params.numPoles < params.order)
+    return false;
+  if (poles == nullptr || knots == nullptr || (IsRational() && weights == nullptr))
+    return false;
+  for (int i = 0; i < params.numPoles; ++i) {
+    if (!IsFinite(poles[i]))
+      return false;
+    if (IsRational() && !(std::isfinite(weights[i]) && weights[i] > 0.0))
+      return false;
+  }
+  int count = GetNumKnots();
+  for (int i = 0; i < count; ++i)
+    if (!std::isfinite(knots[i]) || (i > 0 && knots[i] < knots[i - 1]))
+      return false;
+  double start, end;
+  GetKnotRange(start, end);
+  return start < end;
+}
+
+void MSBsplineCurve::GetKnotRange(double& start, double& end) const {
+  int k = params.order;
+  int n = params.numPoles;
+  start = knots[k - 1];
+  end = IsClosed() ? knots[n + k - 1] : knots[n];
+}
+
+DPoint3d MSBsplineCurve::KnotToPoint(double u) const {
+  if (!IsValid())
+    return DPoint3d::FromZero();
+  double start, end;
+  GetKnotRange(start, end);
+  u = std::clamp(u, start, end);
+  OpenForm form = ToOpenForm(*this);
+  std::vector<double> t(static_cast<size_t>(std::max(form.Degree(), 1)), u);
+  return Blossom(form, FindSpan(form, u), t.data()).ToPoint();
+}
+
+DPoint3d MSBsplineCurve::FractionToPoint(double f) const {
+  if (!IsValid())
+    return DPoint3d::FromZero();
+  double start, end;
+  GetKnotRange(start, end);
+  return KnotToPoint(start + f * (end - start));
+}
+
+bool MSBsplineCurve::GetPoleRange(DRange3d& range) const {
+  range = DRange3d::NullRange();
+  if (poles == nullptr || params.numPoles <= 0)
+    return false;
+  for (int i = 0; i < params.numPoles; ++i)
+    range.Extend(GetPole(i));
+  return true;
+}
+
+bool MSBsplineCurve::GetRange(DRange3d& range) const {
+  range = DRange3d::NullRange();
+  if (!IsValid())
+    return false;
+  OpenForm form = ToOpenForm(*this);
+  double start, end;
+  GetKnotRange(start, end);
+  for (int span = form.FirstSpan(); span <= form.LastSpan(); ++span) {
+    if (!(form.knots[span] < form.knots[span + 1]) || form.knots[span + 1] <= start || form.knots[span] >= end)
+      continue;
+    std::vector<Homogeneous> bezier = BezierOfSpan(form, span);
+    std::vector<double> w, c[3];
+    for (const Homogeneous& h : bezier) {
+      w.push_back(h.w);
+      c[0].push_back(h.x);
+      c[1].push_back(h.y);
+      c[2].push_back(h.z);
+    }
+    range.Extend(bezier.front().ToPoint());
+    range.Extend(bezier.back().ToPoint());
+    auto pointAt = [&](double tau) {
+      double ww = bernstein::Evaluate(w, tau);
+      double values[3];
+      for (int axis = 0; axis < 3; ++axis)
+        values[axis] = bernstein::Evaluate(c[axis], tau) / ww;
+      return DPoint3d{values[0], values[1], values[2]};
+    };
+    std::vector<double> dw = bernstein::Derivative(w);
+    for (int axis = 0; axis < 3; ++axis) {
+      // (X / W)' = (X' W - X W') / W^2: its zeros are those of the numerator.
+      std::vector<double> numerator =
+          bernstein::Subtract(bernstein::Multiply(bernstein::Derivative(c[axis]), w), bernstein::Multiply(c[axis], dw));
+      for (double tau : bernstein::SignChanges(numerator))
+        range.Extend(pointAt(tau));
+    }
+  }
+  return !range.IsNull();
+}
+
+bool MSBsplineCurve::TransformCurve(const Transform& transform) {
+  if (!transform.IsFinite() || poles == nullptr || params.numPoles <= 0)
+    return false;
+  RotMatrix matrix = transform.Matrix();
+  DPoint3d offset = transform.Origin();
+  for (int i = 0; i < params.numPoles; ++i) {
+    double w = GetWeight(i);
+    DPoint3d p = poles[i];
+    matrix.Multiply(p);
+    poles[i] = DPoint3d{p.x + w * offset.x, p.y + w * offset.y, p.z + w * offset.z};
+  }
+  return true;
+}
+
+}  // namespace Bentley

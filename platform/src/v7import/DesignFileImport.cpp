@@ -1,0 +1,118 @@
+#include "DesignFileImport.h"
+
+#include "DgnPlatform/V7Import.h"
+#include "ElementImport.h"
+#include "ReferenceImport.h"
+#include "UnitNames.h"
+#include "ViewImport.h"
+
+namespace standin {
+namespace v7import {
+
+using Bentley::DgnPlatform::DgnModelType;
+using Bentley::DgnPlatform::ModelInfo;
+using Bentley::DgnPlatform::UnitDefinition;
+
+namespace {
+
+constexpr ModelId kModelId = 0;
+
+void SetVersion(DesignFileData& out) {
+  out.format = 1;
+  out.majorVersion = DgnV7::kVersionMajor;
+  out.minorVersion = DgnV7::kVersionMinor;
+}
+
+ModelRecord& AddModel(const DgnV7::FileHeader& header, DesignFileData& out) {
+  out.models.emplace_back();
+  ModelRecord& model = out.models.back();
+  model.id = kModelId;
+  model.name = L"Default";
+  model.is3d = header.is3d;
+  model.treatAs3d = header.is3d;
+  model.info = ModelInfoOf(header);
+  out.defaultModel = kModelId;
+  out.lastActiveModel = kModelId;
+  return model;
+}
+
+// The colour of a level-symbology word (bits 8-15).
+UInt32 SymbologyColor(UInt16 word) { return word >> 8; }
+
+void AddLevels(const DgnV7::DesignFile& file, DesignFileData& out) {
+  out.levels.reserve(kLastLevel - kFirstLevel + 1);
+  for (LevelId id = kFirstLevel; id <= kLastLevel; ++id) {
+    LevelRecord level;
+    level.id = id;
+    level.elementId = kV7LevelElementIdBase + id;
+    level.name = L"Level " + std::to_wstring(id);
+    level.display = true;
+    if (file.levelSymbology)
+      level.byLevelColor = SymbologyColor(file.levelSymbology->WordOfLevel(static_cast<int>(id)));
+    out.levels.push_back(std::move(level));
+  }
+}
+
+void SetColors(const DgnV7::DesignFile& file, DesignFileData& out) {
+  if (!file.colorTable)
+    return;
+  const std::vector<DgnV7::Rgb>& table = file.colorTable->byIndex;
+  for (size_t i = 0; i < table.size() && i < out.colors.index.size(); ++i)
+    out.colors.index[i] = IntColorDef{table[i].red, table[i].green, table[i].blue, 0};
+}
+
+ElementId HeaderElementId(const DgnV7::DesignFile& file) {
+  if (!file.elements.empty() && file.elements.front().type == DgnV7::ElementType::kDesignFileHeader)
+    return file.elements.front().id;
+  return 1;  // the design-file header is the first element, at offset 0
+}
+
+void AddViews(const DgnV7::DesignFile& file, DesignFileData& out) {
+  out.viewGroups.push_back(ViewGroupOf(file.header, HeaderElementId(file)));
+  out.activeViewGroup = 0;
+}
+
+void AddElements(DgnV7::DesignFile& file, const std::wstring& path, ModelRecord& model, DesignFileData& out) {
+  const bool is3d = file.header.is3d;
+  model.graphicElements.reserve(file.elements.size());
+  for (DgnV7::Element& element : file.elements) {
+    ElementDataPtr record = ImportElement(element, is3d, false);
+    if (DgnV7::IsGraphic(element)) {
+      model.graphicElements.push_back(std::move(record));
+    } else {
+      out.dictionary.controlElements.push_back(std::move(record));
+      if (std::optional<AttachmentRecord> attachment = AttachmentOf(element, path))
+        model.attachments.push_back(std::move(*attachment));
+    }
+    element = DgnV7::Element();  // release the decoded content
+  }
+  model.graphicElements.shrink_to_fit();
+}
+
+}  // namespace
+
+ModelInfo ModelInfoOf(const DgnV7::FileHeader& header) {
+  ModelInfo info;
+  info.SetModelType(DgnModelType::Normal);
+  UnitDefinition master = MasterUnitNamed(header.masterUnitName);
+  double subPerMaster = header.subUnitsPerMaster > 0 ? header.subUnitsPerMaster : 1.0;
+  info.SetMasterUnit(master);
+  info.SetSubUnit(SubUnitOf(master, subPerMaster, header.subUnitName));
+  info.SetUorPerMeter(header.UorPerMasterUnit() * master.GetUnitsPerMeter());
+  // A 2D file's points have no z, so its origin has none either.
+  const DgnV7::Point3d& origin = header.globalOrigin;
+  info.SetGlobalOrigin(Bentley::DPoint3d{origin.x, origin.y, header.is3d ? origin.z : 0.0});
+  return info;
+}
+
+void ImportDesignFile(DgnV7::DesignFile& file, const std::wstring& path, DesignFileData& out) {
+  SetVersion(out);
+  ModelRecord& model = AddModel(file.header, out);
+  AddLevels(file, out);
+  SetColors(file, out);
+  AddViews(file, out);
+  AddElements(file, path, model, out);
+}
+
+}  // namespace v7import
+}  // namespace standin

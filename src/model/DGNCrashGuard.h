@@ -1,0 +1,86 @@
+//===- DGNCrashGuard.h - Surviving a memory fault inside a platform call --===//
+//
+// A few platform calls can fault on a damaged element (curve extraction,
+// level lookups, mesh queries, EC instance reading). Each such call runs
+// inside a crash guard, so that one damaged element costs only that call's
+// answer:
+//
+//   LevelHandle level;
+//   if (!DGNCrashGuard::Run([&] { level = cache.GetLevel(id); }))
+//     return true;  // the call's fallback
+//
+// A memory fault inside the call makes DGNUtil::OnAccessViolationSignal
+// print "Signal %d \n" with the signal number on the platform console and
+// return control to the guard, which prints "Exception Caught: %s\n" with
+// "!Access Violation!" and answers false; the caller then uses its fallback.
+// Nothing reaches the host's event manager.
+//
+// How it is built:
+// - POSIX: the guard installs OnAccessViolationSignal for SIGSEGV with
+//   sigaction only for the length of the one guarded call,
+//   records a sigsetjmp point for the calling thread, and restores the
+//   previous dispositions afterwards, on every way out. The handler returns
+//   to that point with siglongjmp, which also restores the signal mask.
+//   A fault on a thread that is not inside a guard goes to the disposition
+//   the host had before the outermost guard: its handler is called, or (for
+//   the default action) that disposition is reinstated and the faulting
+//   instruction runs again under it. The disposition is process-wide, so
+//   guards are meant for the one producing thread: guarded calls on several
+//   threads at once are not supported.
+// - Windows: the call runs inside __try with a filter that accepts only
+//   access violations (EXCEPTION_ACCESS_VIOLATION); the filter reports
+//   signal 11 (SIGSEGV) as the handler does. No process-wide state changes.
+// - Under AddressSanitizer the guard works the same way: ASan lets a program
+//   install its own SIGSEGV handler for the length of the call.
+//
+// Rules for the guarded call:
+// - Keep it to the one platform call. Everything the call's frames hold is
+//   abandoned on a fault (no destructors run), so the call must not own
+//   anything that needs releasing: write its answer to a variable declared
+//   outside the guard.
+// - C++ exceptions are not caught: they leave Run as they came (the previous
+//   signal dispositions are restored first).
+// - Guards nest; each restores what it found.
+//
+//===----------------------------------------------------------------------===//
+#ifndef VESK_DGN_MODEL_DGNCRASHGUARD_H
+#define VESK_DGN_MODEL_DGNCRASHGUARD_H
+
+#include <type_traits>
+
+namespace Vesk {
+
+namespace DGNUtil {
+
+/// The guard's signal handler: prints "Signal %d \n" with \p signalNumber
+/// and returns to the innermost guard of the calling thread; never returns
+/// to its caller while a guard is active.
+void OnAccessViolationSignal(int signalNumber);
+
+/// The text a fault turns into: "!Access Violation!".
+extern const char *const AccessViolationText;
+
+} // namespace DGNUtil
+
+class DGNCrashGuard {
+public:
+  DGNCrashGuard() = delete;
+
+  /// Runs \p call; true when it returned, false after a memory fault inside
+  /// it (both console lines written).
+  template <class Call> static bool Run(Call &&call) {
+    using Target = std::remove_reference_t<Call>;
+    return RunGuarded(&Invoke<Target>,
+                      const_cast<void *>(static_cast<const void *>(&call)));
+  }
+
+private:
+  template <class Target> static void Invoke(void *context) {
+    (*static_cast<Target *>(context))();
+  }
+  static bool RunGuarded(void (*thunk)(void *), void *context);
+};
+
+} // namespace Vesk
+
+#endif // VESK_DGN_MODEL_DGNCRASHGUARD_H

@@ -1,0 +1,29 @@
+//===- DGNPropertyUtilAttach.cpp - The two steps that attach a property ---===//
+
+#include "model/DGNPropertyUtilAttach.h"
+
+#include "model/DGNUniverse.h"
+#include "producer/DGNProducerImpl.h"
+
+#include "vesk/api/Property.h"
+#include "vesk/api/PropertyDatabase.h"
+
+namespace Vesk {
+
+void DGNPropertyUtil::AddPropertyIdToSet(const IProperty *property, IdSet &set) {
+  if (property)
+    set.AddWithoutUniquenessCheck(property->Id());
+}
+
+void DGNPropertyUtil::AddPropertyToDatabase(const IProperty *property) {
+  if (!property)
+    return;
+  const DGNProducerImpl *producer = DGNProducerImpl::Current();
+  if (!producer || !producer->universe)
+    return;
+  const IUniverse *universe = producer->universe;
+  if (PropertyDatabase *database = universe->PropertyDatabase())
+    database->AddProperty(property);
+}
+
+} // namespace Vesk

@@ -1,0 +1,161 @@
+//===- DGNUtilLevels.cpp - Visibility, levels and display priority --------===//
+
+#include "model/DGNUtilLevels.h"
+
+#include "model/DGNCrashGuard.h"
+#include "model/DGNElementHeader.h"
+#include "producer/DGNProducerImpl.h"
+
+#include "DgnPlatform/Levels.h"
+#include "DgnPlatform/ViewGroup.h"
+
+using namespace Bentley::DgnPlatform;
+
+namespace Vesk {
+
+namespace {
+
+/// Looks \p level up inside the crash guard; false when the lookup faulted.
+bool lookUpLevel(const LevelCache &cache, std::uint32_t level,
+                 LevelHandle &out) {
+  return DGNCrashGuard::Run([&] { out = cache.GetLevel(level, false); });
+}
+
+bool isValidLevel(const LevelCache &cache, std::uint32_t level) {
+  LevelHandle handle;
+  return lookUpLevel(cache, level, handle) && handle.IsValid();
+}
+
+std::uint32_t firstValidLevel(const LevelCache &cache,
+                              const DGNAttributeCollector &collector) {
+  for (std::uint32_t level : collector.levels)
+    if (isValidLevel(cache, level))
+      return level;
+  return 0;
+}
+
+std::int32_t levelPriority(const ElementHandle &element, std::uint32_t level) {
+  DgnModel *model = element.GetDgnModelP();
+  if (!model)
+    return 0;
+  LevelHandle handle;
+  if (!lookUpLevel(model->GetFileLevelCache(), level, handle) ||
+      !handle.IsValid())
+    return 0;
+  return handle.GetDisplayPriority();
+}
+
+/// The first open view of the producer's view group turns \p level off for
+/// \p modelRef.
+bool firstOpenViewHidesLevel(std::uint32_t level, DgnModelRef *modelRef) {
+  DGNProducerImpl *producer = DGNProducerImpl::Current();
+  if (!producer || producer->viewGroup.IsNull())
+    return false;
+  ViewGroup &group = *producer->viewGroup;
+  int viewNumber = 0;
+  if (group.FindFirstOpenView(viewNumber) != Bentley::SUCCESS)
+    viewNumber = 0;
+  ViewInfo &view = group.GetViewInfo(viewNumber);
+  group.EnsureLevelMaskCoverage(view.GetRootModelP(false), true);
+  bool displayed = true;
+  return view.GetEffectiveLevelDisplay(level, modelRef, displayed) == Bentley::SUCCESS &&
+         !displayed;
+}
+
+} // namespace
+
+bool DGNUtil::IsGraphicAndDisplayed(const ElementHandle &element) {
+  std::uint8_t displayFlags = 0;
+  return DGNElementHeader::IsGraphic(element) &&
+         DGNElementHeader::ReadDisplayFlags(element, displayFlags) &&
+         (displayFlags & DGNElementHeader::kNotDisplayedFlag) == 0;
+}
+
+void DGNUtil::MarkElementNotDisplayed(ElementHandle &element) {
+  if (DGNElementHeader::IsGraphic(element))
+    DGNElementHeader::SetNotDisplayed(element);
+}
+
+bool DGNUtil::GetDisplayPriority(const ElementHandle &element, std::int64_t &out,
+                                 std::int32_t order) {
+  if (!element.IsValid() || !DGNElementHeader::IsGraphic(element))
+    return false;
+  std::int32_t elementPriority = 0;
+  std::uint32_t level = 0;
+  if (!DGNElementHeader::ReadDisplayPriority(element, elementPriority) ||
+      !DGNElementHeader::ReadLevel(element, level))
+    return false;
+  if (elementPriority == DGNElementHeader::kNoPriority)
+    elementPriority = 0;
+
+  const std::uint32_t sum = static_cast<std::uint32_t>(elementPriority) +
+                            static_cast<std::uint32_t>(levelPriority(element, level));
+  const std::int64_t high = static_cast<std::int32_t>(sum);
+  const std::uint64_t shifted = static_cast<std::uint64_t>(high) << 32;
+  out = static_cast<std::int64_t>(
+      shifted + static_cast<std::uint64_t>(static_cast<std::int64_t>(order)));
+  return true;
+}
+
+std::uint32_t DGNUtil::FirstValidLevel(DgnFile *file,
+                                       const DGNAttributeCollector &collector) {
+  if (!file || collector.levels.empty())
+    return 0;
+  return firstValidLevel(file->GetLevelCacheR(), collector);
+}
+
+bool DGNUtil::IsElementVisible(const ElementHandle &element,
+                               DGNAttributeCollector collector, bool displayed,
+                               bool levelOverriddenByCell,
+                               bool defaultLevelVisible, bool inSharedCell,
+                               DgnModelRef *attachment) {
+  DgnModel *model = element.GetDgnModelP();
+  if (!model || !model->GetDgnFileP())
+    return false;
+  if (!displayed)
+    return false;
+  if (levelOverriddenByCell)
+    return true;
+  DgnModelRef *modelRef = attachment ? attachment : element.GetModelRef();
+  const std::uint32_t level =
+      firstValidLevel(model->GetDgnFileP()->GetLevelCacheR(), collector);
+  if (inSharedCell && level == DefaultLevelId)
+    return defaultLevelVisible;
+  return IsLevelVisible(level, modelRef);
+}
+
+bool DGNUtil::IsLevelVisible(std::uint32_t level, DgnModelRef *modelRef) {
+  if (level == 0 || !modelRef)
+    return true;
+  if (firstOpenViewHidesLevel(level, modelRef))
+    return false;
+  return IsLevelDisplayed(level, modelRef->GetDgnFileP());
+}
+
+bool DGNUtil::IsLevelDisplayed(std::uint32_t level, DgnFile *file) {
+  if (level == 0 || !file)
+    return true;
+  LevelHandle handle;
+  if (!lookUpLevel(file->GetLevelCacheR(), level, handle))
+    return true;
+  if (!handle.IsValid() || handle.GetStatus() != 0)
+    return true;
+  if (handle.GetFrozen())
+    return false;
+  return handle.GetDisplay();
+}
+
+void DGNUtil::AddIdToLevelMap(std::uint32_t level, const UTF8String &id,
+                              LevelMemberMap &levelMembers) {
+  levelMembers[level].push_back(id);
+}
+
+void DGNUtil::AddAttachmentIdToLevelMap(DgnAttachment *attachment,
+                                        const UTF8String &id,
+                                        LevelMemberMap &levelMembers) {
+  if (!attachment || attachment->GetDgnAttachmentLevel() == 0)
+    return;
+  AddIdToLevelMap(attachment->GetDgnAttachmentLevel(), id, levelMembers);
+}
+
+} // namespace Vesk

@@ -1,0 +1,98 @@
+//===- GeometryInfo.h - What a walk tells element conversion --------------===//
+//
+// A walk over the graphic elements of a model or a cell keeps one GeometryInfo
+// for its whole loop: it fills the owner's fields once (component id, unit
+// scale and origin, display length unit, shared-cell flags, attachment) and
+// hands the record, with each element in turn, to the build entry and, after
+// the last element, to the merge-group flush.
+//
+// Its base GeometryIdStrategy carries the one flag that chooses how
+// annotation callouts make their ids: from the element (true) or from the
+// walk-order GeometryInfo::geometryId (false).
+//
+// Decisions:
+// - Per-element flags do not carry over. BeginElement sets the element and
+//   resets elementVisible to true and canConvertToCurveVector to false, so
+//   that one element's visibility or convertibility never decides the next
+//   one's; every walk calls it for each element before converting it, and
+//   the geometry collection then sets both for the elements it handles.
+// - A copy (the callouts make one per piece) copies every field except
+//   elementVisible, which the copy sets to true. Assignment is not offered:
+//   a record is filled once and then changed field by field.
+//
+//===----------------------------------------------------------------------===//
+#ifndef VESK_DGN_MODEL_GEOMETRYINFO_H
+#define VESK_DGN_MODEL_GEOMETRYINFO_H
+
+#include "geometry/UnitInfo.h"
+
+#include "vesk/api/Enums.h"
+#include "vesk/api/Strings.h"
+
+#include "DgnPlatform/DgnModelRef.h"
+#include "DgnPlatform/ElementHandle.h"
+
+#include <cstdint>
+
+namespace Vesk {
+
+class GeometryIdStrategy {
+public:
+  explicit GeometryIdStrategy(bool useElementIds = false)
+      : elementIdStrategy(useElementIds) {}
+  GeometryIdStrategy(const GeometryIdStrategy &) = default;
+  GeometryIdStrategy &operator=(const GeometryIdStrategy &) = delete;
+  virtual ~GeometryIdStrategy();
+
+  /// Annotation callouts take their ids from the element
+  /// (DGNUtil::MakeGeometryId) instead of from GeometryInfo::geometryId.
+  bool elementIdStrategy;
+};
+
+class GeometryInfo : public GeometryIdStrategy {
+public:
+  explicit GeometryInfo(bool useElementIds = false)
+      : GeometryIdStrategy(useElementIds) {}
+  /// Copies every field; the copy's elementVisible is true.
+  GeometryInfo(const GeometryInfo &other);
+  GeometryInfo &operator=(const GeometryInfo &) = delete;
+  ~GeometryInfo() override;
+
+  /// Makes \p handle the element being converted and resets the per-element
+  /// flags (elementVisible true, canConvertToCurveVector false).
+  void BeginElement(const Bentley::DgnPlatform::ElementHandle &handle);
+
+  /// The owner was made for a shared cell or lies below one.
+  bool inSharedCell = false;
+  /// The element converts to a curve vector (set by the geometry collection).
+  bool canConvertToCurveVector = false;
+  /// The owning shared-cell instance overrides its children's level, so the
+  /// element's own level is not tested.
+  bool levelOverriddenByCell = false;
+  /// The visibility of elements on the default level inside a shared cell.
+  bool defaultLevelVisible = true;
+  /// The attachment through which the owning model is produced (borrowed);
+  /// null for a root model.
+  Bentley::DgnPlatform::DgnModelRef *attachment = nullptr;
+  /// Id of the owning part, assembly or callout; prefix of geometry ids.
+  UTF8String componentId;
+  /// Walk-order id of the element, set by the walks that need one.
+  UTF8String geometryId;
+  /// Working copy of the element being converted.
+  Bentley::DgnPlatform::ElementHandle element;
+  /// Storage units per metre and global origin of the owning model.
+  UnitInfo unitInfo;
+  /// The owner's display length unit.
+  UnitTypeEnum displayLengthUnit = UnitTypeEnum::Unset;
+  /// Whether the source element is displayed.
+  bool elementVisible = true;
+  /// Element id used with subIndex (pieces of a clipped reference's element).
+  std::uint64_t subElementId = 0;
+  /// Occurrence number of the element; non-zero makes the geometry id derive
+  /// from subElementId with this number appended.
+  std::uint32_t subIndex = 0;
+};
+
+} // namespace Vesk
+
+#endif // VESK_DGN_MODEL_GEOMETRYINFO_H

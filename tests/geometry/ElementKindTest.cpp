@@ -1,0 +1,139 @@
+// The element-kind predicates, and the search for shared cells that hide
+// dimensions.
+
+#include "DesignTestSupport.h"
+
+#include "geometry/DGNElementUtil.h"
+
+#include "DgnPlatform/ElementData.h"
+
+using namespace Vesk;
+using namespace Vesk::testing;
+using Bentley::DgnPlatform::ElementAgenda;
+using Bentley::DgnPlatform::ElementHandle;
+
+namespace {
+
+build::ElementBuilder ADimension() {
+  return build::Dimension({build::Line({0, 0, 0}, {10, 0, 0}), build::Text(L"10")});
+}
+
+/// A shared-cell instance of definition \p id placed as a child.
+build::ElementBuilder InstanceOf(Bentley::DgnPlatform::ElementId id, const wchar_t *name) {
+  standin::SharedCellPayload payload;
+  payload.definitionId = id;
+  payload.name = name;
+  return build::Element(standin::ElementKind::SharedCellInstance).Payload(payload);
+}
+
+/// Definitions: 900 holds a dimension, 901 a normal cell with a dimension,
+/// 902 an instance of 900, 903 a line.
+build::FileBuilder KindsFile() {
+  build::FileBuilder file = DesignFile(L"C:\\p\\kinds.dgn");
+  build::DictionaryBuilder &dictionary = file.Dictionary();
+  build::ElementBuilder &dimensioned = dictionary.SharedCellDefinition(900, L"DIM");
+  dimensioned.Child(ADimension());
+  dictionary.SharedCellDefinition(901, L"NESTED")
+      .Child(build::NormalCell(L"Inner").Child(ADimension()));
+  dictionary.SharedCellDefinition(902, L"OUTER").Child(InstanceOf(900, L"DIM"));
+  build::ElementBuilder &plain = dictionary.SharedCellDefinition(903, L"PLAIN");
+  plain.Child(build::Line({0, 0, 0}, {1, 0, 0}));
+
+  build::ModelBuilder &m = file.Model(0, L"Default");
+  m.NormalCell(10, L"Label").Description(L"Label");
+  m.NormalCell(11, L"Label").Description(L"Label 2");
+  m.Text(12, L"Note");
+  m.Shape(13, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}}).Pattern();
+  m.Shape(14, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}}).SolidFill(3);
+  m.Line(15, {0, 0, 0}, {1, 0, 0}).Description(L"A Detail Callout here");
+  m.Add(ADimension().Id(16));
+  m.Element(17, standin::ElementKind::TextTable);
+  m.Line(18, {0, 0, 0}, {1, 0, 0});
+  m.NormalCell(19, L"Chair").Child(ADimension());
+  m.SharedCellInstance(20, 901, L"NESTED");
+  m.NormalCell(21, L"Two").Child(InstanceOf(900, L"DIM")).Child(InstanceOf(901, L"NESTED"));
+  m.SharedCellInstance(22, 902, L"OUTER");
+  m.SharedCellInstance(23, 903, L"PLAIN");
+  m.SharedCellInstance(24, 999, L"MISSING");
+  return file;
+}
+
+class ElementKinds : public ::testing::Test {
+protected:
+  OpenedDesign design{KindsFile()};
+  ElementHandle E(Bentley::DgnPlatform::ElementId id) { return design.Element(id); }
+
+  std::vector<Bentley::DgnPlatform::ElementId> Collected(Bentley::DgnPlatform::ElementId id,
+                                                        bool &found) {
+    Bentley::bvector<ElementHandle> out;
+    found = DGNElementUtil::CollectCellsWithDimensions(E(id), out, false, false);
+    std::vector<Bentley::DgnPlatform::ElementId> ids;
+    for (const ElementHandle &cell : out)
+      ids.push_back(cell.GetElementId());
+    return ids;
+  }
+};
+
+TEST_F(ElementKinds, AnnotationAndItsParts) {
+  struct Case {
+    Bentley::DgnPlatform::ElementId id;
+    bool label, callout, dimension, pattern, annotation;
+  } cases[] = {
+      {10, true, false, false, false, true},   // exactly "Label"
+      {11, false, false, false, false, false}, // "Label 2" is no label
+      {12, false, false, false, false, true},  // text
+      {13, false, false, false, true, true},   // patterned shape
+      {14, false, false, false, false, false}, // solid fill alone
+      {15, false, true, false, false, true},   // "Detail Callout" in a line
+      {16, false, false, true, false, true},
+      {17, false, false, false, false, true},  // text table
+      {18, false, false, false, false, false},
+  };
+  for (const Case &c : cases) {
+    const ElementHandle element = E(c.id);
+    EXPECT_EQ(DGNElementUtil::IsLabelCell(element), c.label) << c.id;
+    EXPECT_EQ(DGNElementUtil::IsCalloutElement(element), c.callout) << c.id;
+    EXPECT_EQ(DGNElementUtil::IsDimensionElement(element), c.dimension) << c.id;
+    EXPECT_EQ(DGNElementUtil::HasAreaFillPattern(element), c.pattern) << c.id;
+    EXPECT_EQ(DGNElementUtil::IsAnnotationElement(element), c.annotation) << c.id;
+  }
+  EXPECT_FALSE(DGNElementUtil::IsAnnotationElement(ElementHandle()));
+}
+
+TEST_F(ElementKinds, OnlyOutermostSharedCellsWithDimensionsAreCollected) {
+  struct Case {
+    Bentley::DgnPlatform::ElementId id;
+    bool found;
+    std::vector<Bentley::DgnPlatform::ElementId> collected;
+  } cases[] = {
+      {19, true, {}},         // a normal cell is searched, never collected
+      {20, true, {20}},       // the definition's normal cell holds one
+      {21, true, {0, 0}},     // both shared cells inside the normal cell
+      {22, true, {22}},       // the nested instance is not collected itself
+      {23, false, {}},
+      {24, false, {}},        // a missing definition
+      {18, false, {}},        // no cell
+  };
+  for (const Case &c : cases) {
+    bool found = false;
+    const auto collected = Collected(c.id, found);
+    EXPECT_EQ(found, c.found) << c.id;
+    EXPECT_EQ(collected.size(), c.collected.size()) << c.id;
+    if (collected.size() == c.collected.size() && !c.collected.empty() &&
+        c.collected[0] != 0) {
+      EXPECT_EQ(collected, c.collected) << c.id;
+    }
+  }
+}
+
+TEST_F(ElementKinds, DroppingAnInstanceGivesItsPiecesAndALineIsRefused) {
+  ElementAgenda pieces;
+  EXPECT_EQ(DGNElementUtil::DropToSimpleGeometry(E(20), pieces), 1);
+  EXPECT_FALSE(pieces.IsEmpty());
+  ElementAgenda none;
+  EXPECT_EQ(DGNElementUtil::DropToSimpleGeometry(E(18), none), 0);
+  EXPECT_TRUE(none.IsEmpty());
+  EXPECT_EQ(DGNElementUtil::DropToSimpleGeometry(ElementHandle(), none), 0);
+}
+
+} // namespace
