@@ -352,11 +352,17 @@ class BuildContext {
     return range.IsNull() ? DRange3d::From(DPoint3d::FromZero()) : range;
   }
 
-  // The definition's children under the instance's placement.
+  // The definition's children under the instance's placement (followed 16
+  // definitions deep, so that a definition placing itself ends).
   DRange3d InstanceRange(const SharedCellPayload& instance) {
     auto it = m_definitions.find(instance.definitionId);
-    if (it == m_definitions.end())
+    if (it == m_definitions.end() || m_instanceDepth >= 16)
       return DRange3d::From(instance.placement.origin);
+    struct Deeper {
+      int& depth;
+      explicit Deeper(int& d) : depth(++d) {}
+      ~Deeper() { --depth; }
+    } deeper(m_instanceDepth);
     DRange3d definitionRange = DRange3d::NullRange();
     for (const ElementBuilder& child : it->second->m_children) {
       DRange3d one;
@@ -406,6 +412,7 @@ class BuildContext {
 
   ElementId m_nextId;
   std::map<ElementId, const ElementBuilder*> m_definitions;
+  int m_instanceDepth = 0;
 };
 
 // ---------------------------------------------------------------------------

@@ -2,11 +2,15 @@
 
 #include "model/DGNFile.h"
 
+#include "model/DGNPart.h"
 #include "model/DGNUtil.h"
 #include "producer/DGNProducerImpl.h"
 
+#include "vesk/api/ObjectCollector.h"
 #include "vesk/api/ObjectIdUtil.h"
 #include "vesk/api/StringUtil.h"
+
+#include "Geom/Transform.h"
 
 #include <stdexcept>
 
@@ -98,13 +102,37 @@ void DGNFile::ProduceModels() {
 }
 
 void DGNFile::ProduceModel(DgnModel *model, bool isLastActive) {
-  if (!model)
+  DGNProducerImpl *producer = DGNProducerImpl::Current();
+  if (!model || !producer)
     return;
-  (void)isLastActive;
-  if (DGNProducerImpl *producer = DGNProducerImpl::Current())
-    producer->UseViewGroupOfModel(model);
-  // Parts and assemblies, with their cameras and views, are made from the
-  // model by the model walks; a model they do not handle yields no child.
+  const UTF8String modelObjectId =
+      id + "_" + StringUtil::FromInt(static_cast<int>(model->GetModelId()), "%d");
+  const UTF16String modelName(model->GetModelName());
+  producer->UseViewGroupOfModel(model);
+
+  IComponent *component =
+      DGNUtil::ModelHasComponents(model)
+          ? ProduceAssembly(model, modelObjectId, modelName, isLastActive)
+          : ProducePart(model, modelObjectId, modelName, isLastActive);
+  if (!component)
+    return;
+  ProduceCameraAndView(model, modelObjectId, modelName, isLastActive, component);
+  children.emplace_back(component);
+}
+
+IComponent *DGNFile::ProducePart(DgnModel *model, const UTF8String &modelObjectId,
+                                 const UTF16String &modelName, bool isLastActive) {
+  DGNProducerImpl *producer = DGNProducerImpl::Current();
+  auto *part = new DGNPart(fullPath, modelName, modelObjectId, false);
+  producer->Collector()->AddObject(static_cast<IObject *>(part));
+  part->SetRoot(true);
+  const Bentley::Transform identity = Bentley::Transform::FromIdentity();
+  const Bentley::Transform *parentTransform =
+      producer->treatedAs2d && model->Is3d() ? &identity : nullptr;
+  part->PopulateFromRootModel(model, ClippedElementList(), parentTransform,
+                              nullptr);
+  part->SetActiveModel(isLastActive);
+  return part;
 }
 
 } // namespace Vesk

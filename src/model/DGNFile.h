@@ -5,6 +5,34 @@
 // that the root-model option admits. Further DGNFiles stand for referenced
 // files, missing ones included; they produce nothing themselves.
 //
+// Model production (ProduceModel), for each admitted model in index order,
+// with the producer's treated-as-2D flag set from the model first:
+//
+//   1. the model object id is this file's id "_" the model id ("%d"), the
+//      model name its display name; the producer holds the view group that
+//      shows the model;
+//   2. a model without components becomes a DGNPart (this file's path, the
+//      model name, the model object id, not in a shared cell), registered at
+//      once, marked root, populated from the root model (every graphic
+//      element; under an identity parent transform when a 3D model is
+//      treated as 2D, else none; no attachment) and marked active when it is
+//      the file's last active model; any other model becomes an assembly
+//      (ProduceAssembly);
+//   3. the camera and view of the first open view that shows the model are
+//      added (ProduceCameraAndView);
+//   4. the part or assembly becomes the file's next child.
+//
+// The model is emptied once produced, so at most one root model's elements
+// are held at a time.
+//
+// Assemblies, cameras and views are not built yet: ProduceAssembly
+// (DGNFileAssemblyStandIn.cpp) produces nothing, so a model with components
+// yields no child, and ProduceCameraAndView (DGNFileCameraAndViewStandIn.cpp)
+// adds nothing.
+//
+// Decision: without a current producer context (no registry to own them) no
+// part or assembly is made.
+//
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNFILE_H
 #define VESK_DGN_MODEL_DGNFILE_H
@@ -59,8 +87,23 @@ public:
   void Initialize(const UTF16String &path);
   void ProduceModels();
   void ProduceModel(Bentley::DgnPlatform::DgnModel *model, bool isLastActive);
+  /// Adds the camera and view of the first open view of the producer's view
+  /// group when that view shows \p model, to the registry and to \p owner.
+  void ProduceCameraAndView(Bentley::DgnPlatform::DgnModel *model,
+                            const UTF8String &modelObjectId,
+                            const UTF16String &modelName, bool isLastActive,
+                            IComponent *owner);
 
 private:
+  /// The registered, populated assembly of a model with components, or null.
+  IComponent *ProduceAssembly(Bentley::DgnPlatform::DgnModel *model,
+                              const UTF8String &modelObjectId,
+                              const UTF16String &modelName, bool isLastActive);
+  /// The registered, populated part of a model without components.
+  IComponent *ProducePart(Bentley::DgnPlatform::DgnModel *model,
+                          const UTF8String &modelObjectId,
+                          const UTF16String &modelName, bool isLastActive);
+
   UTF8String id;
   UTF16String fullPath;
   UTF16String fileName;

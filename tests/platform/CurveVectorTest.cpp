@@ -235,4 +235,19 @@ TEST(GPArrayTest, CurvesReadBackInOrderAndLongLineStringsJoin) {
   GPArray::Drop(again);
 }
 
+TEST(FacetOptionsTest, ClonesAreIndependentAndDefaultsRestore) {
+  IFacetOptionsPtr options = IFacetOptions::Create();
+  options->SetChordTolerance(0.005);
+  options->SetNormalsRequired(true);
+  IFacetOptionsPtr copy = options->Clone();
+  copy->SetChordTolerance(1.0);
+  EXPECT_EQ(options->GetChordTolerance(), 0.005);
+  EXPECT_TRUE(copy->GetNormalsRequired());
+  options->SetDefaults();
+  EXPECT_EQ(options->GetChordTolerance(), 0.0);
+  EXPECT_FALSE(options->GetNormalsRequired());
+  EXPECT_EQ(options->GetAngleTolerance(), kPi / 8);
+  EXPECT_EQ(IFacetOptions::CreateForCurves()->GetAngleTolerance(), kPi / 12);
+}
+
 }  // namespace

@@ -199,9 +199,12 @@ TEST(StoredKnotsTest, FullKnotsFromInteriorKnots) {
 TEST_F(ElementGeometryTest, CurveExtractionIsAFaultSite) {
   standin::testing::ScopedFaults faults;
   faults.Arm(standin::faults::Site::ElementToCurveVector, 2);
+  // The handle is made outside the guarded call: the jump out of the fault
+  // abandons whatever the call had built.
+  ElementHandle two = Handle(2);
   bool returned = false;
   EXPECT_TRUE(standin::testing::RunCatchingMemoryFault([&] {
-    Curves(2);
+    ICurvePathQuery::ElementToCurveVector(two);
     returned = true;
   }));
   EXPECT_FALSE(returned);
@@ -414,6 +417,53 @@ TEST_F(ElementGeometryTest, DroppedPiecesArePlacedAndKeepTheirSymbology) {
   DRange3d range;
   ASSERT_EQ(pieces[0].GetHandler()->GetDisplayHandler()->CalcElementRange(pieces[0], range, nullptr), SUCCESS);
   EXPECT_EQ(range.low.x, 100);
+}
+
+// -- Damaged data ------------------------------------------------------------------------
+
+TEST(DamagedGeometryTest, BadPayloadsGiveNoCurvesAndCyclesEnd) {
+  FileBuilder f(L"C:\\g\\damaged.dgn");
+  // A definition that places itself: ranges, drops and queries must end.
+  ElementBuilder& loop = f.Dictionary().SharedCellDefinition(800, L"LOOP");
+  loop.Child(Line({0, 0, 0}, {1, 0, 0}));
+  loop.Child(ElementBuilder(ElementKind::SharedCellInstance)
+                 .Payload(standin::SharedCellPayload{800, L"LOOP", false, {}, false, {}})
+                 .Origin({1, 0, 0}));
+  ModelBuilder& m = f.Model(0, L"Default");
+  m.Element(1, ElementKind::Line);                                            // no payload
+  m.Shape(2, {{0, 0, 0}, {1, 0, 0}});                                         // too few points
+  m.BsplineCurve(3, BsplineCurvePayload{30, false, {{0, 0, 0}, {1, 0, 0}}, {}, {}});  // order too high
+  m.BsplineCurve(4, BsplineCurvePayload{2, false, {{0, 0, 0}, {1, 0, 0}}, {1}, {}});  // one weight for two poles
+  m.BsplineCurve(5, BsplineCurvePayload{2, false, {{0, 0, 0}, {1, 0, 0}}, {}, {0, 1}});  // too few knots
+  m.ComplexChain(6, {});
+  m.Curve(7, {{0, 0, 0}});
+  m.SharedCellInstance(8, loop);
+  m.Element(9, ElementKind::Arc).Payload(standin::LinePayload{});             // the wrong payload
+  ScopedFile registration(f);
+  DgnFilePtr file = OpenLoaded(f.Path());
+  DgnModel* model = file->LoadRootModelById(nullptr, 0, true, true);
+  for (ElementId id = 1; id <= 9; ++id) {
+    ElementHandle element(id, model);
+    EXPECT_TRUE(ICurvePathQuery::ElementToCurveVector(element).IsNull()) << id;
+    DRange3d range;
+    element.GetHandler()->GetDisplayHandler()->CalcElementRange(element, range, nullptr);
+  }
+  ElementHandle instance(8, model);
+  DRange3d range;
+  ASSERT_EQ(instance.GetHandler()->GetDisplayHandler()->CalcElementRange(instance, range, nullptr), SUCCESS);
+  EXPECT_EQ(range.low.x, 0);
+  EXPECT_GE(range.high.x, 10);  // every placement down to the nesting limit
+  DropGeometryPtr drop = DropGeometry::Create();
+  drop->SetOptions(DropGeometry::OPTION_SharedCells);
+  ElementAgenda agenda;
+  EXPECT_EQ(instance.GetHandler()->GetDisplayHandler()->Drop(instance, agenda, *drop), SUCCESS);
+  EXPECT_GE(agenda.GetCount(), 10u);
+  struct Counter : IQueryProperties {
+    void EachLevel(EachLevelArg&) override { ++levels; }
+    int levels = 0;
+  } counter;
+  PropertyContext::QueryElementProperties(instance, &counter);
+  EXPECT_GT(counter.levels, 1);
 }
 
 // -- Area patterns ---------------------------------------------------------------------

@@ -62,7 +62,8 @@ DGNPLATFORM_EXPORT BsplineCurvePayload BsplineToPayload(const Bentley::MSBspline
 DGNPLATFORM_EXPORT std::vector<std::vector<Bentley::DPoint3d>> MultiLineProfileLines(const MultiLinePayload& line);
 
 /// The range of the element's geometry (its payload's true extent and its
-/// children's), after `transform` when one is given; false when it has none.
+/// children's; a text contributes its origin only), after `transform` when
+/// one is given; false when it has none.
 DGNPLATFORM_EXPORT bool GeometryRange(const ElementData& data, const Bentley::Transform* transform,
                                       Bentley::DRange3d& range);
 /// Writes a range into the stored header range: floor of the low and

@@ -22,7 +22,14 @@
 // A damaged element stream (a length, count or offset that runs past its
 // element or the file) loads the whole top-level elements before the damage
 // and nothing after; one line naming the file and the byte offset goes to
-// the platform console (Bentley::BeConsole::Printf).
+// the platform console (Bentley::BeConsole::Printf):
+//   "<path>: DGN V7 element stream damaged at byte <offset>: <what>; the
+//   elements from there on are not loaded\n"
+//
+// Memory: the file is imported element by element as the reader decodes it,
+// each decoded element dropped once its record is made, and the file's bytes
+// are released before the load returns; at its peak a load holds the
+// records, the file's bytes and one decoded element.
 //
 // What a V7 file becomes:
 //  - Version: format V7 (1), major 7, minor 0.

@@ -5,9 +5,8 @@
 // (`SetDefaults`, and a new object): chord tolerance 0 (no chord limit),
 // angle tolerance pi / 8, maximum edge length 0 (no limit), normals and
 // parameters not required, edge hiding off, convex facets only off, at most
-// 3 edges per facet (triangles). `CreateForCurves` differs only in
-// requiring no normals and answering a curve stroker's angle tolerance of
-// pi / 12.
+// 3 edges per facet (triangles). `CreateForCurves` differs only in its
+// angle tolerance, pi / 12, as curve strokers use.
 #pragma once
 
 #include "Bentley/RefCounted.h"

@@ -65,6 +65,11 @@ bool InstanceRange(const ElementData& data, DgnFile* file, const Transform& tran
 }
 
 bool RangeOf(const ElementData& data, DgnFile* file, const Transform& transform, int depth, DRange3d& range) {
+  // Texts have no glyph geometry here: their stored box says more than
+  // their origin.
+  bool isText = data.kind == ElementKind::Text || data.kind == ElementKind::TextNode;
+  if (isText && StoredRangeUnder(data, transform, range))
+    return true;
   if (data.kind == ElementKind::SharedCellInstance && InstanceRange(data, file, transform, depth, range))
     return true;
   if (IsContainer(data.kind) && ChildrenRange(data.children, file, transform, depth, range))

@@ -1,5 +1,7 @@
 #include "Geom/CurveVector.h"
 
+#include <algorithm>
+
 namespace Bentley {
 
 CurveVectorPtr CurveVector::Create(BoundaryType type) { return new CurveVector(type); }
@@ -65,12 +67,13 @@ bool CurveVector::TransformInPlace(const Transform& transform) {
 
 bool CurveVector::GetStartEnd(DPoint3d& start, DPoint3d& end) const {
   DPoint3d unused;
-  for (const ICurvePrimitivePtr& primitive : m_primitives)
-    if (primitive->GetStartEnd(start, unused)) {
-      for (auto it = m_primitives.rbegin(); it != m_primitives.rend(); ++it)
-        if ((*it)->GetStartEnd(unused, end))
-          return true;
-    }
+  auto first = std::find_if(m_primitives.begin(), m_primitives.end(),
+                            [&](const ICurvePrimitivePtr& primitive) { return primitive->GetStartEnd(start, unused); });
+  if (first == m_primitives.end())
+    return false;
+  for (auto it = m_primitives.rbegin(); it != m_primitives.rend(); ++it)
+    if ((*it)->GetStartEnd(unused, end))
+      return true;
   return false;
 }
 

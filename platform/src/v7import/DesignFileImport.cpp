@@ -61,34 +61,6 @@ void SetColors(const DgnV7::DesignFile& file, DesignFileData& out) {
     out.colors.index[i] = IntColorDef{table[i].red, table[i].green, table[i].blue, 0};
 }
 
-ElementId HeaderElementId(const DgnV7::DesignFile& file) {
-  if (!file.elements.empty() && file.elements.front().type == DgnV7::ElementType::kDesignFileHeader)
-    return file.elements.front().id;
-  return 1;  // the design-file header is the first element, at offset 0
-}
-
-void AddViews(const DgnV7::DesignFile& file, DesignFileData& out) {
-  out.viewGroups.push_back(ViewGroupOf(file.header, HeaderElementId(file)));
-  out.activeViewGroup = 0;
-}
-
-void AddElements(DgnV7::DesignFile& file, const std::wstring& path, ModelRecord& model, DesignFileData& out) {
-  const bool is3d = file.header.is3d;
-  model.graphicElements.reserve(file.elements.size());
-  for (DgnV7::Element& element : file.elements) {
-    ElementDataPtr record = ImportElement(element, is3d, false);
-    if (DgnV7::IsGraphic(element)) {
-      model.graphicElements.push_back(std::move(record));
-    } else {
-      out.dictionary.controlElements.push_back(std::move(record));
-      if (std::optional<AttachmentRecord> attachment = AttachmentOf(element, path))
-        model.attachments.push_back(std::move(*attachment));
-    }
-    element = DgnV7::Element();  // release the decoded content
-  }
-  model.graphicElements.shrink_to_fit();
-}
-
 }  // namespace
 
 ModelInfo ModelInfoOf(const DgnV7::FileHeader& header) {
@@ -105,13 +77,33 @@ ModelInfo ModelInfoOf(const DgnV7::FileHeader& header) {
   return info;
 }
 
-void ImportDesignFile(DgnV7::DesignFile& file, const std::wstring& path, DesignFileData& out) {
+void DesignFileImporter::Add(const DgnV7::DesignFile& file, const DgnV7::Element& element) {
+  ElementDataPtr record = ImportElement(element, file.header.is3d, false);
+  if (DgnV7::IsGraphic(element)) {
+    m_graphics.push_back(std::move(record));
+    return;
+  }
+  if (element.type == DgnV7::ElementType::kDesignFileHeader && m_controls.empty())
+    m_headerId = element.id;
+  m_controls.push_back(std::move(record));
+  if (std::optional<AttachmentRecord> attachment = AttachmentOf(element, m_path))
+    m_attachments.push_back(std::move(*attachment));
+}
+
+DgnV7::ElementSink DesignFileImporter::Sink() {
+  return [this](const DgnV7::DesignFile& file, DgnV7::Element&& element) { Add(file, element); };
+}
+
+void DesignFileImporter::Finish(const DgnV7::DesignFile& file, DesignFileData& out) {
   SetVersion(out);
   ModelRecord& model = AddModel(file.header, out);
+  model.graphicElements = std::move(m_graphics);
+  model.attachments = std::move(m_attachments);
+  out.dictionary.controlElements = std::move(m_controls);
   AddLevels(file, out);
   SetColors(file, out);
-  AddViews(file, out);
-  AddElements(file, path, model, out);
+  out.viewGroups.push_back(ViewGroupOf(file.header, m_headerId));
+  out.activeViewGroup = 0;
 }
 
 }  // namespace v7import

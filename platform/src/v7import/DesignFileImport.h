@@ -1,11 +1,21 @@
-// A decoded V7 design file as the platform's in-memory design file (the
-// decisions are listed in DgnPlatform/V7Import.h).
+// A V7 design file as the platform's in-memory design file (the decisions
+// are listed in DgnPlatform/V7Import.h).
+//
+// The importer takes the file element by element, as the reader decodes it
+// (DgnV7::ReadDesignFile with an element sink): each top-level element
+// becomes its record when it arrives and is dropped after, so the decoded
+// elements and the records are never both whole in memory.
+//
+//   v7import::DesignFileImporter importer(path);
+//   DgnV7::ReadResult read = DgnV7::ReadDesignFile(file, importer.Sink());
+//   if (read.status == DgnV7::ReadStatus::Success) importer.Finish(*read.file, out);
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "DgnPlatform/DesignFileData.h"
-#include "DgnV7/DesignFile.h"
+#include "DgnV7/Reader.h"
 
 namespace standin {
 namespace v7import {
@@ -14,11 +24,29 @@ namespace v7import {
 /// units per metre, the global origin.
 Bentley::DgnPlatform::ModelInfo ModelInfoOf(const DgnV7::FileHeader& header);
 
-/// Fills `out` from `file`, read from `path`. Each top-level element's
-/// decoded content is released once its record is made, so the decoded
-/// elements and the records are never both whole in memory; `file` keeps its
-/// header and bytes but no element content afterwards.
-void ImportDesignFile(DgnV7::DesignFile& file, const std::wstring& path, DesignFileData& out);
+class DesignFileImporter {
+ public:
+  /// An importer of the file read from `path` (for resolving references).
+  explicit DesignFileImporter(std::wstring path) : m_path(std::move(path)) {}
+
+  /// Imports one top-level element: graphic elements go to the model, the
+  /// others to the dictionary (reference attachments also to the model's
+  /// attachments).
+  void Add(const DgnV7::DesignFile& file, const DgnV7::Element& element);
+  /// Add as the reader's element sink.
+  DgnV7::ElementSink Sink();
+
+  /// Fills `out`: version, the model with the graphic elements and
+  /// attachments added, the dictionary, levels, colours and views.
+  void Finish(const DgnV7::DesignFile& file, DesignFileData& out);
+
+ private:
+  std::wstring m_path;
+  std::vector<ElementDataPtr> m_graphics;
+  std::vector<ElementDataPtr> m_controls;
+  std::vector<AttachmentRecord> m_attachments;
+  ElementId m_headerId = 1;  // the design-file header is the first element
+};
 
 }  // namespace v7import
 }  // namespace standin

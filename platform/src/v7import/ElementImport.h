@@ -7,7 +7,8 @@
 //                   of a complex element (found by the header's length, not
 //                   by the V7 complex bit, which some writers also set on
 //                   top-level headers)
-//   level           the V7 level (0-63)
+//   level           the V7 level (0-63); level 0, which some writers give
+//                   components, is the platform's "no level"
 //   element id      the element's byte offset in the file plus one
 //   colour          the colour index (0-255), a colour-table value
 //   weight, style   as stored (0-31, 0-7)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Bentley/WString.h"
+#include "DgnPlatform/ElementGeometry.h"
 #include "Latin1.h"
 
 namespace standin {
@@ -93,28 +94,6 @@ bool IsInteriorKnotSequence(const std::vector<double>& knots) {
   return true;
 }
 
-// Every knot of a curve from its interior knots (see the header).
-std::vector<double> FullKnots(const std::vector<double>& interior, int order, bool closed) {
-  std::vector<double> knots;
-  if (!closed) {
-    knots.assign(static_cast<size_t>(order), 0.0);
-    knots.insert(knots.end(), interior.begin(), interior.end());
-    knots.insert(knots.end(), static_cast<size_t>(order), 1.0);
-    return knots;
-  }
-  // t_0 = 0, t_1..t_{n-1} the interior, t_n = 1, continued with period 1.
-  std::vector<double> t(1, 0.0);
-  t.insert(t.end(), interior.begin(), interior.end());
-  t.push_back(1.0);
-  const size_t spans = t.size() - 1;
-  for (int i = order - 1; i >= 1; --i)
-    knots.push_back(t[spans - static_cast<size_t>(i)] - 1.0);
-  knots.insert(knots.end(), t.begin(), t.end());
-  for (int i = 1; i <= order - 1; ++i)
-    knots.push_back(t[static_cast<size_t>(i)] + 1.0);
-  return knots;
-}
-
 // The stored interior knots when they fit the curve, else none (uniform).
 std::vector<double> InteriorKnots(const DgnV7::BsplineCurvePayload& header, const BsplineParts& parts) {
   if (header.knotCount <= 0 || parts.knots == nullptr)
@@ -172,14 +151,14 @@ ElementPayload BsplineCurveOf(const DgnV7::Element& header) {
     return NoPayload{};
   BsplineParts parts = PartsOf(header);
   const int order = stored->Order();
-  if (parts.poles.size() < static_cast<size_t>(order) || parts.poles.size() < 2)
+  if (parts.poles.size() < static_cast<size_t>(order))
     return NoPayload{};
   BsplineCurvePayload curve;
   curve.order = order;
   curve.closed = stored->IsClosed();
   std::vector<double> interior = InteriorKnots(*stored, parts);
   if (!interior.empty())
-    curve.knots = FullKnots(interior, order, curve.closed);
+    curve.knots = FullKnotsFromInterior(interior, static_cast<int>(parts.poles.size()), order, curve.closed);
   curve.weights = Weights(*stored, parts);
   curve.poles = std::move(parts.poles);
   return curve;

@@ -35,20 +35,23 @@ bool IsDeviceOrPipe(const std::filesystem::path& file) {
          !std::filesystem::is_directory(status);
 }
 
-// Imports a read file, reporting damage of its element stream on the console.
-int Import(DgnV7::ReadResult result, const std::wstring& path, DesignFileData& out) {
+// Imports a file as the reader decodes it, reporting damage of its element
+// stream on the console. `read` reads with the importer's element sink.
+template <class Read>
+int Import(const std::wstring& path, DesignFileData& out, Read read) {
+  v7import::DesignFileImporter importer(path);
+  DgnV7::ReadResult result = read(importer.Sink());
   if (result.status != DgnV7::ReadStatus::Success)
     return LoadStatusOf(result.status);
-  DgnV7::DesignFile& file = *result.file;
-  if (file.damage) {
+  const DgnV7::DesignFile& file = *result.file;
+  if (file.damage)
     Bentley::BeConsole::Printf("%s: %s\n", Bentley::WString(path).ToUtf8().c_str(), file.damage->message.c_str());
-  }
-  v7import::ImportDesignFile(file, path, out);
+  importer.Finish(file, out);
   return DGNFILE_STATUS_Success;
 }
 
-// Installs the reader when the library loads, unless the application
-// installed one before (possible when it is loaded after its user started).
+// Installs the reader when the library loads, unless a reader is installed
+// already.
 [[maybe_unused]] const bool kInstalledAtLoad = [] {
   if (!HasDesignFileReader())
     InstallV7DesignFileReader();
@@ -63,11 +66,12 @@ int ReadV7DesignFile(const std::wstring& path, DesignFileData& out) {
   std::filesystem::path file(Bentley::WString(path).ToUtf8());
   if (IsDeviceOrPipe(file))
     return DGNOPEN_STATUS_AccessViolation;
-  return Import(DgnV7::ReadDesignFile(file), path, out);
+  return Import(path, out, [&](const DgnV7::ElementSink& sink) { return DgnV7::ReadDesignFile(file, sink); });
 }
 
 int ReadV7DesignBuffer(std::vector<std::uint8_t> bytes, const std::wstring& displayName, DesignFileData& out) {
-  return Import(DgnV7::ReadDesignBuffer(std::move(bytes)), displayName, out);
+  return Import(displayName, out,
+                [&](const DgnV7::ElementSink& sink) { return DgnV7::ReadDesignBuffer(std::move(bytes), sink); });
 }
 
 void InstallV7DesignFileReader() { SetDesignFileReader(&ReadV7DesignFile); }

@@ -23,12 +23,22 @@ constexpr int kMaxNesting = 64;
 // the span of a complex header for its components.
 class StreamDecoder {
  public:
-  explicit StreamDecoder(DesignFile& file)
-      : file_(file), bytes_{file.bytes.data(), file.bytes.size()}, is3d_(file.header.is3d) {}
+  StreamDecoder(DesignFile& file, const ElementSink* sink, std::size_t holdUntil)
+      : file_(file),
+        bytes_{file.bytes.data(), file.bytes.size()},
+        is3d_(file.header.is3d),
+        sink_(sink),
+        holdUntil_(holdUntil) {}
 
   void DecodeTopLevel();
 
  private:
+  // Hands a whole top-level element on (to the sink or file_.elements),
+  // noting the colour table and level symbology it may be.
+  void Deliver(Element&& element);
+  // Hands the held header group on, or drops it when it is damaged.
+  void ReleaseHeld();
+
   enum class Outcome { kElement, kDeleted, kDamaged };
 
   // Decodes the element at `offset`, which must end by `limit`, with its
@@ -62,6 +72,9 @@ class StreamDecoder {
   DesignFile& file_;
   ByteView bytes_;
   bool is3d_;
+  const ElementSink* sink_;
+  std::size_t holdUntil_;
+  std::vector<Element> held_;
 };
 
 bool StreamDecoder::Fail(std::size_t offset, const std::string& what) {
@@ -91,32 +104,55 @@ void StreamDecoder::DecodeTopLevel() {
   file_.endOffset = bytes_.size;
   // Typical elements are 40 to 100 bytes; reserving for 64 saves most of the
   // vector's regrowth on large files at little cost on small ones.
-  file_.elements.reserve(bytes_.size / 64);
+  if (!sink_) file_.elements.reserve(bytes_.size / 64);
   while (offset < bytes_.size) {
     std::size_t left = bytes_.size - offset;
     if (left >= 2 && WordAt(offset) == kEndOfDesign) {
       file_.endOffset = offset;
-      return;
+      break;
     }
     if (left < 4) {
       Fail(offset, "the element header is cut off by the end of the file");
       file_.endOffset = offset;
-      return;
+      break;
     }
     if (WordAt(offset) == 0 && WordAt(offset + 2) == 0 && ZeroToEnd(offset)) {
       file_.endOffset = offset;  // zero padding without an end marker
-      return;
+      break;
     }
     Element element;
     std::size_t next = 0;
     Outcome outcome = DecodeElement(offset, bytes_.size, 0, element, next);
     if (outcome == Outcome::kDamaged) {
       file_.endOffset = offset;
-      return;
+      break;
     }
-    if (outcome == Outcome::kElement) file_.elements.push_back(std::move(element));
+    if (outcome == Outcome::kElement) Deliver(std::move(element));
     offset = next;
   }
+  ReleaseHeld();
+}
+
+void StreamDecoder::Deliver(Element&& element) {
+  if (const auto* table = std::get_if<ColorTablePayload>(&element.payload)) {
+    file_.colorTable = *table;
+  } else if (const auto* symbology = std::get_if<LevelSymbologyPayload>(&element.payload)) {
+    if (!file_.levelSymbology) file_.levelSymbology = *symbology;
+  }
+  if (!sink_) {
+    file_.elements.push_back(std::move(element));
+  } else if (element.offset < holdUntil_) {
+    held_.push_back(std::move(element));
+  } else {
+    ReleaseHeld();
+    (*sink_)(file_, std::move(element));
+  }
+}
+
+void StreamDecoder::ReleaseHeld() {
+  if (file_.damage && file_.damage->offset < holdUntil_) held_.clear();
+  for (Element& element : held_) (*sink_)(file_, std::move(element));
+  held_.clear();
 }
 
 StreamDecoder::Outcome StreamDecoder::DecodeElement(std::size_t offset, std::size_t limit,
@@ -266,16 +302,9 @@ bool StreamDecoder::DecodeComponents(Element& header, std::size_t limit, int dep
 
 }  // namespace
 
-void DecodeElementStream(DesignFile& file) {
-  StreamDecoder decoder(file);
+void DecodeElementStream(DesignFile& file, const ElementSink* sink, std::size_t holdUntil) {
+  StreamDecoder decoder(file, sink, holdUntil);
   decoder.DecodeTopLevel();
-  for (const Element& element : file.elements) {
-    if (const auto* table = std::get_if<ColorTablePayload>(&element.payload)) {
-      file.colorTable = *table;
-    } else if (const auto* symbology = std::get_if<LevelSymbologyPayload>(&element.payload)) {
-      if (!file.levelSymbology) file.levelSymbology = *symbology;
-    }
-  }
 }
 
 }  // namespace DgnV7

@@ -1,7 +1,10 @@
 // Decoding the element stream of a design file.
 #pragma once
 
+#include <cstddef>
+
 #include "DgnV7/DesignFile.h"
+#include "DgnV7/Reader.h"
 
 namespace DgnV7 {
 
@@ -9,9 +12,13 @@ namespace DgnV7 {
 // the caller has checked to be complete.
 void DecodeFileHeader(DesignFile& file);
 
-// Decodes every element of file.bytes into file.elements, in one pass. Stops
-// at the end-of-design marker, at the end of the file, at zero padding that
-// runs to the end of the file, or at the first damage (file.damage).
-void DecodeElementStream(DesignFile& file);
+// Decodes every element of file.bytes, in one pass. Stops at the
+// end-of-design marker, at the end of the file, at zero padding that runs to
+// the end of the file, or at the first damage (file.damage). Each whole
+// top-level element goes to `sink` when one is given, else to
+// file.elements. With a sink, the elements that start before `holdUntil`
+// (the design-file header group) are held back until the stream has passed
+// that offset, and dropped when damage comes first.
+void DecodeElementStream(DesignFile& file, const ElementSink* sink, std::size_t holdUntil);
 
 }  // namespace DgnV7

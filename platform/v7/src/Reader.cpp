@@ -62,7 +62,9 @@ bool HasCompoundFileSignature(const std::uint8_t* data, std::size_t size) {
          std::memcmp(data, kCompoundFileSignature, sizeof kCompoundFileSignature) == 0;
 }
 
-ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes) {
+namespace {
+
+ReadResult Decode(std::vector<std::uint8_t> bytes, const ElementSink* sink) {
   if (HasCompoundFileSignature(bytes.data(), bytes.size())) {
     return Failure(ReadStatus::V8Format, "the file is an OLE compound file (a V8 design file)");
   }
@@ -75,7 +77,7 @@ ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes) {
   auto file = std::make_unique<DesignFile>();
   file->bytes = std::move(bytes);
   DecodeFileHeader(*file);
-  DecodeElementStream(*file);
+  DecodeElementStream(*file, sink, EndOfHeaderGroup(file->bytes));
   if (DamagesFileHeader(*file)) {
     return Failure(ReadStatus::NotDesignFile, "the design file header is damaged: " +
                                                   file->damage->message);
@@ -86,8 +88,6 @@ ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes) {
   return result;
 }
 
-namespace {
-
 std::FILE* OpenForReading(const std::filesystem::path& path) {
 #ifdef _WIN32
   return _wfopen(path.c_str(), L"rb");
@@ -96,9 +96,7 @@ std::FILE* OpenForReading(const std::filesystem::path& path) {
 #endif
 }
 
-}  // namespace
-
-ReadResult ReadDesignFile(const std::filesystem::path& path) {
+ReadResult Read(const std::filesystem::path& path, const ElementSink* sink) {
   const std::string name = path.u8string();
   std::error_code error;
   std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -125,7 +123,21 @@ ReadResult ReadDesignFile(const std::filesystem::path& path) {
   std::fclose(stream);
   if (failed) return Failure(ReadStatus::Unreadable, "cannot read " + name);
   bytes.shrink_to_fit();
-  return ReadDesignBuffer(std::move(bytes));
+  return Decode(std::move(bytes), sink);
+}
+
+}  // namespace
+
+ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes) { return Decode(std::move(bytes), nullptr); }
+
+ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes, const ElementSink& sink) {
+  return Decode(std::move(bytes), &sink);
+}
+
+ReadResult ReadDesignFile(const std::filesystem::path& path) { return Read(path, nullptr); }
+
+ReadResult ReadDesignFile(const std::filesystem::path& path, const ElementSink& sink) {
+  return Read(path, &sink);
 }
 
 }  // namespace DgnV7

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "Bentley/BeConsole.h"
 #include "DgnPlatform/DgnColorMap.h"
 #include "DgnPlatform/Handler.h"
 #include "DgnPlatform/V7Import.h"
@@ -404,6 +405,36 @@ TEST_P(ExampleFileTest, BsplineCurveHasPolesWeightsAndEveryKnot) {
   EXPECT_EQ(header.children[2]->Element()->GetType(), T::kBsplineWeight);
 }
 
+// The platform's curve query works on what the import stores: each curve
+// kind gives its curves, open or closed as the element is.
+TEST_P(ExampleFileTest, CurveKindsGiveTheirCurves) {
+  struct Case {
+    const char* name;
+    bool closed;
+    size_t primitives;
+  };
+  const Case cases[] = {
+      {"line", false, 1},          {"line string", false, 1},   {"shape", true, 1},
+      {"curve", false, 1},         {"complex chain", false, 2}, {"complex shape", true, 2},
+      {"ellipse", true, 1},        {"arc", false, 1},           {"B-spline curve", false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ElementHandle element(Named(c.name).Id(), m_model);
+    CurveVectorPtr curves = ICurvePathQuery::ElementToCurveVector(element);
+    ASSERT_TRUE(curves.IsValid());
+    EXPECT_EQ(curves->IsClosedPath(), c.closed);
+    EXPECT_EQ(curves->size(), c.primitives);
+  }
+  // The chain starts where its line string starts and ends where its arc
+  // ends (centre (1000, 2000), radius 1000, from -90 through +90 degrees).
+  CurveVectorPtr chain = ICurvePathQuery::ElementToCurveVector(ElementHandle(Named("complex chain").Id(), m_model));
+  DPoint3d start, end;
+  ASSERT_TRUE(chain->GetStartEnd(start, end));
+  EXPECT_TRUE(start.IsEqual(DPoint3d{0, 0, 0}, 1e-9));
+  EXPECT_TRUE(end.IsEqual(DPoint3d{1000, 3000, 0}, 1e-9));
+}
+
 TEST_P(ExampleFileTest, ReferenceAttachmentsBecomeAttachmentsOfTheModel) {
   const standin::ModelRecord& record = m_model->GetRecord();
   ASSERT_EQ(record.attachments.size(), 2u);
@@ -580,6 +611,55 @@ TEST(V7LoadCells, RotatedScaledAndMirroredCellsGetTheirPlacement) {
     Transform transform = placement.ToTransform();
     EXPECT_NEAR(transform.form3d[0][1], payload.matrix[1], 1e-9);
     EXPECT_NEAR(transform.form3d[1][0], payload.matrix[3], 1e-9);
+  }
+}
+
+// One writer sets a cell's total length before it adds the cell's linkages,
+// so the length leaves them out; the components are still found when they
+// end exactly where the linkages would take the length.
+TEST(V7LoadCells, ATotalLengthLeavingOutTheCellsOwnLinkagesKeepsItsComponents) {
+  DgnV7::FileDescription description;
+  DgnV7::ElementDescription cell;
+  cell.type = T::kCellHeader;
+  cell.payload = DgnV7::CellPayload{};
+  cell.linkages = {DgnV7::ShapeFillLinkage(6), DgnV7::DatabaseUserLinkage(DgnV7::kLinkageIdOdbc, 0, 0)};
+  for (int i = 0; i < 2; ++i) {
+    DgnV7::ElementDescription shape;
+    shape.type = T::kShape;
+    shape.payload = DgnV7::PointListPayload{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0}}};
+    cell.components.push_back(shape);
+  }
+  description.elements.push_back(cell);
+  DgnV7::ElementDescription after;
+  after.payload = DgnV7::LinePayload{{0, 0, 0}, {5, 5, 0}};
+  description.elements.push_back(after);
+  const DgnV7::EncodedFile intact = DgnV7::Encode(description);
+  const size_t totalLength = intact.TopLevel(0).offset + 36;
+  const UInt16 linkageWords = 16;  // 16 + 16 bytes of linkages
+
+  struct Case {
+    const char* name;
+    UInt16 shortBy;
+    size_t graphics;
+    size_t consoleLines;
+  };
+  for (const Case& c : {Case{"without the linkages", linkageWords, 2, 0}, Case{"shorter still", 20, 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    DgnV7::EncodedFile file = intact;
+    UInt16 stored = DgnV7::ReadUInt16(file.bytes.data() + totalLength);
+    DgnV7::WriteUInt16(file.bytes.data() + totalLength, static_cast<UInt16>(stored - c.shortBy));
+    ScratchDir dir;
+    standin::Console::Clear();
+    Opened opened = Open(Write(dir, "cell.dgn", file.bytes));
+    ASSERT_EQ(opened.status, 0);
+    EXPECT_EQ(standin::Console::CapturedLines().size(), c.consoleLines);
+    std::vector<ElementDataPtr> graphics = RecordsOf(opened.Model()->GetGraphicElementsP());
+    ASSERT_EQ(graphics.size(), c.graphics);
+    if (c.graphics > 0) {
+      EXPECT_EQ(graphics[0]->children.size(), 2u);
+      EXPECT_TRUE(graphics[0]->fill.solid);
+      EXPECT_EQ(graphics[1]->kind, ElementKind::Line);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,19 @@ ReadResult ReadDesignFile(const std::filesystem::path& path);
 
 // Decodes a file already in memory.
 ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes);
+
+// Receives each top-level element, whole, in file order; `file` is the file
+// being read (its header and bytes are there; its elements stay empty).
+using ElementSink = std::function<void(const DesignFile& file, Element&& element)>;
+
+// The same reads, handing each top-level element to `sink` as soon as it is
+// decoded instead of keeping it in the result's `elements`, for callers that
+// turn elements into something else and need not hold them all at once.
+// Everything else of the result is as above. The elements of the design-file
+// header group reach the sink only once the group is known to be whole: when
+// it is damaged the read answers NotDesignFile and nothing reached the sink.
+ReadResult ReadDesignFile(const std::filesystem::path& path, const ElementSink& sink);
+ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes, const ElementSink& sink);
 
 // The signature tests, on the first bytes of a file. A V7 design file starts
 // 08 09 FE 02 (2D) or C8 09 FE 02 (3D): the file header's level, type and

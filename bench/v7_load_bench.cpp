@@ -1,0 +1,174 @@
+// Loading generated V7 design files of 10^4 to 10^6 elements of mixed kinds
+// (lines, line strings, shapes, arcs, ellipses, texts, complex chains and
+// cells with components) through the platform, as the system opens a file:
+// DgnDocument::CreateForLocalFile, DgnFile::Create, DgnFile::LoadDgnFile,
+// then filling the model. Time and memory per element must stay flat from
+// one size to the next.
+//
+// Counters: elements, file_MB, load_peak_MB (the resident memory the load
+// adds at its peak, measured by resetting the process's high-water mark
+// before the load), peak_per_file (that peak over the file size) and
+// us_per_element.
+//
+// The generated files go to a fresh temporary folder, removed at the end.
+// With V7_LOAD_BENCH_DIR set they are kept in that folder and reused by the
+// next run, so that a run under `/usr/bin/time -v` with
+// --benchmark_filter=BM_LoadDgnFile/1000000 measures the load alone.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "Bentley/WString.h"
+#include "DgnPlatform/DgnDocument.h"
+#include "DgnPlatform/DgnFile.h"
+#include "DgnPlatform/DgnModel.h"
+#include "DgnV7/Examples.h"
+#include "DgnV7/Writer.h"
+
+namespace {
+
+using namespace Bentley::DgnPlatform;
+
+bool IsMixedKind(const std::string& name) {
+  for (const char* wanted : {"line", "line string", "shape", "arc", "ellipse", "text", "complex chain", "cell"}) {
+    if (name == wanted)
+      return true;
+  }
+  return false;
+}
+
+std::size_t CountElements(const DgnV7::ElementDescription& e) {
+  std::size_t count = 1;
+  for (const DgnV7::ElementDescription& c : e.components)
+    count += CountElements(c);
+  return count;
+}
+
+// The folder of the generated files: V7_LOAD_BENCH_DIR, or a temporary one
+// removed when the program ends.
+class FileFolder {
+ public:
+  FileFolder() {
+    if (const char* kept = std::getenv("V7_LOAD_BENCH_DIR")) {
+      m_path = kept;
+      std::filesystem::create_directories(m_path);
+      return;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "v7_load_bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) {
+      m_path = pattern;
+      m_remove = true;
+    }
+  }
+  ~FileFolder() {
+    std::error_code ignored;
+    if (m_remove)
+      std::filesystem::remove_all(m_path, ignored);
+  }
+  std::string File(const std::string& name) const { return m_path + "/" + name; }
+
+ private:
+  std::string m_path;
+  bool m_remove = false;
+};
+
+struct GeneratedFile {
+  std::string path;
+  std::size_t elementCount = 0;
+  std::size_t bytes = 0;
+};
+
+// A 2D file of at least `wanted` elements, components included, on disk.
+const GeneratedFile& FileOf(std::size_t wanted) {
+  static FileFolder folder;
+  static std::map<std::size_t, GeneratedFile> cache;
+  auto found = cache.find(wanted);
+  if (found != cache.end())
+    return found->second;
+  std::vector<DgnV7::ElementDescription> kinds;
+  for (DgnV7::ExampleKind& kind : DgnV7::ExampleElementKinds(false)) {
+    if (IsMixedKind(kind.name))
+      kinds.push_back(std::move(kind.element));
+  }
+  GeneratedFile generated;
+  generated.path = folder.File("mixed-" + std::to_string(wanted) + ".dgn");
+  DgnV7::FileDescription description;
+  for (std::size_t i = 0; generated.elementCount < wanted; ++i) {
+    DgnV7::ElementDescription e = kinds[i % kinds.size()];
+    generated.elementCount += CountElements(e);
+    description.elements.push_back(std::move(e));
+  }
+  std::error_code error;
+  if (!std::filesystem::exists(generated.path, error)) {
+    DgnV7::WriteBytes(generated.path, DgnV7::Encode(description).bytes);
+    malloc_trim(0);  // hand the generator's memory back before anything is measured
+  }
+  generated.bytes = static_cast<std::size_t>(std::filesystem::file_size(generated.path, error));
+  return cache.emplace(wanted, std::move(generated)).first->second;
+}
+
+// Resident and peak resident memory of the process, in kB.
+long StatusValue(const char* key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(key, 0) == 0)
+      return std::atol(line.c_str() + std::char_traits<char>::length(key));
+  }
+  return 0;
+}
+
+// Sets the peak resident memory to the current one (Linux).
+void ResetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+}
+
+// Loads the file and fills its model, as the system's open does.
+std::size_t Load(const std::string& path) {
+  DgnDocumentPtr document = DgnDocument::CreateForLocalFile(Bentley::WString::FromUtf8(path));
+  DgnFilePtr file = DgnFile::Create(*document, DgnFileOpenMode::ReadOnly);
+  if (file->LoadDgnFile(nullptr) != DGNFILE_STATUS_Success)
+    return 0;
+  DgnModel* model = file->LoadRootModelById(nullptr, 0, true, false);
+  return model != nullptr ? model->GetElementCount(DgnModelSections::All) : 0;
+}
+
+void BM_LoadDgnFile(benchmark::State& state) {
+  const GeneratedFile& file = FileOf(static_cast<std::size_t>(state.range(0)));
+  double peakMegabytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    malloc_trim(0);
+    long before = StatusValue("VmRSS:");
+    ResetPeak();
+    state.ResumeTiming();
+    std::size_t loaded = Load(file.path);
+    state.PauseTiming();
+    peakMegabytes = std::max(peakMegabytes, (StatusValue("VmHWM:") - before) / 1024.0);
+    if (loaded == 0)
+      state.SkipWithError("the generated file did not load");
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * file.elementCount));
+  const double fileMegabytes = static_cast<double>(file.bytes) / (1024.0 * 1024.0);
+  state.counters["elements"] = static_cast<double>(file.elementCount);
+  state.counters["file_MB"] = fileMegabytes;
+  state.counters["load_peak_MB"] = peakMegabytes;
+  state.counters["peak_per_file"] = peakMegabytes / fileMegabytes;
+  state.counters["us_per_element"] = benchmark::Counter(
+      static_cast<double>(file.elementCount) * 1e-6,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadDgnFile)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

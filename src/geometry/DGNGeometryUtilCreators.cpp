@@ -1,0 +1,215 @@
+//===- DGNGeometryUtilCreators.cpp - One geometry object from one element -===//
+
+#include "geometry/DGNGeometryUtilCreators.h"
+
+#include "geometry/DGNCurve.h"
+#include "geometry/DGNGeometryUtilFilters.h"
+#include "geometry/DGNGeometryUtilMergeGroups.h"
+#include "geometry/DGNGeometryUtilUnits.h"
+#include "geometry/DGNPoint.h"
+#include "geometry/DGNPointCloud.h"
+#include "model/DGNAttributeCollector.h"
+#include "model/DGNObjectDisplayPriority.h"
+#include "model/DGNRenderStyles.h"
+#include "model/DGNUtil.h"
+#include "model/DGNUtilIds.h"
+#include "model/DGNUtilLevels.h"
+#include "producer/DGNProducerImpl.h"
+
+#include "vesk/api/ObjectCollector.h"
+
+#include "DgnPlatform/DropGeometry.h"
+#include "DgnPlatform/Handler.h"
+
+#include <memory>
+
+using namespace Bentley;
+using namespace Bentley::DgnPlatform;
+
+namespace Vesk {
+
+namespace {
+
+/// The multi-line drop option.
+constexpr UInt32 kDropMultiLines = 4;
+
+enum class Filter { Curve, Point };
+
+/// What steps 1 to 4 of the common course find out about the element.
+struct Admission {
+  DGNAttributeCollector symbology;
+  bool displayed = false;
+  UTF8String id;
+  UTF16String label;
+};
+
+ObjectCollector *currentCollector() {
+  DGNProducerImpl *producer = DGNProducerImpl::Current();
+  return producer ? producer->Collector() : nullptr;
+}
+
+/// Steps 1 to 4; false when the element is left out (or nothing could own
+/// the object).
+bool admit(const GeometryInfo &info, Filter filter,
+           const Transform *parentTransform, Admission &out) {
+  if (!currentCollector())
+    return false;
+  const ElementHandle &element = info.element;
+  out.symbology = DGNAttributeCollector::Collect(element);
+  out.displayed = DGNUtil::IsGraphicAndDisplayed(element);
+  const bool visible = DGNUtil::IsElementVisible(
+      element, out.symbology, out.displayed, info.levelOverriddenByCell,
+      info.defaultLevelVisible, info.inSharedCell, info.attachment);
+  const bool filteredOut = filter == Filter::Curve
+                               ? DGNGeometryUtil::IsCurveFilteredOut(visible)
+                               : DGNGeometryUtil::IsPointFilteredOut(visible);
+  if (filteredOut)
+    return false;
+  DGNUtil::MakeGeometryIdFor(&info, parentTransform, out.id);
+  DGNUtil::GetHandlerDescription(element, out.label);
+  return true;
+}
+
+bool elementIs3d(const ElementHandle &element) {
+  DgnModel *model = element.GetDgnModelP();
+  return model && model->Is3d();
+}
+
+/// Step 8: the object's local transform.
+Matrix3d elementTransform(const GeometryInfo &info,
+                          const Transform *parentTransform,
+                          bool withParentTransform) {
+  Matrix3d m;
+  if (!info.inSharedCell)
+    m = DGNGeometryUtil::OriginCompensationTransform(info.unitInfo);
+  if (withParentTransform && parentTransform &&
+      (info.inSharedCell || elementIs3d(info.element)))
+    m = DGNGeometryUtil::ElementLocalTransform(m, parentTransform, true, false);
+  return m;
+}
+
+DgnFile *elementFile(const ElementHandle &element) {
+  DgnModel *model = element.GetDgnModelP();
+  return model ? model->GetDgnFileP() : nullptr;
+}
+
+/// Steps 5 to 10 for a made object.
+template <class Object>
+Object *finish(std::unique_ptr<Object> made, GeometryInfo &info,
+               const Admission &admission, LevelMemberMap &levelMembers,
+               ContainmentMap &pendingSymbology,
+               PendingStyleMap &pendingStyleSets,
+               const Transform *parentTransform, bool skipFill,
+               bool withParentTransform) {
+  Object *object = made.get();
+  currentCollector()->AddObject(static_cast<IObject *>(made.release()));
+  info.geometryId = object->Id();
+
+  bool pending = false;
+  const IdSet styles = ResolveElementStyleSet(&info, admission.symbology,
+                                              pendingSymbology, pending, skipFill);
+  object->SetStyles(styles);
+  if (pending)
+    StoreStyleSet(info.geometryId, styles, pendingStyleSets);
+
+  object->SetVisible(admission.displayed);
+  const Matrix3d m = elementTransform(info, parentTransform, withParentTransform);
+  if (!m.IsIdentity())
+    object->SetTransform(m);
+
+  const std::uint32_t level =
+      DGNUtil::FirstValidLevel(elementFile(info.element), admission.symbology);
+  DGNUtil::AddIdToLevelMap(level, object->Id(), levelMembers);
+  return object;
+}
+
+/// The pieces of a multi-line dropped with the multi-line option; false
+/// when there are none.
+bool dropMultiLine(const ElementHandle &element, ElementAgenda &pieces) {
+  const Handler *handler = element.GetHandler();
+  const DisplayHandler *display = handler ? handler->GetDisplayHandler() : nullptr;
+  if (!display)
+    return false;
+  DropGeometryPtr drop = DropGeometry::Create();
+  if (drop.IsNull())
+    return false;
+  drop->SetOptions(kDropMultiLines);
+  if (display->Drop(element, pieces, *drop) != 0)
+    return false;
+  return !pieces.IsEmpty();
+}
+
+} // namespace
+
+void DGNGeometryUtil::CreateCurveObject(
+    CurveVectorPtr curves, GeometryInfo *info, LevelMemberMap &levelMembers,
+    ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
+    DGNCurve *&out, const Transform *parentTransform, bool skipFill) {
+  Admission admission;
+  if (!info || !admit(*info, Filter::Curve, parentTransform, admission))
+    return;
+  auto curve = std::make_unique<DGNCurve>(curves, admission.id, admission.label,
+                                          info->displayLengthUnit, info->unitInfo);
+  out = finish(std::move(curve), *info, admission, levelMembers, pendingSymbology,
+               pendingStyleSets, parentTransform, skipFill, true);
+}
+
+void DGNGeometryUtil::CreateDroppedCurveObject(
+    GeometryInfo *info, LevelMemberMap &levelMembers,
+    ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
+    DGNCurve *&out, const Transform *parentTransform) {
+  Admission admission;
+  if (!info || !admit(*info, Filter::Curve, parentTransform, admission))
+    return;
+  ElementAgenda pieces;
+  if (!dropMultiLine(info->element, pieces))
+    return;
+  auto curve = std::make_unique<DGNCurve>(pieces, admission.id, admission.label,
+                                          info->displayLengthUnit, info->unitInfo);
+  out = finish(std::move(curve), *info, admission, levelMembers, pendingSymbology,
+               pendingStyleSets, parentTransform, false, false);
+}
+
+void DGNGeometryUtil::CreatePointObject(
+    const DPoint3d &point, GeometryInfo *info, LevelMemberMap &levelMembers,
+    ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
+    DGNPoint *&out, const Transform *parentTransform) {
+  Admission admission;
+  if (!info || !admit(*info, Filter::Point, parentTransform, admission))
+    return;
+  auto made = std::make_unique<DGNPoint>(point, admission.id, &info->unitInfo,
+                                         admission.label, 0);
+  made->SetDisplayLengthUnit(info->displayLengthUnit);
+  out = finish(std::move(made), *info, admission, levelMembers, pendingSymbology,
+               pendingStyleSets, parentTransform, false, true);
+}
+
+void DGNGeometryUtil::CreatePointCloudObject(
+    const bvector<DPoint3d> &points, GeometryInfo *info,
+    LevelMemberMap &levelMembers, ContainmentMap &pendingSymbology,
+    PendingStyleMap &pendingStyleSets, DGNPointCloud *&out,
+    const Transform *parentTransform) {
+  if (points.empty())
+    return;
+  Admission admission;
+  if (!info || !admit(*info, Filter::Point, parentTransform, admission))
+    return;
+  auto made = std::make_unique<DGNPointCloud>(points.data(), admission.id,
+                                              points.size(), &info->unitInfo,
+                                              admission.label);
+  made->SetDisplayLengthUnit(info->displayLengthUnit);
+  out = finish(std::move(made), *info, admission, levelMembers, pendingSymbology,
+               pendingStyleSets, parentTransform, false, true);
+}
+
+bool DGNGeometryUtil::IsMeshCandidate(CurveVectorPtr curves,
+                                      const ElementHandle &element) {
+  if (!IsClosedRegion(curves, element))
+    return false;
+  if (!CurrentModelTreatedAs2d())
+    return true;
+  std::uint32_t color = 0;
+  return GetSolidFillColor(element, color);
+}
+
+} // namespace Vesk
