@@ -2,42 +2,23 @@
 // main job runs it: the file opens, the query reads it as a V7 file and the
 // root object is the file itself.
 
+#include "DumpRunner.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
+using Vesk::testing::RunDump;
+using Vesk::testing::ToolRun;
+
 namespace {
-
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
-
-ToolRun runDump(const std::string &arguments) {
-  ToolRun run;
-  const std::string command = std::string(VESK_DGN_DUMP) + " " + arguments + " 2>/dev/null";
-  FILE *pipe = popen(command.c_str(), "r");
-  if (!pipe)
-    return run;
-  std::array<char, 4096> buffer;
-  size_t read;
-  while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    run.out.append(buffer.data(), read);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 const std::string kSample = std::string(VESK_SAMPLES_DIR) + "/site.dgn";
 
 TEST(DumpSample, PrintsTheRootFileObjectAndAReadableV7Query) {
-  ToolRun run = runDump("'" + kSample + "'");
+  ToolRun run = RunDump("'" + kSample + "'");
   ASSERT_EQ(run.status, 0) << run.out;
   nlohmann::json document = nlohmann::json::parse(run.out);
   EXPECT_EQ(document["query"]["readable"], true);
@@ -57,7 +38,7 @@ TEST(DumpSample, PrintsTheRootFileObjectAndAReadableV7Query) {
 }
 
 TEST(DumpSample, SummaryOfTheSampleSucceeds) {
-  ToolRun run = runDump("--summary '" + kSample + "'");
+  ToolRun run = RunDump("--summary '" + kSample + "'");
   ASSERT_EQ(run.status, 0) << run.out;
   nlohmann::json document = nlohmann::json::parse(run.out);
   EXPECT_EQ(document["query"]["version"], "DGN V7.0");

@@ -1,37 +1,18 @@
 // The command-line host, run as a user runs it.
 
+#include "DumpRunner.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
+using Vesk::testing::RunDump;
+using Vesk::testing::ToolRun;
+
 namespace {
-
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
-
-ToolRun runDump(const std::string &arguments) {
-  ToolRun run;
-  const std::string command = std::string(VESK_DGN_DUMP) + " " + arguments + " 2>/dev/null";
-  FILE *pipe = popen(command.c_str(), "r");
-  if (!pipe)
-    return run;
-  std::array<char, 4096> buffer;
-  size_t read;
-  while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    run.out.append(buffer.data(), read);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 std::string scratchFile(const char *name, const std::string &contents) {
   const std::string path = ::testing::TempDir() + name;
@@ -53,25 +34,25 @@ void expectFileError(const ToolRun &run, int code) {
 }
 
 TEST(DumpTool, AMissingFileIsAFileNotFoundError) {
-  expectFileError(runDump("/nonexistent/site.dgn"), 1);
+  expectFileError(RunDump("/nonexistent/site.dgn"), 1);
 }
 
 TEST(DumpTool, AFileThatIsNotADesignFileIsABadFile) {
-  expectFileError(runDump(scratchFile("not-a-design-file.dgn", "plain text, no design file")),
+  expectFileError(RunDump(scratchFile("not-a-design-file.dgn", "plain text, no design file")),
                   4);
 }
 
 TEST(DumpTool, UsageErrorsExitWithTwo) {
   for (const char *arguments : {"", "--root-model-option", "--linkage-id 70000 x.dgn",
                                 "--no-such-flag x.dgn", "a.dgn b.dgn"}) {
-    ToolRun run = runDump(arguments);
+    ToolRun run = RunDump(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_TRUE(run.out.empty()) << arguments;
   }
 }
 
 TEST(DumpTool, HelpExplainsEveryFlag) {
-  ToolRun run = runDump("--help");
+  ToolRun run = RunDump("--help");
   EXPECT_EQ(run.status, 0);
   for (const char *flag : {"--produce-file-for-component", "--level-symbology",
                            "--merge-curve-strategy", "--property-search-scope",
@@ -81,7 +62,7 @@ TEST(DumpTool, HelpExplainsEveryFlag) {
 }
 
 TEST(DumpTool, SummaryCountsEvents) {
-  ToolRun run = runDump("--summary /nonexistent/site.dgn");
+  ToolRun run = RunDump("--summary /nonexistent/site.dgn");
   EXPECT_EQ(run.status, 1);
   nlohmann::json document = nlohmann::json::parse(run.out);
   EXPECT_EQ(document["events"], 1);
