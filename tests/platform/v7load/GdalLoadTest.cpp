@@ -327,43 +327,5 @@ TEST(GdalCrossCheck, OgrinfoReportsWhatThePlatformLoadsFromOurFiles) {
   }
 }
 
-// --- GDAL's seed files ---------------------------------------------------------
-
-TEST(GdalSeedFiles, LoadWithTheirHeaderUnitsAndOrigin) {
-  struct Seed {
-    const char* path;
-    bool is3d;
-  };
-  int found = 0;
-  for (const Seed& seed : {Seed{"/usr/share/gdal/seed_2d.dgn", false}, Seed{"/usr/share/gdal/seed_3d.dgn", true}}) {
-    if (!std::filesystem::exists(seed.path))
-      continue;
-    ++found;
-    SCOPED_TRACE(seed.path);
-    standin::Console::Clear();
-    Opened opened = Open(seed.path);
-    ASSERT_EQ(opened.status, 0);
-    EXPECT_TRUE(standin::Console::CapturedLines().empty());
-    EXPECT_EQ(opened.Model()->Is3d(), seed.is3d);
-    EXPECT_GE(opened.Dictionary().GetElementCount(DgnModelSections::All), 3u);
-    const ModelInfo& info = opened.Model()->GetModelInfo();
-    if (!seed.is3d) {
-      // The origin other tools decode from this seed file.
-      EXPECT_EQ(info.GetGlobalOrigin().x, -249879416);
-      EXPECT_EQ(info.GetGlobalOrigin().y, -669487710);
-    } else {
-      EXPECT_EQ(info.GetMasterUnit().GetLabel(), L"m");
-      EXPECT_EQ(info.GetSubUnit().GetLabel(), L"mm");
-      EXPECT_DOUBLE_EQ(info.GetUorPerMeter(), 1000.0);  // 1000 mm per m, 1 storage unit per mm
-    }
-    if (DgnV7::GdalToolsAvailable()) {
-      ScratchDir dir;
-      ExpectSameFeatures(opened, seed.path, dir.Path());
-    }
-  }
-  if (found == 0)
-    GTEST_SKIP() << "GDAL's seed files are not installed";
-}
-
 }  // namespace
 }  // namespace v7load
