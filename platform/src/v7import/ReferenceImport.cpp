@@ -22,16 +22,16 @@ bool FileExists(const std::filesystem::path& path) {
   return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
-// The last name of a file spec written on any system.
-std::wstring LastName(const std::wstring& spec) {
-  size_t cut = spec.find_last_of(L"\\/:");
-  return cut == std::wstring::npos ? spec : spec.substr(cut + 1);
+// The last name in a stored file name, whatever system wrote it.
+std::wstring LastName(const std::wstring& fileName) {
+  size_t cut = fileName.find_last_of(L"\\/:");
+  return cut == std::wstring::npos ? fileName : fileName.substr(cut + 1);
 }
 
-std::wstring FullPathOf(const std::wstring& spec, const std::wstring& masterPath) {
-  if (FileExists(PathOf(spec)))
-    return spec;
-  std::filesystem::path beside = PathOf(masterPath).parent_path() / PathOf(LastName(spec));
+std::wstring FullPathOf(const std::wstring& fileName, const std::wstring& masterPath) {
+  if (FileExists(PathOf(fileName)))
+    return fileName;
+  std::filesystem::path beside = PathOf(masterPath).parent_path() / PathOf(LastName(fileName));
   return WString::FromUtf8(beside.string());
 }
 

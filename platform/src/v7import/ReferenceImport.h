@@ -5,8 +5,8 @@
 // sample was checked), so the mapping takes the plain reading of it:
 //  - element id: the attachment element's; logical name and description as
 //    stored (Latin-1);
-//  - file: the stored file spec names the file as attached; the full path
-//    is that spec when a file exists there, else the spec's last name
+//  - file: the stored file name names the file as attached; the full path
+//    is that file name when a file exists there, else the file name's last name
 //    (after the last '\', '/' or ':') in the master file's folder, so
 //    files moved together with their references still resolve. The
 //    attached model is the attached file's default model;
@@ -32,7 +32,7 @@ bool IsReferenceAttachment(const DgnV7::Element& element);
 
 /// The attachment `element` describes; nothing when it is not an attachment
 /// or names no file.
-/// `masterPath`: the path of the file being read (for resolving the spec).
+/// `masterPath`: the path of the file being read (for resolving the file name).
 std::optional<AttachmentRecord> AttachmentOf(const DgnV7::Element& element, const std::wstring& masterPath);
 
 }  // namespace v7import

@@ -252,7 +252,7 @@ struct NamedViewPayload {
 };
 
 // Type 5 level 9 and type 66 level 5 reference attachment. Offsets follow the
-// published field order: file spec length @36 and char[65] @38, file number
+// published field order: file name length @36 and char[65] @38, file number
 // @103, builder options @104 (bit 15: 2D reference in a 3D master), displayer
 // options @106, display flags[16] @108, level on/off [8 views][4 words] @124,
 // reference origin @188, matrix 9 VAX @200, conversion @272, master origin
