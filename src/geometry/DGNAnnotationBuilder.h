@@ -23,8 +23,10 @@ public:
       : DGNObjectBuilder(orderNumber) {}
 
   void Build(GeometryInfo *info, LevelMemberMap &levelMembers,
-             ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
-             const Bentley::Transform *parentTransform, ObjectList &out) override;
+             ContainmentMap &pendingSymbology,
+             PendingStyleMap &pendingStyleSets,
+             const Bentley::Transform *parentTransform,
+             ObjectList &out) override;
 };
 
 } // namespace Vesk

@@ -19,8 +19,10 @@ public:
   DGNBrepBuilder() : DGNObjectBuilder(0) {}
 
   void Build(GeometryInfo *info, LevelMemberMap &levelMembers,
-             ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
-             const Bentley::Transform *parentTransform, ObjectList &out) override;
+             ContainmentMap &pendingSymbology,
+             PendingStyleMap &pendingStyleSets,
+             const Bentley::Transform *parentTransform,
+             ObjectList &out) override;
 };
 
 } // namespace Vesk

@@ -1,4 +1,5 @@
-//===- DGNCurve.cpp - A curve made of line, polyline, ellipse and NURBS data ==//
+//===- DGNCurve.cpp - A curve made of line, polyline, ellipse and NURBS data
+//==//
 
 #include "geometry/DGNCurve.h"
 
@@ -216,15 +217,17 @@ bool DGNCurve::AddFromGPArray(const GPArray &array, ICurveData *&last) {
       readOn = array.GetLineString(&index, buffer.data(), &n,
                                    static_cast<int>(buffer.size()));
       if (readOn)
-        data = std::make_unique<DGNPolyLineData>(
-            buffer.data(), static_cast<std::size_t>(n), false, unitInfo, nullptr);
+        data = std::make_unique<DGNPolyLineData>(buffer.data(),
+                                                 static_cast<std::size_t>(n),
+                                                 false, unitInfo, nullptr);
       break;
     }
     case GPArray::CURVE_TYPE_Ellipse: {
       DEllipse3d ellipse{};
       readOn = array.GetEllipse(&index, &ellipse);
       if (readOn)
-        data = std::make_unique<DGNEllipseData>(ellipse, false, unitInfo, nullptr);
+        data =
+            std::make_unique<DGNEllipseData>(ellipse, false, unitInfo, nullptr);
       break;
     }
     case GPArray::CURVE_TYPE_Bspline:

@@ -71,8 +71,9 @@
 
 namespace Vesk {
 
-class DGNCurve : public WithDisplayAngleUnit<WithThreadSafety<
-                     WithProperties<DGNGeometryObject<ICurve>>>> {
+class DGNCurve
+    : public WithDisplayAngleUnit<
+          WithThreadSafety<WithProperties<DGNGeometryObject<ICurve>>>> {
   using Base = WithDisplayAngleUnit<
       WithThreadSafety<WithProperties<DGNGeometryObject<ICurve>>>>;
 

@@ -24,9 +24,9 @@ IObject *DGNCurveBuilder::Make(GeometryInfo *info, LevelMemberMap &levelMembers,
   DGNCurve *curve = nullptr;
   if (info && DGNElementUtil::ElementType(info->element) ==
                   DGNElementUtil::MultiLineElementType) {
-    DGNGeometryUtil::CreateDroppedCurveObject(info, levelMembers, pendingSymbology,
-                                              pendingStyleSets, curve,
-                                              parentTransform);
+    DGNGeometryUtil::CreateDroppedCurveObject(
+        info, levelMembers, pendingSymbology, pendingStyleSets, curve,
+        parentTransform);
     if (curve && displayPriority != NoDisplayPriority)
       curve->SetDisplayPriority(displayPriority);
     return curve;
@@ -34,22 +34,25 @@ IObject *DGNCurveBuilder::Make(GeometryInfo *info, LevelMemberMap &levelMembers,
   if (curves.IsNull())
     return nullptr;
 
-  const ICurvePrimitive::CurvePrimitiveType single = curves->HasSingleCurvePrimitive();
-  const ICurvePrimitive *primitive = curves->empty() ? nullptr : curves->front().get();
+  const ICurvePrimitive::CurvePrimitiveType single =
+      curves->HasSingleCurvePrimitive();
+  const ICurvePrimitive *primitive =
+      curves->empty() ? nullptr : curves->front().get();
   const DSegment3d *line = primitive ? primitive->GetLineCP() : nullptr;
   if (single == ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Line && line &&
       line->point[0].IsEqual(line->point[1])) {
     DGNPoint *point = nullptr;
     DGNGeometryUtil::CreatePointObject(line->point[0], info, levelMembers,
-                                       pendingSymbology, pendingStyleSets, point,
-                                       parentTransform);
+                                       pendingSymbology, pendingStyleSets,
+                                       point, parentTransform);
     if (point && displayPriority != NoDisplayPriority)
       point->SetDisplayPriority(displayPriority);
     return point;
   }
   const bvector<DPoint3d> *pointString =
       primitive ? primitive->GetPointStringCP() : nullptr;
-  if (single == ICurvePrimitive::CURVE_PRIMITIVE_TYPE_PointString && pointString) {
+  if (single == ICurvePrimitive::CURVE_PRIMITIVE_TYPE_PointString &&
+      pointString) {
     DGNPointCloud *cloud = nullptr;
     DGNGeometryUtil::CreatePointCloudObject(*pointString, info, levelMembers,
                                             pendingSymbology, pendingStyleSets,
@@ -58,9 +61,9 @@ IObject *DGNCurveBuilder::Make(GeometryInfo *info, LevelMemberMap &levelMembers,
       cloud->SetDisplayPriority(displayPriority);
     return cloud;
   }
-  DGNGeometryUtil::CreateCurveObject(curves, info, levelMembers, pendingSymbology,
-                                     pendingStyleSets, curve, parentTransform,
-                                     skipFill);
+  DGNGeometryUtil::CreateCurveObject(curves, info, levelMembers,
+                                     pendingSymbology, pendingStyleSets, curve,
+                                     parentTransform, skipFill);
   if (curve && displayPriority != NoDisplayPriority)
     curve->SetDisplayPriority(displayPriority);
   return curve;

@@ -33,8 +33,8 @@ public:
   static constexpr std::int64_t NoDisplayPriority =
       std::numeric_limits<std::int64_t>::max();
 
-  DGNCurveBuilder(std::uint32_t orderNumber, Bentley::CurveVectorPtr curveVector,
-                  bool skipFillColor,
+  DGNCurveBuilder(std::uint32_t orderNumber,
+                  Bentley::CurveVectorPtr curveVector, bool skipFillColor,
                   std::int64_t priority = NoDisplayPriority)
       : DGNObjectBuilder(orderNumber), curves(std::move(curveVector)),
         skipFill(skipFillColor), displayPriority(priority) {}
@@ -44,8 +44,10 @@ public:
                                                  bool skipFill);
 
   void Build(GeometryInfo *info, LevelMemberMap &levelMembers,
-             ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
-             const Bentley::Transform *parentTransform, ObjectList &out) override;
+             ContainmentMap &pendingSymbology,
+             PendingStyleMap &pendingStyleSets,
+             const Bentley::Transform *parentTransform,
+             ObjectList &out) override;
 
   const Bentley::CurveVectorPtr &Curves() const { return curves; }
   bool SkipFill() const { return skipFill; }

@@ -10,6 +10,8 @@
 
 namespace Vesk {
 
-bool DGNCurve::HasCivilSchemas(Bentley::DgnPlatform::DgnFile *) { return false; }
+bool DGNCurve::HasCivilSchemas(Bentley::DgnPlatform::DgnFile *) {
+  return false;
+}
 
 } // namespace Vesk

@@ -13,8 +13,10 @@ static Vector scaled(const Bentley::DVec3d &v, double factor) {
 }
 
 DGNEllipseData::DGNEllipseData(const Bentley::DEllipse3d &stored, bool isClosed,
-                               const UnitInfo &unit, const IBaseData *parentData)
-    : IEllipseData(parentData), ellipse(stored), closed(isClosed), unitInfo(unit) {
+                               const UnitInfo &unit,
+                               const IBaseData *parentData)
+    : IEllipseData(parentData), ellipse(stored), closed(isClosed),
+      unitInfo(unit) {
   Bentley::DPoint3d storedCenter{};
   Bentley::RotMatrix axes = Bentley::RotMatrix::FromIdentity();
   double r0 = 0.0, r1 = 0.0, theta0 = 0.0, sweep = 0.0;

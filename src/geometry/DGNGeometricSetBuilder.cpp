@@ -19,9 +19,9 @@ void DGNGeometricSetBuilder::Build(GeometryInfo *info,
   DGNUtil::GetDisplayPriority(info->element, priority,
                               static_cast<std::int32_t>(order));
   IObject *set = nullptr;
-  DGNGeometryUtil::CreateGeometricSetObject(info, levelMembers, pendingSymbology,
-                                            pendingStyleSets, set,
-                                            parentTransform, priority);
+  DGNGeometryUtil::CreateGeometricSetObject(info, levelMembers,
+                                            pendingSymbology, pendingStyleSets,
+                                            set, parentTransform, priority);
   if (set)
     out.push_back(set);
 }

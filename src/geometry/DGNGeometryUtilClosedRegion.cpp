@@ -13,7 +13,8 @@ bool DGNGeometryUtil::IsClosedRegion(const Bentley::CurveVectorPtr &curves,
   if (curves.IsNull())
     return false;
   return curves->IsClosedPath() || GroupedHoleHandler::IsGroupedHole(element) ||
-         dynamic_cast<const IAssocRegionQuery *>(element.GetHandler()) != nullptr;
+         dynamic_cast<const IAssocRegionQuery *>(element.GetHandler()) !=
+             nullptr;
 }
 
 } // namespace Vesk

@@ -106,14 +106,15 @@ Object *finish(std::unique_ptr<Object> made, GeometryInfo &info,
   info.geometryId = object->Id();
 
   bool pending = false;
-  const IdSet styles = ResolveElementStyleSet(&info, admission.symbology,
-                                              pendingSymbology, pending, skipFill);
+  const IdSet styles = ResolveElementStyleSet(
+      &info, admission.symbology, pendingSymbology, pending, skipFill);
   object->SetStyles(styles);
   if (pending)
     StoreStyleSet(info.geometryId, styles, pendingStyleSets);
 
   object->SetVisible(admission.displayed);
-  const Matrix3d m = elementTransform(info, parentTransform, withParentTransform);
+  const Matrix3d m =
+      elementTransform(info, parentTransform, withParentTransform);
   if (!m.IsIdentity())
     object->SetTransform(m);
 
@@ -127,7 +128,8 @@ Object *finish(std::unique_ptr<Object> made, GeometryInfo &info,
 /// when there are none.
 bool dropMultiLine(const ElementHandle &element, ElementAgenda &pieces) {
   const Handler *handler = element.GetHandler();
-  const DisplayHandler *display = handler ? handler->GetDisplayHandler() : nullptr;
+  const DisplayHandler *display =
+      handler ? handler->GetDisplayHandler() : nullptr;
   if (!display)
     return false;
   DropGeometryPtr drop = DropGeometry::Create();
@@ -148,10 +150,12 @@ void DGNGeometryUtil::CreateCurveObject(
   Admission admission;
   if (!info || !admit(*info, Filter::Curve, parentTransform, admission))
     return;
-  auto curve = std::make_unique<DGNCurve>(curves, admission.id, admission.label,
-                                          info->displayLengthUnit, info->unitInfo);
-  out = finish(std::move(curve), *info, admission, levelMembers, pendingSymbology,
-               pendingStyleSets, parentTransform, skipFill, true);
+  auto curve =
+      std::make_unique<DGNCurve>(curves, admission.id, admission.label,
+                                 info->displayLengthUnit, info->unitInfo);
+  out =
+      finish(std::move(curve), *info, admission, levelMembers, pendingSymbology,
+             pendingStyleSets, parentTransform, skipFill, true);
 }
 
 void DGNGeometryUtil::CreateDroppedCurveObject(
@@ -164,10 +168,12 @@ void DGNGeometryUtil::CreateDroppedCurveObject(
   ElementAgenda pieces;
   if (!dropMultiLine(info->element, pieces))
     return;
-  auto curve = std::make_unique<DGNCurve>(pieces, admission.id, admission.label,
-                                          info->displayLengthUnit, info->unitInfo);
-  out = finish(std::move(curve), *info, admission, levelMembers, pendingSymbology,
-               pendingStyleSets, parentTransform, false, false);
+  auto curve =
+      std::make_unique<DGNCurve>(pieces, admission.id, admission.label,
+                                 info->displayLengthUnit, info->unitInfo);
+  out =
+      finish(std::move(curve), *info, admission, levelMembers, pendingSymbology,
+             pendingStyleSets, parentTransform, false, false);
 }
 
 void DGNGeometryUtil::CreatePointObject(
@@ -180,15 +186,18 @@ void DGNGeometryUtil::CreatePointObject(
   auto made = std::make_unique<DGNPoint>(point, admission.id, &info->unitInfo,
                                          admission.label, 0);
   made->SetDisplayLengthUnit(info->displayLengthUnit);
-  out = finish(std::move(made), *info, admission, levelMembers, pendingSymbology,
-               pendingStyleSets, parentTransform, false, true);
+  out =
+      finish(std::move(made), *info, admission, levelMembers, pendingSymbology,
+             pendingStyleSets, parentTransform, false, true);
 }
 
-void DGNGeometryUtil::CreatePointCloudObject(
-    const bvector<DPoint3d> &points, GeometryInfo *info,
-    LevelMemberMap &levelMembers, ContainmentMap &pendingSymbology,
-    PendingStyleMap &pendingStyleSets, DGNPointCloud *&out,
-    const Transform *parentTransform) {
+void DGNGeometryUtil::CreatePointCloudObject(const bvector<DPoint3d> &points,
+                                             GeometryInfo *info,
+                                             LevelMemberMap &levelMembers,
+                                             ContainmentMap &pendingSymbology,
+                                             PendingStyleMap &pendingStyleSets,
+                                             DGNPointCloud *&out,
+                                             const Transform *parentTransform) {
   if (points.empty())
     return;
   Admission admission;
@@ -198,8 +207,9 @@ void DGNGeometryUtil::CreatePointCloudObject(
                                               points.size(), &info->unitInfo,
                                               admission.label);
   made->SetDisplayLengthUnit(info->displayLengthUnit);
-  out = finish(std::move(made), *info, admission, levelMembers, pendingSymbology,
-               pendingStyleSets, parentTransform, false, true);
+  out =
+      finish(std::move(made), *info, admission, levelMembers, pendingSymbology,
+             pendingStyleSets, parentTransform, false, true);
 }
 
 bool DGNGeometryUtil::IsMeshCandidate(CurveVectorPtr curves,

@@ -66,7 +66,8 @@ void CreateCurveObject(Bentley::CurveVectorPtr curves, GeometryInfo *info,
                        LevelMemberMap &levelMembers,
                        ContainmentMap &pendingSymbology,
                        PendingStyleMap &pendingStyleSets, DGNCurve *&out,
-                       const Bentley::Transform *parentTransform, bool skipFill);
+                       const Bentley::Transform *parentTransform,
+                       bool skipFill);
 
 void CreateDroppedCurveObject(GeometryInfo *info, LevelMemberMap &levelMembers,
                               ContainmentMap &pendingSymbology,

@@ -36,7 +36,8 @@ constexpr UInt32 kDropMultiLines = 4;
 
 } // namespace
 
-CurveVectorPtr DGNGeometryUtil::ElementToCurveVectorGuarded(const GeometryInfo *info) {
+CurveVectorPtr
+DGNGeometryUtil::ElementToCurveVectorGuarded(const GeometryInfo *info) {
   if (!info)
     return CurveVectorPtr();
   return extractGuarded(info->element);
@@ -59,7 +60,8 @@ UTF16String DGNGeometryUtil::ElementTypeName(const GeometryInfo *info) {
   return UTF16String(name.ToUtf16());
 }
 
-bool DGNGeometryUtil::HasOutOfRangeCoordinates(const bvector<DPoint3d> *points) {
+bool DGNGeometryUtil::HasOutOfRangeCoordinates(
+    const bvector<DPoint3d> *points) {
   if (!points || points->empty())
     return true;
   for (const DPoint3d &p : *points)
@@ -71,7 +73,8 @@ bool DGNGeometryUtil::HasOutOfRangeCoordinates(const bvector<DPoint3d> *points) 
 void DGNGeometryUtil::DropToCurveVector(const ElementHandle &element,
                                         CurveVectorPtr target) {
   const Handler *handler = element.GetHandler();
-  const DisplayHandler *display = handler ? handler->GetDisplayHandler() : nullptr;
+  const DisplayHandler *display =
+      handler ? handler->GetDisplayHandler() : nullptr;
   DropGeometryPtr drop = DropGeometry::Create();
   if (!display || drop.IsNull() || target.IsNull())
     return;

@@ -45,9 +45,11 @@ namespace Vesk {
 namespace DGNGeometryUtil {
 
 Bentley::CurveVectorPtr ElementToCurveVectorGuarded(const GeometryInfo *info);
-bool CanConvertToCurveVector(const Bentley::DgnPlatform::ElementHandle &element);
+bool CanConvertToCurveVector(
+    const Bentley::DgnPlatform::ElementHandle &element);
 UTF16String ElementTypeName(const GeometryInfo *info);
-bool HasOutOfRangeCoordinates(const Bentley::bvector<Bentley::DPoint3d> *points);
+bool HasOutOfRangeCoordinates(
+    const Bentley::bvector<Bentley::DPoint3d> *points);
 void DropToCurveVector(const Bentley::DgnPlatform::ElementHandle &element,
                        Bentley::CurveVectorPtr target);
 

@@ -36,10 +36,11 @@ void buildInto(WalkContext *context, GeometryInfo *info,
 EditElementHandle flattened(const Handler &handler, const ElementHandle &source,
                             DgnModelRef *modelRef,
                             const Transform &parentTransform) {
-  EditElementHandle copy = source.IsValid()
-                               ? EditElementHandle(source)
-                               : EditElementHandle(source.GetElementId(), modelRef);
-  handler.ConvertTo2d(copy, DGNGeometryUtil::FlatteningTransform(parentTransform),
+  EditElementHandle copy =
+      source.IsValid() ? EditElementHandle(source)
+                       : EditElementHandle(source.GetElementId(), modelRef);
+  handler.ConvertTo2d(copy,
+                      DGNGeometryUtil::FlatteningTransform(parentTransform),
                       DVec3d::From(0.0, 0.0, 1.0));
   return copy;
 }
@@ -61,7 +62,8 @@ Transform DGNGeometryUtil::FlatteningTransform(const Transform &t) {
 void DGNGeometryUtil::CollectElementGeometry(DgnModelRef *modelRef,
                                              const Transform *parentTransform,
                                              const ElementHandle &source,
-                                             GeometryInfo *info, GeometryList &out,
+                                             GeometryInfo *info,
+                                             GeometryList &out,
                                              WalkContext *context) {
   if (!parentTransform || !context || !info)
     return;
@@ -69,9 +71,10 @@ void DGNGeometryUtil::CollectElementGeometry(DgnModelRef *modelRef,
   if (sourceHandler && sourceHandler->GetDisplayHandler()) {
     const bool canConvert = CanConvertToCurveVector(source);
     info->canConvertToCurveVector = canConvert;
-    if (!canConvert &&
-        DGNElementUtil::ElementType(source) != DGNElementUtil::ExtendedElementType)
-      info->element = flattened(*sourceHandler, source, modelRef, *parentTransform);
+    if (!canConvert && DGNElementUtil::ElementType(source) !=
+                           DGNElementUtil::ExtendedElementType)
+      info->element =
+          flattened(*sourceHandler, source, modelRef, *parentTransform);
   }
 
   const bool displayed = DGNUtil::IsGraphicAndDisplayed(source);

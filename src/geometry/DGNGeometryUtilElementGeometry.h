@@ -52,7 +52,8 @@ void CollectElementGeometry(Bentley::DgnPlatform::DgnModelRef *modelRef,
                             WalkContext *context);
 
 /// The flattening transform of \p parentTransform (step 2 above).
-Bentley::Transform FlatteningTransform(const Bentley::Transform &parentTransform);
+Bentley::Transform
+FlatteningTransform(const Bentley::Transform &parentTransform);
 
 } // namespace DGNGeometryUtil
 

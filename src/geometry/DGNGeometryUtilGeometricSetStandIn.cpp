@@ -11,8 +11,8 @@
 namespace Vesk {
 
 void DGNGeometryUtil::CreateGeometricSetObject(GeometryInfo *, LevelMemberMap &,
-                                               ContainmentMap &, PendingStyleMap &,
-                                               IObject *&out,
+                                               ContainmentMap &,
+                                               PendingStyleMap &, IObject *&out,
                                                const Bentley::Transform *,
                                                std::int64_t) {
   out = nullptr;

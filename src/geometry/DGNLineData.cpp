@@ -18,7 +18,8 @@ DGNLineData::DGNLineData(const Bentley::DSegment3d &lineSegment,
     : IStraightData(parentData), segment(lineSegment), unitInfo(unit),
       start(outputPosition(lineSegment.point[0], unit)),
       end(outputPosition(lineSegment.point[1], unit)),
-      direction(end.X() - start.X(), end.Y() - start.Y(), end.Z() - start.Z()) {}
+      direction(end.X() - start.X(), end.Y() - start.Y(), end.Z() - start.Z()) {
+}
 
 DataReturnCodeEnum DGNLineData::Origin(double &x, double &y, double &z) const {
   x = start.X();

@@ -42,8 +42,10 @@ public:
       : DGNObjectBuilder(0), key(groupKey), group(curveGroup) {}
 
   void Build(GeometryInfo *info, LevelMemberMap &levelMembers,
-             ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
-             const Bentley::Transform *parentTransform, ObjectList &out) override;
+             ContainmentMap &pendingSymbology,
+             PendingStyleMap &pendingStyleSets,
+             const Bentley::Transform *parentTransform,
+             ObjectList &out) override;
 
   bool IsCurveMode() const { return curves.IsValid(); }
   bool IsMergeGroupMode() const { return !IsCurveMode() && key && group; }

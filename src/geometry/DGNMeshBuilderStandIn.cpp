@@ -21,7 +21,8 @@ void DGNMeshBuilder::Build(GeometryInfo *info, LevelMemberMap &levelMembers,
                            ObjectList &out) {
   if (!IsCurveMode() || !CurrentModelTreatedAs2d())
     return;
-  std::unique_ptr<DGNCurveBuilder> fallback = DGNCurveBuilder::Create(curves, true);
+  std::unique_ptr<DGNCurveBuilder> fallback =
+      DGNCurveBuilder::Create(curves, true);
   fallback->Build(info, levelMembers, pendingSymbology, pendingStyleSets,
                   parentTransform, out);
 }

@@ -10,15 +10,15 @@
 
 namespace Vesk {
 
-template <class T>
-static std::vector<T> copyArray(const T *first, int count) {
+template <class T> static std::vector<T> copyArray(const T *first, int count) {
   if (!first || count <= 0)
     return {};
   return std::vector<T>(first, first + count);
 }
 
 DGNNurbsCrvData::DGNNurbsCrvData(const Bentley::MSBsplineCurve &curve,
-                                 const UnitInfo &unit, const IBaseData *parentData)
+                                 const UnitInfo &unit,
+                                 const IBaseData *parentData)
     : INurbsCurveData(parentData), unitInfo(unit) {
   const int order = curve.params.order;
   degree = static_cast<std::uint32_t>(std::max(order - 1, 0));
@@ -69,8 +69,8 @@ std::uint32_t DGNNurbsCrvData::StoredPoleIndex(std::int32_t index) const {
   if (!closed)
     return static_cast<std::uint32_t>(index);
   const std::int64_t n = storedPoleCount;
-  const std::int64_t shifted =
-      static_cast<std::int64_t>(index) - static_cast<std::int64_t>(degree + 1) / 2;
+  const std::int64_t shifted = static_cast<std::int64_t>(index) -
+                               static_cast<std::int64_t>(degree + 1) / 2;
   return static_cast<std::uint32_t>(((shifted % n) + n) % n);
 }
 

@@ -39,21 +39,26 @@ void joinMergeGroup(WalkContext &context, GeometryInfo *info, bool treatedAs2d,
                     const CurveVectorPtr &curves,
                     const Transform *parentTransform) {
   if (treatedAs2d)
-    DGNGeometryUtil::AddToCurveGroup2d(DGNObjectBuilder::TakeOrderNumber(), info,
-                                       &context.curveGroups,
-                                       *context.pendingSymbology, parentTransform);
+    DGNGeometryUtil::AddToCurveGroup2d(
+        DGNObjectBuilder::TakeOrderNumber(), info, &context.curveGroups,
+        *context.pendingSymbology, parentTransform);
   else
     DGNGeometryUtil::AddToCurveGroup3d(info, curves, &context.curveGroups,
-                                       *context.pendingSymbology, parentTransform);
+                                       *context.pendingSymbology,
+                                       parentTransform);
 }
 
 } // namespace
 
 DGNObjectBuilder::~DGNObjectBuilder() = default;
 
-std::uint32_t DGNObjectBuilder::TakeOrderNumber() { return ++builderOrderCounter; }
+std::uint32_t DGNObjectBuilder::TakeOrderNumber() {
+  return ++builderOrderCounter;
+}
 
-std::uint32_t DGNObjectBuilder::LastOrderNumber() { return builderOrderCounter; }
+std::uint32_t DGNObjectBuilder::LastOrderNumber() {
+  return builderOrderCounter;
+}
 
 std::unique_ptr<DGNObjectBuilder>
 DGNObjectBuilder::Create(WalkContext *context, GeometryInfo *info,

@@ -1,4 +1,5 @@
-//===- DGNPoint.cpp - One point --------------------------------------------===//
+//===- DGNPoint.cpp - One point
+//--------------------------------------------===//
 
 #include "geometry/DGNPoint.h"
 

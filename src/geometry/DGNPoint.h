@@ -1,4 +1,5 @@
-//===- DGNPoint.h - One point ----------------------------------------------===//
+//===- DGNPoint.h - One point
+//----------------------------------------------===//
 //
 // A DGNPoint is the host point the element makers produce for a zero-length
 // line and for a merge group that stands for a single point. It shares the

@@ -1,4 +1,5 @@
-//===- DGNPointCloud.cpp - A list of points --------------------------------===//
+//===- DGNPointCloud.cpp - A list of points
+//--------------------------------===//
 
 #include "geometry/DGNPointCloud.h"
 

@@ -1,4 +1,5 @@
-//===- DGNPointCloud.h - A list of points ----------------------------------===//
+//===- DGNPointCloud.h - A list of points
+//----------------------------------===//
 //
 // A DGNPointCloud holds several points: those of a point string, or those of
 // the curve vectors of a merge group of point-like curves. It shares the

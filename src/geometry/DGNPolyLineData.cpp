@@ -17,7 +17,8 @@ static std::vector<Bentley::DPoint3d> copyPoints(const Bentley::DPoint3d *first,
 
 DGNPolyLineData::DGNPolyLineData(const Bentley::DPoint3d *firstPoint,
                                  std::size_t count, bool isClosed,
-                                 const UnitInfo &unit, const IBaseData *parentData)
+                                 const UnitInfo &unit,
+                                 const IBaseData *parentData)
     : IPolyLineData(parentData), points(copyPoints(firstPoint, count)),
       pointCount(points.size()), closed(isClosed), unitInfo(unit) {}
 

@@ -106,7 +106,8 @@ void DGNFile::ProduceModel(DgnModel *model, bool isLastActive) {
   if (!model || !producer)
     return;
   const UTF8String modelObjectId =
-      id + "_" + StringUtil::FromInt(static_cast<int>(model->GetModelId()), "%d");
+      id + "_" +
+      StringUtil::FromInt(static_cast<int>(model->GetModelId()), "%d");
   const UTF16String modelName(model->GetModelName());
   producer->UseViewGroupOfModel(model);
 
@@ -116,12 +117,15 @@ void DGNFile::ProduceModel(DgnModel *model, bool isLastActive) {
           : ProducePart(model, modelObjectId, modelName, isLastActive);
   if (!component)
     return;
-  ProduceCameraAndView(model, modelObjectId, modelName, isLastActive, component);
+  ProduceCameraAndView(model, modelObjectId, modelName, isLastActive,
+                       component);
   children.emplace_back(component);
 }
 
-IComponent *DGNFile::ProducePart(DgnModel *model, const UTF8String &modelObjectId,
-                                 const UTF16String &modelName, bool isLastActive) {
+IComponent *DGNFile::ProducePart(DgnModel *model,
+                                 const UTF8String &modelObjectId,
+                                 const UTF16String &modelName,
+                                 bool isLastActive) {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
   auto *part = new DGNPart(fullPath, modelName, modelObjectId, false);
   producer->Collector()->AddObject(static_cast<IObject *>(part));

@@ -11,7 +11,7 @@
 namespace Vesk {
 
 void DGNFile::ProduceCameraAndView(Bentley::DgnPlatform::DgnModel *,
-                                   const UTF8String &, const UTF16String &, bool,
-                                   IComponent *) {}
+                                   const UTF8String &, const UTF16String &,
+                                   bool, IComponent *) {}
 
 } // namespace Vesk

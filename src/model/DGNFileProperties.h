@@ -39,8 +39,8 @@ public:
   IsValueSpecifiedEnum TextField6(UTF16String &text) const override;
   IsValueSpecifiedEnum TimeStamp(Time &time) const override;
   unsigned long CustomPropertyCount() const override;
-  IsValueSpecifiedEnum CustomPropertyAt(unsigned index,
-                                        CustomProperty &property) const override;
+  IsValueSpecifiedEnum
+  CustomPropertyAt(unsigned index, CustomProperty &property) const override;
 
 private:
   UTF16String text1; // TextField1

@@ -160,8 +160,8 @@ void DGNPart::PopulateFromCellChildren(
       parentTransform, inSharedCell, modelIs3d(model), false);
   {
     LocaleHelper locale("");
-    for (ChildElemIter child(cell, ExposeChildrenReason::Query); child.IsValid();
-         child.ToNext()) {
+    for (ChildElemIter child(cell, ExposeChildrenReason::Query);
+         child.IsValid(); child.ToNext()) {
       const ElementHandle element = child;
       info.BeginElement(element);
       if (inSharedCell && DGNElementUtil::IsDimensionElement(element))
@@ -248,8 +248,8 @@ void DGNPart::ProcessElement(GeometryInfo *info, const ElementHandle &element,
   if (parentTransform && modelIs3d(model) &&
       !DGNElementUtil::IsAnnotationElement(element)) {
     GeometryList geometry;
-    DGNGeometryUtil::CollectElementGeometry(model, parentTransform, element, info,
-                                            geometry, context);
+    DGNGeometryUtil::CollectElementGeometry(model, parentTransform, element,
+                                            info, geometry, context);
     AddGeometryChildren(geometry);
   } else if (context) {
     ObjectList results;

@@ -103,10 +103,11 @@ public:
                                 bool levelOverriddenByCell,
                                 bool defaultLevelVisible);
   /// An empty \p clippedElements walks every graphic element of the model.
-  void PopulateFromRootModel(Bentley::DgnPlatform::DgnModel *model,
-                             const ClippedElementList &clippedElements,
-                             const Bentley::Transform *parentTransform,
-                             Bentley::DgnPlatform::DgnModelRef *modelAttachment);
+  void
+  PopulateFromRootModel(Bentley::DgnPlatform::DgnModel *model,
+                        const ClippedElementList &clippedElements,
+                        const Bentley::Transform *parentTransform,
+                        Bentley::DgnPlatform::DgnModelRef *modelAttachment);
   /// One element of the root-model walk.
   void ProcessElement(GeometryInfo *info,
                       const Bentley::DgnPlatform::ElementHandle &element,

@@ -14,8 +14,9 @@ using Bentley::DgnPlatform::IAreaFillPropertiesQuery;
 
 namespace Vesk {
 
-IdSet ResolveElementStyleSet(const GeometryInfo *, const DGNAttributeCollector &,
-                             ContainmentMap &, bool &pending, bool) {
+IdSet ResolveElementStyleSet(const GeometryInfo *,
+                             const DGNAttributeCollector &, ContainmentMap &,
+                             bool &pending, bool) {
   pending = false;
   return IdSet();
 }

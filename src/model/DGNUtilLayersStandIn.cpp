@@ -9,8 +9,8 @@
 
 namespace Vesk {
 
-void DGNUtil::CreateLayers(const LevelMemberMap &, Bentley::DgnPlatform::DgnModel *,
-                           const UTF8String &, IdSet *,
-                           Bentley::DgnPlatform::DgnModelRef *) {}
+void DGNUtil::CreateLayers(const LevelMemberMap &,
+                           Bentley::DgnPlatform::DgnModel *, const UTF8String &,
+                           IdSet *, Bentley::DgnPlatform::DgnModelRef *) {}
 
 } // namespace Vesk

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,9 +27,9 @@
 using namespace Vesk;
 using namespace Vesk::testing;
 using namespace standin::build;
-using standin::ElementKind;
 using Bentley::DEllipse3d;
 using Bentley::DPoint3d;
+using standin::ElementKind;
 
 namespace {
 
@@ -63,6 +65,8 @@ struct FactoryCase {
   bool takesOrderNumber;
 };
 
+void PrintTo(const FactoryCase &c, std::ostream *out) { *out << c.name; }
+
 class Factory : public ::testing::TestWithParam<FactoryCase> {};
 
 TEST_P(Factory, ChoosesTheBuilderByTheFirstRuleThatApplies) {
@@ -83,35 +87,66 @@ const std::vector<DPoint3d> kSquare{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Factory,
     ::testing::Values(
-        FactoryCase{"Line", [] { return Line({0, 0, 0}, {10, 0, 0}); }, false, "curve", false},
+        FactoryCase{"Line",
+                    [] {
+                      return Line({0, 0, 0}, {10, 0, 0});
+                    },
+                    false, "curve", false},
         FactoryCase{"Text", [] { return Text(L"A"); }, false, "annotation", true},
-        FactoryCase{"PatternedShape", [] { return Shape(kSquare).Pattern(); }, false, "annotation", true},
-        FactoryCase{"Brep", [] { return Brep({1, 2, 3}, 2); }, true, "brep", false},
-        FactoryCase{"BrepWithMesh", [] { return Element(ElementKind::BrepWithMesh); }, true, "brep", false},
+        FactoryCase{"PatternedShape", [] { return Shape(kSquare).Pattern(); }, false, "annotation",
+                    true},
+        FactoryCase{"Brep",
+                    [] {
+                      return Brep({1, 2, 3}, 2);
+                    },
+                    true, "brep", false},
+        FactoryCase{"BrepWithMesh", [] { return Element(ElementKind::BrepWithMesh); }, true, "brep",
+                    false},
         FactoryCase{"Mesh", [] { return Element(ElementKind::Mesh); }, true, "mesh by query", true},
         FactoryCase{"SolidPrimitive", [] { return Element(ElementKind::SolidPrimitive); }, true,
                     "mesh by query", true},
         FactoryCase{"BsplineSurface", [] { return Element(ElementKind::BsplineSurface); }, true,
                     "mesh by query", true},
-        FactoryCase{"Extended", [] { return Element(ElementKind::Extended); }, false, "geometric set", true},
-        FactoryCase{"MultiLine", [] { return MultiLine({{0, 0, 0}, {10, 0, 0}}, {1, -1}); }, false,
-                    "curve without curves", false},
+        FactoryCase{"Extended", [] { return Element(ElementKind::Extended); }, false,
+                    "geometric set", true},
+        FactoryCase{"MultiLine",
+                    [] {
+                      return MultiLine({{0, 0, 0}, {10, 0, 0}}, {1, -1});
+                    },
+                    false, "curve without curves", false},
         FactoryCase{"Shape2d", [] { return Shape(kSquare); }, false, "curve", false},
-        FactoryCase{"FilledShape2d", [] { return Shape(kSquare).SolidFill(3); }, false, "mesh of curves", false},
-        FactoryCase{"Shape3d", [] { return Shape(kSquare); }, true, "mesh of curves", false},
-        FactoryCase{"Circle3d", [] { return Ellipse(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 5)); }, true,
+        FactoryCase{"FilledShape2d", [] { return Shape(kSquare).SolidFill(3); }, false,
                     "mesh of curves", false},
+        FactoryCase{"Shape3d", [] { return Shape(kSquare); }, true, "mesh of curves", false},
+        FactoryCase{"Circle3d",
+                    [] {
+                      return Ellipse(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 5));
+                    },
+                    true, "mesh of curves", false},
         FactoryCase{"Arc3d",
-                    [] { return Arc(DEllipse3d::FromVectors({0, 0, 0}, {5, 0, 0}, {0, 5, 0}, 0, 1)); }, true,
-                    "curve", false},
-        FactoryCase{"PointString", [] { return PointString({{1, 1, 0}, {2, 2, 0}}); }, false, "curve", false},
+                    [] {
+                      return Arc(DEllipse3d::FromVectors({0, 0, 0}, {5, 0, 0}, {0, 5, 0}, 0, 1));
+                    },
+                    true, "curve", false},
+        FactoryCase{"PointString",
+                    [] {
+                      return PointString({{1, 1, 0}, {2, 2, 0}});
+                    },
+                    false, "curve", false},
         FactoryCase{"EmptyPointString", [] { return PointString({}); }, false, "none", false},
-        FactoryCase{"NonGraphic", [] { return Element(ElementKind::NonGraphic); }, false, "none", false},
+        FactoryCase{"NonGraphic", [] { return Element(ElementKind::NonGraphic); }, false, "none",
+                    false},
         FactoryCase{"NoHandler", [] { return Element(ElementKind::None); }, false, "none", false},
-        FactoryCase{"BrokenRange", [] { return Line({0, 0, 0}, {10, 0, 0}).RangeValues(5, 0, 0, 4, 0, 0); },
+        FactoryCase{"BrokenRange",
+                    [] {
+                      return Line({0, 0, 0}, {10, 0, 0}).RangeValues(5, 0, 0, 4, 0, 0);
+                    },
                     false, "none", false},
-        FactoryCase{"NormalCell", [] { return NormalCell(L"C").Child(Line({0, 0, 0}, {1, 0, 0})); }, false,
-                    "none", false}),
+        FactoryCase{"NormalCell",
+                    [] {
+                      return NormalCell(L"C").Child(Line({0, 0, 0}, {1, 0, 0}));
+                    },
+                    false, "none", false}),
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(Factory, SkipsAnInvisibleExtendedElementWithoutTakingANumber) {
@@ -149,6 +184,8 @@ struct BuildCase {
   const char *made;
 };
 
+void PrintTo(const BuildCase &c, std::ostream *out) { *out << c.name; }
+
 class CurveBuilderOutcome : public ::testing::TestWithParam<BuildCase> {};
 
 TEST_P(CurveBuilderOutcome, MakesOneRegisteredObject) {
@@ -169,22 +206,40 @@ TEST_P(CurveBuilderOutcome, MakesOneRegisteredObject) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurveBuilderOutcome,
     ::testing::Values(
-        BuildCase{"LineOneUnitLong", [] { return Line({0, 0, 0}, {1, 0, 0}); }, false, "curve of 1"},
-        BuildCase{"ZeroLengthLine", [] { return Line({5, 5, 0}, {5, 5, 0}); }, false, "point"},
-        BuildCase{"PointElement", [] { return Point({5, 5, 0}); }, true, "point"},
-        BuildCase{"PointString", [] { return PointString({{1, 1, 0}, {2, 2, 0}, {3, 3, 0}}); }, false,
-                  "cloud of 3"},
+        BuildCase{"LineOneUnitLong",
+                  [] {
+                    return Line({0, 0, 0}, {1, 0, 0});
+                  },
+                  false, "curve of 1"},
+        BuildCase{"ZeroLengthLine",
+                  [] {
+                    return Line({5, 5, 0}, {5, 5, 0});
+                  },
+                  false, "point"},
+        BuildCase{"PointElement",
+                  [] {
+                    return Point({5, 5, 0});
+                  },
+                  true, "point"},
+        BuildCase{"PointString",
+                  [] {
+                    return PointString({{1, 1, 0}, {2, 2, 0}, {3, 3, 0}});
+                  },
+                  false, "cloud of 3"},
         BuildCase{"MultiLineOfThreeLines",
-                  [] { return MultiLine({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, {0, 5, -5}); }, false,
-                  "curve of 3"},
+                  [] {
+                    return MultiLine({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, {0, 5, -5});
+                  },
+                  false, "curve of 3"},
         BuildCase{"ComplexChain",
                   [] {
-                    return ComplexChain({Line({0, 0, 0}, {10, 0, 0}),
-                                         Arc(DEllipse3d::FromVectors({10, 5, 0}, {0, -5, 0}, {5, 0, 0}, 0, 1))});
+                    return ComplexChain(
+                        {Line({0, 0, 0}, {10, 0, 0}),
+                         Arc(DEllipse3d::FromVectors({10, 5, 0}, {0, -5, 0}, {5, 0, 0}, 0, 1))});
                   },
                   false, "curve of 2"},
-        BuildCase{"FilledShape2dFallsBackToACurve", [] { return Shape(kSquare).SolidFill(3); }, false,
-                  "curve of 1"},
+        BuildCase{"FilledShape2dFallsBackToACurve", [] { return Shape(kSquare).SolidFill(3); },
+                  false, "curve of 1"},
         BuildCase{"Shape3dMakesNoMeshYet", [] { return Shape(kSquare); }, true, "none"},
         BuildCase{"TextMakesNoCalloutYet", [] { return Text(L"A"); }, false, "none"}),
     [](const auto &param) { return std::string(param.param.name); });
@@ -192,8 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CurveBuilder, HandsItsDisplayPriorityToWhatItMakesIn2dOnly) {
   for (bool is3d : {false, true}) {
     ElementWalk walk(OneElement(Line({0, 0, 0}, {1, 0, 0}), is3d), !is3d);
-    DGNCurveBuilder builder(0, Bentley::DgnPlatform::ICurvePathQuery::ElementToCurveVector(walk.design.Element(kId)),
-                            false, 7);
+    DGNCurveBuilder builder(
+        0, Bentley::DgnPlatform::ICurvePathQuery::ElementToCurveVector(walk.design.Element(kId)),
+        false, 7);
     ObjectList out;
     builder.Build(&walk.Record(kId), walk.levelMembers, walk.pendingSymbology,
                   walk.pendingStyleSets, nullptr, out);

@@ -23,8 +23,7 @@ namespace testing {
 
 class ScopedProducerContext {
 public:
-  explicit ScopedProducerContext(bool treatedAs2d,
-                                 DGNProducerOptions *options = nullptr)
+  explicit ScopedProducerContext(bool treatedAs2d, DGNProducerOptions *options = nullptr)
       : producer(UTF16String("C:\\p\\context.dgn"), options) {
     producer.MakeCurrent();
     producer.treatedAs2d = treatedAs2d;
@@ -37,11 +36,9 @@ private:
 
 /// The data an object answers for \p typeId, or nothing when it answers not
 /// specified.
-inline std::optional<std::string> ExtensionData(const IObject &object,
-                                                const UTF8String &typeId) {
+inline std::optional<std::string> ExtensionData(const IObject &object, const UTF8String &typeId) {
   ExtensionDataContent content;
-  if (object.ExtensionDataByTypeId(typeId, content) !=
-      IsValueSpecifiedEnum::Specified)
+  if (object.ExtensionDataByTypeId(typeId, content) != IsValueSpecifiedEnum::Specified)
     return std::nullopt;
   return content.Data().Str();
 }

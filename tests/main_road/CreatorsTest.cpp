@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -37,8 +39,11 @@ build::FileBuilder Lines(bool is3d) {
   build::FileBuilder file = DesignFile();
   file.Level(kLevel).Name(L"Shown");
   file.Level(kHiddenLevel).Name(L"Hidden").Display(false);
-  ModelBuilder &model = file.Model(0, L"Default").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000).GlobalOrigin(
-      {500, 500, 0});
+  ModelBuilder &model = file.Model(0, L"Default")
+                            .Is3d(is3d)
+                            .TreatAs3d(is3d)
+                            .UorPerMeter(1000)
+                            .GlobalOrigin({500, 500, 0});
   model.Line(kShown, {0, 0, 0}, {1000, 0, 0}).Level(kLevel);
   model.Line(kOnHiddenLevel, {0, 0, 0}, {1000, 0, 0}).Level(kHiddenLevel);
   model.Line(kNotDisplayed, {0, 0, 0}, {1000, 0, 0}).Level(kLevel).NotDisplayed();
@@ -68,6 +73,8 @@ struct FilterCase {
   bool curveMade, pointMade, visibleFlag;
 };
 
+void PrintTo(const FilterCase &c, std::ostream *out) { *out << c.name; }
+
 class Filter : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(Filter, VisibilityDecidesTheFilterAndTheDisplayBitTheVisibleFlag) {
@@ -92,13 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Filter,
     ::testing::Values(
         FilterCase{"WantsEverything", [](FilterOptions &) {}, kShown, true, true, true},
-        FilterCase{"NoCurves", [](FilterOptions &f) { f.SetWantCurve(false); }, kShown, false, true, true},
-        FilterCase{"NoPoints", [](FilterOptions &f) { f.SetWantPoint(false); }, kShown, true, false, true},
-        FilterCase{"HiddenLevelInvisibleWanted", [](FilterOptions &) {}, kOnHiddenLevel, true, true, true},
-        FilterCase{"HiddenLevelNoInvisibleCurves", [](FilterOptions &f) { f.SetWantInvisibleCurve(false); },
-                   kOnHiddenLevel, false, true, true},
-        FilterCase{"HiddenLevelNoInvisiblePoints", [](FilterOptions &f) { f.SetWantInvisiblePoint(false); },
-                   kOnHiddenLevel, true, false, true},
+        FilterCase{"NoCurves", [](FilterOptions &f) { f.SetWantCurve(false); }, kShown, false, true,
+                   true},
+        FilterCase{"NoPoints", [](FilterOptions &f) { f.SetWantPoint(false); }, kShown, true, false,
+                   true},
+        FilterCase{"HiddenLevelInvisibleWanted", [](FilterOptions &) {}, kOnHiddenLevel, true, true,
+                   true},
+        FilterCase{"HiddenLevelNoInvisibleCurves",
+                   [](FilterOptions &f) { f.SetWantInvisibleCurve(false); }, kOnHiddenLevel, false,
+                   true, true},
+        FilterCase{"HiddenLevelNoInvisiblePoints",
+                   [](FilterOptions &f) { f.SetWantInvisiblePoint(false); }, kOnHiddenLevel, true,
+                   false, true},
         FilterCase{"NotDisplayed", [](FilterOptions &) {}, kNotDisplayed, true, true, false}),
     [](const auto &param) { return std::string(param.param.name); });
 
@@ -123,7 +135,8 @@ TEST(Creators, APointCloudOfNoPointsIsNotMadeNorFiled) {
   ElementWalk walk(Lines(false), true);
   DGNPointCloud *cloud = nullptr;
   DGNGeometryUtil::CreatePointCloudObject({}, &walk.Record(kShown), walk.levelMembers,
-                                          walk.pendingSymbology, walk.pendingStyleSets, cloud, nullptr);
+                                          walk.pendingSymbology, walk.pendingStyleSets, cloud,
+                                          nullptr);
   EXPECT_EQ(cloud, nullptr);
   EXPECT_TRUE(walk.levelMembers.empty());
   EXPECT_EQ(walk.design.Producer().Collector()->Size(), 0u);
@@ -140,6 +153,8 @@ struct TransformCase {
   bool is3d, inSharedCell, withParent;
   Position origin;
 };
+
+void PrintTo(const TransformCase &c, std::ostream *out) { *out << c.name; }
 
 class ObjectTransform : public ::testing::TestWithParam<TransformCase> {};
 
@@ -166,13 +181,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Creators, ADroppedCurveTakesTheOriginCompensationAlone) {
   build::FileBuilder file = DesignFile();
-  file.Model(0, L"Default").Is3d(true).TreatAs3d(true).UorPerMeter(1000).GlobalOrigin({500, 500, 0})
+  file.Model(0, L"Default")
+      .Is3d(true)
+      .TreatAs3d(true)
+      .UorPerMeter(1000)
+      .GlobalOrigin({500, 500, 0})
       .MultiLine(20, {{0, 0, 0}, {1000, 0, 0}}, {0, 100});
   ElementWalk walk(file, false);
   const Transform parent = Transform::FromTranslation(DPoint3d{3000, 0, 0});
   DGNCurve *curve = nullptr;
-  DGNGeometryUtil::CreateDroppedCurveObject(&walk.Record(20), walk.levelMembers, walk.pendingSymbology,
-                                            walk.pendingStyleSets, curve, &parent);
+  DGNGeometryUtil::CreateDroppedCurveObject(&walk.Record(20), walk.levelMembers,
+                                            walk.pendingSymbology, walk.pendingStyleSets, curve,
+                                            &parent);
   ASSERT_NE(curve, nullptr);
   EXPECT_EQ(curve->CurveDataCount(), 2u) << "one line per profile";
   EXPECT_EQ(Origin(curve), Position(-0.5, -0.5, 0));
@@ -183,6 +203,8 @@ struct MeshCase {
   std::function<ElementBuilder()> element;
   bool treatedAs2d, candidate;
 };
+
+void PrintTo(const MeshCase &c, std::ostream *out) { *out << c.name; }
 
 class MeshCandidate : public ::testing::TestWithParam<MeshCase> {};
 
@@ -202,12 +224,13 @@ const std::vector<DPoint3d> kHole{{2, 2, 0}, {4, 2, 0}, {4, 4, 0}, {2, 2, 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MeshCandidate,
-    ::testing::Values(MeshCase{"Shape2d", [] { return Shape(kSquare); }, true, false},
-                      MeshCase{"FilledShape2d", [] { return Shape(kSquare).SolidFill(2); }, true, true},
-                      MeshCase{"Shape3d", [] { return Shape(kSquare); }, false, true},
-                      MeshCase{"LineString3d", [] { return LineString(kSquare); }, false, false},
-                      MeshCase{"GroupedHole3d", [] { return GroupedHole(Shape(kSquare), {Shape(kHole)}); },
-                               false, true}),
+    ::testing::Values(
+        MeshCase{"Shape2d", [] { return Shape(kSquare); }, true, false},
+        MeshCase{"FilledShape2d", [] { return Shape(kSquare).SolidFill(2); }, true, true},
+        MeshCase{"Shape3d", [] { return Shape(kSquare); }, false, true},
+        MeshCase{"LineString3d", [] { return LineString(kSquare); }, false, false},
+        MeshCase{"GroupedHole3d", [] { return GroupedHole(Shape(kSquare), {Shape(kHole)}); }, false,
+                 true}),
     [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace

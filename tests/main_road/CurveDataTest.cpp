@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <cmath>
 #include <vector>
@@ -50,8 +52,7 @@ void ExpectNear(const std::array<double, 3> &actual, const std::array<double, 3>
 // --- Line -------------------------------------------------------------------
 
 TEST(LineData, AnswersOriginDirectionAndUnitRangeWhateverTheOrigin) {
-  DGNLineData line(DSegment3d::From(0, 0, 0, 1000, 0, 0), Scale(1000, Position(5, 6, 7)),
-                   nullptr);
+  DGNLineData line(DSegment3d::From(0, 0, 0, 1000, 0, 0), Scale(1000, Position(5, 6, 7)), nullptr);
   ExpectNear(Read([&](double &x, double &y, double &z) { return line.Origin(x, y, z); }),
              Triple(0, 0, 0));
   ExpectNear(Read([&](double &x, double &y, double &z) { return line.Direction(x, y, z); }),
@@ -103,15 +104,15 @@ struct EllipseCase {
   double ratio, start, end;
 };
 
+void PrintTo(const EllipseCase &c, std::ostream *out) { *out << c.name; }
+
 class EllipseData : public ::testing::TestWithParam<EllipseCase> {};
 
 TEST_P(EllipseData, AnswersThePrincipalFrameAndTheAngles) {
   const EllipseCase &c = GetParam();
   DGNEllipseData data(c.ellipse, false, Scale(c.scale, Position(100, 100, 100)), nullptr);
-  ExpectNear(Read([&](double &x, double &y, double &z) { return data.Center(x, y, z); }),
-             c.center);
-  ExpectNear(Read([&](double &x, double &y, double &z) { return data.Normal(x, y, z); }),
-             c.normal);
+  ExpectNear(Read([&](double &x, double &y, double &z) { return data.Center(x, y, z); }), c.center);
+  ExpectNear(Read([&](double &x, double &y, double &z) { return data.Normal(x, y, z); }), c.normal);
   ExpectNear(Read([&](double &x, double &y, double &z) { return data.MajorAxis(x, y, z); }),
              c.majorAxis);
   double ratio = 0;
@@ -126,16 +127,51 @@ TEST_P(EllipseData, AnswersThePrincipalFrameAndTheAngles) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EllipseData,
     ::testing::Values(
-        EllipseCase{"CircleOfRadius2", DEllipse3d::FromVectors({0, 0, 0}, {2, 0, 0}, {0, 2, 0}, 0.25, 1.5),
-                    1, {0, 0, 0}, {0, 0, 1}, {2, 0, 0}, 1.0, 0.25, 1.75},
-        EllipseCase{"ScaledCentreAndAxis", DEllipse3d::FromVectors({3000, 0, 1000}, {0, 4000, 0}, {-1000, 0, 0}, 0, kPi),
-                    1000, {3, 0, 1}, {0, 0, 1}, {0, 4, 0}, 0.25, 0, kPi},
-        EllipseCase{"SecondRadiusLarger", DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 3, 0}, 0.5, 1.0),
-                    1, {0, 0, 0}, {0, 0, -1}, {0, 3, 0}, 1.0 / 3.0, 2.5 * kPi - 1.5, 2.5 * kPi - 0.5},
-        EllipseCase{"FullEllipseSecondLarger", DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 2, 0}, 0, 2 * kPi),
-                    1, {0, 0, 0}, {0, 0, -1}, {0, 2, 0}, 0.5, 0.5 * kPi, 2.5 * kPi},
-        EllipseCase{"Degenerate", DEllipse3d::FromVectors({5, 5, 5}, {0, 0, 0}, {0, 0, 0}, 0, 1),
-                    1, {5, 5, 5}, {0, 0, 1}, {0, 0, 0}, 1.0, 0, 1}),
+        EllipseCase{"CircleOfRadius2",
+                    DEllipse3d::FromVectors({0, 0, 0}, {2, 0, 0}, {0, 2, 0}, 0.25, 1.5),
+                    1,
+                    {0, 0, 0},
+                    {0, 0, 1},
+                    {2, 0, 0},
+                    1.0,
+                    0.25,
+                    1.75},
+        EllipseCase{"ScaledCentreAndAxis",
+                    DEllipse3d::FromVectors({3000, 0, 1000}, {0, 4000, 0}, {-1000, 0, 0}, 0, kPi),
+                    1000,
+                    {3, 0, 1},
+                    {0, 0, 1},
+                    {0, 4, 0},
+                    0.25,
+                    0,
+                    kPi},
+        EllipseCase{"SecondRadiusLarger",
+                    DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 3, 0}, 0.5, 1.0),
+                    1,
+                    {0, 0, 0},
+                    {0, 0, -1},
+                    {0, 3, 0},
+                    1.0 / 3.0,
+                    2.5 * kPi - 1.5,
+                    2.5 * kPi - 0.5},
+        EllipseCase{"FullEllipseSecondLarger",
+                    DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 2, 0}, 0, 2 * kPi),
+                    1,
+                    {0, 0, 0},
+                    {0, 0, -1},
+                    {0, 2, 0},
+                    0.5,
+                    0.5 * kPi,
+                    2.5 * kPi},
+        EllipseCase{"Degenerate",
+                    DEllipse3d::FromVectors({5, 5, 5}, {0, 0, 0}, {0, 0, 0}, 0, 1),
+                    1,
+                    {5, 5, 5},
+                    {0, 0, 1},
+                    {0, 0, 0},
+                    1.0,
+                    0,
+                    1}),
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(EllipseData, TracesTheStoredArc) {
@@ -151,7 +187,8 @@ TEST(EllipseData, TracesTheStoredArc) {
   };
   const DVec3d c = read([&](double &x, double &y, double &z) { return data.Center(x, y, z); });
   const DVec3d n = read([&](double &x, double &y, double &z) { return data.Normal(x, y, z); });
-  const DVec3d major = read([&](double &x, double &y, double &z) { return data.MajorAxis(x, y, z); });
+  const DVec3d major =
+      read([&](double &x, double &y, double &z) { return data.MajorAxis(x, y, z); });
   double ratio = 0;
   data.RadiusRatio(ratio);
   const DVec3d minor = DVec3d::FromScale(DVec3d::FromCrossProduct(n, major), ratio);
@@ -194,6 +231,10 @@ struct ClosedPoleCase {
   std::uint32_t degree, poleCount;
   std::vector<int> stored;
 };
+
+void PrintTo(const ClosedPoleCase &c, std::ostream *out) {
+  *out << "order " << c.order << ", " << c.poles << " poles";
+}
 
 class ClosedNurbsPoles : public ::testing::TestWithParam<ClosedPoleCase> {};
 
@@ -238,7 +279,7 @@ TEST(NurbsData, WrapsWithATrueModuloWhenOrderExceedsThePoles) {
   for (std::int32_t i = 0; i < 7; ++i) {
     double x = 0, y = 0, z = 0, w = 0;
     ASSERT_EQ(data.PoleAt(i, x, y, z, w), DataReturnCodeEnum::Success) << i;
-    EXPECT_EQ(x, (i + 1) % 2 == 0 ? 1.0 : 2.0) << i;  // j = (i - 3) mod 2
+    EXPECT_EQ(x, (i + 1) % 2 == 0 ? 1.0 : 2.0) << i; // j = (i - 3) mod 2
   }
 }
 
@@ -247,7 +288,7 @@ TEST(NurbsData, RefusesEveryPoleWhenNoneIsStored) {
   curve.Zero();
   curve.params.order = 4;
   curve.params.closed = 1;
-  curve.params.numPoles = 6;  // but no array
+  curve.params.numPoles = 6; // but no array
   DGNNurbsCrvData data(curve, Scale(1), nullptr);
   std::uint32_t poleCount = 9, knotCount = 9;
   data.PoleCount(poleCount);

@@ -37,14 +37,15 @@ CurveVectorPtr LineStringVector(std::vector<DPoint3d> points,
 }
 
 CurveVectorPtr ArcVector(double sweep, CurveVector::BoundaryType type) {
-  return CurveVector::Create(
-      type, ICurvePrimitive::CreateArc(DEllipse3d::FromVectors({0, 0, 0}, {2, 0, 0}, {0, 2, 0}, 0, sweep)));
+  return CurveVector::Create(type, ICurvePrimitive::CreateArc(DEllipse3d::FromVectors(
+                                       {0, 0, 0}, {2, 0, 0}, {0, 2, 0}, 0, sweep)));
 }
 
 /// A chain of a line and an arc: several primitives.
 CurveVectorPtr ChainVector() {
   CurveVectorPtr chain = LineVector();
-  chain->Add(ICurvePrimitive::CreateArc(DEllipse3d::FromVectors({1, 1, 0}, {0, -1, 0}, {1, 0, 0}, 0, 1)));
+  chain->Add(
+      ICurvePrimitive::CreateArc(DEllipse3d::FromVectors({1, 1, 0}, {0, -1, 0}, {1, 0, 0}, 0, 1)));
   return chain;
 }
 
@@ -93,12 +94,16 @@ TEST(Curve, OneCurveVectorGivesOneDataObjectPerSinglePrimitive) {
   const Case cases[] = {
       {"line", LineVector(), "Line", false},
       {"open line string", LineStringVector({p0, p1, p2}), "PolyLine", false},
-      {"shape", LineStringVector({p0, p1, p2, p0}, CurveVector::BOUNDARY_TYPE_Outer), "PolyLine", true},
-      {"full circle, closed path", ArcVector(2 * MathUtil::kPI, CurveVector::BOUNDARY_TYPE_Outer), "Ellipse", true},
-      {"full circle, open path", ArcVector(2 * MathUtil::kPI, CurveVector::BOUNDARY_TYPE_Open), "Ellipse", false},
+      {"shape", LineStringVector({p0, p1, p2, p0}, CurveVector::BOUNDARY_TYPE_Outer), "PolyLine",
+       true},
+      {"full circle, closed path", ArcVector(2 * MathUtil::kPI, CurveVector::BOUNDARY_TYPE_Outer),
+       "Ellipse", true},
+      {"full circle, open path", ArcVector(2 * MathUtil::kPI, CurveVector::BOUNDARY_TYPE_Open),
+       "Ellipse", false},
       {"arc, closed path", ArcVector(1.0, CurveVector::BOUNDARY_TYPE_Outer), "Ellipse", false},
-      {"B-spline", CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open,
-                                       ICurvePrimitive::CreateBsplineCurve(bspline)),
+      {"B-spline",
+       CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open,
+                           ICurvePrimitive::CreateBsplineCurve(bspline)),
        "Nurbs", false},
   };
   bspline.ReleaseMem();
@@ -133,7 +138,8 @@ TEST(Curve, CurveDataAtPastTheEndThrowsTheStandardError) {
 
 TEST(Curve, SeveralPrimitivesGoThroughTheGraphicsPointArrayEachOpen) {
   ScopedProducerContext context(false);
-  CurveVectorPtr chain = LineStringVector({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, CurveVector::BOUNDARY_TYPE_Outer);
+  CurveVectorPtr chain =
+      LineStringVector({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, CurveVector::BOUNDARY_TYPE_Outer);
   chain->Add(ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 3)));
   MSBsplineCurve bspline{};
   bspline.Zero();
@@ -197,12 +203,17 @@ TEST(Curve, MergedCurvesRecordCumulativeSegments) {
   ScopedProducerContext context(true);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const MergeCase cases[] = {
-      {"1, 2 and 1 data objects", {LineVector(), ChainVector(), LineVector()}, {10, 20, 30},
+      {"1, 2 and 1 data objects",
+       {LineVector(), ChainVector(), LineVector()},
+       {10, 20, 30},
        R"([[1,10],[3,20],[4,30]])"},
-      {"more vectors than priorities", {LineVector(), LineVector(), LineVector()}, {10, 20},
+      {"more vectors than priorities",
+       {LineVector(), LineVector(), LineVector()},
+       {10, 20},
        R"([[1,10],[2,20],[3,10]])"},
       {"a NaN line string adds nothing but takes its priority",
-       {LineVector(), LineStringVector({{0, 0, 0}, {nan, 0, 0}}), LineVector()}, {10, 20, 30},
+       {LineVector(), LineStringVector({{0, 0, 0}, {nan, 0, 0}}), LineVector()},
+       {10, 20, 30},
        R"([[1,10],[2,30]])"},
   };
   for (const MergeCase &c : cases) {
@@ -249,9 +260,10 @@ TEST(Curve, TheCurveMergeAnswerIsTheSameAtEveryQuery) {
 TEST(Curve, LetsGoOfItsSourceElementsOnceTheirPropertiesAreCollected) {
   ScopedProducerContext context(true);
   std::vector<CurveVectorPtr> two{LineVector(), LineVector()};
-  auto descr = DgnPlatform::MSElementDescr::Create(std::make_shared<standin::ElementData>(), nullptr);
-  const std::vector<DgnPlatform::ElementHandle> sources{
-      DgnPlatform::ElementHandle(descr, nullptr), DgnPlatform::ElementHandle(descr, nullptr)};
+  auto descr =
+      DgnPlatform::MSElementDescr::Create(std::make_shared<standin::ElementData>(), nullptr);
+  const std::vector<DgnPlatform::ElementHandle> sources{DgnPlatform::ElementHandle(descr, nullptr),
+                                                        DgnPlatform::ElementHandle(descr, nullptr)};
   for (bool merged : {true, false}) {
     DGNCurve curve(&two, "m", UTF16String(), UnitTypeEnum::Meter, kUnit,
                    merged ? std::vector<std::int64_t>{1, 2} : std::vector<std::int64_t>{});

@@ -39,7 +39,7 @@ TEST(HasOutOfRangeCoordinates, RefusesMagnitudesFromTwoToTheSixtyThirdAndEmptyLi
   struct Case {
     DPoint3d point;
     bool refused;
-  } cases[] = {{{limit, 0, 0}, true},  {{below, 0, 0}, false}, {{0, -limit, 0}, true},
+  } cases[] = {{{limit, 0, 0}, true},   {{below, 0, 0}, false},   {{0, -limit, 0}, true},
                {{0, 0, -below}, false}, {{nan, nan, nan}, false}, {{0, 0, limit * 2}, true}};
   for (const Case &c : cases) {
     const Bentley::bvector<DPoint3d> points{{1, 2, 3}, c.point};
@@ -82,7 +82,9 @@ TEST(GuardedExtraction, AFaultCostsTheCurvesAndLeavesTheConsoleLines) {
 }
 
 TEST(ElementTypeName, IsTheHandlersTypeName) {
-  ElementWalk walk(Model2d([](ModelBuilder &m) { m.LineString(10, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}); }),
+  ElementWalk walk(Model2d([](ModelBuilder &m) {
+                     m.LineString(10, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+                   }),
                    true);
   EXPECT_EQ(DGNGeometryUtil::ElementTypeName(&walk.Record(10)), UTF16String("Line String"));
   walk.info.BeginElement(ElementHandle());
@@ -95,7 +97,8 @@ TEST(DropToCurveVector, AddsOneChildPerDroppedPieceAndNothingOnAFailedDrop) {
                      m.Line(11, {0, 0, 0}, {1, 0, 0});
                    }),
                    true);
-  Bentley::CurveVectorPtr target = Bentley::CurveVector::Create(Bentley::CurveVector::BOUNDARY_TYPE_Open);
+  Bentley::CurveVectorPtr target =
+      Bentley::CurveVector::Create(Bentley::CurveVector::BOUNDARY_TYPE_Open);
   DGNGeometryUtil::DropToCurveVector(walk.design.Element(10), target);
   ASSERT_EQ(target->size(), 3u);
   EXPECT_EQ(target->front()->GetCurvePrimitiveType(),
@@ -123,7 +126,8 @@ build::FileBuilder CellFile(bool displayed) {
 GeometryList Collect(ElementWalk &walk, const ElementHandle &source, const Transform *parent) {
   GeometryList out;
   walk.info.BeginElement(source);
-  DGNGeometryUtil::CollectElementGeometry(walk.model, parent, source, &walk.info, out, walk.context.get());
+  DGNGeometryUtil::CollectElementGeometry(walk.model, parent, source, &walk.info, out,
+                                          walk.context.get());
   return out;
 }
 
@@ -132,8 +136,8 @@ TEST(CollectElementGeometry, NeedsAParentTransformAndAContext) {
   EXPECT_TRUE(Collect(walk, walk.design.Element(kCell), nullptr).empty());
   GeometryList out;
   const Transform identity = Transform::FromIdentity();
-  DGNGeometryUtil::CollectElementGeometry(walk.model, &identity, walk.design.Element(kCell), &walk.info,
-                                          out, nullptr);
+  DGNGeometryUtil::CollectElementGeometry(walk.model, &identity, walk.design.Element(kCell),
+                                          &walk.info, out, nullptr);
   EXPECT_TRUE(out.empty());
 }
 

@@ -31,9 +31,8 @@ UnitInfo Unit(double scale, Position origin = Position()) {
 
 std::string GeometryRecord(bool treatedAs2d, std::int64_t priority) {
   ExtensionDataContent content;
-  DGNUtil::SetGeometryInfoExtensionData(
-      ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(), treatedAs2d, priority,
-      content);
+  DGNUtil::SetGeometryInfoExtensionData(ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(),
+                                        treatedAs2d, priority, content);
   return content.Data().Str();
 }
 
@@ -113,8 +112,7 @@ TEST(PointCloud, ArcsAndBsplinesContributeNoPoint) {
   bspline.ReleaseMem();
   DGNPointCloud cloud({curves}, "c", nullptr, UTF16String(), {5});
   EXPECT_EQ(cloud.PointCount(), 0u);
-  EXPECT_EQ(CurveMergeData(cloud),
-            std::string(R"({"segments":[[0,5]],"segmentProperties":[]})"));
+  EXPECT_EQ(CurveMergeData(cloud), std::string(R"({"segments":[[0,5]],"segmentProperties":[]})"));
 }
 
 TEST(PointCloud, FromPointsConvertsAtTheCallAndGuardsTheIndex) {

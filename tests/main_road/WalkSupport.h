@@ -29,9 +29,8 @@ class ElementWalk {
 public:
   explicit ElementWalk(const build::FileBuilder &builder, bool treatedAs2d,
                        DGNProducerOptions *options = nullptr)
-      : design(builder, options),
-        context(std::make_unique<WalkContext>(&levelMembers, &pendingSymbology,
-                                              &pendingStyleSets)) {
+      : design(builder, options), context(std::make_unique<WalkContext>(
+                                      &levelMembers, &pendingSymbology, &pendingStyleSets)) {
     design.Producer().treatedAs2d = treatedAs2d;
     model = design.Model();
     info.componentId = "part";
@@ -53,8 +52,7 @@ public:
     return DGNObjectBuilder::Create(context.get(), &Record(id), parent);
   }
 
-  ObjectList Build(Bentley::DgnPlatform::ElementId id,
-                   const Bentley::Transform *parent = nullptr) {
+  ObjectList Build(Bentley::DgnPlatform::ElementId id, const Bentley::Transform *parent = nullptr) {
     ObjectList out;
     EXPECT_TRUE(DGNObjectBuilder::BuildElement(context.get(), &Record(id), out, parent));
     return out;

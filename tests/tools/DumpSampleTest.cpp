@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 using Vesk::testing::RunDump;
@@ -43,6 +44,36 @@ TEST(DumpSample, SummaryOfTheSampleSucceeds) {
   nlohmann::json document = nlohmann::json::parse(run.out);
   EXPECT_EQ(document["query"]["version"], "DGN V7.0");
   EXPECT_EQ(document["root"], "site.dgn");
+}
+
+} // namespace
+
+namespace {
+
+// The GDAL-written sample: one part of three curves and a point, whose
+// coordinates (with the transform that carries the global origin) are the
+// GeoJSON's, in metres.
+TEST(DumpSample, TheParcelsBecomeOnePartOfCurvesAndAPoint) {
+  ToolRun run = RunDump("'" + std::string(VESK_SAMPLES_DIR) + "/parcels.dgn'");
+  ASSERT_EQ(run.status, 0) << run.out;
+  nlohmann::json document = nlohmann::json::parse(run.out);
+  std::map<std::string, int> kinds;
+  const nlohmann::json *firstCurve = nullptr;
+  for (const nlohmann::json &object : document["objects"]) {
+    ++kinds[object["kind"].get<std::string>()];
+    if (!firstCurve && object["kind"] == "Curve")
+      firstCurve = &object;
+  }
+  EXPECT_EQ(kinds, (std::map<std::string, int>{{"File", 1}, {"Part", 1}, {"Curve", 3}, {"Point", 1}}));
+  ASSERT_NE(firstCurve, nullptr);
+  const nlohmann::json &transform = (*firstCurve)["transform"];
+  const nlohmann::json &points = (*firstCurve)["curveData"][0]["points"];
+  ASSERT_EQ(points.size(), 2u);
+  const double expected[2][2] = {{1000, 2000}, {1250, 2100}};
+  for (int i = 0; i < 2; ++i)
+    for (int axis = 0; axis < 2; ++axis)
+      EXPECT_NEAR(points[i][axis].get<double>() + transform[axis][3].get<double>(),
+                  expected[i][axis], 1e-6);
 }
 
 } // namespace

@@ -80,7 +80,11 @@ TestkitJson RunDump(const DumpArguments &arguments, bool &failed) {
         ExtensionDataTypeIdDefinition::DGNComponentOrInstanceInfoTypeId(),
         ExtensionDataTypeIdDefinition::DGNIsActiveModelTypeId(),
         ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(),
-        ExtensionDataTypeIdDefinition::DGNCurveDITypeId()};
+        ExtensionDataTypeIdDefinition::DGNCurveDITypeId(),
+        // The ids the producer answers besides the host library's own.
+        "9E5358D0-F419-4224-8385-D5F9A9C56134", // free orbit
+        "59CBC725-5491-48EF-ADDF-F2011189D6D1", // first marker
+        "59CBC725-5491-48EF-ADDF-F2011189D6D2"}; // second marker
     walked = ObjectWalker(producer, walkOptions).Walk();
   } catch (const std::exception &exception) {
     failed = true;

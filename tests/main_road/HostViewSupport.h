@@ -1,0 +1,115 @@
+//===- HostViewSupport.h - What a host reads of a produced part -----------===//
+//
+// The end-to-end tests read the producer's objects as a host does: through
+// IProducer and the host interfaces alone. ProducedPart runs a producer over
+// a file on disk and hands out the children of the root file's first part;
+// WorldPoints gives one child's coordinates where the host places them (the
+// curve data, point or point cloud in metres, mapped by the child's
+// transform), consecutive curve-data pieces joined without repeating the
+// shared end points.
+//
+//===----------------------------------------------------------------------===//
+#ifndef VESK_TESTS_MAINROAD_HOSTVIEWSUPPORT_H
+#define VESK_TESTS_MAINROAD_HOSTVIEWSUPPORT_H
+
+#include "producer/DGNProducer.h"
+
+#include "vesk/api/IdSet.h"
+#include "vesk/api/Matrix3d.h"
+#include "vesk/api/interfaces/CurveData.h"
+#include "vesk/api/interfaces/ICurve.h"
+#include "vesk/api/interfaces/IFile.h"
+#include "vesk/api/interfaces/IPart.h"
+#include "vesk/api/interfaces/IPoint.h"
+#include "vesk/api/interfaces/IPointCloud.h"
+#include "vesk/testkit/RecordingEventManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Vesk {
+namespace testing {
+
+class ProducedPart {
+public:
+  explicit ProducedPart(const std::string &path) : producer(UTF16String(path.c_str()), nullptr) {
+    producer.BeginProcess(IdSet(), nullptr, &events);
+    auto *file = dynamic_cast<IFile *>(producer.Load(producer.RootObjectId().Id()));
+    if (file && file->NumberOfChildren() > 0)
+      part = dynamic_cast<IPart *>(producer.Load(file->Child(0).Id()));
+  }
+  ~ProducedPart() { producer.EndProcess(); }
+
+  std::vector<IObject *> Children() {
+    std::vector<IObject *> children;
+    for (std::size_t i = 0; part && i < part->NumberOfChildren(); ++i)
+      children.push_back(producer.Load(part->Child(i).Id()));
+    return children;
+  }
+
+  DGNProducer producer;
+  RecordingEventManager events;
+  IPart *part = nullptr;
+};
+
+inline Position Place(const IGeometry &object, double x, double y, double z) {
+  const Matrix3d *m = object.Transform();
+  return m ? m->Apply(Position(x, y, z)) : Position(x, y, z);
+}
+
+inline void AppendJoined(std::vector<Position> &points, const Position &p) {
+  if (!points.empty() && std::fabs(points.back().X() - p.X()) < 1e-9 &&
+      std::fabs(points.back().Y() - p.Y()) < 1e-9 && std::fabs(points.back().Z() - p.Z()) < 1e-9)
+    return;
+  points.push_back(p);
+}
+
+/// The placed points of a curve's lines and polylines, a point, or a point
+/// cloud (see the file comment); other curve data contributes nothing.
+inline std::vector<Position> WorldPoints(const IObject &child) {
+  std::vector<Position> points;
+  if (const auto *curve = dynamic_cast<const ICurve *>(&child)) {
+    for (std::size_t i = 0; i < curve->CurveDataCount(); ++i) {
+      const ICurveData *data = curve->CurveDataAt(i);
+      double x = 0, y = 0, z = 0;
+      if (const auto *line = dynamic_cast<const IStraightData *>(data)) {
+        double dx = 0, dy = 0, dz = 0;
+        line->Origin(x, y, z);
+        line->Direction(dx, dy, dz);
+        AppendJoined(points, Place(*curve, x, y, z));
+        AppendJoined(points, Place(*curve, x + dx, y + dy, z + dz));
+      } else if (const auto *polyline = dynamic_cast<const IPolyLineData *>(data)) {
+        std::uint32_t count = 0;
+        polyline->PointCount(count);
+        for (std::uint32_t k = 0; k < count; ++k) {
+          polyline->PointAt(static_cast<std::int32_t>(k), x, y, z);
+          AppendJoined(points, Place(*curve, x, y, z));
+        }
+      }
+    }
+  } else if (const auto *point = dynamic_cast<const IPoint *>(&child)) {
+    points.push_back(Place(*point, point->X(), point->Y(), point->Z()));
+  } else if (const auto *cloud = dynamic_cast<const IPointCloud *>(&child)) {
+    for (std::uint64_t k = 0; k < cloud->PointCount(); ++k) {
+      double x = 0, y = 0, z = 0;
+      cloud->PointAt(k, x, y, z);
+      points.push_back(Place(*cloud, x, y, z));
+    }
+  }
+  return points;
+}
+
+/// |actual - expected| within \p relative of the expected magnitude (and of
+/// 1 for values near 0).
+inline void ExpectRelativelyNear(double actual, double expected, double relative,
+                                 const std::string &what) {
+  EXPECT_NEAR(actual, expected, relative * std::max(1.0, std::fabs(expected))) << what;
+}
+
+} // namespace testing
+} // namespace Vesk
+
+#endif // VESK_TESTS_MAINROAD_HOSTVIEWSUPPORT_H
