@@ -11,108 +11,34 @@
 // us_per_element.
 //
 // The generated files go to a fresh temporary folder, removed at the end.
-// With V7_LOAD_BENCH_DIR set they are kept in that folder and reused by the
+// With V7_BENCH_DIR set they are kept in that folder and reused by the
 // next run, so that a run under `/usr/bin/time -v` with
 // --benchmark_filter=BM_LoadDgnFile/1000000 measures the load alone.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 #include "Bentley/WString.h"
 #include "DgnPlatform/DgnDocument.h"
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/DgnModel.h"
-#include "DgnV7/Examples.h"
-#include "DgnV7/Writer.h"
+#include "GeneratedV7Files.h"
 
 namespace {
 
+using bench::GeneratedFile;
+using bench::GeneratedV7File;
+
 using namespace Bentley::DgnPlatform;
 
-bool IsMixedKind(const std::string& name) {
-  for (const char* wanted : {"line", "line string", "shape", "arc", "ellipse", "text", "complex chain", "cell"}) {
-    if (name == wanted)
-      return true;
-  }
-  return false;
-}
-
-std::size_t CountElements(const DgnV7::ElementDescription& e) {
-  std::size_t count = 1;
-  for (const DgnV7::ElementDescription& c : e.components)
-    count += CountElements(c);
-  return count;
-}
-
-// The folder of the generated files: V7_LOAD_BENCH_DIR, or a temporary one
-// removed when the program ends.
-class FileFolder {
- public:
-  FileFolder() {
-    if (const char* kept = std::getenv("V7_LOAD_BENCH_DIR")) {
-      m_path = kept;
-      std::filesystem::create_directories(m_path);
-      return;
-    }
-    std::string pattern = (std::filesystem::temp_directory_path() / "v7_load_bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) {
-      m_path = pattern;
-      m_remove = true;
-    }
-  }
-  ~FileFolder() {
-    std::error_code ignored;
-    if (m_remove)
-      std::filesystem::remove_all(m_path, ignored);
-  }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-
- private:
-  std::string m_path;
-  bool m_remove = false;
-};
-
-struct GeneratedFile {
-  std::string path;
-  std::size_t elementCount = 0;
-  std::size_t bytes = 0;
-};
-
-// A 2D file of at least `wanted` elements, components included, on disk.
+// Lines, line strings, shapes, arcs, ellipses, texts, complex chains and
+// cells with components.
 const GeneratedFile& FileOf(std::size_t wanted) {
-  static FileFolder folder;
-  static std::map<std::size_t, GeneratedFile> cache;
-  auto found = cache.find(wanted);
-  if (found != cache.end())
-    return found->second;
-  std::vector<DgnV7::ElementDescription> kinds;
-  for (DgnV7::ExampleKind& kind : DgnV7::ExampleElementKinds(false)) {
-    if (IsMixedKind(kind.name))
-      kinds.push_back(std::move(kind.element));
-  }
-  GeneratedFile generated;
-  generated.path = folder.File("mixed-" + std::to_string(wanted) + ".dgn");
-  DgnV7::FileDescription description;
-  for (std::size_t i = 0; generated.elementCount < wanted; ++i) {
-    DgnV7::ElementDescription e = kinds[i % kinds.size()];
-    generated.elementCount += CountElements(e);
-    description.elements.push_back(std::move(e));
-  }
-  std::error_code error;
-  if (!std::filesystem::exists(generated.path, error)) {
-    DgnV7::WriteBytes(generated.path, DgnV7::Encode(description).bytes);
-    malloc_trim(0);  // hand the generator's memory back before anything is measured
-  }
-  generated.bytes = static_cast<std::size_t>(std::filesystem::file_size(generated.path, error));
-  return cache.emplace(wanted, std::move(generated)).first->second;
+  return GeneratedV7File("mixed", wanted,
+                         {"line", "line string", "shape", "arc", "ellipse", "text", "complex chain", "cell"});
 }
 
 // Resident and peak resident memory of the process, in kB.
