@@ -25,10 +25,8 @@
 // The model is emptied once produced, so at most one root model's elements
 // are held at a time.
 //
-// Assemblies, cameras and views are not built yet: ProduceAssembly
-// (DGNFileAssemblyStandIn.cpp) produces nothing, so a model with components
-// yields no child, and ProduceCameraAndView (DGNFileCameraAndViewStandIn.cpp)
-// adds nothing.
+// Assemblies are not built yet: ProduceAssembly (DGNFileAssemblyStandIn.cpp)
+// produces nothing, so a model with components yields no child.
 //
 // Decision: without a current producer context (no registry to own them) no
 // part or assembly is made.

@@ -4,9 +4,6 @@
 // of the walk's level-member map into one host layer whose members are the
 // noted object ids, registers it and adds its id to the owner's layer set.
 //
-// The layers are not built yet: DGNUtilLayersStandIn.cpp makes none, so every
-// owner's layer set stays empty for now.
-//
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNUTILLAYERS_H
 #define VESK_DGN_MODEL_DGNUTILLAYERS_H

@@ -50,7 +50,8 @@ TEST(DumpSample, SummaryOfTheSampleSucceeds) {
 
 namespace {
 
-// The GDAL-written sample: one part of three curves and a point, whose
+// The GDAL-written sample: one part of three curves and a point (with their
+// render style, and the camera and view of the first open view), whose
 // coordinates (with the transform that carries the global origin) are the
 // GeoJSON's, in metres.
 TEST(DumpSample, TheParcelsBecomeOnePartOfCurvesAndAPoint) {
@@ -64,7 +65,8 @@ TEST(DumpSample, TheParcelsBecomeOnePartOfCurvesAndAPoint) {
     if (!firstCurve && object["kind"] == "Curve")
       firstCurve = &object;
   }
-  EXPECT_EQ(kinds, (std::map<std::string, int>{{"File", 1}, {"Part", 1}, {"Curve", 3}, {"Point", 1}}));
+  EXPECT_EQ(kinds, (std::map<std::string, int>{{"File", 1}, {"Part", 1}, {"Curve", 3}, {"Point", 1},
+                                               {"RenderStyle", 1}, {"Camera", 1}, {"View", 1}}));
   ASSERT_NE(firstCurve, nullptr);
   const nlohmann::json &transform = (*firstCurve)["transform"];
   const nlohmann::json &points = (*firstCurve)["curveData"][0]["points"];

@@ -1,0 +1,280 @@
+//===- DGNRenderStyles.cpp - Element colours as render styles -------------===//
+
+#include "model/DGNRenderStyles.h"
+
+#include "model/DGNCrashGuard.h"
+#include "model/DGNStyle.h"
+#include "model/DGNUtilLevels.h"
+#include "producer/DGNProducerImpl.h"
+
+#include "vesk/api/ObjectCollector.h"
+#include "vesk/api/interfaces/IRenderStyle.h"
+
+#include "DgnPlatform/DgnFile.h"
+#include "DgnPlatform/Handler.h"
+#include "DgnPlatform/Levels.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+using Bentley::DgnPlatform::DgnColorMap;
+using Bentley::DgnPlatform::DgnFile;
+using Bentley::DgnPlatform::DgnModel;
+using Bentley::DgnPlatform::ElementHandle;
+using Bentley::DgnPlatform::IAreaFillPropertiesQuery;
+using Bentley::DgnPlatform::IntColorDef;
+using Bentley::DgnPlatform::LevelCache;
+using Bentley::DgnPlatform::LevelHandle;
+
+namespace Vesk {
+
+namespace {
+
+/// Created on first use, never emptied, never destroyed before unload.
+std::set<UTF8String> &inheritedSymbologyIds() {
+  static auto *ids = new std::set<UTF8String>();
+  return *ids;
+}
+
+DgnFile *elementFile(const ElementHandle &element) {
+  DgnModel *model = element.GetDgnModelP();
+  return model ? model->GetDgnFileP() : nullptr;
+}
+
+/// The producer options ask for the level's override colour.
+bool isOverrideMode() {
+  const DGNProducerImpl *producer = DGNProducerImpl::Current();
+  return producer && producer->options &&
+         producer->options->LevelSymbologyType() ==
+             LevelSymbologyEnum::LevelOverride;
+}
+
+LevelHandle lookUpLevel(const LevelCache &cache, std::uint32_t level) {
+  LevelHandle handle;
+  if (!DGNCrashGuard::Run([&] { handle = cache.GetLevel(level, false); }))
+    return LevelHandle();
+  return handle;
+}
+
+/// The colour the level rules make of \p color (step 4 of the resolution).
+std::uint32_t colorOnLevel(std::uint32_t color, const LevelHandle &level,
+                           bool overrideMode) {
+  if (level.IsValid()) {
+    const bool useOverride = overrideMode && level.GetOverrideColorOn();
+    if (color == ColorByLevel || useOverride)
+      return useOverride ? level.GetOverrideColor().GetColor()
+                         : level.GetByLevelColor().GetColor();
+  }
+  return color == ColorByCell ? 0 : color;
+}
+
+double transparencyOnLevel(double transparency, const LevelHandle &level) {
+  if (!level.IsValid())
+    return transparency;
+  return 1.0 - (1.0 - level.GetTransparency()) * (1.0 - transparency);
+}
+
+/// The registered style under \p styleId, or a new one registered with the
+/// producer's registry. An existing style is never changed.
+IRenderStyle *findOrCreateStyle(DGNProducerImpl &producer,
+                                const UTF8String &styleId,
+                                const UTF16String &name,
+                                const IntColorDef &bytes, double transparency) {
+  if (auto *existing = dynamic_cast<IRenderStyle *>(producer.Load(styleId)))
+    return existing;
+  auto style = std::make_unique<DGNStyle>(styleId, name);
+  style->SetColor(bytes, transparency);
+  IRenderStyle *made = style.get();
+  producer.Collector()->AddObject(static_cast<IObject *>(style.release()));
+  return made;
+}
+
+double firstTransparency(const DGNAttributeCollector &symbology) {
+  return symbology.transparencies.empty() ? 0.0
+                                          : symbology.transparencies.front();
+}
+
+/// The file style set of the current producer, or null (no style then).
+IdSet *currentFileStyles() {
+  DGNProducerImpl *producer = DGNProducerImpl::Current();
+  return producer ? producer->styleIds : nullptr;
+}
+
+/// Records, for an element inside a shared cell, that its owner resolves
+/// its symbology again per instance path.
+void recordInheritance(const GeometryInfo &info, std::uint32_t color,
+                       ContainmentMap &pendingSymbology, bool &pending) {
+  if (!info.inSharedCell || isOverrideMode())
+    return;
+  if (color == ColorByCell) {
+    MarkInheritedSymbology(info.geometryId);
+    return;
+  }
+  if (color == ColorByLevel) {
+    MarkInheritedSymbology(info.geometryId);
+    const DGNAttributeCollector fresh =
+        DGNAttributeCollector::Collect(info.element);
+    if (IsColorByLevelOnDefaultLevel(fresh, elementFile(info.element)))
+      return;
+  }
+  AppendToList(info.geometryId, info.componentId, pendingSymbology);
+  pending = true;
+}
+
+/// Steps 3 to 6 shared by the two element entries.
+IdSet resolveForRecord(const GeometryInfo &info, std::uint32_t color,
+                       double transparency, std::uint32_t level,
+                       ContainmentMap &pendingSymbology, bool &pending) {
+  IdSet *fileStyles = currentFileStyles();
+  if (!fileStyles)
+    return IdSet();
+  IdSet scratch;
+  const IRenderStyle *style = ResolveRenderStyle(
+      *fileStyles, info.element, color, transparency, level, scratch);
+  if (!style)
+    return IdSet();
+  IdSet result;
+  result.AddWithUniquenessCheck(style->Id());
+  recordInheritance(info, color, pendingSymbology, pending);
+  return result;
+}
+
+} // namespace
+
+bool GetColorInfo(std::uint32_t color, const DgnFile *file, IntColorDef &bytes,
+                  UTF16String &name) {
+  if (!file)
+    return false;
+  IntColorDef definition{};
+  Bentley::UInt32 index = 0;
+  bool isTrueColor = false;
+  Bentley::WString bookName;
+  Bentley::WString colorName;
+  if (DgnColorMap::ExtractElementColorInfo(&definition, &index, &isTrueColor,
+                                           &bookName, &colorName, color,
+                                           file) != Bentley::SUCCESS)
+    return false;
+  bytes = definition;
+  if (!bookName.empty() && !colorName.empty())
+    name += UTF16String(std::wstring(bookName + L":" + colorName));
+  else if (!bookName.empty())
+    name += UTF16String(std::wstring(bookName));
+  else if (!colorName.empty())
+    name += UTF16String(std::wstring(colorName));
+  return true;
+}
+
+IRenderStyle *ResolveRenderStyle(IdSet &fileStyles, const ElementHandle &element,
+                                 std::uint32_t color, double transparency,
+                                 std::uint32_t level, IdSet &elementStyles) {
+  DGNProducerImpl *producer = DGNProducerImpl::Current();
+  DgnFile *file = elementFile(element);
+  if (!producer || !file)
+    return nullptr;
+  const LevelHandle levelHandle = lookUpLevel(file->GetLevelCache(), level);
+  const std::uint32_t used = colorOnLevel(color, levelHandle, isOverrideMode());
+  const double combined = transparencyOnLevel(transparency, levelHandle);
+
+  IntColorDef bytes{};
+  UTF16String name;
+  if (!GetColorInfo(used, file, bytes, name))
+    return nullptr;
+  const UTF8String styleId = MakeStyleId(bytes, combined);
+  IRenderStyle *style =
+      findOrCreateStyle(*producer, styleId, name, bytes, combined);
+  fileStyles.AddWithUniquenessCheck(styleId);
+  elementStyles.AddWithUniquenessCheck(styleId);
+  return style;
+}
+
+IRenderStyle *ResolveRenderStyleForSymbology(IdSet &fileStyles,
+                                             const DGNAttributeCollector &symbology,
+                                             const ElementHandle &element,
+                                             IdSet &elementStyles) {
+  DgnFile *file = elementFile(element);
+  if (!file || symbology.colors.empty())
+    return nullptr;
+  std::uint32_t color = symbology.colors.back();
+  GetSolidFillColor(element, color);
+  return ResolveRenderStyle(fileStyles, element, color,
+                            firstTransparency(symbology),
+                            DGNUtil::FirstValidLevel(file, symbology),
+                            elementStyles);
+}
+
+IdSet ResolveElementStyleSet(const GeometryInfo *info,
+                             const DGNAttributeCollector &symbology,
+                             ContainmentMap &pendingSymbology, bool &pending,
+                             bool skipFill) {
+  if (!info || symbology.colors.empty())
+    return IdSet();
+  DgnFile *file = elementFile(info->element);
+  if (!file)
+    return IdSet();
+  std::uint32_t color = symbology.colors.back();
+  if (!skipFill)
+    GetSolidFillColor(info->element, color);
+  return resolveForRecord(*info, color, firstTransparency(symbology),
+                          DGNUtil::FirstValidLevel(file, symbology),
+                          pendingSymbology, pending);
+}
+
+IdSet ResolveElementStyleSetFromColor(const GeometryInfo *info,
+                                      std::uint32_t color, double transparency,
+                                      std::uint32_t level,
+                                      ContainmentMap &pendingSymbology,
+                                      bool &pending) {
+  if (!info)
+    return IdSet();
+  return resolveForRecord(*info, color, transparency, level, pendingSymbology,
+                          pending);
+}
+
+void StoreStyleSet(const UTF8String &objectId, const IdSet &styleIds,
+                   PendingStyleMap &pendingStyleSets) {
+  DGNProducerImpl *producer = DGNProducerImpl::Current();
+  const IObject *object = producer ? producer->Load(objectId) : nullptr;
+  if (!object)
+    return;
+  pendingStyleSets[object->Id()] = styleIds;
+}
+
+void AppendToList(const UTF8String &key, const UTF8String &value,
+                  ContainmentMap &lists) {
+  lists[key].push_back(value);
+}
+
+void MarkInheritedSymbology(const UTF8String &geometryId) {
+  inheritedSymbologyIds().insert(geometryId);
+}
+
+bool HasInheritedSymbology(const UTF8String &geometryId) {
+  return inheritedSymbologyIds().count(geometryId) != 0;
+}
+
+bool IsColorByLevel(const DGNAttributeCollector &symbology) {
+  return !symbology.colors.empty() && symbology.colors.back() == ColorByLevel;
+}
+
+bool IsColorByCell(const DGNAttributeCollector &symbology) {
+  return !symbology.colors.empty() && symbology.colors.back() == ColorByCell;
+}
+
+bool IsColorByLevelOnDefaultLevel(const DGNAttributeCollector &symbology,
+                                  DgnFile *file) {
+  return IsColorByLevel(symbology) &&
+         DGNUtil::FirstValidLevel(file, symbology) == DGNUtil::DefaultLevelId;
+}
+
+bool GetSolidFillColor(ElementHandle element, std::uint32_t &color) {
+  const auto *fill =
+      dynamic_cast<const IAreaFillPropertiesQuery *>(element.GetHandler());
+  Bentley::UInt32 fillColor = 0;
+  if (!fill || !fill->GetSolidFill(element, &fillColor))
+    return false;
+  color = fillColor;
+  return true;
+}
+
+} // namespace Vesk
