@@ -1,12 +1,21 @@
-//===- CurveGroupMap.h - Merge groups of curve elements (first form) ------===//
+//===- CurveGroupMap.h - Merge groups of curve elements -------------------===//
 //
 // When the options ask for it, the curve elements of one walk join merge
 // groups keyed by symbology and become one object per group when the walk
-// ends. The groups live in the walk context (WalkContext::curveGroups).
+// ends. The groups live in the walk context (WalkContext::curveGroups); the
+// insertions and the objects made of a group are in
+// DGNGeometryUtilMergeGroups.h, the flush is DGNObjectBuilder::FlushMergeGroups.
 //
-// This is the first form of the map: the key with its full order and the
-// value's fields. Nothing inserts into the map until curve merging is built,
-// so every walk's flush finds it empty.
+// The value holds, per group: the label and id of the object to be made,
+// the first element's visibility, the curve vectors (2D and closed 3D
+// groups: one per element, in insertion order; open 3D groups: one, into
+// which later elements are merged), copies of every member element, and the
+// members' display priorities (2D only). The map owns all of them; the flush
+// empties it.
+//
+// Decision: the container is a std::map. Every insertion looks its key up
+// first and appends to the group found, so a map that admits equal keys
+// would never hold two groups under one key either.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_GEOMETRY_CURVEGROUPMAP_H

@@ -50,12 +50,13 @@ TEST(DumpSample, SummaryOfTheSampleSucceeds) {
 
 namespace {
 
-// The GDAL-written sample: one part of three curves and a point (with their
-// render style, and the camera and view of the first open view), whose
-// coordinates (with the transform that carries the global origin) are the
-// GeoJSON's, in metres.
+// The GDAL-written sample without merging: one part of three curves and a
+// point (with their render style, and the camera and view of the first open
+// view), whose coordinates (with the transform that carries the global
+// origin) are the GeoJSON's, in metres.
 TEST(DumpSample, TheParcelsBecomeOnePartOfCurvesAndAPoint) {
-  ToolRun run = RunDump("'" + std::string(VESK_SAMPLES_DIR) + "/parcels.dgn'");
+  ToolRun run = RunDump("--merge-curve-strategy 1 '" + std::string(VESK_SAMPLES_DIR) +
+                        "/parcels.dgn'");
   ASSERT_EQ(run.status, 0) << run.out;
   nlohmann::json document = nlohmann::json::parse(run.out);
   std::map<std::string, int> kinds;
@@ -76,6 +77,20 @@ TEST(DumpSample, TheParcelsBecomeOnePartOfCurvesAndAPoint) {
     for (int axis = 0; axis < 2; ++axis)
       EXPECT_NEAR(points[i][axis].get<double>() + transform[axis][3].get<double>(),
                   expected[i][axis], 1e-6);
+}
+
+// With the default options curves of one symbology merge: the two open line
+// strings become one curve, the zero-length line (GDAL's point) a point cloud.
+TEST(DumpSample, TheParcelsMergeByDefault) {
+  ToolRun run = RunDump("'" + std::string(VESK_SAMPLES_DIR) + "/parcels.dgn'");
+  ASSERT_EQ(run.status, 0) << run.out;
+  nlohmann::json document = nlohmann::json::parse(run.out);
+  std::map<std::string, int> kinds;
+  for (const nlohmann::json &object : document["objects"])
+    ++kinds[object["kind"].get<std::string>()];
+  EXPECT_EQ(kinds["Curve"], 2);
+  EXPECT_EQ(kinds["PointCloud"], 1);
+  EXPECT_EQ(kinds["Point"], 0);
 }
 
 } // namespace
