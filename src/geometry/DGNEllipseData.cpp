@@ -2,6 +2,7 @@
 
 #include "geometry/DGNEllipseData.h"
 
+#include "geometry/CurveDataAnswers.h"
 #include "geometry/DGNGeometryUtilUnits.h"
 
 #include "vesk/api/MathUtil.h"
@@ -44,26 +45,17 @@ DGNEllipseData::DGNEllipseData(const Bentley::DEllipse3d &stored, bool isClosed,
 
 DataReturnCodeEnum DGNEllipseData::Center(double &x, double &y,
                                           double &z) const {
-  x = center.X();
-  y = center.Y();
-  z = center.Z();
-  return DataReturnCodeEnum::Success;
+  return AnswerCoordinates(center, x, y, z);
 }
 
 DataReturnCodeEnum DGNEllipseData::Normal(double &x, double &y,
                                           double &z) const {
-  x = normal.X();
-  y = normal.Y();
-  z = normal.Z();
-  return DataReturnCodeEnum::Success;
+  return AnswerCoordinates(normal, x, y, z);
 }
 
 DataReturnCodeEnum DGNEllipseData::MajorAxis(double &x, double &y,
                                              double &z) const {
-  x = majorAxis.X();
-  y = majorAxis.Y();
-  z = majorAxis.Z();
-  return DataReturnCodeEnum::Success;
+  return AnswerCoordinates(majorAxis, x, y, z);
 }
 
 DataReturnCodeEnum DGNEllipseData::RadiusRatio(double &ratio) const {

@@ -2,6 +2,7 @@
 
 #include "geometry/DGNLineData.h"
 
+#include "geometry/CurveDataAnswers.h"
 #include "geometry/DGNGeometryUtilUnits.h"
 
 namespace Vesk {
@@ -22,18 +23,12 @@ DGNLineData::DGNLineData(const Bentley::DSegment3d &lineSegment,
 }
 
 DataReturnCodeEnum DGNLineData::Origin(double &x, double &y, double &z) const {
-  x = start.X();
-  y = start.Y();
-  z = start.Z();
-  return DataReturnCodeEnum::Success;
+  return AnswerCoordinates(start, x, y, z);
 }
 
 DataReturnCodeEnum DGNLineData::Direction(double &x, double &y,
                                           double &z) const {
-  x = direction.X();
-  y = direction.Y();
-  z = direction.Z();
-  return DataReturnCodeEnum::Success;
+  return AnswerCoordinates(direction, x, y, z);
 }
 
 DataReturnCodeEnum DGNLineData::ParameterRange(Interval &range) const {
