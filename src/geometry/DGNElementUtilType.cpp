@@ -2,15 +2,14 @@
 
 #include "geometry/DGNElementUtilType.h"
 
+#include "model/DGNElementHeader.h"
+
 namespace Vesk {
 
 std::uint16_t DGNElementUtil::ElementType(
     const Bentley::DgnPlatform::ElementHandle &element) {
-  const standin::ElementData *data = element.GetData();
-  if (!data || data->bytes.size() < 2)
-    return 0;
-  // Element data is little-endian.
-  return static_cast<std::uint16_t>(data->bytes[0] | (data->bytes[1] << 8));
+  std::uint16_t type = 0;
+  return DGNElementHeader::ReadType(element, type) ? type : 0;
 }
 
 } // namespace Vesk

@@ -11,6 +11,7 @@ namespace Vesk {
 
 namespace {
 
+constexpr std::size_t kTypeOffset = 0;
 constexpr std::size_t kFlagsOffset = 2;
 constexpr std::size_t kLevelOffset = 12;
 constexpr std::size_t kPriorityOffset = 36;
@@ -41,6 +42,11 @@ bool readAt(const ElementHandle &element, std::size_t offset, T &out) {
 
 bool DGNElementHeader::HasData(const ElementHandle &element) {
   return element.GetData() != nullptr;
+}
+
+bool DGNElementHeader::ReadType(const ElementHandle &element,
+                                std::uint16_t &out) {
+  return readAt(element, kTypeOffset, out);
 }
 
 bool DGNElementHeader::ReadFlagsWord(const ElementHandle &element,

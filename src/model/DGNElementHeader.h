@@ -39,6 +39,9 @@ constexpr std::int32_t kNoPriority = static_cast<std::int32_t>(0x80000000u);
 /// whose data can be had).
 bool HasData(const Bentley::DgnPlatform::ElementHandle &element);
 
+/// The element type number (bytes 0-1).
+bool ReadType(const Bentley::DgnPlatform::ElementHandle &element,
+              std::uint16_t &out);
 bool ReadFlagsWord(const Bentley::DgnPlatform::ElementHandle &element,
                    std::uint16_t &out);
 bool ReadLevel(const Bentley::DgnPlatform::ElementHandle &element,
