@@ -116,8 +116,13 @@ struct NamedColor {
   std::wstring name;
 };
 
+/// The design-file format's default colour table (DefaultColorTable.cpp):
+/// what a file without a colour table of its own shows.
+DGNPLATFORM_EXPORT const std::array<IntColorDef, 256>& DefaultColorTable();
+
 /// The file's colours: the 256-entry table and the named values.
 struct ColorTable {
+  /// The default colour table, no named values.
   ColorTable();
   std::array<IntColorDef, 256> index;
   std::map<UInt32, NamedColor> named;

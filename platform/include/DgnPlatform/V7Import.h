@@ -47,8 +47,8 @@
 //    (V7 levels have no elements; the ids lie past every file position). A
 //    level's by-level colour is the colour of its level-symbology word when
 //    the file has a level-symbology element, else 0.
-//  - Colours: the file's last colour table, else the platform's default
-//    table.
+//  - Colours: the file's last colour table, else the design-file format's
+//    default colour table (standin::DefaultColorTable, DesignFileData.h).
 //  - Views: one view group, the active one, named "Views", whose element id
 //    is that of the design-file header (which holds the views), with the
 //    header's eight views in order (view 0 first). A view is open when its

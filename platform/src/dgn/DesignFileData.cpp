@@ -11,12 +11,6 @@
 namespace standin {
 namespace {
 
-// The layer's default colour table: eight primaries, then a grey ramp.
-constexpr IntColorDef kPrimaries[8] = {
-    {255, 255, 255, 0}, {0, 0, 255, 0},   {0, 255, 0, 0},   {255, 0, 0, 0},
-    {255, 255, 0, 0},   {255, 0, 255, 0}, {255, 127, 0, 0}, {0, 255, 255, 0},
-};
-
 std::wstring RegistryKey(const std::wstring& path) {
   std::wstring key = path;
   for (wchar_t& c : key) {
@@ -41,16 +35,7 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-ColorTable::ColorTable() {
-  for (size_t i = 0; i < index.size(); ++i) {
-    if (i < 8) {
-      index[i] = kPrimaries[i];
-    } else {
-      Byte grey = static_cast<Byte>(i);
-      index[i] = IntColorDef{grey, grey, grey, 0};
-    }
-  }
-}
+ColorTable::ColorTable() : index(DefaultColorTable()) {}
 
 DesignFileData::DesignFileData() {
   dictionary.id = kDictionaryModelId;

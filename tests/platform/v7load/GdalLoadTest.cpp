@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Bentley/BeConsole.h"
+#include "DgnPlatform/DgnColorMap.h"
 #include "DgnV7/Examples.h"
 #include "DgnV7/Linkage.h"
 #include "LoadTestSupport.h"
@@ -324,6 +325,62 @@ TEST(GdalCrossCheck, OgrinfoReportsWhatThePlatformLoadsFromOurFiles) {
     Opened opened = Open(path);
     ASSERT_EQ(opened.status, 0);
     ExpectSameFeatures(opened, path, dir.Path());
+  }
+}
+
+// --- Colours of files without a colour table ---------------------------------
+
+// The pen colour of an OGR style string, "#rrggbb" as GDAL prints it.
+std::string PenColor(const std::string& style) {
+  size_t at = style.find("c:#");
+  return at == std::string::npos ? std::string() : style.substr(at + 2, 7);
+}
+
+std::string HexOf(const IntColorDef& color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
+  return text;
+}
+
+// One line per colour index, in a file of GDAL's and in one of the project's
+// writer, neither with a colour table: the platform answers for every index
+// the colour GDAL's style strings give it.
+TEST(GdalColours, EveryIndexOfAFileWithoutAColourTableHasGdalsColour) {
+  if (!DgnV7::GdalToolsAvailable())
+    GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
+  ScratchDir dir;
+  json features = json::array();
+  DgnV7::FileDescription ours;
+  for (int index = 0; index < 256; ++index) {
+    features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", {At(index, 0, 0, false), At(index, 1, 0, false)}}},
+                                  {{"Level", 1}, {"ColorIndex", index}}));
+    DgnV7::ElementDescription line;
+    line.color = index;
+    line.payload = DgnV7::LinePayload{{index * 100.0, 0, 0}, {index * 100.0, 100, 0}};
+    ours.elements.push_back(line);
+  }
+  std::ofstream(dir.File("colours.geojson")) << json{{"type", "FeatureCollection"}, {"features", features}}.dump();
+  std::string gdalPath = dir.File("gdal.dgn");
+  ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN '" + gdalPath + "' '" + dir.File("colours.geojson") + "'",
+                              dir.File("ogr2ogr.txt")),
+            0);
+  for (const std::string& path : {gdalPath, Write(dir, "ours.dgn", DgnV7::Encode(ours).bytes)}) {
+    SCOPED_TRACE(path);
+    Opened opened = Open(path);
+    ASSERT_EQ(opened.status, 0);
+    std::vector<standin::ElementDataPtr> lines = RecordsOf(opened.Model()->GetGraphicElementsP());
+    std::vector<DgnV7::OgrFeature> gdal = DgnV7::ReadWithOgrinfo(path, dir.Path());
+    ASSERT_EQ(lines.size(), 256u);
+    ASSERT_EQ(gdal.size(), 256u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      UInt32 index = lines[i]->Element()->GetColor();
+      ASSERT_EQ(int(index), gdal[i].IntField("ColorIndex"));
+      IntColorDef color{};
+      ASSERT_EQ(DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr, nullptr, nullptr, index,
+                                                     opened.file.get()),
+                SUCCESS);
+      EXPECT_EQ(HexOf(color), PenColor(gdal[i].style)) << "colour index " << index;
+    }
   }
 }
 

@@ -542,17 +542,21 @@ TEST(V7LoadViews, ViewsAnswerStoredFlagsGeometryAndLevelMasks) {
   }
 }
 
-TEST(V7LoadColours, WithoutAColourTableTheDefaultTableStands) {
+TEST(V7LoadColours, WithoutAColourTableTheFormatsDefaultTableStands) {
   ScratchDir dir;
   Opened opened = OpenDescribed(dir, DgnV7::SiteSampleFile());
   ASSERT_EQ(opened.status, 0);
-  standin::ColorTable defaults;
-  for (UInt32 index : {0u, 3u, 200u, 255u}) {
+  const struct {
+    UInt32 index;
+    IntColorDef color;
+  } cases[] = {{0, {255, 255, 255, 0}}, {3, {255, 0, 0, 0}},     {14, {176, 176, 176, 0}},
+               {83, {180, 0, 0, 0}},    {200, {75, 75, 75, 0}},  {255, {28, 0, 100, 0}}};
+  for (const auto& c : cases) {
     IntColorDef color{};
-    ASSERT_EQ(DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr, nullptr, nullptr, index,
+    ASSERT_EQ(DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr, nullptr, nullptr, c.index,
                                                    opened.file.get()),
               SUCCESS);
-    EXPECT_EQ(color, defaults.index[index]) << index;
+    EXPECT_EQ(color, c.color) << c.index;
   }
 }
 
