@@ -7,8 +7,8 @@
 #include "geometry/DGNLineData.h"
 #include "geometry/DGNNurbsCrvData.h"
 #include "geometry/DGNPolyLineData.h"
-#include "model/DGNPropertyUtilAttach.h"
-#include "model/DGNPropertyUtilCollect.h"
+#include "properties/DGNPropertyUtilAttach.h"
+#include "properties/DGNPropertyUtilCollect.h"
 #include "producer/AssertionPoint.h"
 
 #include "vesk/api/NumericConverter.h"

@@ -8,7 +8,7 @@
 #ifndef VESK_DGN_MODEL_DGNOBJECTPROPERTIES_H
 #define VESK_DGN_MODEL_DGNOBJECTPROPERTIES_H
 
-#include "model/DGNPropertyUtilAttach.h"
+#include "properties/DGNPropertyUtilAttach.h"
 
 #include "vesk/api/IdSet.h"
 

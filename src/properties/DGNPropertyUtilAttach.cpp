@@ -1,6 +1,6 @@
 //===- DGNPropertyUtilAttach.cpp - The two steps that attach a property ---===//
 
-#include "model/DGNPropertyUtilAttach.h"
+#include "properties/DGNPropertyUtilAttach.h"
 
 #include "model/DGNUniverse.h"
 #include "producer/DGNProducerImpl.h"

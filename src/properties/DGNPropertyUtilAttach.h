@@ -11,12 +11,12 @@
 // The id step always appends (the same property twice gives two entries).
 // The database step asks for the current producer context anew on each call;
 // no context, no universe or no database makes it do nothing. A null
-// property makes either step do nothing. The system never deletes a property
+// property makes either step do nothing. The library never deletes a property
 // after handing it over.
 //
 //===----------------------------------------------------------------------===//
-#ifndef VESK_DGN_MODEL_DGNPROPERTYUTILATTACH_H
-#define VESK_DGN_MODEL_DGNPROPERTYUTILATTACH_H
+#ifndef VESK_DGN_PROPERTIES_DGNPROPERTYUTILATTACH_H
+#define VESK_DGN_PROPERTIES_DGNPROPERTYUTILATTACH_H
 
 #include "vesk/api/IdSet.h"
 
@@ -33,4 +33,4 @@ void AddPropertyToDatabase(const IProperty *property);
 
 } // namespace Vesk
 
-#endif // VESK_DGN_MODEL_DGNPROPERTYUTILATTACH_H
+#endif // VESK_DGN_PROPERTIES_DGNPROPERTYUTILATTACH_H

@@ -5,7 +5,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "model/DGNPropertyUtilCollect.h"
+#include "properties/DGNPropertyUtilCollect.h"
 
 namespace Vesk {
 

@@ -11,8 +11,8 @@
 // carries element properties for now.
 //
 //===----------------------------------------------------------------------===//
-#ifndef VESK_DGN_MODEL_DGNPROPERTYUTILCOLLECT_H
-#define VESK_DGN_MODEL_DGNPROPERTYUTILCOLLECT_H
+#ifndef VESK_DGN_PROPERTIES_DGNPROPERTYUTILCOLLECT_H
+#define VESK_DGN_PROPERTIES_DGNPROPERTYUTILCOLLECT_H
 
 #include "vesk/api/Strings.h"
 
@@ -34,4 +34,4 @@ CollectElementProperties(const UTF8String &prefix,
 
 } // namespace Vesk
 
-#endif // VESK_DGN_MODEL_DGNPROPERTYUTILCOLLECT_H
+#endif // VESK_DGN_PROPERTIES_DGNPROPERTYUTILCOLLECT_H
