@@ -42,6 +42,12 @@
 //   signal dispositions are restored first).
 // - Guards nest; each restores what it found.
 //
+// Builds configured with VESK_CRASH_GUARD_PASSES_FAULTS (the default of the
+// sanitizer and fuzzing builds) run the guarded call unguarded: a fault then
+// reaches the sanitizer, so that a wild pointer in the platform layer is a
+// finding rather than two console lines. CatchesFaults says which build this
+// is. The shipped build keeps the guard.
+//
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNCRASHGUARD_H
 #define VESK_DGN_MODEL_DGNCRASHGUARD_H
@@ -66,12 +72,23 @@ class DGNCrashGuard {
 public:
   DGNCrashGuard() = delete;
 
+#ifdef VESK_CRASH_GUARD_PASSES_FAULTS
+  static constexpr bool CatchesFaults = false;
+#else
+  static constexpr bool CatchesFaults = true;
+#endif
+
   /// Runs \p call; true when it returned, false after a memory fault inside
   /// it (both console lines written).
   template <class Call> static bool Run(Call &&call) {
-    using Target = std::remove_reference_t<Call>;
-    return RunGuarded(&Invoke<Target>,
-                      const_cast<void *>(static_cast<const void *>(&call)));
+    if constexpr (!CatchesFaults) {
+      call();
+      return true;
+    } else {
+      using Target = std::remove_reference_t<Call>;
+      return RunGuarded(&Invoke<Target>,
+                        const_cast<void *>(static_cast<const void *>(&call)));
+    }
   }
 
 private:

@@ -6,6 +6,7 @@
 #include "geometry/DGNCurve.h"
 #include "geometry/DGNGeometryUtilCurveExtraction.h"
 #include "geometry/DGNGeometryUtilElementGeometry.h"
+#include "model/DGNCrashGuard.h"
 
 #include "vesk/api/StringUtil.h"
 
@@ -62,6 +63,8 @@ build::FileBuilder Model2d(std::function<void(ModelBuilder &)> fill, bool is3d =
 }
 
 TEST(GuardedExtraction, AFaultCostsTheCurvesAndLeavesTheConsoleLines) {
+  if (!DGNCrashGuard::CatchesFaults)
+    GTEST_SKIP() << "faults pass the guard in this build";
   ElementWalk walk(Model2d([](ModelBuilder &m) { m.Line(10, {0, 0, 0}, {1, 0, 0}); }), true);
   GeometryInfo &info = walk.Record(10);
   ASSERT_TRUE(DGNGeometryUtil::ElementToCurveVectorGuarded(&info).IsValid());

@@ -37,7 +37,11 @@ void *CurrentHandler() {
 
 class CrashGuard : public ::testing::Test {
 protected:
-  void SetUp() override { Console::Clear(); }
+  void SetUp() override {
+    if (!DGNCrashGuard::CatchesFaults)
+      GTEST_SKIP() << "faults pass the guard in this build";
+    Console::Clear();
+  }
   standin::testing::ScopedFaults faults;
 };
 
@@ -130,6 +134,13 @@ TEST_F(CrashGuard, AFaultOnAnotherThreadGoesToTheHostsHandling) {
 TEST_F(CrashGuard, AFaultOutsideEveryGuardIsNotCaught) {
   DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); });
   EXPECT_DEATH(standin::faults::RaiseMemoryFault(), "");
+}
+
+// In sanitizer and fuzzing builds a fault in a guarded call is a finding.
+TEST(CrashGuardPassingFaults, AFaultInAGuardedCallReachesTheSanitizer) {
+  if (DGNCrashGuard::CatchesFaults)
+    GTEST_SKIP() << "the guard catches faults in this build";
+  EXPECT_DEATH(DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); }), "SEGV");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "DesignTestSupport.h"
 #include "ProducerRunSupport.h"
 
+#include "model/DGNCrashGuard.h"
 #include "model/DGNLayer.h"
 #include "model/DGNPart.h"
 #include "model/DGNUtilLayers.h"
@@ -108,6 +109,8 @@ TEST_F(Layers, NothingWithoutAnOwnerSetOrAModel) {
 }
 
 TEST_F(Layers, AFaultingLevelLookupCostsOnlyThatLayer) {
+  if (!DGNCrashGuard::CatchesFaults)
+    GTEST_SKIP() << "faults pass the guard in this build";
   standin::testing::ScopedFaults faults;
   faults.Arm(standin::faults::Site::LevelLookup, 5, 1);
   IdSet owned;
