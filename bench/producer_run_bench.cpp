@@ -1,58 +1,113 @@
 // The producer's whole run on generated V7 design files of 10^4 to 10^6
-// curve elements (lines, line strings, shapes, arcs, ellipses and complex
-// chains) in one 2D model, as a host drives it: construct the producer,
-// BeginProcess, EndProcess. The model becomes one part whose children are the
-// curves, so the run covers the open, the load, the part walk, the curve
-// builders and the registration of every object.
+// elements of mixed kinds (lines, line strings, shapes, arcs, ellipses,
+// texts and complex chains with their components) in one 2D model, as a
+// host drives it with no options object: construct the producer,
+// BeginProcess, EndProcess. The model becomes one part whose children are
+// the curves, so the run covers the open, the load, the part walk, the
+// curve builders, the styles, the layers and the registration of every
+// object.
 //
-// Counters: elements, objects (registered by the run, the file and the part
-// included) and us_per_element. Time per element must stay flat from one
-// size to the next.
+//   BM_ProduceFile     the run alone
+//   BM_ProduceAndWalk  the run and, before EndProcess, a host walk of every
+//                      object from the root through the host interfaces
+//                      (the test kit's description of each object, asked
+//                      one object at a time and dropped)
+//
+// Counters: elements, objects (reached by the walk), us_per_element, and peak_B_per_element: the resident memory the run
+// adds at its peak, measured by resetting the process's high-water mark
+// before it, per element. Time and memory per element must stay flat from
+// one size to the next.
+//
+// With V7_BENCH_DIR set the generated files are kept in that folder and
+// reused by the next run (see GeneratedV7Files.h).
 #include <benchmark/benchmark.h>
 
 #include "GeneratedV7Files.h"
+#include "ProcessMemory.h"
 
 #include "producer/DGNProducer.h"
 
 #include "vesk/api/IdSet.h"
-#include "vesk/api/interfaces/IFile.h"
-#include "vesk/api/interfaces/IPart.h"
+#include "vesk/api/interfaces/IObject.h"
+#include "vesk/testkit/ObjectWalker.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
-const bench::GeneratedFile &CurveFile(std::size_t wanted) {
-  return bench::GeneratedV7File("curves", wanted,
-                                {"line", "line string", "shape", "arc", "ellipse", "complex chain"});
+const bench::GeneratedFile &MixedFile(std::size_t wanted) {
+  return bench::GeneratedV7File("mixed-2d", wanted,
+                                {"line", "line string", "shape", "arc", "ellipse", "text",
+                                 "complex chain"});
 }
 
-/// The number of children of the file's first part, or 0.
-std::size_t PartChildren(Vesk::IProducer &producer) {
-  auto *file = dynamic_cast<Vesk::IFile *>(producer.Load(producer.RootObjectId().Id()));
-  if (!file || file->NumberOfChildren() == 0)
-    return 0;
-  auto *part = dynamic_cast<Vesk::IPart *>(producer.Load(file->Child(0).Id()));
-  return part ? part->NumberOfChildren() : 0;
-}
-
-void BM_ProduceFile(benchmark::State &state) {
-  const bench::GeneratedFile &file = CurveFile(static_cast<std::size_t>(state.range(0)));
-  std::size_t children = 0;
-  for (auto _ : state) {
-    Vesk::DGNProducer producer(Vesk::UTF16String(file.path.c_str()), nullptr);
-    producer.BeginProcess(Vesk::IdSet(), nullptr, nullptr);
-    state.PauseTiming();
-    children = PartChildren(producer);
-    state.ResumeTiming();
-    producer.EndProcess();
+/// Visits every object reached from the root as a host does, describing
+/// each through its interfaces; answers the number of objects visited.
+std::size_t WalkEveryObject(Vesk::IProducer &producer) {
+  const Vesk::WalkOptions options;
+  std::unordered_set<Vesk::UTF8String> visited;
+  std::vector<Vesk::UTF8String> pending{producer.RootObjectId().Id()};
+  std::size_t objects = 0;
+  while (!pending.empty()) {
+    const Vesk::UTF8String id = std::move(pending.back());
+    pending.pop_back();
+    if (!visited.insert(id).second)
+      continue;
+    const Vesk::IObject *object = producer.Load(id);
+    if (object == nullptr)
+      continue;
+    std::vector<Vesk::UTF8String> reached;
+    benchmark::DoNotOptimize(
+        Vesk::ObjectWalker::DescribeObject(*object, options, nullptr, reached));
+    ++objects;
+    for (auto it = reached.rbegin(); it != reached.rend(); ++it)
+      pending.push_back(*it);
   }
-  if (children == 0)
-    state.SkipWithError("the generated file produced no curves");
-  state.counters["elements"] = static_cast<double>(file.elementCount);
-  state.counters["part_children"] = static_cast<double>(children);
-  state.counters["us_per_element"] = benchmark::Counter(
-      static_cast<double>(file.elementCount) * 1e-6,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  return objects;
 }
+
+void ReportPerElement(benchmark::State &state, const bench::GeneratedFile &file,
+                      std::size_t objects, double peakBytes) {
+  const double elements = static_cast<double>(file.elementCount);
+  state.counters["elements"] = elements;
+  if (objects > 1)
+    state.counters["objects"] = static_cast<double>(objects);
+  state.counters["peak_B_per_element"] = peakBytes / elements;
+  state.counters["us_per_element"] = benchmark::Counter(
+      elements * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void RunProducer(benchmark::State &state, bool walk) {
+  const bench::GeneratedFile &file = MixedFile(static_cast<std::size_t>(state.range(0)));
+  std::size_t objects = 0;
+  double peakBytes = 0;
+  bench::PeakMemory peak;
+  for (auto _ : state) {
+    state.PauseTiming();
+    peak.Start();
+    state.ResumeTiming();
+    {
+      Vesk::DGNProducer producer(Vesk::UTF16String(file.path.c_str()), nullptr);
+      producer.BeginProcess(Vesk::IdSet(), nullptr, nullptr);
+      objects = walk ? WalkEveryObject(producer) : producer.RootObjectId().IsEmpty() ? 0 : 1;
+      producer.EndProcess();
+    }
+    state.PauseTiming();
+    peakBytes = std::max(peakBytes, peak.PeakBytes());
+    state.ResumeTiming();
+  }
+  if (objects == 0)
+    state.SkipWithError("the generated file produced no objects");
+  ReportPerElement(state, file, objects, peakBytes);
+}
+
+void BM_ProduceFile(benchmark::State &state) { RunProducer(state, false); }
+void BM_ProduceAndWalk(benchmark::State &state) { RunProducer(state, true); }
+
 BENCHMARK(BM_ProduceFile)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProduceAndWalk)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,10 +15,8 @@
 // next run, so that a run under `/usr/bin/time -v` with
 // --benchmark_filter=BM_LoadDgnFile/1000000 measures the load alone.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <algorithm>
 #include <string>
 
 #include "Bentley/WString.h"
@@ -26,6 +24,7 @@
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/DgnModel.h"
 #include "GeneratedV7Files.h"
+#include "ProcessMemory.h"
 
 namespace {
 
@@ -41,23 +40,6 @@ const GeneratedFile& FileOf(std::size_t wanted) {
                          {"line", "line string", "shape", "arc", "ellipse", "text", "complex chain", "cell"});
 }
 
-// Resident and peak resident memory of the process, in kB.
-long StatusValue(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(key, 0) == 0)
-      return std::atol(line.c_str() + std::char_traits<char>::length(key));
-  }
-  return 0;
-}
-
-// Sets the peak resident memory to the current one (Linux).
-void ResetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-}
-
 // Loads the file and fills its model, as the system's open does.
 std::size_t Load(const std::string& path) {
   DgnDocumentPtr document = DgnDocument::CreateForLocalFile(Bentley::WString::FromUtf8(path));
@@ -71,15 +53,14 @@ std::size_t Load(const std::string& path) {
 void BM_LoadDgnFile(benchmark::State& state) {
   const GeneratedFile& file = FileOf(static_cast<std::size_t>(state.range(0)));
   double peakMegabytes = 0;
+  bench::PeakMemory peak;
   for (auto _ : state) {
     state.PauseTiming();
-    malloc_trim(0);
-    long before = StatusValue("VmRSS:");
-    ResetPeak();
+    peak.Start();
     state.ResumeTiming();
     std::size_t loaded = Load(file.path);
     state.PauseTiming();
-    peakMegabytes = std::max(peakMegabytes, (StatusValue("VmHWM:") - before) / 1024.0);
+    peakMegabytes = std::max(peakMegabytes, peak.PeakBytes() / (1024.0 * 1024.0));
     if (loaded == 0)
       state.SkipWithError("the generated file did not load");
     state.ResumeTiming();
