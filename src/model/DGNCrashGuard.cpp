@@ -12,7 +12,11 @@
 #define NOGDI
 #include <windows.h>
 #else
+#include <pthread.h>
 #include <setjmp.h>
+#include <ucontext.h>
+
+#include <mutex>
 #endif
 
 namespace Vesk {
@@ -67,45 +71,32 @@ bool DGNCrashGuard::RunGuarded(void (*thunk)(void *), void *context) {
 
 namespace {
 
-/// One active guard of a thread: where a fault returns to, and the guard
-/// around it.
+/// One active guard of a thread: where a fault returns to, the guard around
+/// it, and the signal mask to restore on the way back.
 struct GuardFrame {
   sigjmp_buf resume;
   GuardFrame *outer = nullptr;
+  sigset_t faultMask;
+  bool restoreMask = false;
 };
 
 thread_local GuardFrame *innermostGuard = nullptr;
 
-/// The SIGSEGV disposition the host had before the outermost guard, and how
-/// many guards are installed.
+/// The SIGSEGV disposition the guard's handler replaced; written once,
+/// before the handler is installed.
 struct sigaction hostDisposition;
-int installedGuards = 0;
+std::once_flag handlerInstalled;
 
 void onSegmentationFault(int signalNumber, siginfo_t *info, void *context);
 
-/// Installs the guard's handler for its lifetime and restores the
-/// disposition it found.
-class ScopedHandler {
-public:
-  ScopedHandler() {
-    struct sigaction action = {};
-    action.sa_sigaction = &onSegmentationFault;
-    action.sa_flags = SA_SIGINFO;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGSEGV, &action, &previous);
-    if (installedGuards++ == 0)
-      hostDisposition = previous;
-  }
-  ~ScopedHandler() {
-    --installedGuards;
-    sigaction(SIGSEGV, &previous, nullptr);
-  }
-  ScopedHandler(const ScopedHandler &) = delete;
-  ScopedHandler &operator=(const ScopedHandler &) = delete;
-
-private:
-  struct sigaction previous;
-};
+/// Installs the guard's handler for the rest of the process.
+void installHandler() {
+  struct sigaction action = {};
+  action.sa_sigaction = &onSegmentationFault;
+  action.sa_flags = SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGSEGV, &action, &hostDisposition);
+}
 
 /// Links a frame as the thread's innermost guard for its lifetime.
 class ScopedFrame {
@@ -139,10 +130,14 @@ void forwardToHost(int signalNumber, siginfo_t *info, void *context) {
 }
 
 void onSegmentationFault(int signalNumber, siginfo_t *info, void *context) {
-  if (!innermostGuard) {
+  GuardFrame *frame = innermostGuard;
+  if (!frame) {
     forwardToHost(signalNumber, info, context);
     return;
   }
+  // The mask of the interrupted code, SIGSEGV not blocked in it.
+  frame->faultMask = static_cast<const ucontext_t *>(context)->uc_sigmask;
+  frame->restoreMask = true;
   DGNUtil::OnAccessViolationSignal(signalNumber);
 }
 
@@ -150,15 +145,23 @@ void onSegmentationFault(int signalNumber, siginfo_t *info, void *context) {
 
 void DGNUtil::OnAccessViolationSignal(int signalNumber) {
   Bentley::BeConsole::Printf("Signal %d \n", signalNumber);
-  if (GuardFrame *frame = innermostGuard)
-    siglongjmp(frame->resume, 1);
+  GuardFrame *frame = innermostGuard;
+  if (!frame)
+    return;
+  if (frame->restoreMask) {
+    frame->restoreMask = false;
+    pthread_sigmask(SIG_SETMASK, &frame->faultMask, nullptr);
+  }
+  siglongjmp(frame->resume, 1);
 }
 
 bool DGNCrashGuard::RunGuarded(void (*thunk)(void *), void *context) {
+  std::call_once(handlerInstalled, installHandler);
   GuardFrame frame;
-  ScopedHandler handler;
   ScopedFrame linked(frame);
-  if (sigsetjmp(frame.resume, 1) != 0) {
+  // Saving the mask would cost a system call per guarded call; the fault
+  // path restores it instead.
+  if (sigsetjmp(frame.resume, 0) != 0) {
     reportCaught(DGNUtil::AccessViolationText);
     return false;
   }

@@ -16,31 +16,35 @@
 // Nothing reaches the host's event manager.
 //
 // How it is built:
-// - POSIX: the guard installs OnAccessViolationSignal for SIGSEGV with
-//   sigaction only for the length of the one guarded call,
-//   records a sigsetjmp point for the calling thread, and restores the
-//   previous dispositions afterwards, on every way out. The handler returns
-//   to that point with siglongjmp, which also restores the signal mask.
-//   A fault on a thread that is not inside a guard goes to the disposition
-//   the host had before the outermost guard: its handler is called, or (for
-//   the default action) that disposition is reinstated and the faulting
-//   instruction runs again under it. The disposition is process-wide, so
-//   guards are meant for the one producing thread: guarded calls on several
-//   threads at once are not supported.
+// - POSIX: the first guard of the process installs the guard's SIGSEGV
+//   handler with sigaction, once, and leaves it installed; the disposition it
+//   replaced is kept as the host's. Each guarded call then costs no system
+//   call: it links a frame with a sigsetjmp point (the signal mask is not
+//   saved) as the calling thread's innermost guard and unlinks it afterwards.
+//   On a fault inside the call the handler restores the signal mask the
+//   thread had when the fault happened (the kernel blocks SIGSEGV while the
+//   handler runs) and returns to that point with siglongjmp.
+//   A fault on a thread that is not inside a guard goes to the host's
+//   disposition: its handler is called, or (for the default action) that
+//   disposition is reinstated and the faulting instruction runs again under
+//   it. Guarded calls may run on several threads at once; each thread
+//   recovers its own faults.
+//   A host that installs a SIGSEGV handler of its own after the first guard
+//   replaces the guard's; the guard keeps working when that handler hands
+//   faults it does not handle to the one it replaced, as crash reporters do.
 // - Windows: the call runs inside __try with a filter that accepts only
 //   access violations (EXCEPTION_ACCESS_VIOLATION); the filter reports
 //   signal 11 (SIGSEGV) as the handler does. No process-wide state changes.
 // - Under AddressSanitizer the guard works the same way: ASan lets a program
-//   install its own SIGSEGV handler for the length of the call.
+//   install its own SIGSEGV handler, and ASan's becomes the host's.
 //
 // Rules for the guarded call:
 // - Keep it to the one platform call. Everything the call's frames hold is
 //   abandoned on a fault (no destructors run), so the call must not own
 //   anything that needs releasing: write its answer to a variable declared
 //   outside the guard.
-// - C++ exceptions are not caught: they leave Run as they came (the previous
-//   signal dispositions are restored first).
-// - Guards nest; each restores what it found.
+// - C++ exceptions are not caught: they leave Run as they came.
+// - Guards nest; a fault returns to the innermost one.
 //
 // Builds configured with VESK_CRASH_GUARD_PASSES_FAULTS (the default of the
 // sanitizer and fuzzing builds) run the guarded call unguarded: a fault then

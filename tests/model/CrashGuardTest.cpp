@@ -10,7 +10,10 @@
 #include "DgnPlatform/FaultInjection.h"
 #include "DgnPlatformTesting/Faults.h"
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <pthread.h>
 #include <setjmp.h>
 #include <stdexcept>
 #include <string>
@@ -61,16 +64,57 @@ TEST_F(CrashGuard, AFaultInTheLevelLookupCostsOnlyThatLookup) {
   EXPECT_TRUE(Console::CapturedLines().empty());
 }
 
-TEST_F(CrashGuard, TheHandlerIsInstalledOnlyAroundTheGuardedCall) {
-  void *before = CurrentHandler();
-  void *during = nullptr;
-  EXPECT_TRUE(DGNCrashGuard::Run([&] { during = CurrentHandler(); }));
-  EXPECT_NE(during, before);
-  EXPECT_EQ(CurrentHandler(), before);
+// Runs \p check in a fresh process (no guard has run there yet); it passes
+// when \p check answers true.
+template <class Check> void ExpectInFreshProcess(Check check) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(check() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
 
-  EXPECT_FALSE(DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); }));
-  EXPECT_EQ(CurrentHandler(), before);
-  EXPECT_EQ(Console::CapturedLines(), FaultLines);
+TEST_F(CrashGuard, TheHandlerIsInstalledOnceAndStaysInstalled) {
+  ExpectInFreshProcess([] {
+    void *before = CurrentHandler();
+    void *during = nullptr;
+    const bool returned = DGNCrashGuard::Run([&] { during = CurrentHandler(); });
+    const bool recovered = !DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); });
+    return returned && recovered && during != before && CurrentHandler() == during;
+  });
+}
+
+TEST_F(CrashGuard, TheFaultPathRestoresTheSignalMask) {
+  sigset_t blocked, saved, now;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGUSR1);
+  pthread_sigmask(SIG_BLOCK, &blocked, &saved);
+  // A second fault is recovered only if the first one's SIGSEGV was unblocked.
+  for (int fault = 0; fault < 2; ++fault)
+    EXPECT_FALSE(DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); }));
+  pthread_sigmask(SIG_SETMASK, &saved, &now);
+  EXPECT_FALSE(sigismember(&now, SIGSEGV));
+  EXPECT_TRUE(sigismember(&now, SIGUSR1)) << "the caller's mask is kept";
+  std::vector<std::string> twice = FaultLines;
+  twice.insert(twice.end(), FaultLines.begin(), FaultLines.end());
+  EXPECT_EQ(Console::CapturedLines(), twice);
+}
+
+TEST_F(CrashGuard, GuardedCallsOnSeveralThreadsEachRecoverTheirOwnFaults) {
+  constexpr int kThreads = 4, kFaultsPerThread = 25;
+  std::atomic<int> recovered{0}, returned{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < kFaultsPerThread; ++i) {
+        if (!DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); }))
+          ++recovered;
+        if (DGNCrashGuard::Run([] {}))
+          ++returned;
+      }
+    });
+  for (std::thread &thread : threads)
+    thread.join();
+  EXPECT_EQ(recovered, kThreads * kFaultsPerThread);
+  EXPECT_EQ(returned, kThreads * kFaultsPerThread);
+  EXPECT_EQ(Console::CapturedLines().size(), 2u * kThreads * kFaultsPerThread);
 }
 
 TEST_F(CrashGuard, GuardsNestAndEachRecoversItsOwnCall) {
@@ -88,12 +132,12 @@ TEST_F(CrashGuard, GuardsNestAndEachRecoversItsOwnCall) {
   }));
 }
 
-TEST_F(CrashGuard, ExceptionsPassThroughAndTheDispositionIsRestored) {
-  void *before = CurrentHandler();
+TEST_F(CrashGuard, ExceptionsPassThroughAndLeaveNoGuardBehind) {
   EXPECT_THROW(DGNCrashGuard::Run([] { throw std::runtime_error("not a fault"); }),
                std::runtime_error);
-  EXPECT_EQ(CurrentHandler(), before);
   EXPECT_TRUE(Console::CapturedLines().empty());
+  // The thrown-through guard is unlinked: a fault now is outside every guard.
+  EXPECT_DEATH(standin::faults::RaiseMemoryFault(), "");
 }
 
 // A host handler that recovers its own thread's faults.
@@ -105,30 +149,38 @@ void HostHandler(int) {
     siglongjmp(*hostResume, 1);
 }
 
-TEST_F(CrashGuard, AFaultOnAnotherThreadGoesToTheHostsHandling) {
-  struct sigaction host = {}, previous = {};
-  host.sa_handler = &HostHandler;
-  sigemptyset(&host.sa_mask);
-  sigaction(SIGSEGV, &host, &previous);
-  hostFaults = 0;
+/// Faults on this thread and answers whether the host's handler recovered.
+bool FaultWithHostRecovery() {
+  sigjmp_buf resume;
+  hostResume = &resume;
+  const bool recovered = sigsetjmp(resume, 1) != 0;
+  if (!recovered)
+    standin::faults::RaiseMemoryFault();
+  hostResume = nullptr;
+  return recovered;
+}
 
-  bool otherThreadRecovered = false;
-  EXPECT_TRUE(DGNCrashGuard::Run([&] {
-    std::thread other([&] {
-      sigjmp_buf resume;
-      hostResume = &resume;
-      if (sigsetjmp(resume, 1) == 0)
-        standin::faults::RaiseMemoryFault();
-      else
-        otherThreadRecovered = true;
-      hostResume = nullptr;
+// A host that installed its handler before the producer's first guard keeps
+// every fault outside the guards, on the guarding thread and on others.
+TEST_F(CrashGuard, FaultsOutsideTheGuardsGoToTheHostsHandler) {
+  ExpectInFreshProcess([] {
+    struct sigaction host = {};
+    host.sa_handler = &HostHandler;
+    sigemptyset(&host.sa_mask);
+    sigaction(SIGSEGV, &host, nullptr);
+    hostFaults = 0;
+
+    const bool guardRecovered = !DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); });
+    Console::Clear();
+    const bool sameThread = FaultWithHostRecovery();
+    bool otherThread = false;
+    DGNCrashGuard::Run([&] {
+      std::thread other([&] { otherThread = FaultWithHostRecovery(); });
+      other.join();
     });
-    other.join();
-  }));
-  EXPECT_TRUE(otherThreadRecovered);
-  EXPECT_EQ(hostFaults, 1);
-  EXPECT_TRUE(Console::CapturedLines().empty()) << "the guard did not see it";
-  sigaction(SIGSEGV, &previous, nullptr);
+    return guardRecovered && sameThread && otherThread && hostFaults == 2 &&
+           Console::CapturedLines().empty();
+  });
 }
 
 TEST_F(CrashGuard, AFaultOutsideEveryGuardIsNotCaught) {
