@@ -8,7 +8,9 @@
 #include "TestSupport.h"
 
 #include "vesk/api/interfaces/ICurve.h"
+#include "vesk/api/interfaces/ILayer.h"
 #include "vesk/api/interfaces/IPoint.h"
+#include "vesk/api/interfaces/IRenderStyle.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,7 @@
 #include <ostream>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -162,5 +165,86 @@ INSTANTIATE_TEST_SUITE_P(
                     "ORIGIN=-1000,-2000,-5",
                     1200, 3400, 0.001}),
     [](const auto &param) { return std::string(param.param.name); });
+
+/// The pen colour of an OGR style string, "#rrggbb" as GDAL prints it.
+std::string PenColor(const std::string &style) {
+  const std::size_t at = style.find("c:#");
+  return at == std::string::npos ? std::string() : style.substr(at + 2, 7);
+}
+
+std::string HexOf(const Color &color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", color.Red(), color.Green(), color.Blue());
+  return text;
+}
+
+/// GDAL writes features without a Level field on level 0, and the symbology
+/// of complex chains and shapes on their header alone (the components stay
+/// at level 0 and colour 0): every child is a member of the default level's
+/// layer and has the colour that GDAL reports for it.
+TEST(GdalFilesOnLevelZero, ChildrenAreOnTheDefaultLayerInTheColoursOgrinfoReports) {
+  if (!DgnV7::GdalToolsAvailable())
+    GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
+  auto coloured = [](json geometry, int colorIndex) {
+    json feature = Feature(std::move(geometry));
+    feature["properties"]["ColorIndex"] = colorIndex;
+    return feature;
+  };
+  json features = json::array();
+  features.push_back(coloured(
+      {{"type", "LineString"}, {"coordinates", json::array({Coordinate(0, 0, 0, false), Coordinate(5, 5, 0, false)})}},
+      83));
+  json longLine = json::array();
+  for (int i = 0; i < 150; ++i)
+    longLine.push_back(Coordinate(i, std::sin(i / 10.0), 0, false));
+  features.push_back(coloured({{"type", "LineString"}, {"coordinates", longLine}}, 14));
+  json circle = json::array();
+  for (int i = 0; i < 120; ++i) {
+    const double t = i * 2 * std::acos(-1.0) / 120;
+    circle.push_back(Coordinate(200 + 30 * std::cos(t), 30 * std::sin(t), 0, false));
+  }
+  circle.push_back(circle.front());
+  features.push_back(coloured({{"type", "Polygon"}, {"coordinates", json::array({circle})}}, 200));
+  json square = json::array({Coordinate(0, 0, 0, false), Coordinate(9, 0, 0, false), Coordinate(9, 9, 0, false),
+                             Coordinate(0, 9, 0, false), Coordinate(0, 0, 0, false)});
+  features.push_back(coloured({{"type", "Polygon"}, {"coordinates", json::array({square})}}, 10));
+  DgnV7::TempDir dir;
+  std::ofstream(dir.File("input.geojson")) << json{{"type", "FeatureCollection"}, {"features", features}}.dump();
+  const std::string dgn = dir.File("output.dgn");
+  ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN '" + dgn + "' '" + dir.File("input.geojson") + "'",
+                              dir.File("ogr2ogr.txt")),
+            0);
+  const std::vector<DgnV7::OgrFeature> reported = DgnV7::ReadWithOgrinfo(dgn, dir.path());
+  ASSERT_EQ(reported.size(), features.size());
+
+  ProducedPart produced(dgn);
+  ASSERT_NE(produced.part, nullptr);
+  const std::vector<IObject *> children = produced.Children();
+  ASSERT_EQ(children.size(), reported.size());
+  const std::vector<int> types{4, 12, 14, 6};
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    SCOPED_TRACE("feature " + std::to_string(reported[i].fid));
+    EXPECT_EQ(reported[i].IntField("Type"), types[i]);
+    EXPECT_EQ(reported[i].IntField("Level"), 0);
+    const auto *curve = dynamic_cast<const ICurve *>(children[i]);
+    ASSERT_NE(curve, nullptr);
+    const IdSet styles = curve->Styles();
+    ASSERT_EQ(styles.Size(), 1u);
+    const auto *style = dynamic_cast<const IRenderStyle *>(produced.producer.Load(styles.At(0)));
+    ASSERT_NE(style, nullptr);
+    Color color;
+    ASSERT_EQ(style->DiffuseColor(color), IsValueSpecifiedEnum(1));
+    EXPECT_EQ(HexOf(color), PenColor(reported[i].style)) << reported[i].style;
+  }
+  const IdSet layers = produced.part->LayerSet();
+  ASSERT_EQ(layers.Size(), 1u);
+  const auto *layer = dynamic_cast<const ILayer *>(produced.producer.Load(layers.At(0)));
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->Label(), UTF16String("Default"));
+  EXPECT_EQ(layer->LayerNumber(), 64);
+  ASSERT_EQ(layer->MemberSet().Size(), children.size());
+  for (IObject *child : children)
+    EXPECT_TRUE(layer->MemberSet().Contains(child->Id()));
+}
 
 } // namespace

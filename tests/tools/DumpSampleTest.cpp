@@ -51,8 +51,8 @@ TEST(DumpSample, SummaryOfTheSampleSucceeds) {
 namespace {
 
 // The GDAL-written sample without merging: one part of three curves and a
-// point (with their render style, and the camera and view of the first open
-// view), whose coordinates (with the transform that carries the global
+// point (with their render style, the layer of the default level on which
+// GDAL puts them, and the camera and view of the first open view), whose coordinates (with the transform that carries the global
 // origin) are the GeoJSON's, in metres.
 TEST(DumpSample, TheParcelsBecomeOnePartOfCurvesAndAPoint) {
   ToolRun run = RunDump("--merge-curve-strategy 1 '" + std::string(VESK_SAMPLES_DIR) +
@@ -67,7 +67,8 @@ TEST(DumpSample, TheParcelsBecomeOnePartOfCurvesAndAPoint) {
       firstCurve = &object;
   }
   EXPECT_EQ(kinds, (std::map<std::string, int>{{"File", 1}, {"Part", 1}, {"Curve", 3}, {"Point", 1},
-                                               {"RenderStyle", 1}, {"Camera", 1}, {"View", 1}}));
+                                               {"RenderStyle", 1}, {"Layer", 1}, {"Camera", 1},
+                                               {"View", 1}}));
   ASSERT_NE(firstCurve, nullptr);
   const nlohmann::json &transform = (*firstCurve)["transform"];
   const nlohmann::json &points = (*firstCurve)["curveData"][0]["points"];

@@ -46,7 +46,11 @@
 //    names), all displayed, with element ids kLevelElementIdBase + level
 //    (V7 levels have no elements; the ids lie past every file position). A
 //    level's by-level colour is the colour of its level-symbology word when
-//    the file has a level-symbology element, else 0.
+//    the file has a level-symbology element, else 0. Then the platform's
+//    default level (kLevelDefault, 64), named "Default", with element id
+//    kV7LevelElementIdBase + 64, displayed in every view (a V7 view's level
+//    mask has no bit for it), by-level colour 0: the graphic elements on V7
+//    level 0 are on it.
 //  - Colours: the file's last colour table, else the design-file format's
 //    default colour table (standin::DefaultColorTable, DesignFileData.h).
 //  - Views: one view group, the active one, named "Views", whose element id
@@ -59,7 +63,8 @@
 //    axes. Levels whose bit of the view's level mask is clear are off in
 //    that view for model 0.
 //  - Elements: every top-level graphic element goes to model 0's graphic
-//    list, in file order; every other top-level element (the design-file
+//    list, in file order (complex chains and shapes in their header's
+//    symbology); every other top-level element (the design-file
 //    header group, colour tables, named views, reference attachments, shared
 //    cell definitions, tag set definitions and the other type 5 and 66
 //    elements) to the dictionary's control list, so a valid file always has

@@ -39,8 +39,19 @@ ModelRecord& AddModel(const DgnV7::FileHeader& header, DesignFileData& out) {
 // The colour of a level-symbology word (bits 8-15).
 UInt32 SymbologyColor(UInt16 word) { return word >> 8; }
 
+// The level of the graphic elements on V7 level 0: the platform's default
+// level. V7 views' level masks have no bit for it, so every view shows it.
+LevelRecord DefaultLevel() {
+  LevelRecord level;
+  level.id = Bentley::DgnPlatform::kLevelDefault;
+  level.elementId = kV7LevelElementIdBase + level.id;
+  level.name = L"Default";
+  level.display = true;
+  return level;
+}
+
 void AddLevels(const DgnV7::DesignFile& file, DesignFileData& out) {
-  out.levels.reserve(kLastLevel - kFirstLevel + 1);
+  out.levels.reserve(kLastLevel - kFirstLevel + 2);
   for (LevelId id = kFirstLevel; id <= kLastLevel; ++id) {
     LevelRecord level;
     level.id = id;
@@ -51,6 +62,7 @@ void AddLevels(const DgnV7::DesignFile& file, DesignFileData& out) {
       level.byLevelColor = SymbologyColor(file.levelSymbology->WordOfLevel(static_cast<int>(id)));
     out.levels.push_back(std::move(level));
   }
+  out.levels.push_back(DefaultLevel());
 }
 
 void SetColors(const DgnV7::DesignFile& file, DesignFileData& out) {

@@ -33,6 +33,14 @@ void WriteLinkages(const DgnV7::Element& element, std::vector<Byte>& bytes) {
     AppendImportedLinkage(linkage, bytes);
 }
 
+// Graphic elements on V7 level 0, which V7 does not number, go on the
+// platform's default level.
+LevelId LevelOf(const DgnV7::Element& element) {
+  if (element.level == 0 && DgnV7::IsGraphic(element))
+    return Bentley::DgnPlatform::kLevelDefault;
+  return static_cast<LevelId>(element.level);
+}
+
 void WriteHeader(const DgnV7::Element& element, bool is3d, bool isComponent, ElementData& data) {
   MSElement& el = *data.Element();
   el.SetType(static_cast<UInt16>(element.type));
@@ -40,7 +48,7 @@ void WriteHeader(const DgnV7::Element& element, bool is3d, bool isComponent, Ele
   el.SetComponent(isComponent);
   el.SetSizeInBytes(static_cast<UInt32>(data.bytes.size()));
   el.SetLinkageStart(static_cast<UInt32>(MSElement::kHeaderSize));
-  el.SetLevel(static_cast<LevelId>(element.level));
+  el.SetLevel(LevelOf(element));
   el.SetElementId(element.id);
   el.SetColor(static_cast<UInt32>(element.color));
   el.SetWeight(static_cast<UInt32>(element.weight));
@@ -63,6 +71,20 @@ AreaFill FillOf(const DgnV7::Element& element) {
     }
   }
   return fill;
+}
+
+// A component of a complex chain or shape in the header's level, colour,
+// weight and style.
+void TakeHeaderSymbology(const MSElement& header, ElementData& component) {
+  MSElement& el = *component.Element();
+  el.SetLevel(header.GetLevel());
+  el.SetColor(header.GetColor());
+  el.SetWeight(header.GetWeight());
+  el.SetStyle(header.GetStyle());
+}
+
+bool IsDrawnInHeaderSymbology(ElementKind kind) {
+  return kind == ElementKind::ComplexChain || kind == ElementKind::ComplexShape;
 }
 
 ElementKind GraphicKindOf(int type) {
@@ -102,7 +124,9 @@ ElementKind KindOf(const DgnV7::Element& element) {
   return GraphicKindOf(element.type);
 }
 
-ElementDataPtr ImportElement(const DgnV7::Element& element, bool is3d, bool isComponent) {
+namespace {
+
+std::shared_ptr<ElementData> ImportRecord(const DgnV7::Element& element, bool is3d, bool isComponent) {
   auto data = std::make_shared<ElementData>();
   data->kind = KindOf(element);
   data->payload = PayloadOf(element);
@@ -110,9 +134,20 @@ ElementDataPtr ImportElement(const DgnV7::Element& element, bool is3d, bool isCo
   WriteLinkages(element, data->bytes);
   WriteHeader(element, is3d, isComponent, *data);
   data->children.reserve(element.components.size());
-  for (const DgnV7::Element& component : element.components)
-    data->children.push_back(ImportElement(component, is3d, true));
+  bool headerGoverns = IsDrawnInHeaderSymbology(data->kind);
+  for (const DgnV7::Element& component : element.components) {
+    std::shared_ptr<ElementData> child = ImportRecord(component, is3d, true);
+    if (headerGoverns)
+      TakeHeaderSymbology(*data->Element(), *child);
+    data->children.push_back(std::move(child));
+  }
   return data;
+}
+
+}  // namespace
+
+ElementDataPtr ImportElement(const DgnV7::Element& element, bool is3d, bool isComponent) {
+  return ImportRecord(element, is3d, isComponent);
 }
 
 }  // namespace v7import

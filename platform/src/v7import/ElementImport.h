@@ -7,8 +7,13 @@
 //                   of a complex element (found by the header's length, not
 //                   by the V7 complex bit, which some writers also set on
 //                   top-level headers)
-//   level           the V7 level (0-63); level 0, which some writers give
-//                   components, is the platform's "no level"
+//   level           the V7 level (1-63); graphic elements and components
+//                   on level 0, which V7 does not number (GDAL's writer puts
+//                   every element without a level there, other writers
+//                   their components), go on the platform's default level
+//                   (kLevelDefault, 64, named "Default"); the other
+//                   elements keep their stored level, which for type 5 and
+//                   66 elements says what they are
 //   element id      the element's byte offset in the file plus one
 //   colour          the colour index (0-255), a colour-table value
 //   weight, style   as stored (0-31, 0-7)
@@ -36,6 +41,12 @@
 // The components of complex elements (cells, text nodes, complex chains and
 // shapes, surfaces, solids, B-spline headers, shared cell definitions) are
 // the record's children, in file order, each imported the same way.
+//
+// A complex chain or shape (types 12 and 14) is one element, drawn in its
+// header's symbology: its components take the header's level, colour,
+// weight and style (writers such as GDAL's leave the components' own at
+// level 0 and colour 0). The components of cells, text nodes and the other
+// complex elements keep their own.
 #pragma once
 
 #include "DgnPlatform/ElementData.h"

@@ -175,6 +175,9 @@ void ExpectSameGeometry(const Feature& ours, const DgnV7::OgrFeature& gdal, cons
   ExpectNear(ours.parts.back().back(), gdal.parts.back().back(), tolerance, units.Is3d());
 }
 
+// The platform's level of a V7 level: level 0 is the default level.
+LevelId PlatformLevelOf(int v7Level) { return v7Level == 0 ? kLevelDefault : LevelId(v7Level); }
+
 // Every feature ogrinfo reports, against the platform's elements.
 void ExpectSameFeatures(const Opened& opened, const std::string& path, const std::string& scratch) {
   MasterUnits units(*opened.Model());
@@ -187,7 +190,7 @@ void ExpectSameFeatures(const Opened& opened, const std::string& path, const std
     SCOPED_TRACE("feature " + std::to_string(i) + " (FID " + std::to_string(gdal[i].fid) + ", type " +
                  std::to_string(el.GetType()) + ")");
     EXPECT_EQ(gdal[i].IntField("Type"), el.GetType());
-    EXPECT_EQ(gdal[i].IntField("Level"), int(el.GetLevel()));
+    EXPECT_EQ(PlatformLevelOf(gdal[i].IntField("Level")), el.GetLevel());
     EXPECT_EQ(gdal[i].IntField("ColorIndex"), int(el.GetColor()));
     EXPECT_EQ(gdal[i].IntField("Weight"), int(el.GetWeight()));
     EXPECT_EQ(gdal[i].IntField("Style"), el.GetStyle());
@@ -294,6 +297,21 @@ TEST_P(GdalFileTest, PlatformAnswersWhatOgrinfoReports) {
     types.push_back(TypeOf(*e));
   EXPECT_EQ(types, (std::vector<int>{4, 4, 12, 6, 14, 2, 17, 3}));
   ExpectSameFeatures(opened, path, dir.Path());
+  // GDAL leaves the components of chains and shapes at level 0 and colour
+  // 0; they are drawn in their header's symbology.
+  int complexes = 0;
+  for (const standin::ElementDataPtr& e : RecordsOf(model->GetGraphicElementsP())) {
+    if (TypeOf(*e) != T::kComplexChain && TypeOf(*e) != T::kComplexShape)
+      continue;
+    ++complexes;
+    for (const standin::ElementDataPtr& component : e->children) {
+      EXPECT_EQ(component->Element()->GetLevel(), e->Element()->GetLevel());
+      EXPECT_EQ(component->Element()->GetColor(), e->Element()->GetColor());
+      EXPECT_EQ(component->Element()->GetWeight(), e->Element()->GetWeight());
+      EXPECT_EQ(component->Element()->GetStyle(), e->Element()->GetStyle());
+    }
+  }
+  EXPECT_EQ(complexes, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include "Bentley/BeConsole.h"
 #include "DgnPlatform/DgnColorMap.h"
 #include "DgnPlatform/Handler.h"
+#include "DgnPlatform/PropertyContext.h"
 #include "DgnPlatform/V7Import.h"
 #include "DgnV7/Examples.h"
 #include "DgnV7/Numbers.h"
@@ -105,9 +106,9 @@ TEST_P(ExampleFileTest, ModelHasTheHeaderUnitsAndOrigin) {
   EXPECT_EQ(origin.z, Is3d() ? -50000 : 0);
 }
 
-TEST_P(ExampleFileTest, LevelsOneToSixtyThreeAreNamedAndDisplayed) {
+TEST_P(ExampleFileTest, LevelsOneToSixtyThreeAndTheDefaultLevelAreNamedAndDisplayed) {
   const LevelCache& levels = m_opened.file->GetLevelCache();
-  ASSERT_EQ(levels.GetLevelCount(), 63u);
+  ASSERT_EQ(levels.GetLevelCount(), 64u);
   for (LevelId id = 1; id <= 63; ++id) {
     LevelHandle level = levels.GetLevel(id);
     ASSERT_TRUE(level.IsValid()) << id;
@@ -116,8 +117,60 @@ TEST_P(ExampleFileTest, LevelsOneToSixtyThreeAreNamedAndDisplayed) {
     EXPECT_TRUE(level.GetDisplay());
     EXPECT_EQ(level.GetElementId(), standin::kV7LevelElementIdBase + id);
   }
+  LevelHandle defaultLevel = levels.GetLevel(kLevelDefault);
+  ASSERT_TRUE(defaultLevel.IsValid());
+  EXPECT_EQ(WString(defaultLevel.GetName()), L"Default");
+  EXPECT_TRUE(defaultLevel.GetDisplay());
+  EXPECT_EQ(defaultLevel.GetElementId(), standin::kV7LevelElementIdBase + kLevelDefault);
   EXPECT_FALSE(levels.GetLevel(0).IsValid());
-  EXPECT_FALSE(levels.GetLevel(64).IsValid());
+  EXPECT_FALSE(levels.GetLevel(65).IsValid());
+}
+
+// The levels and colours a property query reports for an element and its
+// components, in order.
+struct ReportedSymbology : IQueryProperties {
+  std::vector<LevelId> levels;
+  std::vector<UInt32> colors;
+  void EachLevel(EachLevelArg& arg) override { levels.push_back(arg.GetStoredValue()); }
+  void EachColor(EachColorArg& arg) override { colors.push_back(arg.GetStoredValue()); }
+};
+
+ReportedSymbology SymbologyOf(const ElementData& record, DgnModel* model) {
+  ReportedSymbology reported;
+  ElementHandle handle(record.Id(), model);
+  PropertyContext::QueryElementProperties(handle, &reported);
+  return reported;
+}
+
+TEST_P(ExampleFileTest, ComplexChainsAndShapesAreInTheirHeadersSymbologyCellsInTheirComponents) {
+  for (const char* name : {"complex chain", "complex shape"}) {
+    SCOPED_TRACE(name);
+    const ElementData& complex = Named(name);
+    const MSElement& header = *complex.Element();
+    ASSERT_FALSE(complex.children.empty());
+    for (const ElementDataPtr& component : complex.children) {
+      const MSElement& el = *component->Element();
+      EXPECT_EQ(el.GetLevel(), header.GetLevel());
+      EXPECT_EQ(el.GetColor(), header.GetColor());
+      EXPECT_EQ(el.GetWeight(), header.GetWeight());
+      EXPECT_EQ(el.GetStyle(), header.GetStyle());
+    }
+    ReportedSymbology reported = SymbologyOf(complex, m_model);
+    EXPECT_EQ(reported.colors, std::vector<UInt32>(complex.children.size() + 1, header.GetColor()));
+    EXPECT_EQ(reported.levels, std::vector<LevelId>(complex.children.size() + 1, header.GetLevel()));
+  }
+  // The example chain's components are stored in colours 4 and 2, not the
+  // header's 7: the test above would not see a component's own colour.
+  EXPECT_EQ(Named("complex chain").Element()->GetColor(), 7u);
+  const ElementData& cell = Named("cell");
+  std::vector<DgnV7::ExampleKind> kinds = DgnV7::ExampleElementKinds(Is3d());
+  const DgnV7::ElementDescription* described = nullptr;
+  for (const DgnV7::ExampleKind& kind : kinds)
+    described = kind.name == "cell" ? &kind.element : described;
+  ASSERT_NE(described, nullptr);
+  ASSERT_EQ(cell.children.size(), described->components.size());
+  for (size_t i = 0; i < cell.children.size(); ++i)
+    EXPECT_EQ(int(cell.children[i]->Element()->GetColor()), described->components[i].color) << i;
 }
 
 TEST_P(ExampleFileTest, ColoursComeFromTheColourTable) {
@@ -571,6 +624,56 @@ TEST(V7LoadLevels, LevelSymbologyGivesTheByLevelColour) {
   ASSERT_EQ(opened.status, 0);
   EXPECT_EQ(opened.file->GetLevelCache().GetLevel(5).GetByLevelColor().GetColor(), 42u);
   EXPECT_EQ(opened.file->GetLevelCache().GetLevel(6).GetByLevelColor().GetColor(), 0u);
+}
+
+TEST(V7LoadLevels, GraphicElementsOnLevelZeroAreOnTheDefaultLevel) {
+  ScratchDir dir;
+  DgnV7::FileDescription description;
+  auto line = [](int level, int color) {
+    DgnV7::ElementDescription e;
+    e.level = level;
+    e.color = color;
+    e.payload = DgnV7::LinePayload{{0, 0, 0}, {100, 100, 0}};
+    return e;
+  };
+  description.elements.push_back(line(0, 5));
+  DgnV7::ElementDescription cell;
+  cell.type = T::kCellHeader;
+  cell.level = 2;
+  cell.payload = DgnV7::CellPayload{};
+  cell.components = {line(0, 6), line(7, 6)};
+  description.elements.push_back(cell);
+  DgnV7::ElementDescription chain;
+  chain.type = T::kComplexChain;
+  chain.level = 0;
+  chain.color = 9;
+  chain.payload = DgnV7::ComplexPayload{};
+  chain.components = {line(0, 0), line(0, 0)};
+  description.elements.push_back(chain);
+  Opened opened = OpenDescribed(dir, description);
+  ASSERT_EQ(opened.status, 0);
+  std::vector<ElementDataPtr> graphics = RecordsOf(opened.Model()->GetGraphicElementsP());
+  ASSERT_EQ(graphics.size(), 3u);
+  auto levelOf = [](const ElementDataPtr& record) { return record->Element()->GetLevel(); };
+  EXPECT_EQ(levelOf(graphics[0]), kLevelDefault);
+  EXPECT_EQ(levelOf(graphics[1]), 2u);
+  ASSERT_EQ(graphics[1]->children.size(), 2u);
+  EXPECT_EQ(levelOf(graphics[1]->children[0]), kLevelDefault);
+  EXPECT_EQ(levelOf(graphics[1]->children[1]), 7u);
+  EXPECT_EQ(levelOf(graphics[2]), kLevelDefault);
+  for (const ElementDataPtr& component : graphics[2]->children) {
+    EXPECT_EQ(levelOf(component), kLevelDefault);
+    EXPECT_EQ(component->Element()->GetColor(), 9u);
+  }
+  EXPECT_TRUE(opened.file->GetLevelCache().GetLevel(kLevelDefault).IsValid());
+  // Non-graphic elements keep their level, which says what they are: the
+  // digitizer setup and level symbology stay on 0.
+  for (const ElementDataPtr& control : RecordsOf(opened.Dictionary().GetControlElementsP())) {
+    int type = control->Element()->GetType();
+    if (type == T::kDigitizerSetup || type == T::kLevelSymbology) {
+      EXPECT_EQ(levelOf(control), 0u) << type;
+    }
+  }
 }
 
 TEST(V7LoadCells, RotatedScaledAndMirroredCellsGetTheirPlacement) {
