@@ -19,12 +19,17 @@
 //            header (the TCB or the digitizer and level-symbology elements
 //            right after it)
 //   0x14011  an OLE compound file (a V8 design file, which is not read)
-// A damaged element stream (a length, count or offset that runs past its
-// element or the file) loads the whole top-level elements before the damage
-// and nothing after; one line naming the file and the byte offset goes to
-// the platform console (Bentley::BeConsole::Printf):
-//   "<path>: DGN V7 element stream damaged at byte <offset>: <what>; the
-//   elements from there on are not loaded\n"
+// A damaged element stream loads what the reader keeps (DgnV7::Damage in
+// DgnV7/DesignFile.h): an element whose own length is sound but whose
+// content is not (a count, offset, string or linkage that runs past it) is
+// left out alone and the elements after it load; an element whose own length
+// runs past the file ends the stream there. One line naming the file and the
+// first damage goes to the platform console (Bentley::BeConsole::Printf):
+//   "<path>: DGN V7 element stream damaged at byte <offset>: <what>; <lost>
+//   [; <n> more damaged elements after it[, the last at byte <offset>
+//   ending the element stream]]\n"
+// where <lost> is "the element is not loaded", "the complex element at byte
+// <offset> is not loaded" or "the elements from there on are not loaded".
 //
 // Memory: the file is imported element by element as the reader decodes it,
 // each decoded element dropped once its record is made, and the file's bytes

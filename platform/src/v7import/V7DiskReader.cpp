@@ -44,8 +44,8 @@ int Import(const std::wstring& path, DesignFileData& out, Read read) {
   if (result.status != DgnV7::ReadStatus::Success)
     return LoadStatusOf(result.status);
   const DgnV7::DesignFile& file = *result.file;
-  if (file.damage)
-    Bentley::BeConsole::Printf("%s: %s\n", Bentley::WString(path).ToUtf8().c_str(), file.damage->message.c_str());
+  if (!file.damages.empty())
+    Bentley::BeConsole::Printf("%s: %s\n", Bentley::WString(path).ToUtf8().c_str(), DgnV7::DamageLine(file).c_str());
   importer.Finish(file, out);
   return DGNFILE_STATUS_Success;
 }

@@ -1,6 +1,7 @@
 #include "ElementStream.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "DgnV7/Numbers.h"
@@ -18,6 +19,23 @@ constexpr std::uint16_t kEndOfDesign = 0xFFFF;
 // Cells may nest; no real file nests this deep, and the bound keeps the
 // recursion of a hostile file short.
 constexpr int kMaxNesting = 64;
+// A 16-bit total length wraps every 2^16 words: a writer that overflows it
+// (GDAL's, on chains of more than about 14,000 vertices) stores the true
+// length less a multiple of this many bytes.
+constexpr std::size_t kTotalLengthWrap = std::size_t{1} << 17;
+
+bool IsBsplineHeader(int type) {
+  return type == ElementType::kBsplineCurveHeader || type == ElementType::kBsplineSurfaceHeader;
+}
+
+// The number of components a complex header says it has, for the types
+// that state one.
+std::optional<int> StatedComponentCount(const Element& header) {
+  if (const auto* complex = std::get_if<ComplexPayload>(&header.payload)) return complex->componentCount;
+  if (const auto* surface = std::get_if<SurfacePayload>(&header.payload)) return surface->componentCount;
+  if (const auto* node = std::get_if<TextNodePayload>(&header.payload)) return node->stringCount;
+  return std::nullopt;
+}
 
 // Decodes elements from a byte range: the whole file for top-level elements,
 // the span of a complex header for its components.
@@ -39,35 +57,66 @@ class StreamDecoder {
   // Hands the held header group on, or drops it when it is damaged.
   void ReleaseHeld();
 
-  enum class Outcome { kElement, kDeleted, kDamaged };
+  // What decoding one element came to:
+  //  kElement   decoded, with its components;
+  //  kDeleted   a deleted element, skipped;
+  //  kLost      damaged, but framed by a sound length: it is left out (the
+  //             damage is recorded) and the stream goes on past it;
+  //  kUnframed  its own length cannot be trusted (it runs past the file or
+  //             its complex element, or is shorter than the element header):
+  //             nothing after it in the same range can be found. The damage
+  //             is left in problem_ for the caller.
+  enum class Outcome { kElement, kDeleted, kLost, kUnframed };
 
   // Decodes the element at `offset`, which must end by `limit`, with its
-  // components, and sets `next` past it. A deleted element is only skipped;
-  // damage is recorded in file_.
-  Outcome DecodeElement(std::size_t offset, std::size_t limit, int depth, Element& out,
-                        std::size_t& next);
-  bool Decode(std::size_t offset, std::size_t limit, int depth, Element& e, std::size_t& next);
+  // components, and sets `next` past it (for every outcome but kUnframed).
+  Outcome Decode(std::size_t offset, std::size_t limit, int depth, Element& e, std::size_t& next);
   bool DecodeHeaders(Element& e, std::size_t& dataEnd);
+  // Decodes the components of `header` up to `limit`, the end of its span.
+  // A component lost to damage is left out; false when one cannot be
+  // framed, which costs the whole complex element.
   bool DecodeComponents(Element& header, std::size_t limit, int depth);
-  // The span end of a complex header (offset from the file start).
-  bool ComponentSpanEnd(const Element& header, std::size_t& spanEnd);
+  // The span end of a complex header as its total length states it (offset
+  // from the file start).
+  bool StatedSpanEnd(const Element& header, std::size_t& spanEnd);
+  // Where the components of `header` end: see the comment in the definition.
+  std::size_t ComponentsEnd(const Element& header, std::size_t statedEnd, std::size_t limit) const;
   // The span end taken with the header's own linkages when its stated total
   // length leaves them out (some writers add a cell's linkages after setting
   // its total length): used only when whole components end exactly there
   // and not at the stated end.
   std::size_t SpanEndWithOwnLinkages(const Element& header, std::size_t spanEnd,
                                      std::size_t limit) const;
+  // The span end of a 16-bit total length that overflowed: the end of the
+  // elements with the complex bit set that follow the header, when they are
+  // as many as the header states (if it states a count) and end a whole
+  // number of wraps past the stated end.
+  std::optional<std::size_t> OverflowedSpanEnd(const Element& header, std::size_t statedEnd,
+                                               std::size_t limit) const;
   // Whether elements, one after the other from `from`, end exactly at `end`
   // (judged by their length words alone).
   bool ElementsEndAt(std::size_t from, std::size_t end) const;
+  // The bytes of the element at `at` with its components, by its length
+  // words alone; 0 when they do not fit before `limit`.
+  std::size_t SpanByLengthWords(std::size_t at, std::size_t limit) const;
 
   std::uint16_t WordAt(std::size_t offset) const { return ReadUInt16(bytes_.data + offset); }
   std::size_t ElementLength(std::size_t offset) const { return 4 + 2 * std::size_t{WordAt(offset + 2)}; }
   bool IsDeleted(std::size_t offset) const { return (bytes_[offset + 1] & 0x80) != 0; }
+  bool HasComplexBit(std::size_t offset) const { return (bytes_[offset] & 0x80) != 0; }
   bool ZeroToEnd(std::size_t offset) const;
 
+  // Notes what is wrong with the element at `offset`; false.
   bool Fail(std::size_t offset, const std::string& what);
+  // Records the noted damage, saying what it costs; kLost.
+  Outcome Lose(std::size_t lostOffset);
+  void Record(const std::string& consequence, bool endsStream);
   std::string LimitName(std::size_t limit) const;
+
+  struct Problem {
+    std::size_t offset = 0;
+    std::string what;
+  };
 
   DesignFile& file_;
   ByteView bytes_;
@@ -75,16 +124,27 @@ class StreamDecoder {
   const ElementSink* sink_;
   std::size_t holdUntil_;
   std::vector<Element> held_;
+  Problem problem_;
 };
 
 bool StreamDecoder::Fail(std::size_t offset, const std::string& what) {
-  char text[320];
-  std::snprintf(text, sizeof text,
-                "DGN V7 element stream damaged at byte %zu: %s; the elements from there on "
-                "are not loaded",
-                offset, what.c_str());
-  file_.damage = Damage{offset, text};
+  problem_ = Problem{offset, what};
   return false;
+}
+
+void StreamDecoder::Record(const std::string& consequence, bool endsStream) {
+  char text[360];
+  std::snprintf(text, sizeof text, "DGN V7 element stream damaged at byte %zu: %s; %s", problem_.offset,
+                problem_.what.c_str(), consequence.c_str());
+  file_.damages.push_back(Damage{problem_.offset, text, endsStream});
+}
+
+StreamDecoder::Outcome StreamDecoder::Lose(std::size_t lostOffset) {
+  Record(lostOffset == problem_.offset
+             ? std::string("the element is not loaded")
+             : "the complex element at byte " + std::to_string(lostOffset) + " is not loaded",
+         false);
+  return Outcome::kLost;
 }
 
 std::string StreamDecoder::LimitName(std::size_t limit) const {
@@ -111,19 +171,15 @@ void StreamDecoder::DecodeTopLevel() {
       file_.endOffset = offset;
       break;
     }
-    if (left < 4) {
-      Fail(offset, "the element header is cut off by the end of the file");
-      file_.endOffset = offset;
-      break;
-    }
-    if (WordAt(offset) == 0 && WordAt(offset + 2) == 0 && ZeroToEnd(offset)) {
+    if (left >= 4 && WordAt(offset) == 0 && WordAt(offset + 2) == 0 && ZeroToEnd(offset)) {
       file_.endOffset = offset;  // zero padding without an end marker
       break;
     }
     Element element;
     std::size_t next = 0;
-    Outcome outcome = DecodeElement(offset, bytes_.size, 0, element, next);
-    if (outcome == Outcome::kDamaged) {
+    Outcome outcome = Decode(offset, bytes_.size, 0, element, next);
+    if (outcome == Outcome::kUnframed) {
+      Record("the elements from there on are not loaded", true);
       file_.endOffset = offset;
       break;
     }
@@ -150,53 +206,60 @@ void StreamDecoder::Deliver(Element&& element) {
 }
 
 void StreamDecoder::ReleaseHeld() {
-  if (file_.damage && file_.damage->offset < holdUntil_) held_.clear();
+  if (!file_.damages.empty() && file_.damages.front().offset < holdUntil_) held_.clear();
   for (Element& element : held_) (*sink_)(file_, std::move(element));
   held_.clear();
 }
 
-StreamDecoder::Outcome StreamDecoder::DecodeElement(std::size_t offset, std::size_t limit,
-                                                    int depth, Element& e, std::size_t& next) {
-  if (!Decode(offset, limit, depth, e, next)) return Outcome::kDamaged;
-  return e.raw.data ? Outcome::kElement : Outcome::kDeleted;
-}
-
-bool StreamDecoder::Decode(std::size_t offset, std::size_t limit, int depth, Element& e,
-                           std::size_t& next) {
-  if (limit - offset < 4) return Fail(offset, "the element header runs past " + LimitName(limit));
+StreamDecoder::Outcome StreamDecoder::Decode(std::size_t offset, std::size_t limit, int depth, Element& e,
+                                             std::size_t& next) {
+  if (limit - offset < 4) {
+    Fail(offset, "the element header runs past " + LimitName(limit));
+    return Outcome::kUnframed;
+  }
   std::size_t length = ElementLength(offset);
   if (length > limit - offset) {
-    return Fail(offset, "the element's length of " + std::to_string(length) + " bytes runs past " +
-                            LimitName(limit));
+    Fail(offset, "the element's length of " + std::to_string(length) + " bytes runs past " + LimitName(limit));
+    return Outcome::kUnframed;
   }
   next = offset + length;
   if (IsDeleted(offset)) {
     ++file_.deletedElementCount;
-    return true;  // leaves e.raw empty
+    return Outcome::kDeleted;
   }
   if (length < kElementHeaderSize) {
-    return Fail(offset, "the element's length of " + std::to_string(length) +
-                            " bytes is shorter than its header");
+    Fail(offset, "the element's length of " + std::to_string(length) + " bytes is shorter than its header");
+    return Outcome::kUnframed;
   }
   e.offset = offset;
   e.id = static_cast<std::uint64_t>(offset) + 1;
   e.raw = bytes_.Slice(offset, length);
   e.spanSize = length;
   std::size_t dataEnd = length;
-  if (!DecodeHeaders(e, dataEnd)) return false;
+  if (!DecodeHeaders(e, dataEnd)) return Lose(offset);
   std::string problem;
-  if (!DecodePayload(e, e.raw.Slice(0, dataEnd), is3d_, problem)) return Fail(offset, problem);
-  if (!TypeIsComplexHeader(e.type)) return true;
-  if (depth >= kMaxNesting) return Fail(offset, "complex elements are nested too deeply");
+  if (!DecodePayload(e, e.raw.Slice(0, dataEnd), is3d_, problem)) {
+    Fail(offset, problem);
+    return Lose(offset);
+  }
+  if (!TypeIsComplexHeader(e.type)) return Outcome::kElement;
+  // A complex header whose span cannot be placed is lost alone: the
+  // elements after it are then read as they come.
+  if (depth >= kMaxNesting) {
+    Fail(offset, "complex elements are nested too deeply");
+    return Lose(offset);
+  }
   std::size_t spanEnd = 0;
-  if (!ComponentSpanEnd(e, spanEnd)) return false;
-  spanEnd = SpanEndWithOwnLinkages(e, spanEnd, limit);
+  if (!StatedSpanEnd(e, spanEnd)) return Lose(offset);
+  spanEnd = ComponentsEnd(e, spanEnd, limit);
   if (spanEnd > limit) {
-    return Fail(offset, "the components of the complex element run past " + LimitName(limit));
+    Fail(offset, "the components of the complex element run past " + LimitName(limit));
+    return Lose(offset);
   }
   e.spanSize = spanEnd - offset;
   next = spanEnd;
-  return DecodeComponents(e, spanEnd, depth);
+  if (!DecodeComponents(e, spanEnd, depth)) return Lose(offset);
+  return Outcome::kElement;
 }
 
 bool StreamDecoder::DecodeHeaders(Element& e, std::size_t& dataEnd) {
@@ -231,23 +294,19 @@ bool StreamDecoder::DecodeHeaders(Element& e, std::size_t& dataEnd) {
   std::size_t linkageStart = 32 + 2 * std::size_t{e.attributeIndex};
   if (linkageStart < headerEnd || linkageStart > raw.size) {
     return Fail(e.offset, "the attribute index " + std::to_string(e.attributeIndex) +
-                              " points outside the element's " + std::to_string(raw.size) +
-                              " bytes");
+                              " points outside the element's " + std::to_string(raw.size) + " bytes");
   }
   std::size_t failedAt = 0;
   if (!SplitLinkages(raw, linkageStart, e.linkages, failedAt)) {
-    return Fail(e.offset, "the linkage at byte " + std::to_string(failedAt) +
-                              " of the element runs past its end");
+    return Fail(e.offset, "the linkage at byte " + std::to_string(failedAt) + " of the element runs past its end");
   }
   dataEnd = linkageStart;
   return true;
 }
 
-bool StreamDecoder::ComponentSpanEnd(const Element& header, std::size_t& spanEnd) {
-  bool isBspline = header.type == ElementType::kBsplineCurveHeader ||
-                   header.type == ElementType::kBsplineSurfaceHeader;
+bool StreamDecoder::StatedSpanEnd(const Element& header, std::size_t& spanEnd) {
   // Checked by the payload decoder: the count field is inside the element.
-  if (isBspline) {
+  if (IsBsplineHeader(header.type)) {
     std::int32_t words = ReadInt32Middle(header.raw.data + 36);
     if (words < 0) return Fail(header.offset, "the complex element's length is negative");
     spanEnd = header.offset + 40 + 2 * static_cast<std::size_t>(words);
@@ -255,11 +314,26 @@ bool StreamDecoder::ComponentSpanEnd(const Element& header, std::size_t& spanEnd
     spanEnd = header.offset + 38 + 2 * std::size_t{ReadUInt16(header.raw.data + 36)};
   }
   if (spanEnd < header.offset + header.raw.size) {
-    return Fail(header.offset, "the complex element's length of " +
-                                   std::to_string(spanEnd - header.offset) +
+    return Fail(header.offset, "the complex element's length of " + std::to_string(spanEnd - header.offset) +
                                    " bytes is shorter than its header");
   }
   return true;
+}
+
+// The stated total length stands when whole components end there (or there
+// with the header's own linkages) and, for a header that states its
+// component count, no further component follows. Otherwise a 16-bit total
+// length may have overflowed; its components are then found by their
+// complex bit. When neither holds, the stated end stands and the damage
+// shows when the components are decoded.
+std::size_t StreamDecoder::ComponentsEnd(const Element& header, std::size_t statedEnd, std::size_t limit) const {
+  std::size_t end = SpanEndWithOwnLinkages(header, statedEnd, limit);
+  if (IsBsplineHeader(header.type)) return end;
+  std::size_t componentsStart = header.offset + header.raw.size;
+  bool wholeComponents = end <= limit && ElementsEndAt(componentsStart, end);
+  bool componentFollows = StatedComponentCount(header) && end < limit && limit - end >= 4 && HasComplexBit(end);
+  if (wholeComponents && !componentFollows) return end;
+  return OverflowedSpanEnd(header, statedEnd, limit).value_or(end);
 }
 
 std::size_t StreamDecoder::SpanEndWithOwnLinkages(const Element& header, std::size_t spanEnd,
@@ -275,6 +349,25 @@ std::size_t StreamDecoder::SpanEndWithOwnLinkages(const Element& header, std::si
   return ElementsEndAt(componentsStart, withLinkages) ? withLinkages : spanEnd;
 }
 
+std::optional<std::size_t> StreamDecoder::OverflowedSpanEnd(const Element& header, std::size_t statedEnd,
+                                                            std::size_t limit) const {
+  std::optional<int> count = StatedComponentCount(header);
+  std::size_t at = header.offset + header.raw.size;
+  int found = 0;
+  while (true) {
+    bool wrapsPastStated = at > statedEnd && (at - statedEnd) % kTotalLengthWrap == 0;
+    if (count ? found == *count : wrapsPastStated) {
+      if (!wrapsPastStated) return std::nullopt;
+      return at;
+    }
+    if (limit - at < 4 || !HasComplexBit(at)) return std::nullopt;
+    std::size_t span = SpanByLengthWords(at, limit);
+    if (span == 0) return std::nullopt;
+    at += span;
+    ++found;
+  }
+}
+
 bool StreamDecoder::ElementsEndAt(std::size_t from, std::size_t end) const {
   std::size_t at = from;
   while (at < end) {
@@ -282,6 +375,22 @@ bool StreamDecoder::ElementsEndAt(std::size_t from, std::size_t end) const {
     at += ElementLength(at);
   }
   return at == end;
+}
+
+std::size_t StreamDecoder::SpanByLengthWords(std::size_t at, std::size_t limit) const {
+  std::size_t length = ElementLength(at);
+  if (length > limit - at) return 0;
+  int type = bytes_[at + 1] & 0x7F;
+  if (!TypeIsComplexHeader(type)) return length;
+  std::size_t span = 0;
+  if (IsBsplineHeader(type) && length >= 40) {
+    std::int32_t words = ReadInt32Middle(bytes_.data + at + 36);
+    span = words < 0 ? 0 : 40 + 2 * static_cast<std::size_t>(words);
+  } else if (!IsBsplineHeader(type) && length >= 38) {
+    span = 38 + 2 * std::size_t{WordAt(at + 36)};
+  }
+  if (span < length || span > limit - at) return 0;
+  return span;
 }
 
 bool StreamDecoder::DecodeComponents(Element& header, std::size_t limit, int depth) {
@@ -292,8 +401,8 @@ bool StreamDecoder::DecodeComponents(Element& header, std::size_t limit, int dep
     }
     Element component;
     std::size_t next = 0;
-    Outcome outcome = DecodeElement(offset, limit, depth + 1, component, next);
-    if (outcome == Outcome::kDamaged) return false;
+    Outcome outcome = Decode(offset, limit, depth + 1, component, next);
+    if (outcome == Outcome::kUnframed) return false;
     if (outcome == Outcome::kElement) header.components.push_back(std::move(component));
     offset = next;
   }

@@ -14,11 +14,12 @@ void DecodeFileHeader(DesignFile& file);
 
 // Decodes every element of file.bytes, in one pass. Stops at the
 // end-of-design marker, at the end of the file, at zero padding that runs to
-// the end of the file, or at the first damage (file.damage). Each whole
+// the end of the file, or at damage that leaves no sound length to go on
+// from; every damage is noted in file.damages (see Damage). Each whole
 // top-level element goes to `sink` when one is given, else to
 // file.elements. With a sink, the elements that start before `holdUntil`
 // (the design-file header group) are held back until the stream has passed
-// that offset, and dropped when damage comes first.
+// that offset, and dropped when damage lies in it.
 void DecodeElementStream(DesignFile& file, const ElementSink* sink, std::size_t holdUntil);
 
 }  // namespace DgnV7

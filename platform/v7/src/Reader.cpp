@@ -35,10 +35,21 @@ std::size_t EndOfHeaderGroup(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool DamagesFileHeader(const DesignFile& file) {
-  return file.damage && file.damage->offset < EndOfHeaderGroup(file.bytes);
+  return !file.damages.empty() && file.damages.front().offset < EndOfHeaderGroup(file.bytes);
 }
 
 }  // namespace
+
+std::string DamageLine(const DesignFile& file) {
+  if (file.damages.empty()) return std::string();
+  std::string line = file.damages.front().message;
+  std::size_t more = file.damages.size() - 1;
+  if (more == 0) return line;
+  line += "; " + std::to_string(more) + (more == 1 ? " more damaged element" : " more damaged elements") + " after it";
+  const Damage& last = file.damages.back();
+  if (last.endsStream) line += ", the last at byte " + std::to_string(last.offset) + " ending the element stream";
+  return line;
+}
 
 const char* ToString(ReadStatus status) {
   switch (status) {
@@ -80,7 +91,7 @@ ReadResult Decode(std::vector<std::uint8_t> bytes, const ElementSink* sink) {
   DecodeElementStream(*file, sink, EndOfHeaderGroup(file->bytes));
   if (DamagesFileHeader(*file)) {
     return Failure(ReadStatus::NotDesignFile, "the design file header is damaged: " +
-                                                  file->damage->message);
+                                                  file->damages.front().message);
   }
   ReadResult result;
   result.status = ReadStatus::Success;

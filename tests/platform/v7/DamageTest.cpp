@@ -1,4 +1,4 @@
-// Damaged element streams: what is kept, where the damage is reported, and
+// Damaged element streams: what a damage costs, where it is reported, and
 // that no damage makes the reader leave the file's bytes.
 #include <gtest/gtest.h>
 
@@ -49,53 +49,87 @@ std::size_t LocationIndex(const EncodedFile& file, std::size_t topLevel, const s
   return index;
 }
 
+// What a damage costs (see DgnV7::Damage).
+enum class Cost {
+  kStream,      // the damaged top-level element and every element after it
+  kElement,     // the lost element, with its components
+  kHeaderAlone  // the lost complex header alone: its components stand loose
+};
+
 struct DamageCase {
   const char* name;
   DamageKind kind;
-  std::size_t topLevel;      // the damaged top-level element
-  std::vector<int> path;     // down to the damaged component
+  std::size_t topLevel;       // the damaged top-level element
+  std::vector<int> path;      // down to the damaged component
+  Cost cost;
+  std::vector<int> lostPath;  // down to the lost element, under topLevel
 };
 
-TEST(Damage, StreamStopsAtTheDamagedElementAndKeepsWhatCameBefore) {
+// Whether the decoded tree holds an element at `offset`.
+bool Holds(const std::vector<Element>& elements, std::size_t offset) {
+  for (const Element& e : elements) {
+    if (e.offset == offset || Holds(e.components, offset)) return true;
+  }
+  return false;
+}
+
+TEST(Damage, ADamagedElementCostsItselfWhenItsLengthIsSoundAndTheRestOtherwise) {
   const DamageCase cases[] = {
-      {"length past end of the last element", DamageKind::kLengthPastEnd, 7, {}},
-      {"length past end in the middle", DamageKind::kLengthPastEnd, 1, {}},
-      {"file ends inside an element", DamageKind::kTruncatedInside, 4, {}},
-      {"file ends inside an element header", DamageKind::kTruncatedInHeaderWord, 4, {}},
-      {"length shorter than the element header", DamageKind::kShorterThanHeader, 1, {}},
-      {"length shorter than the display header", DamageKind::kShorterThanDisplayHeader, 7, {}},
-      {"cell components past end of file", DamageKind::kComponentsPastEnd, 2, {}},
-      {"B-spline components past end of file", DamageKind::kComponentsPastEnd, 6, {}},
-      {"component past its complex header", DamageKind::kComponentPastHeader, 3, {1}},
-      {"component of a nested cell past its header", DamageKind::kComponentPastHeader, 2, {2, 0}},
-      {"total length shorter than the header", DamageKind::kTotalShorterThanHeader, 3, {}},
-      {"vertex count too large", DamageKind::kCountTooLarge, 1, {}},
-      {"vertex count of a component too large", DamageKind::kCountTooLarge, 3, {0}},
-      {"vertex count of a B-spline pole too large", DamageKind::kCountTooLarge, 6, {1}},
-      {"character count too large", DamageKind::kCountTooLarge, 4, {}},
-      {"clip point count too large", DamageKind::kCountTooLarge, 5, {}},
-      {"attribute index outside the element", DamageKind::kAttributeIndexOutside, 1, {}},
-      {"linkage past the end of the element", DamageKind::kLinkagePastEnd, 0, {}},
+      {"length past end of the last element", DamageKind::kLengthPastEnd, 7, {}, Cost::kStream, {}},
+      {"length past end in the middle", DamageKind::kLengthPastEnd, 1, {}, Cost::kStream, {}},
+      {"file ends inside an element", DamageKind::kTruncatedInside, 4, {}, Cost::kStream, {}},
+      {"file ends inside an element header", DamageKind::kTruncatedInHeaderWord, 4, {}, Cost::kStream, {}},
+      {"length shorter than the element header", DamageKind::kShorterThanHeader, 1, {}, Cost::kStream, {}},
+      {"length shorter than the display header", DamageKind::kShorterThanDisplayHeader, 7, {}, Cost::kElement, {}},
+      {"cell components past end of file", DamageKind::kComponentsPastEnd, 2, {}, Cost::kHeaderAlone, {}},
+      {"B-spline components past end of file", DamageKind::kComponentsPastEnd, 6, {}, Cost::kHeaderAlone, {}},
+      {"component past its complex header", DamageKind::kComponentPastHeader, 3, {1}, Cost::kElement, {}},
+      {"component of a nested cell past its header", DamageKind::kComponentPastHeader, 2, {2, 0}, Cost::kElement,
+       {2}},
+      {"total length shorter than the header", DamageKind::kTotalShorterThanHeader, 3, {}, Cost::kHeaderAlone, {}},
+      {"vertex count too large", DamageKind::kCountTooLarge, 1, {}, Cost::kElement, {}},
+      {"vertex count of a component too large", DamageKind::kCountTooLarge, 3, {0}, Cost::kElement, {0}},
+      {"vertex count of a B-spline pole too large", DamageKind::kCountTooLarge, 6, {1}, Cost::kElement, {1}},
+      {"character count too large", DamageKind::kCountTooLarge, 4, {}, Cost::kElement, {}},
+      {"clip point count too large", DamageKind::kCountTooLarge, 5, {}, Cost::kElement, {}},
+      {"attribute index outside the element", DamageKind::kAttributeIndexOutside, 1, {}, Cost::kElement, {}},
+      {"linkage past the end of the element", DamageKind::kLinkagePastEnd, 0, {}, Cost::kElement, {}},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
     EncodedFile encoded = Encode(DamageSubject());
-    std::size_t index = LocationIndex(encoded, c.topLevel, c.path);
-    std::size_t damagedOffset = encoded.locations[index].offset;
+    std::size_t damaged = LocationIndex(encoded, c.topLevel, c.path);
+    std::size_t damagedOffset = encoded.locations[damaged].offset;
+    std::size_t lost = LocationIndex(encoded, c.topLevel, c.lostPath);
     std::size_t topOffset = encoded.TopLevel(c.topLevel).offset;
-    ASSERT_TRUE(ApplyDamage(encoded, c.kind, index));
+    ASSERT_TRUE(ApplyDamage(encoded, c.kind, damaged));
 
     ReadResult result = ReadDesignBuffer(encoded.bytes);
     ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
     const DesignFile& file = *result.file;
-    ASSERT_TRUE(file.damage);
-    EXPECT_EQ(file.damage->offset, damagedOffset);
-    EXPECT_NE(file.damage->message.find("byte " + std::to_string(damagedOffset)), std::string::npos)
-        << file.damage->message;
-    EXPECT_EQ(file.damage->message.find('\n'), std::string::npos);
-    EXPECT_EQ(ElementsAfterHeader(file).size(), c.topLevel);
-    EXPECT_EQ(file.endOffset, topOffset);
-    for (const Element& e : file.elements) EXPECT_LE(e.offset + e.spanSize, topOffset);
+    ASSERT_FALSE(file.damages.empty());
+    const Damage& first = file.damages.front();
+    EXPECT_EQ(first.offset, damagedOffset);
+    EXPECT_NE(first.message.find("byte " + std::to_string(damagedOffset)), std::string::npos) << first.message;
+    EXPECT_EQ(first.message.find('\n'), std::string::npos);
+    EXPECT_EQ(first.endsStream, c.cost == Cost::kStream);
+    if (c.cost == Cost::kStream) {
+      EXPECT_EQ(ElementsAfterHeader(file).size(), c.topLevel);
+      EXPECT_EQ(file.endOffset, topOffset);
+      for (const Element& e : file.elements) EXPECT_LE(e.offset + e.spanSize, topOffset);
+      continue;
+    }
+    // Every element the writer wrote is there, but the lost one (and its
+    // components, unless they stand loose).
+    int lostDepth = encoded.locations[lost].depth;
+    for (std::size_t k = kHeaderElementCount; k < encoded.locations.size(); ++k) {
+      bool inLost = k == lost || (c.cost == Cost::kElement && k > lost && [&] {
+                      for (std::size_t at = lost + 1; at <= k; ++at)
+                        if (encoded.locations[at].depth <= lostDepth) return false;
+                      return true;
+                    }());
+      EXPECT_EQ(Holds(file.elements, encoded.locations[k].offset), !inLost) << "element " << k;
+    }
   }
 }
 
@@ -134,9 +168,7 @@ void ExpectContained(const std::vector<std::uint8_t>& bytes) {
     ASSERT_GE(e.raw.data, result.file->bytes.data());
     ASSERT_LE(e.raw.data + e.raw.size, result.file->bytes.data() + result.file->bytes.size());
   }
-  if (result.file->damage) {
-    ASSERT_LE(result.file->damage->offset, bytes.size());
-  }
+  for (const Damage& damage : result.file->damages) ASSERT_LE(damage.offset, bytes.size());
 }
 
 class DamageSweep : public testing::TestWithParam<bool> {};

@@ -34,7 +34,7 @@ TEST(Fixtures, CommittedSampleIsWhatTheGeneratorWrites) {
   if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path;
   ReadResult result = ReadDesignFile(path);
   ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
-  EXPECT_FALSE(result.file->damage);
+  EXPECT_TRUE(result.file->damages.empty());
   EXPECT_FALSE(result.file->header.is3d);
   EXPECT_EQ(result.file->bytes, Encode(SiteSampleFile()).bytes);
 }

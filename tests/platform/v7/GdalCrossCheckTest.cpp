@@ -294,7 +294,7 @@ TEST_P(GeoJsonThroughGdal, ReaderAgreesWithInputAndWithOgrinfo) {
   ReadResult result = ReadDesignFile(dgn);
   ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
   const DesignFile& file = *result.file;
-  EXPECT_FALSE(file.damage) << file.damage->message;
+  EXPECT_TRUE(file.damages.empty()) << file.damages.front().message;
   EXPECT_EQ(file.header.is3d, v.is3d);
   EXPECT_EQ(file.header.masterUnitName, v.masterUnit);
   EXPECT_EQ(file.header.subUnitName, v.subUnit);

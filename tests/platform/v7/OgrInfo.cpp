@@ -48,6 +48,14 @@ void ParseGeometry(const std::string& wkt, OgrFeature& feature) {
   }
 }
 
+// Whether `line` is a geometry line. The regex sees only the line's start:
+// std::regex recurses per character, and the line of a long polyline would
+// exhaust the stack.
+bool IsGeometryLine(const std::string& line, const std::regex& geometryLine) {
+  std::string start = line.substr(0, 80);
+  return std::regex_match(start, geometryLine);
+}
+
 }  // namespace
 
 int OgrFeature::IntField(const std::string& name) const {
@@ -96,7 +104,7 @@ std::vector<OgrFeature> ParseOgrinfoOutput(const std::string& text) {
       features.back().fields[match[1].str()] = match[3].str();
     } else if (std::regex_match(line, match, styleLine)) {
       features.back().style = match[1].str();
-    } else if (std::regex_match(line, match, geometryLine)) {
+    } else if (IsGeometryLine(line, geometryLine)) {
       ParseGeometry(line.substr(2), features.back());
     }
   }

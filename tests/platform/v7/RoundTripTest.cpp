@@ -99,7 +99,7 @@ TEST_P(RoundTrip, EveryElementKindReadsBackAsWritten) {
     EncodedFile encoded = Encode(description);
     ReadResult result = ReadDesignBuffer(encoded.bytes);
     ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
-    ASSERT_FALSE(result.file->damage) << result.file->damage->message;
+    ASSERT_TRUE(result.file->damages.empty()) << result.file->damages.front().message;
     std::vector<const Element*> elements = ElementsAfterHeader(*result.file);
     ASSERT_EQ(elements.size(), 1u);
     ExpectMatches(kind.element, *elements[0], false, encoded);
@@ -228,7 +228,7 @@ TEST(ElementStream, EndsAtTheMarkerPaddingOrEndOfFile) {
     encoded.bytes.insert(encoded.bytes.end(), c.trailer.begin(), c.trailer.end());
     ReadResult result = ReadDesignBuffer(encoded.bytes);
     ASSERT_EQ(result.status, ReadStatus::Success);
-    EXPECT_FALSE(result.file->damage);
+    EXPECT_TRUE(result.file->damages.empty());
     EXPECT_EQ(ElementsAfterHeader(*result.file).size(), 2u);
     EXPECT_EQ(result.file->endOffset, encoded.endMarkerOffset);
     if (c.pad) {
@@ -256,7 +256,7 @@ TEST(ElementStream, ComponentsAreFoundByLengthNotByTheComplexBit) {
   encoded.bytes[encoded.TopLevel(1).offset] |= 0x80;
   ReadResult result = ReadDesignBuffer(encoded.bytes);
   ASSERT_EQ(result.status, ReadStatus::Success);
-  ASSERT_FALSE(result.file->damage);
+  ASSERT_TRUE(result.file->damages.empty());
   std::vector<const Element*> elements = ElementsAfterHeader(*result.file);
   ASSERT_EQ(elements.size(), 2u);
   EXPECT_EQ(elements[0]->components.size(), 2u);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "DgnPlatform/DgnColorMap.h"
 #include "DgnV7/Examples.h"
 #include "DgnV7/Linkage.h"
+#include "DgnV7/Reader.h"
 #include "LoadTestSupport.h"
 #include "OgrInfo.h"
 
@@ -399,6 +401,121 @@ TEST(GdalColours, EveryIndexOfAFileWithoutAColourTableHasGdalsColour) {
                 SUCCESS);
       EXPECT_EQ(HexOf(color), PenColor(gdal[i].style)) << "colour index " << index;
     }
+  }
+}
+
+// --- Long chains and damaged elements ----------------------------------------
+
+// Writes `features` with ogr2ogr; the path of the DGN file.
+std::string WriteWithGdal(const ScratchDir& dir, const json& features) {
+  std::ofstream(dir.File("input.geojson")) << json{{"type", "FeatureCollection"}, {"features", features}}.dump();
+  std::string path = dir.File("gdal.dgn");
+  EXPECT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN '" + path + "' '" + dir.File("input.geojson") + "'",
+                              dir.File("ogr2ogr.txt")),
+            0);
+  return path;
+}
+
+// A chain of more than about 14,000 vertices overflows the 16-bit total
+// length of GDAL's complex header: the chain is read whole, by its
+// components' complex bit, and so is everything after it.
+TEST(GdalLongChain, A20000VertexLineIsReadWholeWithEveryElementAfterIt) {
+  if (!DgnV7::GdalToolsAvailable())
+    GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
+  ScratchDir dir;
+  json features = json::array();
+  json longLine = json::array();
+  for (int i = 0; i < 20000; ++i)
+    longLine.push_back(At(i * 0.01, std::sin(i / 100.0), 0, false));
+  features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", {At(0, 0, 0, false), At(9, 9, 0, false)}}},
+                                {{"Level", 1}, {"ColorIndex", 1}}));
+  features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", longLine}}, {{"Level", 5}, {"ColorIndex", 200}}));
+  features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", {At(1, 2, 0, false), At(3, 4, 0, false)}}},
+                                {{"Level", 6}, {"ColorIndex", 9}}));
+  features.push_back(GeoFeature({{"type", "Point"}, {"coordinates", At(7, 8, 0, false)}}, {{"Level", 7}, {"Text", "After"}}));
+  std::string path = WriteWithGdal(dir, features);
+  standin::Console::Clear();
+  Opened opened = Open(path);
+  ASSERT_EQ(opened.status, 0);
+  EXPECT_TRUE(standin::Console::CapturedLines().empty());
+  std::vector<standin::ElementDataPtr> graphics = RecordsOf(opened.Model()->GetGraphicElementsP());
+  std::vector<int> types;
+  for (const standin::ElementDataPtr& e : graphics)
+    types.push_back(TypeOf(*e));
+  ASSERT_EQ(types, (std::vector<int>{4, 12, 4, 17}));
+  // The chain's components, joined at their shared ends, are the line.
+  MasterUnits units(*opened.Model());
+  std::vector<DPoint3d> joined;
+  for (const standin::ElementDataPtr& component : graphics[1]->children) {
+    for (const DPoint3d& p : Outline(*component)) {
+      if (joined.empty() || !(joined.back().x == p.x && joined.back().y == p.y))
+        joined.push_back(p);
+    }
+  }
+  ASSERT_EQ(joined.size(), longLine.size());
+  for (size_t i = 0; i < joined.size(); i += 997) {
+    DPoint3d p = units(joined[i]);
+    EXPECT_NEAR(p.x, longLine[i][0].get<double>(), units.Resolution()) << i;
+    EXPECT_NEAR(p.y, longLine[i][1].get<double>(), units.Resolution()) << i;
+  }
+  ExpectSameFeatures(opened, path, dir.Path());
+}
+
+// One damaged element in the middle of a GDAL-written file, its own length
+// sound: a line string claiming more vertices than its words hold, or a
+// text whose character count runs past its element. Only that element is
+// lost; one console line names it.
+TEST(GdalDamage, AnElementDamagedInsideItsLengthCostsOnlyItself) {
+  if (!DgnV7::GdalToolsAvailable())
+    GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
+  ScratchDir dir;
+  json features = json::array();
+  for (int i = 0; i < 9; ++i) {
+    features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", {At(i, 0, 0, false), At(i, 5, 0, false), At(i + 1, 7, 0, false)}}},
+                                  {{"Level", 1 + i}}));
+    features.push_back(GeoFeature({{"type", "Point"}, {"coordinates", At(i, 9, 0, false)}}, {{"Level", 1 + i}, {"Text", "T" + std::to_string(i)}}));
+  }
+  const std::string path = WriteWithGdal(dir, features);
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> intact{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  DgnV7::ReadResult read = DgnV7::ReadDesignBuffer(intact);
+  ASSERT_EQ(read.status, DgnV7::ReadStatus::Success);
+  ASSERT_TRUE(read.file->damages.empty());
+  struct Case {
+    const char* name;
+    int type;
+    size_t field;        // byte of the count in the element
+    std::uint8_t value;  // written to the count's low byte
+  };
+  const Case cases[] = {{"line string vertex count", T::kLineString, 36, 0xFF},
+                        {"text character count", T::kText, 58, 0xFF}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The fifth element of the kind, in the middle of the file.
+    const DgnV7::Element* victim = nullptr;
+    int seen = 0;
+    for (const DgnV7::Element& e : read.file->elements) {
+      if (e.type == c.type && ++seen == 5)
+        victim = &e;
+    }
+    ASSERT_NE(victim, nullptr);
+    std::vector<std::uint8_t> damaged = intact;
+    damaged[victim->offset + c.field] = c.value;
+    standin::Console::Clear();
+    Opened opened = Open(Write(dir, "damaged.dgn", damaged));
+    ASSERT_EQ(opened.status, 0);
+    std::vector<ElementId> expected, loaded;
+    for (const DgnV7::Element& e : read.file->elements) {
+      if (DgnV7::IsGraphic(e) && e.id != victim->id)
+        expected.push_back(e.id);
+    }
+    for (const standin::ElementDataPtr& e : RecordsOf(opened.Model()->GetGraphicElementsP()))
+      loaded.push_back(e->Id());
+    EXPECT_EQ(loaded, expected);
+    std::vector<std::string> lines = standin::Console::CapturedLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("at byte " + std::to_string(victim->offset) + ":"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("the element is not loaded"), std::string::npos) << lines[0];
   }
 }
 

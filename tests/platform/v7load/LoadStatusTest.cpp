@@ -1,6 +1,6 @@
 // Load statuses of files that are not loadable V7 design files, and damaged
-// element streams: the part before the damage is loaded and one console
-// line names the offset.
+// element streams: what the reader keeps is loaded and one console line
+// names the first damage.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -141,23 +141,17 @@ std::set<ElementId> LoadedIds(const Opened& opened) {
   return ids;
 }
 
-// Ids of the top-level elements written before the one that holds
-// locations[index].
-std::set<ElementId> IdsBefore(const DgnV7::EncodedFile& file, std::size_t index) {
-  std::size_t top = index;
-  while (file.locations[top].depth != 0)
-    --top;
+// Ids of the top-level elements the reader keeps.
+std::set<ElementId> IdsRead(const DgnV7::DesignFile& file) {
   std::set<ElementId> ids;
-  for (std::size_t i = 0; i < top; ++i) {
-    if (file.locations[i].depth == 0)
-      ids.insert(file.locations[i].offset + 1);
-  }
+  for (const DgnV7::Element& element : file.elements)
+    ids.insert(element.id);
   return ids;
 }
 
 class DamageTest : public testing::TestWithParam<bool> {};
 
-TEST_P(DamageTest, ElementsBeforeTheDamageLoadAndOneLineNamesItsOffset) {
+TEST_P(DamageTest, WhatTheReaderKeepsLoadsAndOneLineNamesTheFirstDamage) {
   const DgnV7::DamageKind kinds[] = {
       DgnV7::DamageKind::kLengthPastEnd,          DgnV7::DamageKind::kTruncatedInside,
       DgnV7::DamageKind::kTruncatedInHeaderWord,  DgnV7::DamageKind::kShorterThanHeader,
@@ -178,17 +172,18 @@ TEST_P(DamageTest, ElementsBeforeTheDamageLoadAndOneLineNamesItsOffset) {
       std::string path = Write(dir, "damaged.dgn", file.bytes);
       DgnV7::ReadResult oracle = DgnV7::ReadDesignBuffer(file.bytes);
       ASSERT_EQ(oracle.status, DgnV7::ReadStatus::Success);
-      if (!oracle.file->damage)
+      if (oracle.file->damages.empty())
         continue;  // a change the format tolerates
       ++damaged;
       standin::Console::Clear();
       Opened opened = Open(path);
       ASSERT_EQ(opened.status, 0);
-      EXPECT_EQ(LoadedIds(opened), IdsBefore(file, index));
+      EXPECT_EQ(LoadedIds(opened), IdsRead(*oracle.file));
       std::vector<std::string> lines = standin::Console::CapturedLines();
       ASSERT_EQ(lines.size(), 1u);
       EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
-      EXPECT_NE(lines[0].find("at byte " + std::to_string(oracle.file->damage->offset) + ":"), std::string::npos)
+      EXPECT_NE(lines[0].find("at byte " + std::to_string(oracle.file->damages.front().offset) + ":"),
+                std::string::npos)
           << lines[0];
       EXPECT_EQ(lines[0].back(), '\n');
     }

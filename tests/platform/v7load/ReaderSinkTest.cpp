@@ -49,10 +49,9 @@ void ExpectSameRead(const std::vector<std::uint8_t>& bytes) {
   const DgnV7::DesignFile& b = *streamed.result.file;
   EXPECT_EQ(a.colorTable.has_value(), b.colorTable.has_value());
   EXPECT_EQ(a.levelSymbology.has_value(), b.levelSymbology.has_value());
-  EXPECT_EQ(a.damage.has_value(), b.damage.has_value());
-  if (a.damage && b.damage) {
-    EXPECT_EQ(a.damage->offset, b.damage->offset);
-  }
+  ASSERT_EQ(a.damages.size(), b.damages.size());
+  for (std::size_t i = 0; i < a.damages.size(); ++i)
+    EXPECT_EQ(a.damages[i].offset, b.damages[i].offset);
   EXPECT_EQ(a.endOffset, b.endOffset);
 }
 

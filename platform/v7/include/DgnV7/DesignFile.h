@@ -19,17 +19,23 @@ namespace DgnV7 {
 constexpr int kVersionMajor = 7;
 constexpr int kVersionMinor = 0;
 
-// Where the element stream is damaged: an element length that runs past the
-// end of the file or of its complex element, a complex header whose
-// components run past the file, a count, offset or string that does not fit
-// its element, a linkage that runs past its element, or complex elements
-// nested more than 64 deep. Whole top-level elements before the damaged one
-// are loaded; nothing from the damaged top-level element on is (a complex
-// element is not kept with part of its components). `offset` is that of the
-// innermost element whose bytes are bad.
+// Damage in the element stream, and what it costs. An element whose own
+// length is sound (it fits the file, or its complex element, and holds the
+// element header) but whose content is not (a display header, attribute
+// index, linkage, count, offset or string that does not fit it, complex
+// elements nested more than 64 deep) is lost alone: it is left out and the
+// stream goes on past it. A component so damaged is left out of its complex
+// element; a component whose own length is not sound costs the whole
+// complex element; a complex header whose components cannot be placed (its
+// total length runs past the file or its own complex element, or ends
+// inside the header) is lost alone and the elements after it are read as
+// they come (its components then stand at top level, with isComponent set).
+// An element whose own length is not sound ends the stream: whole
+// top-level elements before it are loaded, nothing from it on.
 struct Damage {
-  std::size_t offset = 0;  // byte offset of the element whose bytes are bad
-  std::string message;     // one console line naming the offset
+  std::size_t offset = 0;   // byte offset of the innermost element whose bytes are bad
+  std::string message;      // one console line naming the offset and what is lost
+  bool endsStream = false;  // nothing from this element on is loaded
 };
 
 struct DesignFile {
@@ -47,18 +53,26 @@ struct DesignFile {
 
   // Top-level elements in file order, the file header first. Deleted elements
   // are left out. Components are inside their complex headers, found by the
-  // header's total length (not by the complex bit); a total length that
-  // leaves out the header's own linkages (as some writers' cells have) is
-  // taken with them when the components end exactly there. A deleted complex header
-  // is skipped alone: components of it that are not marked deleted themselves
-  // then stand at top level, with isComponent set.
+  // header's total length (not by the complex bit, which some writers also
+  // set on top-level headers). Two writers' faults are read through: a total
+  // length that leaves out the header's own linkages (as some writers' cells
+  // have) is taken with them when the components end exactly there; and a
+  // 16-bit total length that overflowed (GDAL's writer, on chains of more
+  // than about 14,000 vertices) is known when whole components do not end
+  // there, or when the header states a component count and another element
+  // with the complex bit follows: the components are then the elements with
+  // the complex bit that follow the header, when they are as many as it
+  // states and end a whole number of 2^16 words past the stated end. A
+  // deleted complex header is skipped alone: components of it that are not
+  // marked deleted themselves then stand at top level, with isComponent set.
   std::vector<Element> elements;
 
-  std::optional<Damage> damage;
+  // Every damage, in file order; only the last can end the stream.
+  std::vector<Damage> damages;
   std::size_t deletedElementCount = 0;  // skipped deleted elements, components included
   // Where the element stream ends: the end-of-design marker (FF FF), the
   // start of zero bytes that run to the end of the file, the file size, or
-  // the offset of the damaged top-level element.
+  // the offset of the top-level element whose damage ended the stream.
   std::size_t endOffset = 0;
 
   std::vector<std::uint8_t> bytes;  // the whole file

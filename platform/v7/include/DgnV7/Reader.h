@@ -5,7 +5,9 @@
 //
 // The reader makes one pass over one buffer holding the whole file. It never
 // reads outside an element's bytes: a length, count or offset that does not fit
-// stops the element stream there (see Damage) and the file is still loaded.
+// costs the damaged element, or the rest of the element stream when the
+// element's own length cannot be trusted (see Damage), and the file is still
+// loaded.
 #pragma once
 
 #include <cstddef>
@@ -60,6 +62,14 @@ using ElementSink = std::function<void(const DesignFile& file, Element&& element
 // it is damaged the read answers NotDesignFile and nothing reached the sink.
 ReadResult ReadDesignFile(const std::filesystem::path& path, const ElementSink& sink);
 ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes, const ElementSink& sink);
+
+// One line about the damage of a file's element stream, for a console (no
+// line end; empty without damage): the first damage's message and, when
+// there is more, how many more damaged elements there are and whether the
+// last one ended the stream:
+//   "<first message>; 3 more damaged elements after it, the last at byte
+//   90112 ending the element stream"
+std::string DamageLine(const DesignFile& file);
 
 // The signature tests, on the first bytes of a file. A V7 design file starts
 // 08 09 FE 02 (2D) or C8 09 FE 02 (3D): the file header's level, type and

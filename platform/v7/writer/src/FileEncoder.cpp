@@ -78,21 +78,22 @@ bool CountsComponentsAt38(int type) {
          type == T::kSurface || type == T::kSolid;
 }
 
-void PatchComplexHeader(EncodedFile& out, std::size_t offset, const ElementDescription& d) {
+void PatchComplexHeader(EncodedFile& out, std::size_t offset, const ElementDescription& d, bool wrapLongTotals) {
   std::size_t span = out.bytes.size() - offset;
   std::uint8_t* header = out.bytes.data() + offset;
   if (d.type == ElementType::kBsplineCurveHeader || d.type == ElementType::kBsplineSurfaceHeader) {
     WriteInt32Middle(header + 36, static_cast<std::int32_t>((span - 40) / 2));
     return;
   }
-  if ((span - 38) / 2 > 0xFFFF) throw std::length_error("complex element longer than 65535 words");
+  if ((span - 38) / 2 > 0xFFFF && !wrapLongTotals) throw std::length_error("complex element longer than 65535 words");
   WriteUInt16(header + 36, static_cast<std::uint16_t>((span - 38) / 2));
   if (CountsComponentsAt38(d.type)) {
     WriteUInt16(header + 38, static_cast<std::uint16_t>(d.components.size()));
   }
 }
 
-Bounds AppendElement(EncodedFile& out, const ElementDescription& d, bool is3d, int depth) {
+Bounds AppendElement(EncodedFile& out, const ElementDescription& d, const FileDescription& file, int depth) {
+  bool is3d = file.is3d;
   Bounds bounds;
   std::vector<std::uint8_t> bytes = EncodeElementBytes(d, is3d, depth > 0, bounds);
   std::size_t offset = out.bytes.size();
@@ -100,9 +101,9 @@ Bounds AppendElement(EncodedFile& out, const ElementDescription& d, bool is3d, i
   out.locations.push_back(ElementLocation{offset, bytes.size(), bytes.size(), d.type, depth});
   out.bytes.insert(out.bytes.end(), bytes.begin(), bytes.end());
   for (const ElementDescription& component : d.components) {
-    bounds.Add(AppendElement(out, component, is3d, depth + 1));
+    bounds.Add(AppendElement(out, component, file, depth + 1));
   }
-  if (TypeIsComplexHeader(d.type)) PatchComplexHeader(out, offset, d);
+  if (TypeIsComplexHeader(d.type)) PatchComplexHeader(out, offset, d, file.wrapLongTotalLengths);
   out.locations[index].spanSize = out.bytes.size() - offset;
   if (d.range) {
     WriteRange(out.bytes.data() + offset, *d.range);
@@ -139,7 +140,7 @@ EncodedFile Encode(const FileDescription& d) {
   AppendFileHeader(out, d);
   AppendFixedElement(out, ElementType::kDigitizerSetup, kDigitizerSetupSize, {});
   AppendLevelSymbology(out, d);
-  for (const ElementDescription& element : d.elements) AppendElement(out, element, d.is3d, 0);
+  for (const ElementDescription& element : d.elements) AppendElement(out, element, d, 0);
   out.endMarkerOffset = out.bytes.size();
   if (d.writeEndMarker) {
     out.bytes.push_back(0xFF);

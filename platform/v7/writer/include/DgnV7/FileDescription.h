@@ -51,6 +51,9 @@ struct FileDescription {
   std::vector<ElementDescription> elements;
   bool writeEndMarker = true;
   bool padToBlock = false;  // pad with zeros to a multiple of 512 bytes
+  // Store a 16-bit total length longer than 65535 words modulo 2^16, as
+  // GDAL's writer does, instead of refusing the element.
+  bool wrapLongTotalLengths = false;
 
   static std::array<ViewInfo, kViewCount> DefaultViews();
 };
