@@ -1,5 +1,6 @@
-# With VESK_SANITIZE every target is built and linked with ASan and UBSan.
-if(VESK_SANITIZE)
+# With VESK_SANITIZE, and in fuzzing builds, every target is built and linked
+# with ASan and UBSan.
+if(VESK_SANITIZE OR VESK_BUILD_FUZZERS)
   if(MSVC)
     add_compile_options(/fsanitize=address)
   else()
@@ -7,6 +8,12 @@ if(VESK_SANITIZE)
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
   endif()
+endif()
+
+# Fuzzing builds instrument every library for libFuzzer's coverage; the fuzz
+# targets link libFuzzer itself.
+if(VESK_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # A memory fault inside a guarded platform call costs only that call in the

@@ -1,19 +1,47 @@
-// Writes the seed corpus of the V7 reader's fuzz target: the example files in
-// 2D and 3D, one small file per element kind, and the site sample.
+// Writes the seed corpus of the V7 fuzz targets: the example files in 2D and
+// 3D, one small file per element kind, the site sample, and the example
+// files damaged in each way the writer can damage them (at the first element
+// each kind of damage applies to).
 //
 //   dgnv7_fuzz_seeds <output directory>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "DgnV7/Damage.h"
 #include "DgnV7/Examples.h"
 #include "DgnV7/Writer.h"
 
 namespace {
 
-bool Write(const std::string& path, const DgnV7::FileDescription& description) {
-  if (DgnV7::WriteBytes(path, DgnV7::Encode(description).bytes)) return true;
+bool WriteFile(const std::string& path, const DgnV7::EncodedFile& file) {
+  if (DgnV7::WriteBytes(path, file.bytes)) return true;
   std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return false;
+}
+
+bool Write(const std::string& path, const DgnV7::FileDescription& description) {
+  return WriteFile(path, DgnV7::Encode(description));
+}
+
+constexpr DgnV7::DamageKind kDamageKinds[] = {
+    DgnV7::DamageKind::kLengthPastEnd,          DgnV7::DamageKind::kTruncatedInside,
+    DgnV7::DamageKind::kTruncatedInHeaderWord,  DgnV7::DamageKind::kShorterThanHeader,
+    DgnV7::DamageKind::kShorterThanDisplayHeader, DgnV7::DamageKind::kComponentsPastEnd,
+    DgnV7::DamageKind::kComponentPastHeader,    DgnV7::DamageKind::kTotalShorterThanHeader,
+    DgnV7::DamageKind::kCountTooLarge,          DgnV7::DamageKind::kAttributeIndexOutside,
+    DgnV7::DamageKind::kLinkagePastEnd,
+};
+
+// The example file with `kind` applied to the first element after the
+// design-file header group that takes it; false when none does.
+bool WriteDamaged(const std::string& path, bool is3d, DgnV7::DamageKind kind) {
+  const DgnV7::EncodedFile intact = DgnV7::Encode(DgnV7::ExampleFile(is3d));
+  for (std::size_t index = DgnV7::kHeaderElementCount; index < intact.locations.size(); ++index) {
+    DgnV7::EncodedFile file = intact;
+    if (DgnV7::ApplyDamage(file, kind, index)) return WriteFile(path, file);
+  }
+  return true;
 }
 
 }  // namespace
@@ -34,6 +62,11 @@ int main(int argc, char** argv) {
       file.is3d = is3d;
       file.elements.push_back(std::move(kind.element));
       ok = Write(dir + "/kind-" + dimension + "-" + std::to_string(index++) + ".dgn", file) && ok;
+    }
+    for (DgnV7::DamageKind kind : kDamageKinds) {
+      std::string name = DgnV7::ToString(kind);
+      std::replace(name.begin(), name.end(), ' ', '-');
+      ok = WriteDamaged(dir + "/damaged-" + dimension + "-" + name + ".dgn", is3d, kind) && ok;
     }
   }
   return ok ? 0 : 1;
