@@ -2,6 +2,8 @@
 
 #include "model/GeometryInfo.h"
 
+#include "model/DGNUtilLevels.h"
+
 namespace Vesk {
 
 GeometryIdStrategy::~GeometryIdStrategy() = default;
@@ -22,8 +24,9 @@ GeometryInfo::~GeometryInfo() = default;
 void GeometryInfo::BeginElement(
     const Bentley::DgnPlatform::ElementHandle &handle) {
   element = handle;
-  elementVisible = true;
+  elementVisible = DGNUtil::IsGraphicAndDisplayed(handle);
   canConvertToCurveVector = false;
+  geometryId.Clear();
 }
 
 } // namespace Vesk

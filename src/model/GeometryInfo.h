@@ -11,11 +11,15 @@
 // walk-order GeometryInfo::geometryId (false).
 //
 // Decisions:
-// - Per-element flags do not carry over. BeginElement sets the element and
-//   resets elementVisible to true and canConvertToCurveVector to false, so
-//   that one element's visibility or convertibility never decides the next
-//   one's; every walk calls it for each element before converting it, and
-//   the geometry collection then sets both for the elements it handles.
+// - Per-element fields do not carry over. BeginElement sets the element,
+//   takes elementVisible from the element's own state (graphic and
+//   displayed), resets canConvertToCurveVector to false and empties
+//   geometryId, so that one element's visibility, convertibility or
+//   walk-order id never decides the next one's; every walk calls it for
+//   each element before converting it, and the geometry collection then sets
+//   the three for the elements it handles (the children of a placed cell
+//   take the cell's displayed state). An empty geometryId means the walk
+//   gave the element no walk-order id.
 // - A copy (the callouts make one per piece) copies every field except
 //   elementVisible, which the copy sets to true. Assignment is not offered:
 //   a record is filled once and then changed field by field.
@@ -59,7 +63,8 @@ public:
   ~GeometryInfo() override;
 
   /// Makes \p handle the element being converted and resets the per-element
-  /// flags (elementVisible true, canConvertToCurveVector false).
+  /// fields (elementVisible from the element's graphic and displayed state,
+  /// canConvertToCurveVector false, geometryId empty).
   void BeginElement(const Bentley::DgnPlatform::ElementHandle &handle);
 
   /// The owner was made for a shared cell or lies below one.

@@ -17,10 +17,12 @@ using Bentley::DgnPlatform::MSElementDescr;
 
 namespace {
 
-ElementHandle AnElement(Bentley::DgnPlatform::ElementId id) {
+ElementHandle AnElement(Bentley::DgnPlatform::ElementId id, bool displayed = true) {
   auto data = std::make_shared<standin::ElementData>();
   data->kind = standin::ElementKind::Line;
   data->Element()->SetElementId(id);
+  data->Element()->SetGraphic(true);
+  data->Element()->SetNotDisplayed(!displayed);
   return ElementHandle(MSElementDescr::Create(data, nullptr), nullptr);
 }
 
@@ -83,18 +85,29 @@ TEST(GeometryInfoRecord, ACopyKeepsEverythingButMakesTheElementVisible) {
   EXPECT_EQ(copy.subIndex, 2u);
 }
 
-TEST(GeometryInfoRecord, EachElementStartsWithTheDefaultPerElementFlags) {
+// Nothing of one element decides the next one's conversion: its visibility
+// comes from its own displayed state (a not-displayed element is not
+// visible, merged or not), and the walk-order id of the previous element is
+// gone.
+TEST(GeometryInfoRecord, EachElementStartsWithItsOwnPerElementFields) {
   GeometryInfo info;
   info.componentId = "K";
-  info.BeginElement(AnElement(7));
-  info.elementVisible = false;
+  info.BeginElement(AnElement(7, false));
+  EXPECT_FALSE(info.elementVisible);
   info.canConvertToCurveVector = true;
+  info.geometryId = "G";
 
   info.BeginElement(AnElement(8));
   EXPECT_EQ(info.element.GetElementId(), 8u);
   EXPECT_TRUE(info.elementVisible);
   EXPECT_FALSE(info.canConvertToCurveVector);
+  EXPECT_TRUE(info.geometryId.IsEmpty());
   EXPECT_EQ(info.componentId, "K") << "the owner's fields stay";
+
+  auto nonGraphic = std::make_shared<standin::ElementData>();
+  nonGraphic->kind = standin::ElementKind::NonGraphic;
+  info.BeginElement(ElementHandle(MSElementDescr::Create(nonGraphic, nullptr), nullptr));
+  EXPECT_FALSE(info.elementVisible);
 }
 
 TEST(WalkContextState, TheContextOwnsItsGroupsAndBorrowsTheMaps) {
