@@ -525,22 +525,30 @@ ElementBuilder& ModelBuilder::NormalCell(ElementId id, std::wstring name) {
   return Add(build::NormalCell(std::move(name)).Id(id));
 }
 
-ElementBuilder& ModelBuilder::SharedCellInstance(ElementId id, const ElementBuilder& definition) {
+ElementBuilder SharedCellInstance(const ElementBuilder& definition) {
   SharedCellPayload payload;
   payload.definitionId = definition.GetId();
   if (const auto* cell = std::get_if<CellPayload>(&definition.GetPayload())) {
     payload.name = cell->anonymous ? std::wstring() : cell->name;
     payload.anonymous = cell->anonymous;
   }
-  return Add(ElementBuilder(ElementKind::SharedCellInstance, id).Payload(payload));
+  return ElementBuilder(ElementKind::SharedCellInstance).Payload(payload);
 }
 
-ElementBuilder& ModelBuilder::SharedCellInstance(ElementId id, ElementId definitionId, std::wstring name) {
+ElementBuilder SharedCellInstance(ElementId definitionId, std::wstring name) {
   SharedCellPayload payload;
   payload.definitionId = definitionId;
   payload.anonymous = name.empty();
   payload.name = std::move(name);
-  return Add(ElementBuilder(ElementKind::SharedCellInstance, id).Payload(payload));
+  return ElementBuilder(ElementKind::SharedCellInstance).Payload(payload);
+}
+
+ElementBuilder& ModelBuilder::SharedCellInstance(ElementId id, const ElementBuilder& definition) {
+  return Add(build::SharedCellInstance(definition).Id(id));
+}
+
+ElementBuilder& ModelBuilder::SharedCellInstance(ElementId id, ElementId definitionId, std::wstring name) {
+  return Add(build::SharedCellInstance(definitionId, std::move(name)).Id(id));
 }
 
 ElementBuilder& ModelBuilder::Brep(ElementId id, std::vector<Byte> data, UInt32 kind, Transform transform) {

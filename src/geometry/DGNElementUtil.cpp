@@ -2,12 +2,18 @@
 
 #include "geometry/DGNElementUtil.h"
 
+#include "model/DGNCellDefinitionBook.h"
 #include "model/DGNUtil.h"
+#include "producer/DGNProducerImpl.h"
 
 #include "DgnPlatform/AreaPattern.h"
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/DropGeometry.h"
 #include "DgnPlatform/Handler.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 using namespace Bentley::DgnPlatform;
 
@@ -43,10 +49,26 @@ bool isLabelDescription(const ElementHandle &element) {
   return descriptionOf(element).Compare(UTF16String("Label")) == 0;
 }
 
+/// One dimension search: the shared-cell definitions on its path, how often
+/// the path was cut, and the run's remembered answers (none without a
+/// current producer context).
+struct DimensionSearch {
+  std::vector<DefinitionKey> path;
+  std::size_t cuts = 0;
+  DGNCellDefinitionBook *book = nullptr;
+
+  bool OnPath(const DefinitionKey &key) const {
+    return std::find(path.begin(), path.end(), key) != path.end();
+  }
+};
+
+bool searchCell(const ElementHandle &cell, Bentley::bvector<ElementHandle> &out,
+                bool insideDefinition, bool collect, DimensionSearch &search);
+
 /// Searches every child, appending what the children collect.
 bool searchNormalCell(const ElementHandle &cell,
                       Bentley::bvector<ElementHandle> &out,
-                      bool insideDefinition) {
+                      bool insideDefinition, DimensionSearch &search) {
   bool found = false;
   for (ChildElemIter child(cell, ExposeChildrenReason::Query); child.IsValid();
        child.ToNext()) {
@@ -54,8 +76,7 @@ bool searchNormalCell(const ElementHandle &cell,
       found = true;
       continue;
     }
-    if (DGNElementUtil::CollectCellsWithDimensions(child, out, insideDefinition,
-                                                   false))
+    if (searchCell(child, out, insideDefinition, false, search))
       found = true;
   }
   return found;
@@ -75,22 +96,61 @@ ElementHandle definitionOf(const ISharedCellQuery &query,
   return ElementHandle(definition, &file->GetDictionaryModel());
 }
 
-bool searchSharedCell(const ElementHandle &instance,
-                      Bentley::bvector<ElementHandle> &out,
-                      bool insideDefinition, bool collect) {
+/// Whether a shared-cell definition holds a dimension, itself or in a cell
+/// nested in it. Nothing inside a definition is ever collected, so the
+/// answer depends on the definition alone and is remembered for the run;
+/// a definition already on the search path (it places itself) answers
+/// false, and an answer that such a cut may have shortened is not kept.
+bool definitionHoldsDimension(const ElementHandle &definition,
+                              DimensionSearch &search) {
+  const DefinitionKey key = DefinitionKeyOf(definition);
+  if (search.book)
+    if (std::optional<bool> known = search.book->HoldsDimension(key))
+      return *known;
+  if (search.OnPath(key) ||
+      search.path.size() >= DGNCellDefinitionBook::kMaxWalkDepth) {
+    ++search.cuts;
+    return false;
+  }
+  const std::size_t cutsBefore = search.cuts;
+  search.path.push_back(key);
+  Bentley::bvector<ElementHandle> nothing;
+  bool found = false;
+  for (ChildElemIter child(definition, ExposeChildrenReason::Query);
+       child.IsValid() && !found; child.ToNext())
+    found = DGNElementUtil::IsDimensionElement(child) ||
+            searchCell(child, nothing, true, false, search);
+  search.path.pop_back();
+  if (search.book && search.cuts == cutsBefore)
+    search.book->RecordHoldsDimension(key, found);
+  return found;
+}
+
+bool searchSharedCell(const ElementHandle &instance, DimensionSearch &search) {
   const auto *query = queryOf<ISharedCellQuery>(instance);
   if (!query)
     return false;
   const ElementHandle definition = definitionOf(*query, instance);
-  if (!definition.IsValid())
+  return definition.IsValid() && definitionHoldsDimension(definition, search);
+}
+
+bool searchCell(const ElementHandle &cell, Bentley::bvector<ElementHandle> &out,
+                bool insideDefinition, bool collect, DimensionSearch &search) {
+  const auto *query = queryOf<ICellQuery>(cell);
+  if (!query)
     return false;
   bool found = false;
-  for (ChildElemIter child(definition, ExposeChildrenReason::Query);
-       child.IsValid() && !found; child.ToNext()) {
-    found = DGNElementUtil::IsDimensionElement(child) ||
-            DGNElementUtil::CollectCellsWithDimensions(
-                child, out, collect || insideDefinition, false);
+  if (query->IsNormalCell(cell)) {
+    found = searchNormalCell(cell, out, insideDefinition, search);
+  } else if (query->IsSharedCell(cell)) {
+    if (!collect && !insideDefinition)
+      collect = true;
+    found = searchSharedCell(cell, search);
+  } else {
+    return false;
   }
+  if (found && collect)
+    out.push_back(cell);
   return found;
 }
 
@@ -146,22 +206,10 @@ int DGNElementUtil::DropToSimpleGeometry(const ElementHandle &element,
 bool DGNElementUtil::CollectCellsWithDimensions(
     const ElementHandle &cell, Bentley::bvector<ElementHandle> &out,
     bool insideDefinition, bool collect) {
-  const auto *query = queryOf<ICellQuery>(cell);
-  if (!query)
-    return false;
-  bool found = false;
-  if (query->IsNormalCell(cell)) {
-    found = searchNormalCell(cell, out, insideDefinition);
-  } else if (query->IsSharedCell(cell)) {
-    if (!collect && !insideDefinition)
-      collect = true;
-    found = searchSharedCell(cell, out, insideDefinition, collect);
-  } else {
-    return false;
-  }
-  if (found && collect)
-    out.push_back(cell);
-  return found;
+  DimensionSearch search;
+  if (DGNProducerImpl *producer = DGNProducerImpl::Current())
+    search.book = &producer->cellDefinitions;
+  return searchCell(cell, out, insideDefinition, collect, search);
 }
 
 } // namespace Vesk

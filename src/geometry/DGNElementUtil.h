@@ -21,6 +21,16 @@
 //                        shared cells inside a collected definition are not
 //                        collected themselves
 //
+// Decisions (CollectCellsWithDimensions):
+// - Whether a shared-cell definition holds a dimension is searched once per
+//   run and definition and remembered in the current producer context's
+//   book (model/DGNCellDefinitionBook.h); without a context every search is
+//   made afresh.
+// - A definition that places itself, directly or through others, answers
+//   false where the search meets it again, as does a definition nested
+//   deeper than DGNCellDefinitionBook::kMaxWalkDepth; files without such
+//   cycles are searched exactly as above.
+//
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_GEOMETRY_DGNELEMENTUTIL_H
 #define VESK_DGN_GEOMETRY_DGNELEMENTUTIL_H

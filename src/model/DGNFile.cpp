@@ -2,6 +2,7 @@
 
 #include "model/DGNFile.h"
 
+#include "model/DGNAssembly.h"
 #include "model/DGNPart.h"
 #include "model/DGNUtil.h"
 #include "producer/DGNProducerImpl.h"
@@ -137,6 +138,26 @@ IComponent *DGNFile::ProducePart(DgnModel *model,
                               nullptr);
   part->SetActiveModel(isLastActive);
   return part;
+}
+
+IComponent *DGNFile::ProduceAssembly(DgnModel *model,
+                                     const UTF8String &modelObjectId,
+                                     const UTF16String &modelName,
+                                     bool isLastActive) {
+  DGNProducerImpl *producer = DGNProducerImpl::Current();
+  DgnAttachmentArray *attachments = model->GetDgnAttachmentsP();
+  const bool hasAttachments = attachments && !attachments->empty();
+  auto *assembly =
+      new DGNAssembly(fullPath, modelName, modelObjectId, false, 1000);
+  producer->Collector()->AddObject(static_cast<IObject *>(assembly));
+  assembly->SetRoot(true);
+  Bentley::Transform identity = Bentley::Transform::FromIdentity();
+  Bentley::Transform *parentTransform =
+      producer->treatedAs2d ? &identity : nullptr;
+  assembly->PopulateFromModel(model, ClippedElementList(), parentTransform,
+                              hasAttachments, nullptr);
+  assembly->SetActiveModel(isLastActive);
+  return assembly;
 }
 
 } // namespace Vesk

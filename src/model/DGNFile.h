@@ -16,17 +16,17 @@
 //      once, marked root, populated from the root model (every graphic
 //      element; under an identity parent transform when a 3D model is
 //      treated as 2D, else none; no attachment) and marked active when it is
-//      the file's last active model; any other model becomes an assembly
-//      (ProduceAssembly);
+//      the file's last active model; any other model becomes a DGNAssembly
+//      (ProduceAssembly: the same arguments and nest depth 1000, registered
+//      at once, marked root, populated from the model under an identity
+//      parent transform whenever the model is treated as 2D, processing its
+//      attachments when it has any, and marked active likewise);
 //   3. the camera and view of the first open view that shows the model are
 //      added (ProduceCameraAndView);
 //   4. the part or assembly becomes the file's next child.
 //
 // The model is emptied once produced, so at most one root model's elements
 // are held at a time.
-//
-// Assemblies are not built yet: ProduceAssembly (DGNFileAssemblyStandIn.cpp)
-// produces nothing, so a model with components yields no child.
 //
 // Decision: without a current producer context (no registry to own them) no
 // part or assembly is made.
@@ -93,7 +93,7 @@ public:
                             IComponent *owner);
 
 private:
-  /// The registered, populated assembly of a model with components, or null.
+  /// The registered, populated assembly of a model with components.
   IComponent *ProduceAssembly(Bentley::DgnPlatform::DgnModel *model,
                               const UTF8String &modelObjectId,
                               const UTF16String &modelName, bool isLastActive);

@@ -3,7 +3,7 @@
 // For a produced model that the first open view of the producer's view group
 // shows, the file object makes the camera of that view (once per id) and a
 // view that lists it, or adds the camera to the view already registered under
-// the view id, and hands both ids to the model's part.
+// the view id, and hands both ids to the model's part or assembly.
 //
 //   camera id  <model object id>_DGN_Camera_<view number>
 //   view id    <model object id>_DGN_View_<view number>
@@ -13,8 +13,8 @@
 // when the owner held no view before.
 //
 // Decisions:
-// - Only parts own cameras and views here: an owner of any other kind gets
-//   none (assemblies take theirs once they exist).
+// - Only parts and assemblies own cameras and views: an owner of any other
+//   kind gets none.
 // - The status of FindFirstOpenView is not read: a group without an open view
 //   leaves the view number at -1, and nothing is made.
 //
@@ -24,6 +24,7 @@
 
 #include "geometry/DGNGeometryUtilUnits.h"
 #include "geometry/UnitInfo.h"
+#include "model/DGNAssembly.h"
 #include "model/DGNCamera.h"
 #include "model/DGNPart.h"
 #include "model/DGNView.h"
@@ -87,9 +88,10 @@ void DGNFile::ProduceCameraAndView(DgnModel *model,
                                    const UTF16String &modelName,
                                    bool isLastActive, IComponent *owner) {
   auto *part = dynamic_cast<DGNPart *>(owner);
+  auto *assembly = dynamic_cast<DGNAssembly *>(owner);
   DGNProducerImpl *producer = DGNProducerImpl::Current();
-  if (!model || !part || !producer || producer->viewGroup.IsNull() ||
-      !producer->Collector())
+  if (!model || (!part && !assembly) || !producer ||
+      producer->viewGroup.IsNull() || !producer->Collector())
     return;
   int viewNumber = -1;
   const ViewInfo *view =
@@ -103,11 +105,16 @@ void DGNFile::ProduceCameraAndView(DgnModel *model,
   registerCamera(registry, *view, model, cameraId, modelName);
 
   const UTF8String viewId = numberedId(modelObjectId, "_DGN_View_", viewNumber);
-  const bool isDefault = isLastActive || part->ViewSet().Size() == 0;
+  const bool isDefault = isLastActive || owner->ViewSet().Size() == 0;
   registerView(registry, viewId, modelName, isDefault, cameraId);
 
-  part->AddCameraId(cameraId);
-  part->AddViewId(viewId);
+  if (part) {
+    part->AddCameraId(cameraId);
+    part->AddViewId(viewId);
+  } else {
+    assembly->AddCamera(cameraId);
+    assembly->AddView(viewId);
+  }
 }
 
 } // namespace Vesk

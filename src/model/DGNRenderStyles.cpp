@@ -31,7 +31,8 @@ namespace Vesk {
 
 namespace {
 
-/// Created on first use, never emptied, never destroyed before unload.
+/// Created on first use, emptied when a run starts, never destroyed before
+/// unload.
 std::set<UTF8String> &inheritedSymbologyIds() {
   static auto *ids = new std::set<UTF8String>();
   return *ids;
@@ -252,6 +253,8 @@ void MarkInheritedSymbology(const UTF8String &geometryId) {
 bool HasInheritedSymbology(const UTF8String &geometryId) {
   return inheritedSymbologyIds().count(geometryId) != 0;
 }
+
+void ClearInheritedSymbology() { inheritedSymbologyIds().clear(); }
 
 bool IsColorByLevel(const DGNAttributeCollector &symbology) {
   return !symbology.colors.empty() && symbology.colors.back() == ColorByLevel;

@@ -27,6 +27,7 @@
 //   Mark/HasInheritedSymbology
 //                           the process-wide set of geometry ids whose colour
 //                           comes from their cell or level
+//   ClearInheritedSymbology empties that set
 //   GetSolidFillColor       the element's solid-fill colour, when its
 //                           handler has fill properties and a solid fill
 //
@@ -36,9 +37,10 @@
 //   empty and nothing is registered, since the host could not reach the
 //   style through the file.
 // - A level lookup that faults (DGNCrashGuard) counts as an invalid level.
-// - inheritedSymbologyIds is never emptied and lives until the library
-//   unloads; it is meant for the one producing thread, like the producer
-//   context.
+// - inheritedSymbologyIds lives until the library unloads and is emptied
+//   when a production run starts (BeginProcess), so that a run never takes
+//   the marks of an earlier run's geometry for its own; it is meant for the
+//   one producing thread, like the producer context.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNRENDERSTYLES_H
@@ -103,6 +105,7 @@ void AppendToList(const UTF8String &key, const UTF8String &value,
 
 void MarkInheritedSymbology(const UTF8String &geometryId);
 bool HasInheritedSymbology(const UTF8String &geometryId);
+void ClearInheritedSymbology();
 
 /// The last colour of \p symbology is by level / by cell (false without one).
 bool IsColorByLevel(const DGNAttributeCollector &symbology);

@@ -167,4 +167,13 @@ void DGNUtil::GetUniqueModelName(DgnModel *model, UTF16String &out) {
   out += UTF16String(signedText(model->GetModelId()));
 }
 
+void DGNUtil::MakeFileDistinctId(DgnFile *file, UTF8String &id) {
+  id += IdSeparator;
+  if (file)
+    id += StringUtil::WindowsStyleNativePath(
+              UTF16String(file->GetFileName().ToUtf16()))
+              .ToUTF8();
+  id = digest(id);
+}
+
 } // namespace Vesk

@@ -25,6 +25,10 @@
 //                         only with a parent transform
 //   GetUniqueModelName    the file's native path followed by the model id,
 //                         UTF-16, not hashed
+//   MakeFileDistinctId    digest(id "_" the file's native path): the id of a
+//                         cell definition whose id is held by a definition
+//                         made from another file (two files of one name in
+//                         different folders)
 //
 // Numbers: model ids and the counter "%d"; element ids, definition ids and
 // sub-indexes "%llu". The counter is DGNProducerImpl::idCounter of the
@@ -48,6 +52,7 @@
 
 #include "vesk/api/Strings.h"
 
+#include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/DgnModel.h"
 #include "DgnPlatform/ElementHandle.h"
 #include "Geom/Transform.h"
@@ -83,6 +88,9 @@ void MakeCellObjectId(const UTF8String &prefix,
                       const Bentley::Transform *parentTransform,
                       UTF8String &out);
 void GetUniqueModelName(Bentley::DgnPlatform::DgnModel *model, UTF16String &out);
+/// A file without a name contributes an empty path; a null file nothing but
+/// the separator.
+void MakeFileDistinctId(Bentley::DgnPlatform::DgnFile *file, UTF8String &id);
 
 } // namespace DGNUtil
 

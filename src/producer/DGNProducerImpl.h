@@ -21,6 +21,7 @@
 #ifndef VESK_DGN_PRODUCER_DGNPRODUCERIMPL_H
 #define VESK_DGN_PRODUCER_DGNPRODUCERIMPL_H
 
+#include "model/DGNCellDefinitionBook.h"
 #include "producer/DGNProducerOptions.h"
 
 #include "vesk/api/ChildIds.h"
@@ -119,6 +120,8 @@ public:
   std::uint32_t idCounter = 0;
   bool treatedAs2d = false;
   LinkageIDContainer requestedLinkageIds;
+  /// What the cell walks of the run have learnt of cell definitions.
+  DGNCellDefinitionBook cellDefinitions;
 
 private:
   void ReplaceDgnFile(Bentley::DgnPlatform::DgnFilePtr file);

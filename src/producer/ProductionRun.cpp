@@ -9,6 +9,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "model/DGNFile.h"
+#include "model/DGNRenderStyles.h"
 #include "model/DGNUniverse.h"
 #include "model/DGNUtilReferences.h"
 #include "producer/AssertionPoint.h"
@@ -71,6 +72,8 @@ void DGNProducerImpl::BeginProcess(const IdSet &ids, const FilterOptions *filter
                                    const EventManager *events) {
   MakeCurrent();
   DGNUtil::ClearReferenceChains();
+  ClearInheritedSymbology();
+  cellDefinitions.Clear();
   filterOptions = filter;
   eventManager = events;
   reportFilterEvent(events);

@@ -4,6 +4,7 @@
 #include "DesignTestSupport.h"
 
 #include "geometry/DGNElementUtil.h"
+#include "model/DGNCellDefinitionBook.h"
 
 #include "DgnPlatform/ElementData.h"
 
@@ -27,7 +28,8 @@ build::ElementBuilder InstanceOf(Bentley::DgnPlatform::ElementId id, const wchar
 }
 
 /// Definitions: 900 holds a dimension, 901 a normal cell with a dimension,
-/// 902 an instance of 900, 903 a line.
+/// 902 an instance of 900, 903 a line; 904 places itself, 905 and 906 each
+/// other (906 also holds a dimension).
 build::FileBuilder KindsFile() {
   build::FileBuilder file = DesignFile(L"C:\\p\\kinds.dgn");
   build::DictionaryBuilder &dictionary = file.Dictionary();
@@ -38,6 +40,9 @@ build::FileBuilder KindsFile() {
   dictionary.SharedCellDefinition(902, L"OUTER").Child(InstanceOf(900, L"DIM"));
   build::ElementBuilder &plain = dictionary.SharedCellDefinition(903, L"PLAIN");
   plain.Child(build::Line({0, 0, 0}, {1, 0, 0}));
+  dictionary.SharedCellDefinition(904, L"SELF").Child(InstanceOf(904, L"SELF"));
+  dictionary.SharedCellDefinition(905, L"PING").Child(InstanceOf(906, L"PONG"));
+  dictionary.SharedCellDefinition(906, L"PONG").Child(InstanceOf(905, L"PING")).Child(ADimension());
 
   build::ModelBuilder &m = file.Model(0, L"Default");
   m.NormalCell(10, L"Label").Description(L"Label");
@@ -55,6 +60,8 @@ build::FileBuilder KindsFile() {
   m.SharedCellInstance(22, 902, L"OUTER");
   m.SharedCellInstance(23, 903, L"PLAIN");
   m.SharedCellInstance(24, 999, L"MISSING");
+  m.SharedCellInstance(25, 904, L"SELF");
+  m.SharedCellInstance(26, 905, L"PING");
   return file;
 }
 
@@ -113,6 +120,8 @@ TEST_F(ElementKinds, OnlyOutermostSharedCellsWithDimensionsAreCollected) {
       {23, false, {}},
       {24, false, {}},        // a missing definition
       {18, false, {}},        // no cell
+      {25, false, {}},        // a definition that places itself
+      {26, true, {26}},       // two that place each other, one with a dimension
   };
   for (const Case &c : cases) {
     bool found = false;
@@ -124,6 +133,31 @@ TEST_F(ElementKinds, OnlyOutermostSharedCellsWithDimensionsAreCollected) {
       EXPECT_EQ(collected, c.collected) << c.id;
     }
   }
+}
+
+// Whether a definition holds a dimension is searched once per run: the
+// answer is remembered in the producer context's book, also for the nested
+// definitions the search passed through; answers a cycle may have cut short
+// are not remembered.
+TEST_F(ElementKinds, TheAnswerOfEachDefinitionIsRemembered) {
+  bool found = false;
+  Collected(22, found);
+  Collected(23, found);
+  Collected(26, found);
+  const Vesk::DGNCellDefinitionBook &book = design.Producer().cellDefinitions;
+  const auto remembered = [&](Bentley::DgnPlatform::ElementId definition) {
+    ElementHandle handle(definition, &design.File().GetDictionaryModel());
+    return book.HoldsDimension(DefinitionKeyOf(handle));
+  };
+  EXPECT_EQ(remembered(902), true);
+  EXPECT_EQ(remembered(900), true) << "met inside 902";
+  EXPECT_EQ(remembered(903), false);
+  EXPECT_EQ(remembered(905), std::nullopt) << "cut short by the cycle";
+
+  // A remembered answer is used as it stands.
+  design.Producer().cellDefinitions.RecordHoldsDimension(
+      DefinitionKeyOf(ElementHandle(903, &design.File().GetDictionaryModel())), true);
+  EXPECT_EQ(Collected(23, found), std::vector<Bentley::DgnPlatform::ElementId>{23});
 }
 
 TEST_F(ElementKinds, DroppingAnInstanceGivesItsPiecesAndALineIsRefused) {

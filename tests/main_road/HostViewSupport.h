@@ -18,7 +18,9 @@
 #include "vesk/api/Matrix3d.h"
 #include "vesk/api/interfaces/CurveData.h"
 #include "vesk/api/interfaces/ICurve.h"
+#include "vesk/api/interfaces/IAssembly.h"
 #include "vesk/api/interfaces/IFile.h"
+#include "vesk/api/interfaces/IInstance.h"
 #include "vesk/api/interfaces/IPart.h"
 #include "vesk/api/interfaces/IPoint.h"
 #include "vesk/api/interfaces/IPointCloud.h"
@@ -99,6 +101,44 @@ inline std::vector<Position> WorldPoints(const IObject &child) {
       points.push_back(Place(*cloud, x, y, z));
     }
   }
+  return points;
+}
+
+/// A geometry object below a component and the instance matrices that place
+/// it, composed (the outermost applied last).
+struct PlacedObject {
+  IObject *object = nullptr;
+  Matrix3d placement;
+};
+
+/// Every geometry object below \p component (a part, an assembly or an
+/// instance's prototype), in child order; \p load answers objects by id.
+template <class Load>
+void CollectPlaced(Load &&load, const IObject *component, const Matrix3d &placement,
+                   std::vector<PlacedObject> &out, int depth = 0) {
+  ASSERT_LT(depth, 64) << "instances nested too deep";
+  auto visit = [&](const UTF8String &id) {
+    IObject *child = load(id);
+    ASSERT_NE(child, nullptr) << id.Str();
+    if (const auto *instance = dynamic_cast<const IInstance *>(child)) {
+      const Matrix3d inner = placement * *instance->Transform();
+      CollectPlaced(load, load(instance->InstanceChild().Id()), inner, out, depth + 1);
+    } else if (dynamic_cast<const IGeometry *>(child)) {
+      out.push_back(PlacedObject{child, placement});
+    }
+  };
+  if (const auto *assembly = dynamic_cast<const IAssembly *>(component))
+    for (std::size_t i = 0; i < assembly->NumberOfChildren(); ++i)
+      visit(assembly->Child(i).Id());
+  else if (const auto *part = dynamic_cast<const IPart *>(component))
+    for (std::size_t i = 0; i < part->NumberOfChildren(); ++i)
+      visit(part->Child(i).Id());
+}
+
+inline std::vector<Position> PlacedPoints(const PlacedObject &placed) {
+  std::vector<Position> points = WorldPoints(*placed.object);
+  for (Position &p : points)
+    p = placed.placement.Apply(p);
   return points;
 }
 

@@ -187,12 +187,7 @@ TEST(ModelProduction, OnlyTheLastActiveModelIsActive) {
       << "both specified, with different records";
 }
 
-TEST(ModelProduction, ModelsWithComponentsOrRefusedByTheOptionYieldNoChild) {
-  build::FileBuilder file = DesignFile(L"C:\\p\\cells.dgn");
-  file.Model(0, L"Default").NormalCell(10, L"C").Child(Line({0, 0, 0}, {1, 0, 0}));
-  ProducerRun withCell(file);
-  EXPECT_EQ(withCell.Root().NumberOfChildren(), 0u) << "assemblies are not produced yet";
-
+TEST(ModelProduction, AModelRefusedByTheOptionYieldsNoChild) {
   DGNProducerOptions only3d;
   only3d.SetRootModelProduceOption(RootModelProduceOptionEnum::Option3);
   ProducerRun refused(Site(), &only3d);
@@ -226,6 +221,24 @@ TEST(ModelProduction, A3dModelTreatedAs2dIsWalkedUnderAnIdentityTransform) {
 }
 
 // --- The part's walks, directly -------------------------------------------------
+
+// A line that is not displayed is not visible whether it is converted on its
+// own or merged with others: the walks take the flag from the element.
+TEST(PartWalks, ANotDisplayedLineIsInvisibleMergedOrNot) {
+  build::FileBuilder file = DesignFile(L"C:\\p\\hidden.dgn");
+  file.Model(0, L"Default").Line(10, {0, 0, 0}, {1, 0, 0}).NotDisplayed();
+  for (MergeCurveStrategyEnum strategy :
+       {MergeCurveStrategyEnum::MergeBySymbology, MergeCurveStrategyEnum::NoMerge}) {
+    DGNProducerOptions options;
+    options.SetMergeCurveStrategyType(strategy);
+    ProducerRun run(file, &options);
+    std::vector<IObject *> children = run.Children(run.Part("hidden.dgn_0"));
+    ASSERT_EQ(children.size(), 1u);
+    auto *curve = dynamic_cast<DGNCurve *>(children[0]);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_FALSE(curve->IsVisible()) << static_cast<int>(strategy);
+  }
+}
 
 TEST(PartWalks, ANonRootPartIsLabelledAfterItsFile) {
   DGNPart part(UTF16String("D:\\refs\\pipe.dgn"), UTF16String("Default"), "p", false);

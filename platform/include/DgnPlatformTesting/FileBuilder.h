@@ -11,6 +11,7 @@
 //   m.Line(42, {0, 0, 0}, {1000, 0, 0}).Level(5).Color(3).Priority(7);
 //   m.NormalCell(44, L"Label").Description(L"Label").Child(Text(L"A B"));
 //   m.SharedCellInstance(45, door).Overrides(0x1 | 0x8).Origin({5000, 0, 0});
+//   door.Child(SharedCellInstance(knob).Origin({900, 0, 0}));  // nested
 //   m.ComplexChain(46, {Line({0, 0, 0}, {10, 0, 0}), Arc(quarter)});
 //   m.BsplineCurve(47, BsplineCurvePayload{4, false, poles, {}, {}});
 //   f.ViewGroups().Active().View(0).RootModel(0).CameraOn(true).Extent(1000, 500);
@@ -195,6 +196,11 @@ DGNPLATFORM_EXPORT ElementBuilder Dimension(std::vector<ElementBuilder> pieces);
 DGNPLATFORM_EXPORT ElementBuilder TextNode(std::vector<ElementBuilder> texts);
 DGNPLATFORM_EXPORT ElementBuilder Text(std::wstring text, DPoint3d origin = DPoint3d{0, 0, 0});
 DGNPLATFORM_EXPORT ElementBuilder NormalCell(std::wstring name);
+/// An instance of a shared-cell definition (its id, name and anonymity are
+/// copied from the definition), for placing inside cells and definitions.
+DGNPLATFORM_EXPORT ElementBuilder SharedCellInstance(const ElementBuilder& definition);
+/// An instance of a definition by id (which need not exist).
+DGNPLATFORM_EXPORT ElementBuilder SharedCellInstance(ElementId definitionId, std::wstring name);
 DGNPLATFORM_EXPORT ElementBuilder Brep(std::vector<Byte> data, UInt32 kind, Transform transform = Transform::FromIdentity());
 DGNPLATFORM_EXPORT ElementBuilder Element(ElementKind kind);
 
