@@ -166,12 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
                     1200, 3400, 0.001}),
     [](const auto &param) { return std::string(param.param.name); });
 
-/// The pen colour of an OGR style string, "#rrggbb" as GDAL prints it.
-std::string PenColor(const std::string &style) {
-  const std::size_t at = style.find("c:#");
-  return at == std::string::npos ? std::string() : style.substr(at + 2, 7);
-}
-
 std::string HexOf(const Color &color) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", color.Red(), color.Green(), color.Blue());
@@ -234,7 +228,7 @@ TEST(GdalFilesOnLevelZero, ChildrenAreOnTheDefaultLayerInTheColoursOgrinfoReport
     ASSERT_NE(style, nullptr);
     Color color;
     ASSERT_EQ(style->DiffuseColor(color), IsValueSpecifiedEnum(1));
-    EXPECT_EQ(HexOf(color), PenColor(reported[i].style)) << reported[i].style;
+    EXPECT_EQ(HexOf(color), DgnV7::PenColor(reported[i].style)) << reported[i].style;
   }
   const IdSet layers = produced.part->LayerSet();
   ASSERT_EQ(layers.Size(), 1u);

@@ -119,4 +119,9 @@ bool StyleParameter(const std::string& style, const std::string& name, double& v
   return true;
 }
 
+std::string PenColor(const std::string& style) {
+  std::size_t at = style.find("c:#");
+  return at == std::string::npos ? std::string() : style.substr(at + 2, 7);
+}
+
 }  // namespace DgnV7

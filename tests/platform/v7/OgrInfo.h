@@ -38,4 +38,8 @@ std::vector<OgrFeature> ParseOgrinfoOutput(const std::string& text);
 // A numeric parameter of an OGR style string: "s" of LABEL(...,s:1.2g,...).
 bool StyleParameter(const std::string& style, const std::string& name, double& value);
 
+// The pen colour of an OGR style string, "#rrggbb" as GDAL prints it; empty
+// when the string has none.
+std::string PenColor(const std::string& style);
+
 }  // namespace DgnV7

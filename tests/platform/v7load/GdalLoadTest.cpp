@@ -350,10 +350,14 @@ TEST(GdalCrossCheck, OgrinfoReportsWhatThePlatformLoadsFromOurFiles) {
 
 // --- Colours of files without a colour table ---------------------------------
 
-// The pen colour of an OGR style string, "#rrggbb" as GDAL prints it.
-std::string PenColor(const std::string& style) {
-  size_t at = style.find("c:#");
-  return at == std::string::npos ? std::string() : style.substr(at + 2, 7);
+// Writes `features` with ogr2ogr; the path of the DGN file.
+std::string WriteWithGdal(const ScratchDir& dir, const json& features) {
+  std::ofstream(dir.File("input.geojson")) << json{{"type", "FeatureCollection"}, {"features", features}}.dump();
+  std::string path = dir.File("gdal.dgn");
+  EXPECT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN '" + path + "' '" + dir.File("input.geojson") + "'",
+                              dir.File("ogr2ogr.txt")),
+            0);
+  return path;
 }
 
 std::string HexOf(const IntColorDef& color) {
@@ -379,11 +383,7 @@ TEST(GdalColours, EveryIndexOfAFileWithoutAColourTableHasGdalsColour) {
     line.payload = DgnV7::LinePayload{{index * 100.0, 0, 0}, {index * 100.0, 100, 0}};
     ours.elements.push_back(line);
   }
-  std::ofstream(dir.File("colours.geojson")) << json{{"type", "FeatureCollection"}, {"features", features}}.dump();
-  std::string gdalPath = dir.File("gdal.dgn");
-  ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN '" + gdalPath + "' '" + dir.File("colours.geojson") + "'",
-                              dir.File("ogr2ogr.txt")),
-            0);
+  std::string gdalPath = WriteWithGdal(dir, features);
   for (const std::string& path : {gdalPath, Write(dir, "ours.dgn", DgnV7::Encode(ours).bytes)}) {
     SCOPED_TRACE(path);
     Opened opened = Open(path);
@@ -399,22 +399,12 @@ TEST(GdalColours, EveryIndexOfAFileWithoutAColourTableHasGdalsColour) {
       ASSERT_EQ(DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr, nullptr, nullptr, index,
                                                      opened.file.get()),
                 SUCCESS);
-      EXPECT_EQ(HexOf(color), PenColor(gdal[i].style)) << "colour index " << index;
+      EXPECT_EQ(HexOf(color), DgnV7::PenColor(gdal[i].style)) << "colour index " << index;
     }
   }
 }
 
 // --- Long chains and damaged elements ----------------------------------------
-
-// Writes `features` with ogr2ogr; the path of the DGN file.
-std::string WriteWithGdal(const ScratchDir& dir, const json& features) {
-  std::ofstream(dir.File("input.geojson")) << json{{"type", "FeatureCollection"}, {"features", features}}.dump();
-  std::string path = dir.File("gdal.dgn");
-  EXPECT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN '" + path + "' '" + dir.File("input.geojson") + "'",
-                              dir.File("ogr2ogr.txt")),
-            0);
-  return path;
-}
 
 // A chain of more than about 14,000 vertices overflows the 16-bit total
 // length of GDAL's complex header: the chain is read whole, by its
