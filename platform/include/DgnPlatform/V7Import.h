@@ -79,6 +79,9 @@
 //    the importer for the field mapping, the element kinds and payloads.
 //  - Reference attachments (type 5 level 9 and type 66 level 5) also become
 //    model 0's attachments; see ReferenceImport.h in the importer.
+//  - Shared cells (types 34 and 35) are read in the cell header's layout,
+//    and an instance is placed from the definition of its name met before
+//    it; see SharedCellImport.h in the importer.
 #pragma once
 
 #include <cstdint>

@@ -90,7 +90,8 @@ ModelInfo ModelInfoOf(const DgnV7::FileHeader& header) {
 }
 
 void DesignFileImporter::Add(const DgnV7::DesignFile& file, const DgnV7::Element& element) {
-  ElementDataPtr record = ImportElement(element, file.header.is3d, false);
+  m_sharedCells.Note(element);
+  ElementDataPtr record = ImportElement(element, file.header.is3d, false, &m_sharedCells);
   if (DgnV7::IsGraphic(element)) {
     m_graphics.push_back(std::move(record));
     return;

@@ -16,6 +16,7 @@
 
 #include "DgnPlatform/DesignFileData.h"
 #include "DgnV7/Reader.h"
+#include "SharedCellImport.h"
 
 namespace standin {
 namespace v7import {
@@ -31,7 +32,8 @@ class DesignFileImporter {
 
   /// Imports one top-level element: graphic elements go to the model, the
   /// others to the dictionary (reference attachments also to the model's
-  /// attachments).
+  /// attachments). Shared-cell instances find the definitions added before
+  /// them.
   void Add(const DgnV7::DesignFile& file, const DgnV7::Element& element);
   /// Add as the reader's element sink.
   DgnV7::ElementSink Sink();
@@ -45,6 +47,7 @@ class DesignFileImporter {
   std::vector<ElementDataPtr> m_graphics;
   std::vector<ElementDataPtr> m_controls;
   std::vector<AttachmentRecord> m_attachments;
+  SharedCellIndex m_sharedCells;
   ElementId m_headerId = 1;  // the design-file header is the first element
 };
 

@@ -126,17 +126,18 @@ ElementKind KindOf(const DgnV7::Element& element) {
 
 namespace {
 
-std::shared_ptr<ElementData> ImportRecord(const DgnV7::Element& element, bool is3d, bool isComponent) {
+std::shared_ptr<ElementData> ImportRecord(const DgnV7::Element& element, bool is3d, bool isComponent,
+                                          const SharedCellIndex* sharedCells) {
   auto data = std::make_shared<ElementData>();
   data->kind = KindOf(element);
-  data->payload = PayloadOf(element);
+  data->payload = PayloadOf(element, sharedCells);
   data->fill = FillOf(element);
   WriteLinkages(element, data->bytes);
   WriteHeader(element, is3d, isComponent, *data);
   data->children.reserve(element.components.size());
   bool headerGoverns = IsDrawnInHeaderSymbology(data->kind);
   for (const DgnV7::Element& component : element.components) {
-    std::shared_ptr<ElementData> child = ImportRecord(component, is3d, true);
+    std::shared_ptr<ElementData> child = ImportRecord(component, is3d, true, sharedCells);
     if (headerGoverns)
       TakeHeaderSymbology(*data->Element(), *child);
     data->children.push_back(std::move(child));
@@ -146,8 +147,9 @@ std::shared_ptr<ElementData> ImportRecord(const DgnV7::Element& element, bool is
 
 }  // namespace
 
-ElementDataPtr ImportElement(const DgnV7::Element& element, bool is3d, bool isComponent) {
-  return ImportRecord(element, is3d, isComponent);
+ElementDataPtr ImportElement(const DgnV7::Element& element, bool is3d, bool isComponent,
+                             const SharedCellIndex* sharedCells) {
+  return ImportRecord(element, is3d, isComponent, sharedCells);
 }
 
 }  // namespace v7import

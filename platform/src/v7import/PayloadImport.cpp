@@ -5,6 +5,7 @@
 #include "Bentley/WString.h"
 #include "DgnPlatform/ElementGeometry.h"
 #include "Latin1.h"
+#include "SharedCellImport.h"
 
 namespace standin {
 namespace v7import {
@@ -164,7 +165,7 @@ ElementPayload BsplineCurveOf(const DgnV7::Element& header) {
   return curve;
 }
 
-ElementPayload PayloadOf(const DgnV7::Element& element) {
+ElementPayload PayloadOf(const DgnV7::Element& element, const SharedCellIndex* sharedCells) {
   namespace T = DgnV7::ElementType;
   const DgnV7::Payload& stored = element.payload;
   if (const auto* line = std::get_if<DgnV7::LinePayload>(&stored))
@@ -184,6 +185,10 @@ ElementPayload PayloadOf(const DgnV7::Element& element) {
   if (const auto* text = std::get_if<DgnV7::TextPayload>(&stored))
     return TextPayload{TextOf(text->text), ToPoint(text->origin), false};
   if (const auto* cell = std::get_if<DgnV7::CellPayload>(&stored)) {
+    if (element.type == T::kSharedCellDefinition)
+      return SharedCellDefinitionOf(*cell);
+    if (element.type == T::kSharedCellInstance)
+      return SharedCellInstanceOf(*cell, sharedCells);
     CellPayload payload;
     payload.name = FromLatin1(cell->name);
     payload.placement = PlacementOf(*cell);

@@ -19,11 +19,12 @@
 //                           (FF FD) as UTF-16
 //   2 cell                  CellPayload: the RAD-50 name, not anonymous, the
 //                           placement from the stored matrix and origin
-//   34 shared cell def.     CellPayload: anonymous, no name, identity
-//                           placement (nothing more of its layout is public)
-//   35 shared cell inst.    SharedCellPayload: anonymous, no definition (id
-//                           0), identity placement, no overrides (its layout
-//                           is not public)
+//   34 shared cell def.     CellPayload (SharedCellImport.h); too short
+//                           for the cell header's layout: anonymous, no
+//                           name, identity placement
+//   35 shared cell inst.    SharedCellPayload (SharedCellImport.h); too
+//                           short for that layout: anonymous, no definition
+//                           (id 0), identity placement, no overrides
 //   27 B-spline curve       BsplineCurvePayload from its pole, knot and
 //                           weight components (see BsplineCurveOf)
 // and no payload for the others (text nodes, complex chains and shapes,
@@ -47,8 +48,11 @@ namespace v7import {
 
 Bentley::DPoint3d ToPoint(const DgnV7::Point3d& point);
 
-/// The payload of `element` (see the header comment).
-ElementPayload PayloadOf(const DgnV7::Element& element);
+class SharedCellIndex;
+
+/// The payload of `element` (see the header comment); a shared-cell
+/// instance finds its definition in `sharedCells` (none: no definition).
+ElementPayload PayloadOf(const DgnV7::Element& element, const SharedCellIndex* sharedCells = nullptr);
 
 /// The placement of a cell: origin, rotation and scale of its matrix.
 Placement PlacementOf(const DgnV7::CellPayload& cell);

@@ -163,6 +163,14 @@ CellPayload DecodeCell(FieldReader& r) {
   return p;
 }
 
+// Shared cells in the cell header's layout (Payloads.h), when the element
+// is long enough to hold it; otherwise only what is public of them.
+Payload DecodeSharedCell(FieldReader& r, int type) {
+  if (r.size() >= CellHeaderSize(r.is3d())) return DecodeCell(r);
+  if (type == ElementType::kSharedCellDefinition) return SharedCellDefinitionPayload{r.U16(36)};
+  return NoPayload{};
+}
+
 BsplineCurvePayload DecodeBsplineCurve(FieldReader& r) {
   BsplineCurvePayload p;
   p.descriptionWords = r.I32(36);
@@ -379,7 +387,8 @@ Payload DecodeByType(FieldReader& r, int type, int level) {
     case T::kBsplineKnot:
     case T::kBsplineWeight: return DecodeBsplineValues(r);
     case T::kBsplineCurveHeader: return DecodeBsplineCurve(r);
-    case T::kSharedCellDefinition: return SharedCellDefinitionPayload{r.U16(36)};
+    case T::kSharedCellDefinition:
+    case T::kSharedCellInstance: return DecodeSharedCell(r, type);
     case T::kTagValue: return DecodeTagValue(r);
     case T::kApplication: return DecodeApplication(r, level);
     default: return NoPayload{};

@@ -721,6 +721,82 @@ TEST(V7LoadCells, RotatedScaledAndMirroredCellsGetTheirPlacement) {
   }
 }
 
+// Shared cells in the cell header's layout: each instance is placed from the
+// definition of its name met before it in the file, nested ones too; an
+// instance of a name not defined before it has no definition.
+TEST(V7LoadCells, SharedCellsFindTheDefinitionOfTheirName) {
+  auto line = [](double y) {
+    DgnV7::ElementDescription e;
+    e.payload = DgnV7::LinePayload{{0, y, 0}, {100, y, 0}};
+    return e;
+  };
+  auto cell = [](int type, const std::string& name, DgnV7::Point3d origin = {}) {
+    DgnV7::ElementDescription e;
+    e.type = type;
+    DgnV7::CellPayload payload;
+    payload.name = name;
+    payload.origin = origin;
+    for (double& value : payload.matrix)
+      value = DgnV7::Quantised(value, DgnV7::kCellMatrixScale);
+    e.payload = payload;
+    return e;
+  };
+  DgnV7::FileDescription description;
+  DgnV7::ElementDescription door = cell(T::kSharedCellDefinition, "DOOR");
+  door.components = {line(0), line(10)};
+  DgnV7::ElementDescription self = cell(T::kSharedCellDefinition, "SELF");
+  self.components = {line(0), cell(T::kSharedCellInstance, "SELF")};
+  DgnV7::ElementDescription tree = cell(T::kCellHeader, "TREE");
+  tree.components = {line(20), cell(T::kSharedCellInstance, "DOOR", {5, 6, 0})};
+  DgnV7::ElementDescription late = cell(T::kSharedCellDefinition, "LATE");
+  late.components = {line(30)};
+  description.elements = {door,
+                          self,
+                          cell(T::kSharedCellInstance, "DOOR", {1000, 2000, 0}),
+                          cell(T::kSharedCellInstance, "NONE"),
+                          cell(T::kSharedCellInstance, "LATE"),
+                          tree,
+                          late};
+  ScratchDir dir;
+  const DgnV7::EncodedFile encoded = DgnV7::Encode(description);
+  Opened opened = Open(Write(dir, "shared.dgn", encoded.bytes));
+  ASSERT_EQ(opened.status, 0);
+  const ElementId doorId = encoded.TopLevel(0).offset + 1;
+  const ElementId selfId = encoded.TopLevel(1).offset + 1;
+
+  DgnModel& dictionary = opened.Dictionary();
+  ElementRefP doorDefinition = dictionary.FindElementById(doorId);
+  ASSERT_NE(doorDefinition, nullptr);
+  const ElementData& doorData = *doorDefinition->GetData();
+  EXPECT_EQ(doorData.kind, ElementKind::SharedCellDefinition);
+  EXPECT_EQ(std::get<standin::CellPayload>(doorData.payload).name, L"DOOR");
+  EXPECT_FALSE(std::get<standin::CellPayload>(doorData.payload).anonymous);
+  EXPECT_EQ(doorData.children.size(), 2u);
+  const ElementData& selfData = *dictionary.FindElementById(selfId)->GetData();
+  EXPECT_EQ(std::get<standin::SharedCellPayload>(selfData.children[1]->payload).definitionId, selfId)
+      << "a definition that places itself is placed by its own id";
+
+  DgnModel* model = opened.Model();
+  std::vector<ElementDataPtr> graphics = RecordsOf(model->GetGraphicElementsP());
+  ASSERT_EQ(graphics.size(), 4u) << "three instances and the cell";
+  auto definitionOf = [&](const ElementHandle& instance) {
+    auto* query = dynamic_cast<ISharedCellQuery*>(instance.GetHandler());
+    EXPECT_NE(query, nullptr);
+    return query ? query->GetDefinition(instance, *opened.file) : nullptr;
+  };
+  ElementHandle placed(graphics[0]->Id(), model);
+  EXPECT_EQ(definitionOf(placed), doorDefinition);
+  const auto& instance = std::get<standin::SharedCellPayload>(graphics[0]->payload);
+  EXPECT_EQ(instance.name, L"DOOR");
+  EXPECT_FALSE(instance.hasOverrides);
+  EXPECT_EQ(instance.placement.origin.x, 1000);
+  EXPECT_EQ(instance.placement.origin.y, 2000);
+  EXPECT_EQ(definitionOf(ElementHandle(graphics[1]->Id(), model)), nullptr) << "no such name";
+  EXPECT_EQ(definitionOf(ElementHandle(graphics[2]->Id(), model)), nullptr) << "defined after";
+  EXPECT_EQ(std::get<standin::SharedCellPayload>(graphics[3]->children[1]->payload).definitionId, doorId)
+      << "an instance inside a cell";
+}
+
 // One writer sets a cell's total length before it adds the cell's linkages,
 // so the length leaves them out; the components are still found when they
 // end exactly where the linkages would take the length.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -133,6 +134,13 @@ struct ConePayload {
 // @112. Matrix entries are divided by 2^31 / 10000 (214748 is 1.0); they stay
 // row-major in stored order, a 2D matrix widened to 3x3 with a 1 on z. The
 // cell range is in the cell's own plain signed integers (not offset binary).
+//
+// Types 34 and 35 (shared cells): the layout of neither is published. This
+// reader and the project's writer give them the cell header's layout above
+// (a definition's total words covering its components, an instance's only
+// itself), and the name is what links an instance to its definition. A
+// shared cell too short for that layout is read as below (definition) or
+// without a payload (instance).
 struct CellPayload {
   int totalWords = 0;
   std::string name;
@@ -143,8 +151,11 @@ struct CellPayload {
   Point3d origin;
 };
 
-// Type 34 shared cell definition: complex, total words @36; nothing more of
-// its layout is public.
+// The bytes of the cell header's layout up to the end of the origin.
+constexpr std::size_t CellHeaderSize(bool is3d) { return is3d ? 124 : 92; }
+
+// Type 34 shared cell definition too short for the cell header's layout:
+// complex, total words @36.
 struct SharedCellDefinitionPayload {
   int totalWords = 0;
 };
@@ -308,8 +319,8 @@ struct LevelSymbologyPayload {
 
 // Elements whose layout is not decoded (file header, digitizer setup, type 66
 // application elements other than references and tag sets, shared cell
-// instances, whose layout is not public, dimensions, multi-lines and the
-// like) carry no payload; their raw bytes are on the element. The file
+// instances too short for the cell header's layout, dimensions, multi-lines
+// and the like) carry no payload; their raw bytes are on the element. The file
 // header's content is in DesignFile::header.
 using NoPayload = std::monostate;
 

@@ -92,6 +92,12 @@ void PatchComplexHeader(EncodedFile& out, std::size_t offset, const ElementDescr
   }
 }
 
+// A shared-cell instance written in the cell header's layout carries its
+// own total words, as a cell header does (without components).
+bool IsSharedCellInstanceInCellLayout(const ElementDescription& d) {
+  return d.type == ElementType::kSharedCellInstance && std::holds_alternative<CellPayload>(d.payload);
+}
+
 Bounds AppendElement(EncodedFile& out, const ElementDescription& d, const FileDescription& file, int depth) {
   bool is3d = file.is3d;
   Bounds bounds;
@@ -103,7 +109,8 @@ Bounds AppendElement(EncodedFile& out, const ElementDescription& d, const FileDe
   for (const ElementDescription& component : d.components) {
     bounds.Add(AppendElement(out, component, file, depth + 1));
   }
-  if (TypeIsComplexHeader(d.type)) PatchComplexHeader(out, offset, d, file.wrapLongTotalLengths);
+  if (TypeIsComplexHeader(d.type) || IsSharedCellInstanceInCellLayout(d))
+    PatchComplexHeader(out, offset, d, file.wrapLongTotalLengths);
   out.locations[index].spanSize = out.bytes.size() - offset;
   if (d.range) {
     WriteRange(out.bytes.data() + offset, *d.range);
