@@ -86,7 +86,9 @@ Bentley::RotMatrix QuarterTurn() {
   return Bentley::RotMatrix::FromRowValues(0, -1, 0, 1, 0, 0, 0, 0, 1);
 }
 
-/// cells.dgn, 1000 storage units per metre: a line (10), a normal cell CHAIR
+/// cells.dgn, 1000 storage units per metre and the global origin at
+/// (1000, 2000, 0) (so every point lands 1 m lower in x, 2 m in y, the
+/// placements' origins included): a line (10), a normal cell CHAIR
 /// (11), the shared cell DOOR placed twice (12: at x 10 m, a quarter turn and
 /// twice the size; 13: at x 20 m), and a normal cell ROOM holding a normal
 /// cell TABLE (14).
@@ -96,6 +98,7 @@ FileBuilder CellsFile(bool is3d) {
   door.Child(Line({0, 0, 0}, {1000, 0, 0}).Color(3));
   door.Child(Line({1000, 0, 0}, {1000, 500, 0}).Color(3));
   ModelBuilder &m = file.Model(0, L"Ground").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000);
+  m.GlobalOrigin({1000, 2000, 0});
   m.Line(10, {0, 0, 0}, {1000, 1000, 0});
   m.NormalCell(11, L"CHAIR").Child(Line({5000, 0, 0}, {6000, 0, 0}));
   m.SharedCellInstance(12, door).Origin({10000, 0, 0}).Rotation(QuarterTurn()).Scale({2, 2, 1});
@@ -125,13 +128,13 @@ void ExpectPolylines(const std::vector<PlacedObject> &placed, const std::vector<
 
 TEST(CellWalk, EveryElementIsFoundOncePlacedWhereItBelongs) {
   const std::vector<Polyline> expected = {
-      {{0, 0, 0}, {1, 1, 0}},      // the line
-      {{5, 0, 0}, {6, 0, 0}},      // CHAIR's line, in model coordinates
-      {{10, 0, 0}, {10, 2, 0}},    // DOOR at 10 m, turned and doubled
-      {{10, 2, 0}, {9, 2, 0}},
-      {{20, 0, 0}, {21, 0, 0}},    // DOOR at 20 m
-      {{21, 0, 0}, {21, 0.5, 0}},
-      {{0, 5, 0}, {0, 6, 0}},      // TABLE inside ROOM
+      {{-1, -2, 0}, {0, -1, 0}},     // the line
+      {{4, -2, 0}, {5, -2, 0}},      // CHAIR's line, in model coordinates
+      {{9, -2, 0}, {9, 0, 0}},       // DOOR at 10 m, turned and doubled
+      {{9, 0, 0}, {8, 0, 0}},
+      {{19, -2, 0}, {20, -2, 0}},    // DOOR at 20 m
+      {{20, -2, 0}, {20, -1.5, 0}},
+      {{-1, 3, 0}, {-1, 4, 0}},      // TABLE inside ROOM
   };
   for (bool is3d : {true, false}) {
     ProducerRun run(CellsFile(is3d));
