@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 using Vesk::testing::RunDump;
@@ -36,6 +37,43 @@ TEST(DumpSample, PrintsTheRootFileObjectAndAReadableV7Query) {
   EXPECT_EQ((*root)["fullPath"], kSample);
   // The sample is whole: nothing about damage on the console.
   EXPECT_TRUE(document["console"].empty()) << document["console"];
+}
+
+// The sample's model holds two placements of the named cell TREE: it is an
+// assembly (with its model info, layers and overriding styles) whose
+// instances place one definition each, every object printed once.
+TEST(DumpSample, TheSiteIsAnAssemblyPlacingEachTreeOnce) {
+  ToolRun run = RunDump("--request-model-info '" + kSample + "'");
+  ASSERT_EQ(run.status, 0) << run.out;
+  nlohmann::json document = nlohmann::json::parse(run.out);
+  std::map<std::string, const nlohmann::json *> byId;
+  for (const nlohmann::json &object : document["objects"])
+    EXPECT_TRUE(byId.emplace(object["id"].get<std::string>(), &object).second)
+        << "printed twice: " << object["id"];
+  const nlohmann::json &assembly = *byId.at("site.dgn_0");
+  EXPECT_EQ(assembly["kind"], "Assembly");
+  EXPECT_FALSE(assembly["attributeSets"]["layers"].empty());
+  EXPECT_TRUE(assembly["overridingStyles"].is_array());
+  bool modelInfo = false;
+  for (const nlohmann::json &answer : assembly["extensionData"])
+    modelInfo = modelInfo || answer["data"].get<std::string>().find("ModelInfo") != std::string::npos;
+  EXPECT_TRUE(modelInfo);
+
+  std::set<std::string> definitions;
+  for (const nlohmann::json &child : assembly["children"]) {
+    const nlohmann::json &object = *byId.at(child.get<std::string>());
+    if (object["kind"] != "Instance")
+      continue;
+    EXPECT_EQ(object["label"], "TREE");
+    EXPECT_EQ(object["transform"][0][0], 1.0) << "a normal cell is placed where it is";
+    EXPECT_TRUE(object["styles"].is_array());
+    const nlohmann::json &definition = *byId.at(object["instanceChild"].get<std::string>());
+    EXPECT_EQ(definition["kind"], "Part");
+    EXPECT_EQ(definition["label"], "TREE");
+    EXPECT_EQ(definition["children"].size(), 2u) << "its ellipse and its line";
+    definitions.insert(definition["id"].get<std::string>());
+  }
+  EXPECT_EQ(definitions.size(), 2u) << "each normal cell has a definition of its own";
 }
 
 TEST(DumpSample, SummaryOfTheSampleSucceeds) {
