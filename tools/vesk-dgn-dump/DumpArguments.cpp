@@ -36,8 +36,8 @@ const char *DumpUsage() {
          "                                 and the number of events\n"
          "  --help                         print this text\n"
          "\n"
-         "exit status: 0 done, 1 the producer threw (the document has \"error\"),\n"
-         "2 usage error.\n";
+         "exit status: 0 done, 1 the producer threw (the document has \"error\",\n"
+         "and one line on stderr names FILE and says why), 2 usage error.\n";
 }
 
 static bool parseInt(const std::string &text, long low, long high, long &value) {

@@ -5,6 +5,7 @@
 #include "producer/DGNProducer.h"
 #include "producer/DGNProducerOptions.h"
 
+#include "vesk/api/Exceptions.h"
 #include "vesk/api/IdSet.h"
 #include "vesk/extension_data/ExtensionDataTypeIdDefinition.h"
 #include "vesk/testkit/HostDescriptions.h"
@@ -97,6 +98,39 @@ TestkitJson RunDump(const DumpArguments &arguments, bool &failed) {
   document["console"] = consoleLines();
   producer.EndProcess();
   return document;
+}
+
+/// What a file exception's code says, in words.
+static std::string fileErrorWords(int code) {
+  switch (static_cast<FileErrorCodeEnum>(code)) {
+  case FileErrorCodeEnum::Unknown: return "cannot be opened";
+  case FileErrorCodeEnum::FileNotFound: return "no such file";
+  case FileErrorCodeEnum::AccessDenied: return "access denied";
+  case FileErrorCodeEnum::ReadFailed: return "cannot be read";
+  case FileErrorCodeEnum::BadFile: return "not a design file";
+  case FileErrorCodeEnum::NoContent: return "holds no content";
+  case FileErrorCodeEnum::MissingModel: return "a model is missing";
+  case FileErrorCodeEnum::RightsNotGranted: return "rights not granted";
+  case FileErrorCodeEnum::UnsupportedVersion: return "an unsupported version";
+  case FileErrorCodeEnum::Corrupt: return "damaged";
+  }
+  return "a file error";
+}
+
+std::string FailureLine(const TestkitJson &document, const std::string &path) {
+  const std::string prefix = path + ": not loaded: ";
+  for (const Json &line : document["console"]) {
+    const std::string text = line.get<std::string>();
+    if (text.compare(0, prefix.size(), prefix) == 0)
+      return "vesk-dgn-dump: " + text.substr(0, text.find_last_not_of('\n') + 1);
+  }
+  const Json &error = document["error"];
+  std::string why = error["message"].get<std::string>();
+  if (error["code"].is_number()) {
+    const int code = error["code"].get<int>();
+    why = fileErrorWords(code) + " (file error " + std::to_string(code) + ")";
+  }
+  return "vesk-dgn-dump: " + path + ": " + why;
 }
 
 TestkitJson Summarize(const TestkitJson &document) {

@@ -3,7 +3,8 @@
 // Constructs the DGN producer on a file as a host does, runs it and prints
 // one JSON document: the file query, the root id, the universe, every object
 // reached from the root through the host interfaces, the events the host
-// received and the platform's console lines.
+// received and the platform's console lines. When the producer throws it
+// also writes one line on standard error that names the file and says why.
 //
 //===----------------------------------------------------------------------===//
 
@@ -27,6 +28,8 @@ int main(int argc, char **argv) {
   }
   bool failed = false;
   Vesk::TestkitJson document = RunDump(arguments, failed);
+  if (failed)
+    std::cerr << FailureLine(document, arguments.file) << "\n";
   if (arguments.summary)
     document = Summarize(document);
   // Texts read from a file may hold bytes that are not UTF-8.

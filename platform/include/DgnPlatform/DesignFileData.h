@@ -11,9 +11,10 @@
 // `LoadDgnFile` calls for a path that is not registered. It receives the
 // document's path and an empty DesignFileData, and answers a load status: 0
 // after filling the data (the path is set by the caller), or the status the
-// load then answers (0x13011 no such file, 0x13004 unreadable, 0x13014 not a
-// design file, 0x14011 an unknown format, or any other). Messages about
-// damaged content go to the Bentley console (BeConsole::Printf). Without a
+// load then answers (0x13011 no such file, 0x13014 not a design file, 0x14011
+// an unknown format, the V7 reader's others in V7Import.h, or any other).
+// Why a file is not loaded, and messages about damaged content, go to the
+// Bentley console (BeConsole::Printf). Without a
 // reader, an unregistered path answers 0x13011 when no file exists there and
 // 0x13014 when one does.
 //

@@ -2,9 +2,10 @@
 // file, and the open mode of DgnFile::Create.
 //
 // The values are the platform's; codes are not contiguous within a group.
-// Some codes that the open turns into file exceptions (0x13007, 0x13008,
-// 0x13009, 0x13011, 0x13021, 0x13022, 0x13023, 0x13026) have no name here; a
-// status is an int, and any code can travel through the same type.
+// The codes that the open turns into file exceptions (0x13007, 0x13008,
+// 0x13009, 0x13011, 0x13021, 0x13022, 0x13023, 0x13026) have no name in the
+// enumeration; those the disk reader answers have constants below. A status
+// is an int, and any code can travel through the same type.
 #pragma once
 
 namespace Bentley {
@@ -72,9 +73,21 @@ enum DgnFileStatus : int {
   DGNPATHNAME_CantDeleteDir = 0x25007,
 };
 
-/// The load status for a path that names no file. It has no name of its own;
-/// the system maps it to its file-not-found exception.
+// Load statuses without a name of their own, named here by what the V7 disk
+// reader answers them for (DgnPlatform/V7Import.h). The producer turns each
+// into the file exception that carries its meaning (in brackets).
+/// No file at the path (file not found).
 constexpr int kDgnFileStatusFileNotFound = 0x13011;
+/// The path names a directory (read failure).
+constexpr int kDgnFileStatusNotAFile = 0x13023;
+/// The file exists but cannot be opened or read (read failure).
+constexpr int kDgnFileStatusReadError = 0x13009;
+/// A device, pipe or socket, which is never read (bad file).
+constexpr int kDgnFileStatusNotRegularFile = 0x13022;
+/// The file ends before a design file's header does (corrupt).
+constexpr int kDgnFileStatusTruncated = 0x13026;
+/// The design file's header is damaged (corrupt).
+constexpr int kDgnFileStatusCorrupt = 0x13021;
 
 /// How DgnFile::Create opens a document. The system opens read-only (1).
 enum class DgnFileOpenMode : int {

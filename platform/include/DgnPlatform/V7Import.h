@@ -9,16 +9,25 @@
 // then fill the same `DesignFileData` the test builder makes, so everything
 // after the load is one code path.
 //
-// Load statuses:
+// Load statuses, each with one line on the platform console
+// (Bentley::BeConsole::Printf) that names the file and says why it is not
+// loaded, "<path>: not loaded: <why>\n" (the why is DgnV7::ReadResult's
+// message):
 //   0        loaded (also when the element stream is damaged, see below)
-//   0x13011  no file at the path (a directory counts as no file)
-//   0x13004  the file exists but cannot be read, or is not a plain file (a
-//            device, pipe or socket, which is never read)
-//   0x13014  not a V7 design file: no design-file signature, a cell library,
-//            a file cut off inside its header, or a damaged design-file
-//            header (the TCB or the digitizer and level-symbology elements
-//            right after it)
+//   0x13011  no file at the path                      (kDgnFileStatusFileNotFound)
+//   0x13023  the path names a directory               (kDgnFileStatusNotAFile)
+//   0x13022  a device, pipe or socket, never read     (kDgnFileStatusNotRegularFile)
+//   0x13009  the file cannot be opened or read        (kDgnFileStatusReadError)
+//   0x13026  shorter than a design file: empty, fewer bytes than a signature,
+//            or a V7 signature and the file ends inside its header
+//                                                      (kDgnFileStatusTruncated)
+//   0x13014  not a V7 design file: no design-file signature, a cell library
+//                                                      (DGNOPEN_STATUS_BAD_FILE)
 //   0x14011  an OLE compound file (a V8 design file, which is not read)
+//                                                      (DGNFILE_ERROR_UnknownFormat)
+//   0x13021  a damaged design-file header (the TCB or the digitizer and
+//            level-symbology elements right after it) (kDgnFileStatusCorrupt)
+// Of a file that is not a design file only its first 1536 bytes are read.
 // A damaged element stream loads what the reader keeps (DgnV7::Damage in
 // DgnV7/DesignFile.h): an element whose own length is sound but whose
 // content is not (a count, offset, string or linkage that runs past it) is

@@ -19,33 +19,32 @@ int LoadStatusOf(DgnV7::ReadStatus status) {
   switch (status) {
     case DgnV7::ReadStatus::Success: return DGNFILE_STATUS_Success;
     case DgnV7::ReadStatus::NotFound: return kDgnFileStatusFileNotFound;
-    case DgnV7::ReadStatus::Unreadable: return DGNOPEN_STATUS_AccessViolation;
+    case DgnV7::ReadStatus::IsDirectory: return kDgnFileStatusNotAFile;
+    case DgnV7::ReadStatus::NotRegularFile: return kDgnFileStatusNotRegularFile;
+    case DgnV7::ReadStatus::Unreadable: return kDgnFileStatusReadError;
+    case DgnV7::ReadStatus::TooShort: return kDgnFileStatusTruncated;
     case DgnV7::ReadStatus::NotDesignFile: return DGNOPEN_STATUS_BAD_FILE;
     case DgnV7::ReadStatus::V8Format: return DGNFILE_ERROR_UnknownFormat;
+    case DgnV7::ReadStatus::DamagedHeader: return kDgnFileStatusCorrupt;
   }
   return DGNOPEN_STATUS_BAD_FILE;
 }
 
-// Devices, pipes and sockets are never read: reading one may not end (a
-// reference attachment can name any path).
-bool IsDeviceOrPipe(const std::filesystem::path& file) {
-  std::error_code error;
-  std::filesystem::file_status status = std::filesystem::status(file, error);
-  return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-         !std::filesystem::is_directory(status);
-}
-
-// Imports a file as the reader decodes it, reporting damage of its element
-// stream on the console. `read` reads with the importer's element sink.
+// Imports a file as the reader decodes it, reporting on the console why it
+// is not loaded, or the damage of its element stream. `read` reads with the
+// importer's element sink.
 template <class Read>
 int Import(const std::wstring& path, DesignFileData& out, Read read) {
   v7import::DesignFileImporter importer(path);
   DgnV7::ReadResult result = read(importer.Sink());
-  if (result.status != DgnV7::ReadStatus::Success)
+  const std::string name = Bentley::WString(path).ToUtf8();
+  if (result.status != DgnV7::ReadStatus::Success) {
+    Bentley::BeConsole::Printf("%s: not loaded: %s\n", name.c_str(), result.message.c_str());
     return LoadStatusOf(result.status);
+  }
   const DgnV7::DesignFile& file = *result.file;
   if (!file.damages.empty())
-    Bentley::BeConsole::Printf("%s: %s\n", Bentley::WString(path).ToUtf8().c_str(), DgnV7::DamageLine(file).c_str());
+    Bentley::BeConsole::Printf("%s: %s\n", name.c_str(), DgnV7::DamageLine(file).c_str());
   importer.Finish(file, out);
   return DGNFILE_STATUS_Success;
 }
@@ -64,8 +63,6 @@ int ReadV7DesignFile(const std::wstring& path, DesignFileData& out) {
   if (path.empty())
     return kDgnFileStatusFileNotFound;
   std::filesystem::path file(Bentley::WString(path).ToUtf8());
-  if (IsDeviceOrPipe(file))
-    return DGNOPEN_STATUS_AccessViolation;
   return Import(path, out, [&](const DgnV7::ElementSink& sink) { return DgnV7::ReadDesignFile(file, sink); });
 }
 

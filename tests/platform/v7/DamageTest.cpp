@@ -133,25 +133,28 @@ TEST(Damage, ADamagedElementCostsItselfWhenItsLengthIsSoundAndTheRestOtherwise) 
   }
 }
 
-TEST(Damage, DamagedFileHeaderIsNotADesignFile) {
+TEST(Damage, DamagedFileHeaderFailsTheRead) {
   struct HeaderCase {
     const char* name;
     void (*damage)(EncodedFile&);
+    ReadStatus status;
   };
   const HeaderCase cases[] = {
-      {"file header cut off", [](EncodedFile& f) { f.bytes.resize(1000); }},
-      {"file header length changed", [](EncodedFile& f) { f.bytes[2] = 0x10; }},
+      {"file header cut off", [](EncodedFile& f) { f.bytes.resize(1000); }, ReadStatus::TooShort},
+      {"file header length changed", [](EncodedFile& f) { f.bytes[2] = 0x10; }, ReadStatus::NotDesignFile},
       {"digitizer setup shorter than its header",
-       [](EncodedFile& f) { ApplyDamage(f, DamageKind::kShorterThanHeader, 1); }},
-      {"level symbology past end of file", [](EncodedFile& f) { ApplyDamage(f, DamageKind::kLengthPastEnd, 2); }},
-      {"file ends inside the level symbology", [](EncodedFile& f) { f.bytes.resize(f.locations[2].offset + 40); }},
+       [](EncodedFile& f) { ApplyDamage(f, DamageKind::kShorterThanHeader, 1); }, ReadStatus::DamagedHeader},
+      {"level symbology past end of file", [](EncodedFile& f) { ApplyDamage(f, DamageKind::kLengthPastEnd, 2); },
+       ReadStatus::DamagedHeader},
+      {"file ends inside the level symbology", [](EncodedFile& f) { f.bytes.resize(f.locations[2].offset + 40); },
+       ReadStatus::DamagedHeader},
   };
   for (const HeaderCase& c : cases) {
     SCOPED_TRACE(c.name);
     EncodedFile encoded = Encode(DamageSubject());
     c.damage(encoded);
     ReadResult result = ReadDesignBuffer(encoded.bytes);
-    EXPECT_EQ(result.status, ReadStatus::NotDesignFile);
+    EXPECT_EQ(result.status, c.status);
     EXPECT_FALSE(result.file);
     EXPECT_FALSE(result.message.empty());
   }

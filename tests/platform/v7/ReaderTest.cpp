@@ -26,10 +26,11 @@ TEST(Reader, ClassifiesFilesThatAreNotV7DesignFiles) {
     ReadStatus status;
   };
   const Case cases[] = {
-      {"empty file", {}, ReadStatus::NotDesignFile},
+      {"empty file", {}, ReadStatus::TooShort},
       {"text file", WithPrefix({'h', 'e', 'l', 'l', 'o'}, 4000), ReadStatus::NotDesignFile},
       {"cell library", WithPrefix({0x08, 0x05, 0x17, 0x00}, 4000), ReadStatus::NotDesignFile},
-      {"three bytes of a signature", {0x08, 0x09, 0xFE}, ReadStatus::NotDesignFile},
+      {"three bytes of a signature", {0x08, 0x09, 0xFE}, ReadStatus::TooShort},
+      {"a signature and 100 bytes", WithPrefix({0x08, 0x09, 0xFE, 0x02}, 100), ReadStatus::TooShort},
       {"compound file", WithPrefix({0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1}, 4096), ReadStatus::V8Format},
       {"seven bytes of a compound file", {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A}, ReadStatus::NotDesignFile},
   };
@@ -73,7 +74,8 @@ TEST(Reader, StatusesOfPathsWithoutADesignFile) {
   TempDir dir;
   EXPECT_EQ(ReadDesignFile(dir.File("missing.dgn")).status, ReadStatus::NotFound);
   EXPECT_EQ(ReadDesignFile(dir.File("missing/inside.dgn")).status, ReadStatus::NotFound);
-  EXPECT_EQ(ReadDesignFile(dir.path()).status, ReadStatus::NotFound);
+  EXPECT_EQ(ReadDesignFile(dir.path()).status, ReadStatus::IsDirectory);
+  EXPECT_EQ(ReadDesignFile("/dev/null").status, ReadStatus::NotRegularFile);
   std::string text = dir.File("notes.dgn");
   ASSERT_TRUE(WriteBytes(text, {'n', 'o', 't', 'e', 's'}));
   EXPECT_EQ(ReadDesignFile(text).status, ReadStatus::NotDesignFile);

@@ -80,7 +80,10 @@ TEST(LoadFuzz, MutatedFilesLoadConsistentlyOrFailWithAStatus) {
     SCOPED_TRACE("round " + std::to_string(round));
     if (opened.status != 0) {
       ++failed;
-      EXPECT_TRUE(opened.status == 0x13014 || opened.status == 0x14011) << std::hex << opened.status;
+      // Not a design file, too short, a damaged header, an unknown format.
+      EXPECT_TRUE(opened.status == 0x13014 || opened.status == 0x13026 || opened.status == 0x13021 ||
+                  opened.status == 0x14011)
+          << std::hex << opened.status;
       continue;
     }
     ++loaded;

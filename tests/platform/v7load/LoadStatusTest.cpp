@@ -51,7 +51,11 @@ TEST_P(LoadStatusTest, AnswersItsStatusAndLoadsNothing) {
   int format = 0, major = 0, minor = 0;
   EXPECT_NE(opened.file->GetVersion(format, major, minor), 0);
   EXPECT_TRUE(opened.file->GetModelIndex().empty());
-  EXPECT_TRUE(standin::Console::CapturedLines().empty());
+  // One console line says why.
+  std::vector<std::string> lines = standin::Console::CapturedLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind(path + ": not loaded: ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[0].back(), '\n');
 }
 
 std::vector<std::uint8_t> WithHeaderDamage(DgnV7::DamageKind kind, std::size_t location) {
@@ -64,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LoadStatusTest,
     testing::Values(
         StatusCase{"NoFile", [](const std::string&) {}, 0x13011},
-        StatusCase{"Directory", [](const std::string& path) { ::mkdir(path.c_str(), 0700); }, 0x13011},
-        StatusCase{"Pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, 0x13004},
-        StatusCase{"EmptyFile", [](const std::string& path) { WriteText(path, ""); }, 0x13014},
+        StatusCase{"Directory", [](const std::string& path) { ::mkdir(path.c_str(), 0700); }, 0x13023},
+        StatusCase{"Pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, 0x13022},
+        StatusCase{"EmptyFile", [](const std::string& path) { WriteText(path, ""); }, 0x13026},
         StatusCase{"Text", [](const std::string& path) { WriteText(path, "plain text, no design file"); }, 0x13014},
         StatusCase{"CellLibrary",
                    [](const std::string& path) {
@@ -81,17 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
                      bytes.resize(1000);
                      WriteFileBytes(path, bytes);
                    },
-                   0x13014},
+                   0x13026},
         StatusCase{"DigitizerSetupDamaged",
                    [](const std::string& path) {
                      WriteFileBytes(path, WithHeaderDamage(DgnV7::DamageKind::kLengthPastEnd, 1));
                    },
-                   0x13014},
+                   0x13021},
         StatusCase{"LevelSymbologyTooShort",
                    [](const std::string& path) {
                      WriteFileBytes(path, WithHeaderDamage(DgnV7::DamageKind::kShorterThanHeader, 2));
                    },
-                   0x13014},
+                   0x13021},
         StatusCase{"CompoundFile",
                    [](const std::string& path) {
                      std::vector<std::uint8_t> bytes(4096, 0);
@@ -102,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0x14011}),
     [](const testing::TestParamInfo<StatusCase>& param) { return std::string(param.param.name); });
 
-TEST(LoadStatus, AnUnreadableFileAnswersAccessViolation) {
+TEST(LoadStatus, AnUnreadableFileAnswersAReadError) {
   ScratchDir dir;
   std::string path = Write(dir, "locked.dgn", SmallFile());
   ::chmod(path.c_str(), 0);
@@ -114,7 +118,7 @@ TEST(LoadStatus, AnUnreadableFileAnswersAccessViolation) {
     if (!std::filesystem::exists(path))
       GTEST_SKIP() << "no file here that exists and cannot be read";
   }
-  EXPECT_EQ(Open(path).status, 0x13004);
+  EXPECT_EQ(Open(path).status, 0x13009);
 }
 
 TEST(LoadStatus, AFileWithOnlyItsHeaderOpensWithDictionaryContent) {

@@ -76,7 +76,7 @@ TEST(ReaderSink, ADamagedFileHeaderGroupHandsOverNothing) {
   DgnV7::EncodedFile file = DgnV7::Encode(DgnV7::ExampleFile(false));
   ASSERT_TRUE(DgnV7::ApplyDamage(file, DgnV7::DamageKind::kShorterThanHeader, 2));  // the level symbology
   Streamed streamed = ReadStreamed(file.bytes);
-  EXPECT_EQ(streamed.result.status, DgnV7::ReadStatus::NotDesignFile);
+  EXPECT_EQ(streamed.result.status, DgnV7::ReadStatus::DamagedHeader);
   EXPECT_TRUE(streamed.ids.empty());
 }
 

@@ -22,18 +22,26 @@
 
 namespace DgnV7 {
 
-// The outcome of opening a file. The platform translates it to its load
-// statuses: NotFound 0x13011, Unreadable 0x13004, NotDesignFile 0x13014,
-// V8Format 0x14011 (unknown format). Damage of the design file header group
-// (the file header, or the digitizer setup and level symbology elements that
-// directly follow it) makes a file NotDesignFile; damage after it does not
-// fail the read (see Damage).
+// The outcome of opening a file; the platform turns each into a load status
+// of its own (see DgnPlatform/V7Import.h). Damage of the design file header
+// group (the file header, or the digitizer setup and level symbology elements
+// that directly follow it) makes a file DamagedHeader; damage after it does
+// not fail the read (see Damage).
+//
+// Reading from disk costs what the file holds up to the point where it is
+// known not to be a design file: a file that is not a regular file is never
+// read, and of any other file the design-file header is read and classified
+// before the rest is.
 enum class ReadStatus {
   Success,
-  NotFound,       // no file at the path (also a directory)
-  Unreadable,     // the file exists but cannot be read
-  NotDesignFile,  // no V7 signature, or a damaged file header
-  V8Format,       // an OLE compound file: a V8 design file, which is not read
+  NotFound,        // no file at the path
+  IsDirectory,     // the path names a directory
+  NotRegularFile,  // a device, pipe or socket: never read (reading may not end)
+  Unreadable,      // the file exists but cannot be opened or read
+  TooShort,        // a V7 signature, but the file ends inside the file header
+  NotDesignFile,   // no V7 signature (an empty file, a cell library, ...)
+  V8Format,        // an OLE compound file: a V8 design file, which is not read
+  DamagedHeader,   // the design file header group is damaged
 };
 
 const char* ToString(ReadStatus status);
@@ -41,7 +49,8 @@ const char* ToString(ReadStatus status);
 struct ReadResult {
   ReadStatus status = ReadStatus::NotDesignFile;
   std::unique_ptr<DesignFile> file;  // set on Success
-  std::string message;               // why, when not Success
+  std::string message;               // why, when not Success, in words
+                                     // that do not repeat the path
 };
 
 // Reads and decodes the file at `path` (wide paths on Windows).
