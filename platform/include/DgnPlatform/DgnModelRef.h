@@ -3,14 +3,16 @@
 //
 // A model reference is either a `DgnModel` or a `DgnAttachment` (a model of
 // this or another file shown in a parent model); tell them apart with
-// dynamic_cast. Attachments resolve their file and model when the parent
-// model's attachments are loaded (`DgnFile::LoadRootModelById` with
-// `loadAttachments`, or `ReadAndLoadDgnAttachments`): the attached file is
-// looked up in the design-file registry (or the disk reader) by its full path,
-// the attached model by name (the file's default model when
-// the attachment names none) and filled. Nested attachments of the attached
-// model are loaded only by `ReadAndLoadDgnAttachments`, down to the nest depth
-// of its options.
+// dynamic_cast. Attachments are made when the parent model's attachments are
+// loaded (`DgnFile::LoadRootModelById` with `loadAttachments`, or
+// `ReadAndLoadDgnAttachments`), and resolve their file and model when first
+// asked about them (the attached model or file, 3D or not, missing or not,
+// nested attachments): the attached file is looked up in the design-file
+// registry (or the disk reader) by its full path, the attached model by name
+// (the file's default model when the attachment names none) and filled. So a
+// referenced file that nothing asks about is never read. Nested attachments
+// of the attached model are loaded only by `ReadAndLoadDgnAttachments`, down
+// to the nest depth of its options.
 #pragma once
 
 #include <memory>
@@ -104,16 +106,16 @@ class DGNPLATFORM_EXPORT DgnAttachmentArray {
 /// A reference attachment.
 class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
  public:
-  /// An attachment of `parent` described by `record`; resolves its file and
-  /// model at once.
+  /// An attachment of `parent` described by `record`; its file and model
+  /// are resolved when first asked about.
   DgnAttachment(const standin::AttachmentRecord& record, DgnModelRef& parent);
   ~DgnAttachment() override;
 
   bool Is3d() const override;
   bool TreatAs3d() const override;
   DgnAttachmentArray* GetDgnAttachmentsP() override;
-  DgnModel* GetDgnModelP() override { return m_model; }
-  DgnFile* GetDgnFileP() override { return m_file; }
+  DgnModel* GetDgnModelP() override;
+  DgnFile* GetDgnFileP() override;
   StatusInt ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) override;
 
   ElementId GetElementId() const;
@@ -124,8 +126,8 @@ class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
   /// empty when the attachment names no file.
   WString GetAttachFullFileSpec(bool resolve = true) const;
   const WString& GetAttachDescription() const { return m_description; }
-  bool IsMissingFile() const { return m_missingFile; }
-  bool IsMissingModel() const { return m_missingModel; }
+  bool IsMissingFile() const;
+  bool IsMissingModel() const;
   bool IsRightNotGranted() const;
   bool IsClipped() const;
   /// From the attached model's storage units to the parent's; both values
@@ -143,7 +145,8 @@ class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
   const standin::AttachmentRecord& GetRecord() const { return m_record; }
 
  private:
-  void Resolve();
+  /// Finds the attached file and model, once.
+  void Resolve() const;
 
   const standin::AttachmentRecord& m_record;
   DgnModelRef& m_parent;
@@ -151,11 +154,13 @@ class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
   WString m_attachFileName;
   WString m_attachModelName;
   WString m_description;
-  DgnFilePtr m_ownedFile;        // an attached file other than the parent's
-  DgnFile* m_file = nullptr;     // the attached file (owned or the parent's)
-  DgnModel* m_model = nullptr;
-  bool m_missingFile = false;
-  bool m_missingModel = false;
+  // What Resolve finds.
+  mutable bool m_resolved = false;
+  mutable DgnFilePtr m_ownedFile;     // an attached file other than the parent's
+  mutable DgnFile* m_file = nullptr;  // the attached file (owned or the parent's)
+  mutable DgnModel* m_model = nullptr;
+  mutable bool m_missingFile = false;
+  mutable bool m_missingModel = false;
 };
 
 }  // namespace DgnPlatform

@@ -97,9 +97,7 @@ DgnAttachment::DgnAttachment(const standin::AttachmentRecord& record, DgnModelRe
       m_logicalName(record.logicalName),
       m_attachFileName(record.attachFileName),
       m_attachModelName(record.modelName),
-      m_description(record.description) {
-  Resolve();
-}
+      m_description(record.description) {}
 
 DgnAttachment::~DgnAttachment() = default;
 
@@ -109,7 +107,10 @@ WString DgnAttachment::GetAttachFullFileSpec(bool) const {
 
 // Finds the attached file (the parent's own when the attachment names none or
 // names the parent's path) and the attached model, and fills the model.
-void DgnAttachment::Resolve() {
+void DgnAttachment::Resolve() const {
+  if (m_resolved)
+    return;
+  m_resolved = true;
   DgnFile* parentFile = m_parent.GetDgnFileP();
   WString path = GetAttachFullFileSpec(true);
   if (path.empty() || (parentFile != nullptr && SamePath(path, parentFile->GetFileName()))) {
@@ -136,9 +137,32 @@ void DgnAttachment::Resolve() {
   m_missingModel = m_model == nullptr;
 }
 
-bool DgnAttachment::Is3d() const { return m_model != nullptr && m_model->Is3d(); }
-bool DgnAttachment::TreatAs3d() const { return m_model != nullptr && m_model->TreatAs3d(); }
+bool DgnAttachment::Is3d() const {
+  Resolve();
+  return m_model != nullptr && m_model->Is3d();
+}
+bool DgnAttachment::TreatAs3d() const {
+  Resolve();
+  return m_model != nullptr && m_model->TreatAs3d();
+}
+DgnModel* DgnAttachment::GetDgnModelP() {
+  Resolve();
+  return m_model;
+}
+DgnFile* DgnAttachment::GetDgnFileP() {
+  Resolve();
+  return m_file;
+}
+bool DgnAttachment::IsMissingFile() const {
+  Resolve();
+  return m_missingFile;
+}
+bool DgnAttachment::IsMissingModel() const {
+  Resolve();
+  return m_missingModel;
+}
 DgnAttachmentArray* DgnAttachment::GetDgnAttachmentsP() {
+  Resolve();
   return m_model != nullptr ? m_model->GetDgnAttachmentsP() : nullptr;
 }
 StatusInt DgnAttachment::ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) {
