@@ -127,6 +127,51 @@ ElementBuilder& ElementBuilder::RawLinkage(UInt16 info, UInt16 primaryId, std::v
   return *this;
 }
 
+ElementBuilder& ElementBuilder::RawLinkageBytes(std::vector<Byte> bytes) {
+  m_rawLinkageBytes.insert(m_rawLinkageBytes.end(), bytes.begin(), bytes.end());
+  return *this;
+}
+
+ElementBuilder& ElementBuilder::EC(ECObjects::IECInstancePtr instance) {
+  EcData().instances.push_back(StoredECInstance{std::move(instance), true, true});
+  return *this;
+}
+
+ElementBuilder& ElementBuilder::ExtrinsicEC(ECObjects::IECInstancePtr instance) {
+  EcData().instances.push_back(StoredECInstance{std::move(instance), false, true});
+  return *this;
+}
+
+ElementBuilder& ElementBuilder::ReferencedEC(ECObjects::IECInstancePtr instance) {
+  EcData().instances.push_back(StoredECInstance{std::move(instance), true, false});
+  return *this;
+}
+
+ElementBuilder& ElementBuilder::Xml(UInt32 appId, UInt32 appType, std::optional<std::wstring> schemaUrn,
+                                    std::wstring text) {
+  auto& fragments = EcData().xmlFragments;
+  if (!fragments)
+    fragments.emplace();
+  fragments->push_back(Bentley::DgnPlatform::XmlFragment::Create(appId, appType,
+                                                                 schemaUrn ? schemaUrn->c_str() : nullptr,
+                                                                 std::move(text)));
+  return *this;
+}
+
+ElementBuilder& ElementBuilder::NullXml() {
+  auto& fragments = EcData().xmlFragments;
+  if (!fragments)
+    fragments.emplace();
+  fragments->push_back(nullptr);
+  return *this;
+}
+
+ElementECData& ElementBuilder::EcData() {
+  if (!m_ecData)
+    m_ecData.emplace();
+  return *m_ecData;
+}
+
 ElementBuilder& ElementBuilder::Description(std::wstring description) { m_description = std::move(description); return *this; }
 ElementBuilder& ElementBuilder::ReservedFlag(bool on) { m_reservedFlag = on; return *this; }
 
@@ -327,6 +372,8 @@ class BuildContext {
     data->fill = desc.m_fill;
     data->reservedFlag = desc.m_reservedFlag;
     data->propertyReports = desc.m_reports;
+    if (desc.m_ecData)
+      data->ecData = std::make_shared<const ElementECData>(*desc.m_ecData);
     ElementId id = desc.m_id != 0 ? desc.m_id : m_nextId++;
 
     DRange3d childRange = DRange3d::NullRange();
@@ -383,6 +430,7 @@ class BuildContext {
                           ElementData& data) {
     for (const ElementBuilder::RawLink& link : desc.m_linkages)
       AppendLinkage(data.bytes, link.info, link.primaryId, link.data);
+    data.bytes.insert(data.bytes.end(), desc.m_rawLinkageBytes.begin(), desc.m_rawLinkageBytes.end());
     MSElement& el = *data.Element();
     el.SetType(desc.m_type ? *desc.m_type : DefaultElementType(desc.m_kind));
     el.SetGraphic(desc.m_graphic ? *desc.m_graphic : KindIsGraphic(desc.m_kind));

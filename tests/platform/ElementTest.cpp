@@ -31,6 +31,10 @@ class ElementTest : public ::testing::Test {
     m.Line(6, {0, 0, 0}, {1, 1, 1}).RangeValues(5, 0, 0, 4, 1, 1);
     m.Line(7, {0, 0, 0}, {1, 1, 0}).ReservedFlag();
     m.Element(8, standin::ElementKind::Mesh).RangeValues(5, 0, 0, 4, 1, 1);  // no geometry of its own
+    // Damaged linkage areas, each after one sound linkage of id 7.
+    m.Line(9, {0, 0, 0}, {1, 0, 0}).Linkage(7, {1, 2}).RawLinkage(0x5000, 7, {}).Linkage(7, {3, 4});  // size 0
+    m.Line(10, {0, 0, 0}, {1, 0, 0}).Linkage(7, {1, 2}).RawLinkageBytes({0x00, 0x10});  // a header cut in half
+    m.Line(11, {0, 0, 0}, {1, 0, 0}).Linkage(7, {1, 2}).RawLinkage(0x1000 | 40, 7, {5, 6});  // runs past the end
     return f;
   }
 
@@ -147,6 +151,28 @@ TEST_F(ElementTest, LinkageRunningPastTheElementEndsTheArea) {
   ElementHandle damaged = Handle(2);
   EXPECT_FALSE(damaged.BeginElementLinkages(7).IsValid());
   EXPECT_TRUE(damaged.BeginElementLinkages(0) == damaged.EndElementLinkages());
+}
+
+TEST_F(ElementTest, ADamagedLinkageEndsTheWalkAfterTheSoundOnesBeforeIt) {
+  struct Case {
+    const char* damage;
+    ElementId id;
+  };
+  const Case cases[] = {{"a size of 0", 9}, {"a header cut in half", 10}, {"a size running past the end", 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    ElementHandle line = Handle(c.id);
+    const Byte* begin = line.GetData()->bytes.data();
+    const Byte* end = begin + line.GetData()->bytes.size();
+    std::vector<std::vector<Byte>> found;
+    for (ConstElementLinkageIterator it = line.BeginElementLinkages(7); it.IsValid(); it.ToNext()) {
+      ASSERT_LE(it.GetData() + it.GetDataSize(), end);
+      found.emplace_back(it.GetData(), it.GetData() + it.GetDataSize());
+    }
+    EXPECT_EQ(found, (std::vector<std::vector<Byte>>{{1, 2}}));
+    ConstElementLinkageIterator all = line.BeginElementLinkages(0);
+    EXPECT_TRUE(all.ToNext() == line.EndElementLinkages());
+  }
 }
 
 TEST(LinkageHeaderTest, DataSizeRule) {

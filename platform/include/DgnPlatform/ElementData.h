@@ -4,7 +4,8 @@
 // element: the raw buffer (header and linkage area, MSElement.h), the handler
 // kind that decides which handler answers for it, the typed payload of that
 // kind, its child elements (cell children, components of complex elements)
-// and the few per-element texts and flags the handlers answer.
+// and the few per-element texts and flags the handlers answer, and the EC
+// instances and XML fragments stored with it (ElementECData.h).
 //
 // Records are shared-owned and immutable once stored: models, element
 // references, handles and descriptors share them, so a handle copied into a
@@ -201,6 +202,8 @@ using ElementPayload =
     std::variant<NoPayload, LinePayload, PointsPayload, ArcPayload, CellPayload, SharedCellPayload, TextPayload,
                  BrepPayload, BsplineCurvePayload, MultiLinePayload>;
 
+struct ElementECData;
+
 /// The kinds of value an explicit property report can carry
 /// (DgnPlatform/PropertyContext.h).
 enum class ReportKind : UInt16 {
@@ -249,6 +252,8 @@ struct ElementData {
   /// When set, the property query reports exactly these values for the
   /// element itself instead of those derived from its header.
   std::optional<std::vector<PropertyReport>> propertyReports;
+  /// The EC instances and XML fragments, or null for an element without.
+  std::shared_ptr<const ElementECData> ecData;
 
   const Bentley::DgnPlatform::MSElement* Element() const {
     return reinterpret_cast<const Bentley::DgnPlatform::MSElement*>(bytes.data());

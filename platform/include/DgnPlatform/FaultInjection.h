@@ -22,9 +22,11 @@
 //   ElementToCurveVector  ICurvePathQuery::ElementToCurveVector, per element  memory fault
 //   LevelLookup           LevelCache::GetLevel, per level id                  memory fault
 //   GetMeshData           IMeshQuery::GetMeshData, per element                memory fault
-//   FindInstances         DgnECManager::FindInstances and its iteration, per
-//                         element, step = instance index                     memory fault
-//   IsPropertyNull        IECInstance::IsPropertyNull, step = property index  memory fault
+//   FindInstances         taking the k-th instance from what
+//                         DgnECManager::FindInstances answers, per scope
+//                         element, step = k                                   memory fault
+//   IsPropertyNull        IsPropertyNull of an element instance, per host
+//                         element, step = property index                      memory fault
 //   GetBsplineSurface     IBsplineSurfaceQuery::GetBsplineSurface             structured exception
 //   GetClipBoundaries     DgnAttachment::GetClipBoundaries, per attachment,
 //                         step = argument pair 0-3                            C++ exception

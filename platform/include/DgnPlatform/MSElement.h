@@ -31,8 +31,12 @@
 //   bit 0x1000 clear: 8 bytes;
 //   bits 0x1000 and 0x4000 set: m * 2^(e+1) bytes (m = bits 0-7, e = bits 8-11);
 //   bit 0x1000 set, 0x4000 clear: (m + 1) * 2 bytes;
-// and the next linkage starts right after the data. A linkage whose data would
-// run past the end of the element ends the area.
+// and the next linkage starts right after the data. The area ends where the
+// element does, and earlier at a linkage that cannot be right: a header cut
+// off by the element's end, a size of 0 (bits 0x1000 and 0x4000 with m = 0:
+// a header that sizes nothing, found in damaged areas, which a walk must not
+// take as a linkage), or data that would run past the element's end. A walk
+// never reads past the element.
 //
 // The stored range is valid when low <= high on x and y, and on z too except
 // for the pair low z = INT64_MAX, high z = INT64_MIN, which is valid (the range

@@ -14,6 +14,7 @@
 //   door.Child(SharedCellInstance(knob).Origin({900, 0, 0}));  // nested
 //   m.ComplexChain(46, {Line({0, 0, 0}, {10, 0, 0}), Arc(quarter)});
 //   m.BsplineCurve(47, BsplineCurvePayload{4, false, poles, {}, {}});
+//   m.Line(48, {0, 0, 0}, {1, 0, 0}).EC(pipe).Xml(1, 2, L"urn:x", L"<Pipe size=\"2\"/>").Linkage(7, {1, 2});
 //   f.ViewGroups().Active().View(0).RootModel(0).CameraOn(true).Extent(1000, 500);
 //   ScopedFile file(f);   // DgnDocument::CreateForLocalFile(L"C:\\p\\site.dgn") now finds it
 //
@@ -44,6 +45,7 @@
 
 #include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/ElementData.h"
+#include "DgnPlatform/ElementECData.h"
 #include "DgnPlatform/ModelInfo.h"
 #include "Geom/GeomApi.h"
 
@@ -101,10 +103,28 @@ class DGNPLATFORM_EXPORT ElementBuilder {
 
   // Linkages, in the order given.
   /// A user-data linkage with that id; the data is padded with zeros to the
-  /// size its header can express.
+  /// size its header can express (no data: a header of size 0, which ends
+  /// the linkage area).
   ElementBuilder& Linkage(UInt16 id, std::vector<Byte> data);
   /// A linkage with exactly these header words and data bytes.
   ElementBuilder& RawLinkage(UInt16 info, UInt16 primaryId, std::vector<Byte> data);
+  /// Bytes appended to the linkage area as they are (a damaged area: a cut
+  /// header, a size that runs past the element, zero words).
+  ElementBuilder& RawLinkageBytes(std::vector<Byte> bytes);
+
+  // EC instances and XML fragments, in the order given (DgnECManager.h,
+  // XmlFragment.h).
+  /// An instance of the element's own data (found by intrinsic searches).
+  ElementBuilder& EC(ECObjects::IECInstancePtr instance);
+  /// An instance attached from outside (found by extrinsic searches).
+  ElementBuilder& ExtrinsicEC(ECObjects::IECInstancePtr instance);
+  /// An instance the element only refers to: found by intrinsic searches,
+  /// but not bound to the element (GetAsElementInstance answers null).
+  ElementBuilder& ReferencedEC(ECObjects::IECInstancePtr instance);
+  /// An XML fragment; no `schemaUrn` gives a fragment without one.
+  ElementBuilder& Xml(UInt32 appId, UInt32 appType, std::optional<std::wstring> schemaUrn, std::wstring text);
+  /// A null entry in the element's fragment list.
+  ElementBuilder& NullXml();
 
   // Texts and flags the handlers answer.
   ElementBuilder& Description(std::wstring description);
@@ -138,6 +158,7 @@ class DGNPLATFORM_EXPORT ElementBuilder {
 
  private:
   friend class BuildContext;
+  ElementECData& EcData();
   struct RawLink {
     UInt16 info;
     UInt16 primaryId;
@@ -163,6 +184,8 @@ class DGNPLATFORM_EXPORT ElementBuilder {
   std::optional<std::array<Int64, 6>> m_rangeValues;
   std::vector<std::pair<size_t, Byte>> m_rawBytes;
   std::vector<RawLink> m_linkages;
+  std::vector<Byte> m_rawLinkageBytes;
+  std::optional<ElementECData> m_ecData;
   std::wstring m_description;
   bool m_reservedFlag = false;
   AreaFill m_fill;

@@ -67,14 +67,17 @@ ConstElementLinkageIterator::ConstElementLinkageIterator(standin::ElementDataPtr
 }
 
 // Stands on the linkage at m_offset when it lies wholly inside the element
-// and answers to the id; otherwise moves on, or to the end.
+// and answers to the id; otherwise moves on, or to the end. A header cut off
+// by the element's end, a size of 0 and a size running past the element end
+// the area (MSElement.h).
 void ConstElementLinkageIterator::Settle() {
   m_header = nullptr;
   while (m_offset + sizeof(LinkageHeader) <= m_size) {
     const auto* header = reinterpret_cast<const LinkageHeader*>(m_base + m_offset);
-    size_t length = sizeof(LinkageHeader) + LinkageHeader::DataSize(header->info);
-    if (m_offset + length > m_size)
-      break;  // a linkage running past the element ends the area
+    UInt32 dataSize = LinkageHeader::DataSize(header->info);
+    size_t length = sizeof(LinkageHeader) + dataSize;
+    if (dataSize == 0 || m_offset + length > m_size)
+      break;
     if (m_id == 0 || header->GetId() == m_id) {
       m_header = header;
       return;
