@@ -13,6 +13,7 @@
 
 #include "vesk/api/NumericConverter.h"
 #include "vesk/api/Property.h"
+#include "vesk/api/StringUtil.h"
 #include "vesk/extension_data/ExtensionDataTypeIdDefinition.h"
 
 #include "DgnPlatform/DgnModel.h"
@@ -281,8 +282,9 @@ void DGNCurve::CollectSegmentProperties() {
     segmentPropertyIds.reserve(sourceElements.size());
     for (std::size_t i = 0; i < sourceElements.size(); ++i) {
       std::vector<UTF8String> ids;
+      const UTF8String prefix = id + "_" + StringUtil::FromSizet(i, "%zu");
       for (IProperty *property :
-           DGNPropertyUtil::CollectElementProperties(id, sourceElements[i])) {
+           DGNPropertyUtil::CollectElementProperties(prefix, sourceElements[i])) {
         if (!property)
           continue;
         AddProperty(property);

@@ -123,7 +123,10 @@ public:
   /// For a merged curve with source elements in a civil file: collects each
   /// source element's properties, attaches them to the curve and adds the
   /// (source index, property id) pairs to the segments record. Lets go of
-  /// the source elements afterwards.
+  /// the source elements afterwards. The properties of source element i
+  /// take the curve's id + "_" + i as their prefix, so those of different
+  /// segments never share an id.
+  /// (Which files are civil files: DGNCurveCivilSchemas.cpp.)
   void CollectSegmentProperties();
   /// Whether \p file holds one of the civil model schemas.
   static bool HasCivilSchemas(Bentley::DgnPlatform::DgnFile *file);

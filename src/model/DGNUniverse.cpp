@@ -39,6 +39,10 @@ IsValueSpecifiedEnum DGNUniverse::UniversePropertyAt(unsigned index,
   return propertyDatabase;
 }
 
+bool DGNUniverse::NoteRegistration(const IProperty *property) {
+  return registered.insert(property).second;
+}
+
 void DGNUniverse::AddUniverseProperty(const UTF8String &name,
                                       const Variant &value) {
   properties.emplace(name, value);

@@ -15,9 +15,12 @@
 #include "vesk/api/interfaces/IUniverse.h"
 
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 namespace Vesk {
+
+class IProperty;
 
 class DGNUniverse : public IUniverse {
 public:
@@ -43,8 +46,14 @@ public:
   /// Lists \p name once more; a name keeps the first value it was given.
   void AddUniverseProperty(const UTF8String &name, const Variant &value);
 
+  /// Notes that \p property goes to the database; false when it went there
+  /// before. The database owns what it is given, so each property object is
+  /// registered once, however many objects list its id.
+  bool NoteRegistration(const IProperty *property);
+
 private:
   ::Vesk::PropertyDatabase *propertyDatabase;
+  std::unordered_set<const IProperty *> registered;
   std::map<UTF8String, Variant> properties;
   std::vector<UTF8String> names;
 };

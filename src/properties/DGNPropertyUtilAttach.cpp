@@ -21,8 +21,9 @@ void DGNPropertyUtil::AddPropertyToDatabase(const IProperty *property) {
   const DGNProducerImpl *producer = DGNProducerImpl::Current();
   if (!producer || !producer->universe)
     return;
-  const IUniverse *universe = producer->universe;
-  if (PropertyDatabase *database = universe->PropertyDatabase())
+  DGNUniverse *universe = producer->universe;
+  PropertyDatabase *database = universe->PropertyDatabase();
+  if (database && universe->NoteRegistration(property))
     database->AddProperty(property);
 }
 

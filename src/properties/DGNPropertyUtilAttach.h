@@ -14,6 +14,12 @@
 // property makes either step do nothing. The library never deletes a property
 // after handing it over.
 //
+// The database owns what it is given, so the database step registers each
+// property object once: a property that several owners list (the bodies of
+// one solid share their element's properties), or that one owner lists
+// twice, is registered by its first attach only. Every owner still lists
+// its id.
+//
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_PROPERTIES_DGNPROPERTYUTILATTACH_H
 #define VESK_DGN_PROPERTIES_DGNPROPERTYUTILATTACH_H

@@ -345,15 +345,18 @@ TEST_F(SharedBehaviour, AChildPastTheEndThrowsTheOwnersError) {
 
 // --- Properties and styles ----------------------------------------------------
 
-TEST_F(SharedBehaviour, APropertyAttachedTwiceIsListedAndRegisteredTwice) {
+TEST_F(SharedBehaviour, APropertyIsListedByEveryAttachAndRegisteredOnce) {
   TestCurve curve;
+  TestCurve other;
   auto *property = new PropertySingle("p1", UTF16String("Width"), nullptr);
   curve.AddProperty(property);
   curve.AddProperty(property);
+  other.AddProperty(property);
   curve.AddProperty(nullptr);
   EXPECT_EQ(curve.Properties(), (IdSet{"p1", "p1"}));
+  EXPECT_EQ(other.Properties(), (IdSet{"p1"}));
   PropertyDatabase *database = producer.universe->PropertyDatabase();
-  EXPECT_EQ(database->Size(), 2u);
+  EXPECT_EQ(database->Size(), 1u);
   EXPECT_EQ(database->OwnedCount(), 1u);
 }
 
