@@ -4,6 +4,7 @@
 #include "DesignTestSupport.h"
 #include "PropertyTestSupport.h"
 
+#include "model/DGNCrashGuard.h"
 #include "properties/DGNPropertyUtilEC.h"
 #include "properties/DGNPropertyUtilTime.h"
 
@@ -285,6 +286,8 @@ TEST_F(ECProperties, AFailingNullTestStillReadsTheProperty) {
 }
 
 TEST_F(ECProperties, AFaultInTheSearchKeepsTheInstancesFinishedBeforeIt) {
+  if (!DGNCrashGuard::CatchesFaults)
+    GTEST_SKIP() << "faults pass the guard in this build";
   build::FileBuilder file = DesignFile();
   file.Model(0, L"Default").Line(7, {0, 0, 0}, {1, 0, 0})
       .EC(plant.Pipe(L"first", L"A")).EC(plant.Pipe(L"second", L"B")).EC(plant.Pipe(L"third", L"C"));
@@ -297,6 +300,8 @@ TEST_F(ECProperties, AFaultInTheSearchKeepsTheInstancesFinishedBeforeIt) {
 }
 
 TEST_F(ECProperties, AFaultInANullTestReadsThePropertyAnyway) {
+  if (!DGNCrashGuard::CatchesFaults)
+    GTEST_SKIP() << "faults pass the guard in this build";
   build::FileBuilder file = DesignFile();
   StandaloneECInstancePtr pipe = plant.Pipe(L"p", L"A");
   pipe->SetValue(L"Odd", ECValue(Bentley::Int32(9)));
