@@ -187,23 +187,14 @@ void DGNPart::PopulateFromRootModel(DgnModel *model,
                                     const ClippedElementList &clippedElements,
                                     const Transform *parentTransform,
                                     DgnModelRef *modelAttachment) {
-  DGNProducerImpl *producer = DGNProducerImpl::Current();
   if (isRoot) {
     label = modelName;
-    if (!parentTransform && DGNUtil::IsMultiRootOption()) {
-      UTF16String key;
-      DGNUtil::GetUniqueModelName(model, key);
-      DGNUtil::RecordRootReference(key.ToUTF8(), UTF8String());
-      if (producer)
-        producer->currentRootKey = key.ToUTF8();
-    }
+    if (!parentTransform && DGNUtil::IsMultiRootOption())
+      DGNUtil::RecordRootModel(model);
   }
   BeginWalk(model);
-  if (producer && producer->produceModelInfo) {
-    auto record = std::make_unique<DgnExtensionData::ModelInfo>();
-    DGNUtil::FillModelInfo(model, unitInfo, isRoot, record.get());
+  if (auto record = DGNUtil::MakeModelInfo(model, unitInfo, isRoot))
     SetModelInfo(std::move(record));
-  }
 
   LevelMemberMap levelMembers;
   ContainmentMap pendingSymbology;

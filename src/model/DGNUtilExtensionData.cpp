@@ -4,6 +4,7 @@
 
 #include "geometry/DGNGeometryUtilUnits.h"
 #include "model/DGNUtilUnits.h"
+#include "producer/DGNProducerImpl.h"
 
 #include "vesk/api/MathUtil.h"
 #include "vesk/extension_data/DgnExtensionData.h"
@@ -137,6 +138,16 @@ void DGNUtil::FillSheetDefinition(const ModelInfo *info, UnitInfo unit,
 
   sheet.SetFormName(name);
   sheet.SetSheetNumber(sheetDef->GetSheetNumber());
+}
+
+std::unique_ptr<DgnExtensionData::ModelInfo>
+DGNUtil::MakeModelInfo(DgnModel *model, const UnitInfo &unit, bool isRoot) {
+  const DGNProducerImpl *producer = DGNProducerImpl::Current();
+  if (!producer || !producer->produceModelInfo)
+    return nullptr;
+  auto record = std::make_unique<DgnExtensionData::ModelInfo>();
+  FillModelInfo(model, unit, isRoot, record.get());
+  return record;
 }
 
 } // namespace Vesk

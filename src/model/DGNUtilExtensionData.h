@@ -35,6 +35,7 @@
 #include "DgnPlatform/ModelInfo.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Vesk {
 
@@ -56,6 +57,12 @@ void SetModelInfoExtensionData(const UTF8String &typeId,
 /// \p unit is the model's scale and origin as GetModelUnitInfo made them.
 void FillModelInfo(Bentley::DgnPlatform::DgnModel *model, UnitInfo unit,
                    bool isRoot, DgnExtensionData::ModelInfo *record);
+
+/// A new record filled by FillModelInfo when the current producer context
+/// asks for model info (DGNProducerImpl::produceModelInfo); null otherwise.
+std::unique_ptr<DgnExtensionData::ModelInfo>
+MakeModelInfo(Bentley::DgnPlatform::DgnModel *model, const UnitInfo &unit,
+              bool isRoot);
 
 /// Writes the sheet of \p info into \p record when the model has an enabled
 /// sheet definition; nothing otherwise.

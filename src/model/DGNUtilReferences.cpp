@@ -198,4 +198,11 @@ void DGNUtil::RecordRootReference(const UTF8String &rootKey,
     found->second.insert(componentKey);
 }
 
+void DGNUtil::RecordRootModel(DgnModel *model) {
+  const UTF8String key = modelKey(model).ToUTF8();
+  RecordRootReference(key, UTF8String());
+  if (DGNProducerImpl *producer = DGNProducerImpl::Current())
+    producer->currentRootKey = key;
+}
+
 } // namespace Vesk

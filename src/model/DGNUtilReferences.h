@@ -83,6 +83,11 @@ bool IsCircularReference(Bentley::DgnPlatform::DgnAttachment *attachment,
 void RecordRootReference(const UTF8String &rootKey,
                          const UTF8String &componentKey);
 
+/// The start of a root model's walk that no parent transform places, under
+/// a root option that tracks several roots: records the model's key as a
+/// root and makes it the producer's current root key.
+void RecordRootModel(Bentley::DgnPlatform::DgnModel *model);
+
 } // namespace DGNUtil
 
 } // namespace Vesk
