@@ -37,22 +37,15 @@
 // identity matrix and the definition's geometry carries the placement.
 //
 // Overriding-style pairs (BuildOverridingPairs, once, after the model walk's
-// merge flush): for each object with a pending style set, every instance
-// path that leads from the assembly down to it through the containment map,
-// outermost instance first, the object last; components on the way are
-// passed through without being recorded. A path is not recorded when no
-// instance lies on it, when its outermost instance is one at which paths
-// stop (a normal cell's, or a shared cell's whose own symbology governs),
-// or when both its outermost instance and the object inherit their
-// symbology.
+// merge flush): for each object with a pending style set, in id order, every
+// instance path that leads from the assembly down to it (InstancePaths.h),
+// paired with that set; paths stop at normal cells' instances and at shared
+// cells' whose own symbology governs (PathStopInstanceIds).
 //
 // Decisions:
-// - Instance paths are bounded (EnumerateInstancePaths): at most
-//   kMaxInstancePathDepth ids on one path, kMaxInstancePathsPerObject paths
-//   and kMaxInstancePathSteps steps of the search per styled object. Past a
-//   bound the search of that object ends with the paths found until then;
-//   along the paths not found the object keeps its own styles. Files whose
-//   definitions nest and repeat within the bounds are not affected.
+// - Instance paths are bounded (InstancePaths.h), and an assembly keeps at
+//   most kMaxOverridingStylePairs pairs: past it the objects left get no
+//   pair. Along the paths not recorded an object keeps its own styles.
 // - The cell step needs the current producer context (its registry owns the
 //   definitions); without one a cell produces nothing.
 //
@@ -67,6 +60,7 @@
 #include "model/DGNFileProperties.h"
 #include "model/DGNObjectFamilies.h"
 #include "model/GeometryInfo.h"
+#include "model/InstancePaths.h"
 #include "model/WalkContext.h"
 
 #include "vesk/api/ChildIds.h"
@@ -85,7 +79,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -95,13 +88,9 @@ class DGNInstance;
 
 inline constexpr char kDGNAssemblyName[] = "DGNAssembly";
 
-/// The ids at which instance paths stop.
-using InstanceIdSet = std::set<UTF8String>;
-
-/// Bounds of the instance-path search (see the file comment).
-inline constexpr std::size_t kMaxInstancePathDepth = 64;
-inline constexpr std::size_t kMaxInstancePathsPerObject = 10000;
-inline constexpr std::size_t kMaxInstancePathSteps = 100000;
+/// At most this many overriding-style pairs per assembly (see the file
+/// comment).
+inline constexpr std::size_t kMaxOverridingStylePairs = 1000000;
 
 class DGNAssembly
     : public DGNComponentObject<IAssembly, AssemblyChildId, kDGNAssemblyName> {
@@ -246,7 +235,41 @@ private:
                       Bentley::DgnPlatform::DgnModel *model,
                       Bentley::Transform *parentTransform, bool placed,
                       WalkContext &context);
-  /// Styles and bookkeeping of a cell instance (see the cell step).
+  /// What the cell step learns of a cell before it places it.
+  struct CellFacts {
+    bool displayed = false;
+    bool isShared = false;
+    DGNAttributeCollector symbology;
+    std::uint32_t level = 0;
+    bool overridesLevel = false;
+    bool levelVisible = true;
+    bool levelOverridden = false;
+    bool defaultLevelVisible = true;
+    UTF16String name;
+  };
+  CellFacts LearnCell(const Bentley::DgnPlatform::ICellQuery &cellQuery,
+                      const Bentley::DgnPlatform::ElementHandle &cell) const;
+  UTF8String CellDefinitionId(Bentley::DgnPlatform::DgnModel *model,
+                              const Bentley::DgnPlatform::ElementHandle &cell,
+                              bool isShared,
+                              const Bentley::Transform *parentTransform);
+  /// The registered definition of \p cell, walked under \p definitionId;
+  /// null when it cannot be had or may not be walked now.
+  IObject *MakeCellDefinition(Bentley::DgnPlatform::DgnModel *model,
+                              const Bentley::DgnPlatform::ElementHandle &cell,
+                              const CellFacts &facts,
+                              const UTF8String &definitionId,
+                              const GeometryIdStrategy &strategy,
+                              LevelMemberMap &levelMembers,
+                              ContainmentMap &containment,
+                              PendingStyleMap &styleSets,
+                              Bentley::Transform *parentTransform);
+  void PlaceCellInstance(const Bentley::DgnPlatform::ElementHandle &cell,
+                         const CellFacts &facts, const UTF8String &definitionId,
+                         const IObject &component, const Matrix3d &matrix,
+                         bool secondMarker, LevelMemberMap &levelMembers,
+                         ContainmentMap &containment);
+  /// Styles and bookkeeping of a shared cell's instance (see the cell step).
   void ResolveInstanceStyles(const Bentley::DgnPlatform::ElementHandle &cell,
                              const DGNAttributeCollector &symbology,
                              DGNInstance &instance);
@@ -279,13 +302,15 @@ void ComputeCellTransform(const DGNAssembly &owner,
                           Bentley::Transform *parentTransform, Matrix3d &out);
 
 /// Appends to \p out every instance path from the top of the containment
-/// chains down to \p id (see DGNAssembly, and its bounds). \p path holds the
-/// ids from the styled object up to \p id.
+/// chains down to \p id (InstancePaths.h), at most \p maxPaths of them.
+/// \p path holds the ids from the styled object up to \p id; it is left as
+/// it was.
 void EnumerateInstancePaths(const UTF8String &id,
                             const ContainmentMap &containment,
                             const InstanceIdSet &stopIds,
                             std::deque<UTF8String> &path,
-                            std::vector<IdSet> &out);
+                            std::vector<IdSet> &out,
+                            std::size_t maxPaths = kMaxOverridingStylePairs);
 
 } // namespace Vesk
 

@@ -49,8 +49,8 @@
 
 #include "vesk/api/LocaleHelper.h"
 #include "vesk/api/ObjectCollector.h"
-#include "vesk/api/StringUtil.h"
 #include "vesk/api/Options.h"
+#include "vesk/api/StringUtil.h"
 #include "vesk/api/interfaces/IComponent.h"
 
 #include "DgnPlatform/DgnFile.h"
@@ -189,6 +189,28 @@ void ComputeCellTransform(const DGNAssembly &owner, const ICellQuery *cellQuery,
     PassAssertionPoint();
 }
 
+DGNAssembly::CellFacts DGNAssembly::LearnCell(const ICellQuery &cellQuery,
+                                             const ElementHandle &cell) const {
+  CellFacts facts;
+  facts.displayed = DGNUtil::IsGraphicAndDisplayed(cell);
+  facts.isShared = cellQuery.IsSharedCell(cell);
+  if (facts.isShared)
+    facts.symbology = DGNAttributeCollector::Collect(cell);
+  facts.level = DGNUtil::FirstValidLevel(fileOf(cell.GetDgnModelP()),
+                                         facts.symbology);
+  facts.overridesLevel =
+      facts.isShared && DGNUtil::SharedCellOverridesFirstFlag(cell);
+  facts.levelVisible = DGNUtil::IsLevelVisible(facts.level, cell.GetModelRef());
+  facts.levelOverridden = facts.overridesLevel && facts.levelVisible;
+  facts.defaultLevelVisible =
+      facts.isShared && !facts.levelOverridden &&
+              !(inSharedCell && facts.level == DGNUtil::DefaultLevelId)
+          ? facts.levelVisible
+          : true;
+  facts.name = cellName(cellQuery, cell);
+  return facts;
+}
+
 void DGNAssembly::ProcessCellElement(DgnModel *model,
                                      const ICellQuery *cellQuery,
                                      const ElementHandle &cell,
@@ -201,104 +223,119 @@ void DGNAssembly::ProcessCellElement(DgnModel *model,
   DGNProducerImpl *producer = DGNProducerImpl::Current();
   if (!producer || !cellQuery || cellQuery->IsSharedCellDefinition(cell))
     return;
-  const bool displayed = DGNUtil::IsGraphicAndDisplayed(cell);
-  const bool isShared = cellQuery->IsSharedCell(cell);
-  DGNAttributeCollector symbology;
-  if (isShared)
-    symbology = DGNAttributeCollector::Collect(cell);
-  const std::uint32_t level =
-      DGNUtil::FirstValidLevel(fileOf(cell.GetDgnModelP()), symbology);
-  DgnModelRef *cellRef = cell.GetModelRef();
-  const bool overridesLevel =
-      isShared && DGNUtil::SharedCellOverridesFirstFlag(cell);
-  const bool levelVisible = DGNUtil::IsLevelVisible(level, cellRef);
-  const bool levelOverridden = overridesLevel && levelVisible;
-
+  const CellFacts facts = LearnCell(*cellQuery, cell);
   if (producer->filterOptions &&
       !producer->filterOptions->WantInvisibleInstance() &&
-      (!displayed || (overridesLevel && !levelVisible)))
+      (!facts.displayed || (facts.overridesLevel && !facts.levelVisible)))
     return;
-  const bool defaultLevelVisible =
-      isShared && !levelOverridden &&
-              !(inSharedCell && level == DGNUtil::DefaultLevelId)
-          ? levelVisible
-          : true;
 
   ParentTransformRestore restore(parentTransform);
   Matrix3d matrix;
   ComputeCellTransform(*this, cellQuery, cell, parentTransform, matrix);
-  const UTF16String name = cellName(*cellQuery, cell);
+  const UTF8String definitionId =
+      CellDefinitionId(model, cell, facts.isShared, parentTransform);
+  IObject *component = producer->Load(definitionId);
+  if (!dynamic_cast<IComponent *>(component))
+    component = MakeCellDefinition(model, cell, facts, definitionId, strategy,
+                                   levelMembers, containment, styleSets,
+                                   parentTransform);
+  if (!component)
+    return;
+  PlaceCellInstance(cell, facts, definitionId, *component, matrix,
+                    secondMarker, levelMembers, containment);
+}
 
+UTF8String DGNAssembly::CellDefinitionId(DgnModel *model,
+                                         const ElementHandle &cell,
+                                         bool isShared,
+                                         const Transform *parentTransform) {
+  DGNProducerImpl &producer = *DGNProducerImpl::Current();
   UTF8String definitionId;
   DGNUtil::MakeCellObjectId(id, model, cell, parentTransform, definitionId);
   if (definitionId.IsEmpty())
     PassAssertionPoint();
   if (isShared) {
     if (parentTransform)
-      ++producer->idCounter;
+      ++producer.idCounter;
     else if (DGNUtil::IsMultiRootOption())
-      DGNUtil::RecordRootReference(producer->currentRootKey, definitionId);
+      DGNUtil::RecordRootReference(producer.currentRootKey, definitionId);
   } else if (parentTransform && inSharedCell) {
-    ++producer->idCounter;
+    ++producer.idCounter;
   }
-  if (!producer->treatedAs2d && !modelIs3d(model))
+  if (!producer.treatedAs2d && !modelIs3d(model))
     definitionId += "id_copy";
-  if (producer->cellDefinitions.MadeFromOtherFile(definitionId, fileOf(model)))
+  if (producer.cellDefinitions.MadeFromOtherFile(definitionId, fileOf(model)))
     DGNUtil::MakeFileDistinctId(fileOf(model), definitionId);
+  return definitionId;
+}
 
-  IObject *component = producer->Load(definitionId);
-  if (!dynamic_cast<IComponent *>(component)) {
-    const ElementHandle definition =
-        definitionElementOf(cell, isShared, model);
-    if (!definition.IsValid() || DGNGeometryUtil::HasInvalidRange(definition))
-      return;
-    DefinitionWalkScope walk(producer->cellDefinitions,
-                             DefinitionKeyOf(definition));
-    if (!walk.Entered())
-      return;
-    const bool childFlag = inSharedCell || isShared;
-    const UTF16String ownModelName(model ? model->GetModelName() : L"");
-    if (holdsComponentCells(definition)) {
-      auto made = std::make_unique<DGNAssembly>(name, ownModelName,
-                                                definitionId, childFlag, 1000);
-      made->SetAttachment(attachment);
-      made->PopulateFromCell(model, definition, strategy, levelMembers,
-                             containment, styleSets,
-                             parentTransform, levelOverridden,
-                             defaultLevelVisible);
-      component = static_cast<IObject *>(made.release());
-    } else {
-      auto made = std::make_unique<DGNPart>(name, ownModelName, definitionId,
-                                            childFlag);
-      made->SetAttachment(attachment);
-      made->PopulateFromCellChildren(model, definition, strategy, levelMembers,
-                                     containment, styleSets,
-                                     parentTransform, levelOverridden,
-                                     defaultLevelVisible);
-      component = static_cast<IObject *>(made.release());
-    }
-    producer->RegisterObject(component, false);
-    producer->cellDefinitions.RecordDefinitionFile(definitionId, fileOf(model));
+IObject *DGNAssembly::MakeCellDefinition(
+    DgnModel *model, const ElementHandle &cell, const CellFacts &facts,
+    const UTF8String &definitionId, const GeometryIdStrategy &strategy,
+    LevelMemberMap &levelMembers, ContainmentMap &containment,
+    PendingStyleMap &styleSets, Transform *parentTransform) {
+  DGNProducerImpl &producer = *DGNProducerImpl::Current();
+  const ElementHandle definition =
+      definitionElementOf(cell, facts.isShared, model);
+  if (!definition.IsValid() || DGNGeometryUtil::HasInvalidRange(definition))
+    return nullptr;
+  DefinitionWalkScope walk(producer.cellDefinitions,
+                           DefinitionKeyOf(definition));
+  if (!walk.Entered())
+    return nullptr;
+
+  const bool childFlag = inSharedCell || facts.isShared;
+  const UTF16String ownModelName(model ? model->GetModelName() : L"");
+  IObject *made = nullptr;
+  if (holdsComponentCells(definition)) {
+    auto assembly = std::make_unique<DGNAssembly>(
+        facts.name, ownModelName, definitionId, childFlag, 1000);
+    assembly->SetAttachment(attachment);
+    assembly->PopulateFromCell(model, definition, strategy, levelMembers,
+                               containment, styleSets, parentTransform,
+                               facts.levelOverridden, facts.defaultLevelVisible);
+    made = static_cast<IObject *>(assembly.release());
+  } else {
+    auto part = std::make_unique<DGNPart>(facts.name, ownModelName,
+                                          definitionId, childFlag);
+    part->SetAttachment(attachment);
+    part->PopulateFromCellChildren(model, definition, strategy, levelMembers,
+                                   containment, styleSets, parentTransform,
+                                   facts.levelOverridden,
+                                   facts.defaultLevelVisible);
+    made = static_cast<IObject *>(part.release());
   }
+  producer.RegisterObject(made, false);
+  producer.cellDefinitions.RecordDefinitionFile(definitionId, fileOf(model));
+  return made;
+}
 
+void DGNAssembly::PlaceCellInstance(const ElementHandle &cell,
+                                    const CellFacts &facts,
+                                    const UTF8String &definitionId,
+                                    const IObject &component,
+                                    const Matrix3d &matrix, bool secondMarker,
+                                    LevelMemberMap &levelMembers,
+                                    ContainmentMap &containment) {
+  DGNProducerImpl &producer = *DGNProducerImpl::Current();
   UTF8String instanceId;
   DGNUtil::MakeElementObjectId(id, cell, instanceId);
   AppendToList(instanceId, id, containment);
   AppendToList(definitionId, instanceId, containment);
   auto instance = std::make_unique<DGNInstance>(
-      instanceId, name, matrix,
-      InstanceChildId(dynamic_cast<const IComponent *>(component)), isShared,
-      secondMarker);
-  instance->SetVisible(displayed);
-  if (isShared) {
-    ResolveInstanceStyles(cell, symbology, *instance);
-    DGNUtil::AddIdToLevelMap(level, instanceId, levelMembers);
+      instanceId, facts.name, matrix,
+      InstanceChildId(dynamic_cast<const IComponent *>(&component)),
+      facts.isShared, secondMarker);
+  instance->SetVisible(facts.displayed);
+  if (facts.isShared) {
+    ResolveInstanceStyles(cell, facts.symbology, *instance);
+    DGNUtil::AddIdToLevelMap(facts.level, instanceId, levelMembers);
   } else {
     pathStopInstanceIds.insert(instanceId);
   }
   instance->SetDisplayLengthUnit(displayLengthUnit);
   DGNInstance &placed = *instance;
-  producer->Collector()->AddObject(static_cast<IObject *>(instance.release()));
+  producer.Collector()->AddObject(static_cast<IObject *>(instance.release()));
   AddInstanceChild(placed);
   for (const IProperty *property :
        DGNPropertyUtil::CollectElementProperties(instanceId, cell))

@@ -185,7 +185,10 @@ TEST_F(Assembly, InstancePathsAreBounded) {
   std::deque<UTF8String> path{"g"};
   std::vector<IdSet> out;
   EnumerateInstancePaths("g", wide, {}, path, out);
-  EXPECT_EQ(out.size(), kMaxInstancePathsPerObject) << "200 x 200 paths, cut at the bound";
+  EXPECT_EQ(out.size(), 200u * 200u) << "every occurrence within the bounds";
+  out.clear();
+  EnumerateInstancePaths("g", wide, {}, path, out, 1000);
+  EXPECT_EQ(out.size(), 1000u) << "cut at the paths left";
 
   ContainmentMap deep;
   for (int i = 0; i < 100; ++i)
