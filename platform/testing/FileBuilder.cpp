@@ -400,11 +400,13 @@ class BuildContext {
   }
 
   // The definition's children under the instance's placement (followed 16
-  // definitions deep, so that a definition placing itself ends).
+  // definitions deep and 10,000 times per file, so that a definition placing
+  // itself, once or several times, ends).
   DRange3d InstanceRange(const SharedCellPayload& instance) {
     auto it = m_definitions.find(instance.definitionId);
-    if (it == m_definitions.end() || m_instanceDepth >= 16)
+    if (it == m_definitions.end() || m_instanceDepth >= 16 || m_expansionsLeft == 0)
       return DRange3d::From(instance.placement.origin);
+    --m_expansionsLeft;
     struct Deeper {
       int& depth;
       explicit Deeper(int& d) : depth(++d) {}
@@ -461,6 +463,7 @@ class BuildContext {
   ElementId m_nextId;
   std::map<ElementId, const ElementBuilder*> m_definitions;
   int m_instanceDepth = 0;
+  int m_expansionsLeft = 10000;
 };
 
 // ---------------------------------------------------------------------------

@@ -429,6 +429,14 @@ TEST(DamagedGeometryTest, BadPayloadsGiveNoCurvesAndCyclesEnd) {
   loop.Child(ElementBuilder(ElementKind::SharedCellInstance)
                  .Payload(standin::SharedCellPayload{800, L"LOOP", false, {}, false, {}})
                  .Origin({1, 0, 0}));
+  // One that places itself four times: without a bound on the expansions
+  // every operation would cost 4^16 of them.
+  ElementBuilder& branching = f.Dictionary().SharedCellDefinition(801, L"BRANCH");
+  branching.Child(Line({0, 0, 0}, {1, 0, 0}));
+  for (int i = 0; i < 4; ++i)
+    branching.Child(ElementBuilder(ElementKind::SharedCellInstance)
+                        .Payload(standin::SharedCellPayload{801, L"BRANCH", false, {}, false, {}})
+                        .Origin({double(i), 1, 0}));
   ModelBuilder& m = f.Model(0, L"Default");
   m.Element(1, ElementKind::Line);                                            // no payload
   m.Shape(2, {{0, 0, 0}, {1, 0, 0}});                                         // too few points
@@ -439,6 +447,7 @@ TEST(DamagedGeometryTest, BadPayloadsGiveNoCurvesAndCyclesEnd) {
   m.Curve(7, {{0, 0, 0}});
   m.SharedCellInstance(8, loop);
   m.Element(9, ElementKind::Arc).Payload(standin::LinePayload{});             // the wrong payload
+  m.SharedCellInstance(10, branching);
   ScopedFile registration(f);
   DgnFilePtr file = OpenLoaded(f.Path());
   DgnModel* model = file->LoadRootModelById(nullptr, 0, true, true);
@@ -464,6 +473,15 @@ TEST(DamagedGeometryTest, BadPayloadsGiveNoCurvesAndCyclesEnd) {
   } counter;
   PropertyContext::QueryElementProperties(instance, &counter);
   EXPECT_GT(counter.levels, 1);
+
+  ElementHandle placedFourTimes(10, model);
+  EXPECT_EQ(placedFourTimes.GetHandler()->GetDisplayHandler()->CalcElementRange(placedFourTimes, range, nullptr), SUCCESS);
+  ElementAgenda pieces;
+  EXPECT_EQ(placedFourTimes.GetHandler()->GetDisplayHandler()->Drop(placedFourTimes, pieces, *drop), SUCCESS);
+  EXPECT_GT(pieces.GetCount(), 4u);
+  Counter branchLevels;
+  PropertyContext::QueryElementProperties(placedFourTimes, &branchLevels);
+  EXPECT_GT(branchLevels.levels, 4);
 }
 
 // -- Area patterns ---------------------------------------------------------------------

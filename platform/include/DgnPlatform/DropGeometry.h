@@ -12,7 +12,9 @@
 //   0x08 NormalCells  a normal cell gives its children
 //   0x20 SharedCells  a shared-cell instance gives its definition's children
 //                     under the instance's placement; shared-cell instances
-//                     among them are dropped the same way, every other child
+//                     among them are dropped the same way (16 levels deep
+//                     and 10,000 definitions per drop at the most; past
+//                     that an instance is kept whole), every other child
 //                     (dimensions too, unless 0x02 is set) is kept whole.
 //                     When the instance overrides the level of its children
 //                     (override flag 0x1), the pieces take the instance's

@@ -49,8 +49,9 @@
 //
 // Ranges: `CalcElementRange` computes the range from the geometry (exact for
 // arcs and B-spline curves; cells from their children, shared-cell instances
-// from their definition under the placement) and falls back to the stored
-// range for elements without geometric data. Texts and text nodes answer
+// from their definition under the placement, 16 levels deep and 10,000
+// definitions per range at the most) and falls back to the stored range for
+// elements without geometric data. Texts and text nodes answer
 // their stored range (there are no glyphs to measure), else their origin.
 //
 // Dropping: DisplayHandler::Drop, options in DgnPlatform/DropGeometry.h.

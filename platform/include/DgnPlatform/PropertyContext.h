@@ -11,7 +11,9 @@
 //      cells and shared-cell definitions, the components of complex
 //      elements, grouped holes, regions, text nodes and dimensions, and for
 //      a shared-cell instance the children of its definition (looked up in
-//      the dictionary of the instance's file; none when it is missing).
+//      the dictionary of the instance's file; none when it is missing),
+//      16 levels deep and 10,000 definitions per query at the most, so that
+//      a definition placing itself, once or several times, ends.
 // Values are reported as stored, by-level (0xFFFFFFFF) and by-cell
 // (0xFFFFFFFE) colours included. An element stored with explicit reports
 // (`standin::ElementData::propertyReports`, set by the test builder) reports

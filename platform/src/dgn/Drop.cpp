@@ -70,8 +70,10 @@ void DropMultiLine(const ElementData& data, Pieces& out) {
   }
 }
 
-// The definition's children under the instance's placement.
-void DropInstance(const ElementData& data, DgnFile* file, const DropGeometry& options, int depth, Pieces& out) {
+// The definition's children under the instance's placement. An instance
+// too deep, or past the operation's expansions, is kept whole.
+void DropInstance(const ElementData& data, DgnFile* file, const DropGeometry& options, int depth,
+                  standin::detail::ExpansionBudget& expansions, Pieces& out) {
   const auto* instance = std::get_if<standin::SharedCellPayload>(&data.payload);
   if (instance == nullptr)
     return;
@@ -86,8 +88,8 @@ void DropInstance(const ElementData& data, DgnFile* file, const DropGeometry& op
     auto piece = PieceOf(*child);
     standin::TransformElement(*piece, placement);
     if (piece->kind == ElementKind::SharedCellInstance && options.Has(DropGeometry::OPTION_SharedCells) &&
-        depth + 1 < standin::detail::kMaxNesting)
-      DropInstance(*piece, file, options, depth + 1, pieces);
+        depth + 1 < standin::detail::kMaxNesting && expansions.Take())
+      DropInstance(*piece, file, options, depth + 1, expansions, pieces);
     else
       pieces.push_back(piece);
   }
@@ -126,7 +128,10 @@ bool DropPieces(const ElementData& data, DgnFile* file, const DropGeometry& opti
     case ElementKind::SharedCellInstance:
       if (!complex && !options.Has(DropGeometry::OPTION_SharedCells))
         return false;
-      DropInstance(data, file, options, 0, out);
+      {
+        standin::detail::ExpansionBudget expansions;
+        DropInstance(data, file, options, 0, expansions, out);
+      }
       return true;
     case ElementKind::ComplexChain:
     case ElementKind::ComplexShape:

@@ -40,39 +40,46 @@ bool StoredRangeUnder(const ElementData& data, const Transform& transform, DRang
   return true;
 }
 
-bool RangeOf(const ElementData& data, DgnFile* file, const Transform& transform, int depth, DRange3d& range);
+using standin::detail::ExpansionBudget;
+
+bool RangeOf(const ElementData& data, DgnFile* file, const Transform& transform, int depth,
+             ExpansionBudget& expansions, DRange3d& range);
 
 bool ChildrenRange(const std::vector<standin::ElementDataPtr>& children, DgnFile* file, const Transform& transform,
-                   int depth, DRange3d& range) {
+                   int depth, ExpansionBudget& expansions, DRange3d& range) {
   range = DRange3d::NullRange();
   for (const standin::ElementDataPtr& child : children) {
     DRange3d one;
-    if (child != nullptr && RangeOf(*child, file, transform, depth + 1, one))
+    if (child != nullptr && RangeOf(*child, file, transform, depth + 1, expansions, one))
       range.Extend(one);
   }
   return !range.IsNull();
 }
 
-bool InstanceRange(const ElementData& data, DgnFile* file, const Transform& transform, int depth, DRange3d& range) {
+// The definition's children under the placement; false for an instance too
+// deep or past the operation's expansions.
+bool InstanceRange(const ElementData& data, DgnFile* file, const Transform& transform, int depth,
+                   ExpansionBudget& expansions, DRange3d& range) {
   const auto* instance = std::get_if<standin::SharedCellPayload>(&data.payload);
   if (instance == nullptr || depth >= standin::detail::kMaxNesting)
     return false;
   ElementRefP definition = standin::detail::FindSharedCellDefinition(instance->definitionId, file);
-  if (definition == nullptr)
+  if (definition == nullptr || !expansions.Take())
     return false;
   Transform placed = Transform::FromProduct(transform, instance->placement.ToTransform());
-  return ChildrenRange(definition->GetData()->children, file, placed, depth, range);
+  return ChildrenRange(definition->GetData()->children, file, placed, depth, expansions, range);
 }
 
-bool RangeOf(const ElementData& data, DgnFile* file, const Transform& transform, int depth, DRange3d& range) {
+bool RangeOf(const ElementData& data, DgnFile* file, const Transform& transform, int depth,
+             ExpansionBudget& expansions, DRange3d& range) {
   // Texts have no glyph geometry here: their stored box says more than
   // their origin.
   bool isText = data.kind == ElementKind::Text || data.kind == ElementKind::TextNode;
   if (isText && StoredRangeUnder(data, transform, range))
     return true;
-  if (data.kind == ElementKind::SharedCellInstance && InstanceRange(data, file, transform, depth, range))
+  if (data.kind == ElementKind::SharedCellInstance && InstanceRange(data, file, transform, depth, expansions, range))
     return true;
-  if (IsContainer(data.kind) && ChildrenRange(data.children, file, transform, depth, range))
+  if (IsContainer(data.kind) && ChildrenRange(data.children, file, transform, depth, expansions, range))
     return true;
   if (!IsContainer(data.kind) && data.kind != ElementKind::SharedCellInstance &&
       standin::GeometryRange(data, &transform, range))
@@ -89,7 +96,8 @@ BentleyStatus DisplayHandler::CalcElementRange(const ElementHandle& element, DRa
     return ERROR;
   Transform t = transform != nullptr ? *transform : Transform::FromIdentity();
   DRange3d result;
-  if (!RangeOf(*data, standin::detail::FileOf(element), t, 0, result))
+  ExpansionBudget expansions;
+  if (!RangeOf(*data, standin::detail::FileOf(element), t, 0, expansions, result))
     return ERROR;
   range = result;
   return SUCCESS;

@@ -36,7 +36,7 @@ class Reporter {
       return;
     if (data->kind == standin::ElementKind::SharedCellInstance) {
       ElementHandle definition = DefinitionOf(element, *data);
-      if (definition.IsValid())
+      if (definition.IsValid() && m_expansions.Take())
         Children(definition, depth);
       return;
     }
@@ -132,6 +132,7 @@ class Reporter {
   }
 
   IQueryProperties& m_processor;
+  standin::detail::ExpansionBudget m_expansions;
   ElementProperties m_properties;
   ElementPropertyParts m_parts;
 };
