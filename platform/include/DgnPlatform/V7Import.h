@@ -30,15 +30,18 @@
 // Of a file that is not a design file only its first 1536 bytes are read.
 // A damaged element stream loads what the reader keeps (DgnV7::Damage in
 // DgnV7/DesignFile.h): an element whose own length is sound but whose
-// content is not (a count, offset, string or linkage that runs past it) is
-// left out alone and the elements after it load; an element whose own length
-// runs past the file ends the stream there. One line naming the file and the
+// content is not (a count, offset or string that runs past it) is left out
+// alone and the elements after it load; a damaged linkage area (a linkage
+// that runs past the element, a user-data linkage of size 0) costs only the
+// element's linkages from the damage on; an element whose own length runs
+// past the file ends the stream there. One line naming the file and the
 // first damage goes to the platform console (Bentley::BeConsole::Printf):
 //   "<path>: DGN V7 element stream damaged at byte <offset>: <what>; <lost>
 //   [; <n> more damaged elements after it[, the last at byte <offset>
 //   ending the element stream]]\n"
 // where <lost> is "the element is not loaded", "the complex element at byte
-// <offset> is not loaded" or "the elements from there on are not loaded".
+// <offset> is not loaded", "its linkages from there on are not loaded" or
+// "the elements from there on are not loaded".
 //
 // Memory: the file is imported element by element as the reader decodes it,
 // each decoded element dropped once its record is made, and the file's bytes

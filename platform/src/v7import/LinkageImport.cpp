@@ -19,12 +19,9 @@ std::size_t UserDataSize(const DgnV7::Linkage& linkage) {
 
 UInt16 UserHeaderWord(const DgnV7::Linkage& linkage) {
   UInt16 word = LinkageHeader::kUserDataFlag | (linkage.headerWord & kKeptFlags);
-  std::size_t size = UserDataSize(linkage);
-  if (size == 0)
-    return word | LinkageHeader::kExponentFormFlag;
   // V7 linkages hold at most 255 words after the header word, so the
   // mantissa (size / 2 - 1) fits its byte.
-  return static_cast<UInt16>(word | (size / 2 - 1));
+  return static_cast<UInt16>(word | (UserDataSize(linkage) / 2 - 1));
 }
 
 void AppendWord(std::vector<Byte>& bytes, UInt16 word) {
@@ -34,13 +31,19 @@ void AppendWord(std::vector<Byte>& bytes, UInt16 word) {
 
 }  // namespace
 
+bool IsImported(const DgnV7::Linkage& linkage) { return !linkage.isUserData || UserDataSize(linkage) > 0; }
+
 std::size_t ImportedLinkageSize(const DgnV7::Linkage& linkage) {
+  if (!IsImported(linkage))
+    return 0;
   if (!linkage.isUserData)
     return sizeof(LinkageHeader) + linkage.bytes.size;
   return sizeof(LinkageHeader) + UserDataSize(linkage);
 }
 
 void AppendImportedLinkage(const DgnV7::Linkage& linkage, std::vector<Byte>& bytes) {
+  if (!IsImported(linkage))
+    return;
   const DgnV7::ByteView& v7 = linkage.bytes;
   if (!linkage.isUserData) {
     AppendWord(bytes, linkage.headerWord);

@@ -7,10 +7,12 @@
 //    platform linkage's primary id and its data (the 2n - 2 bytes after the
 //    id word) byte for byte. The platform header word gets the U bit, the
 //    V7 word's flag bits 0x2000 and 0x8000, and the size of that data
-//    (mantissa data/2 - 1; no data: the exponent form with mantissa 0). The
-//    V7 word's bit 0x4000 has no place (the platform reads it as the
-//    exponent form) and is dropped. A linkage of one word (n = 0) has no id:
-//    primary id 0.
+//    (mantissa data/2 - 1). The V7 word's bit 0x4000 has no place (the
+//    platform reads it as the exponent form) and is dropped. A linkage of
+//    an id and no data (n = 1) is left out: the platform's linkage of size
+//    0 ends its element's linkage area (DgnPlatform/MSElement.h), so it
+//    would cost the linkages after it, and it carries nothing to hand over.
+//    (The reader ends an element's linkages at one with n = 0.)
 //  - A database (DMRS) linkage (U bit clear, 8 bytes) keeps its first word
 //    as the header word and its second word (the entity number) as the
 //    primary id, and its whole 8 bytes as the data, so the data reads as the
@@ -26,10 +28,15 @@
 namespace standin {
 namespace v7import {
 
-/// The bytes `linkage` takes in the platform's linkage area.
+/// Whether `linkage` goes into the platform's linkage area.
+bool IsImported(const DgnV7::Linkage& linkage);
+
+/// The bytes `linkage` takes in the platform's linkage area (0 when it is
+/// not imported).
 std::size_t ImportedLinkageSize(const DgnV7::Linkage& linkage);
 
-/// Appends `linkage` in the platform's format to an element's bytes.
+/// Appends `linkage` in the platform's format to an element's bytes (nothing
+/// when it is not imported).
 void AppendImportedLinkage(const DgnV7::Linkage& linkage, std::vector<Byte>& bytes);
 
 }  // namespace v7import

@@ -296,9 +296,13 @@ bool StreamDecoder::DecodeHeaders(Element& e, std::size_t& dataEnd) {
     return Fail(e.offset, "the attribute index " + std::to_string(e.attributeIndex) +
                               " points outside the element's " + std::to_string(raw.size) + " bytes");
   }
+  // A damaged linkage area costs the linkages from the damage on; the
+  // element and its sound linkages before it are kept.
   std::size_t failedAt = 0;
-  if (!SplitLinkages(raw, linkageStart, e.linkages, failedAt)) {
-    return Fail(e.offset, "the linkage at byte " + std::to_string(failedAt) + " of the element runs past its end");
+  std::string problem;
+  if (!SplitLinkages(raw, linkageStart, e.linkages, failedAt, problem)) {
+    Fail(e.offset, "the linkage at byte " + std::to_string(failedAt) + " of the element " + problem);
+    Record("its linkages from there on are not loaded", false);
   }
   dataEnd = linkageStart;
   return true;

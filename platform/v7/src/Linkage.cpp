@@ -31,25 +31,31 @@ bool AllZero(ByteView bytes, std::size_t from) {
 }  // namespace
 
 bool SplitLinkages(ByteView element, std::size_t start, std::vector<Linkage>& out,
-                   std::size_t& failedAt) {
+                   std::size_t& failedAt, std::string& problem) {
   std::size_t at = start;
   while (at < element.size) {
+    failedAt = at;
     if (!element.Contains(at, 2)) {
-      failedAt = at;
+      problem = "runs past its end";
       return false;
     }
     Linkage linkage;
     linkage.headerWord = ReadUInt16(element.data + at);
     linkage.isUserData = (linkage.headerWord & kUserDataLinkageBit) != 0;
-    std::size_t size = linkage.isUserData ? 2 * (linkage.headerWord & 0xFFu) + 2 : kDmrsLinkageSize;
+    std::size_t words = linkage.headerWord & 0xFFu;
+    if (linkage.isUserData && words == 0) {
+      problem = "has a size of 0";
+      return false;
+    }
+    std::size_t size = linkage.isUserData ? 2 * words + 2 : kDmrsLinkageSize;
     if (!element.Contains(at, size)) {
       // Fewer zero bytes than a database linkage needs are padding.
       if (!linkage.isUserData && AllZero(element, at)) return true;
-      failedAt = at;
+      problem = "runs past its end";
       return false;
     }
     linkage.bytes = element.Slice(at, size);
-    if (linkage.isUserData && size >= 4) linkage.userId = ReadUInt16(element.data + at + 2);
+    if (linkage.isUserData) linkage.userId = ReadUInt16(element.data + at + 2);
     out.push_back(linkage);
     at += size;
   }

@@ -12,9 +12,12 @@ namespace DgnV7 {
 
 // Splits element[start, element.size) into linkages; fewer than 8 zero bytes
 // left at the end are padding.
-// Returns false when a linkage runs past the end of the element; `failedAt`
-// is then the offset of that linkage in the element.
+// Returns false at a linkage that cannot be right: one that runs past the
+// end of the element, or a user-data linkage with no word after its header
+// word (a size of 0, not even its user id). `out` then holds the linkages
+// before it, `failedAt` is its offset in the element and `problem` says what
+// is wrong with it.
 bool SplitLinkages(ByteView element, std::size_t start, std::vector<Linkage>& out,
-                   std::size_t& failedAt);
+                   std::size_t& failedAt, std::string& problem);
 
 }  // namespace DgnV7

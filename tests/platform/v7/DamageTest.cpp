@@ -53,8 +53,16 @@ std::size_t LocationIndex(const EncodedFile& file, std::size_t topLevel, const s
 enum class Cost {
   kStream,      // the damaged top-level element and every element after it
   kElement,     // the lost element, with its components
-  kHeaderAlone  // the lost complex header alone: its components stand loose
+  kHeaderAlone, // the lost complex header alone: its components stand loose
+  kLinkages     // the damaged linkage and those after it; the element stays
 };
+
+// The top-level element at `offset`, or null.
+const Element* TopLevelAt(const std::vector<Element>& elements, std::size_t offset) {
+  for (const Element& e : elements)
+    if (e.offset == offset) return &e;
+  return nullptr;
+}
 
 struct DamageCase {
   const char* name;
@@ -93,7 +101,7 @@ TEST(Damage, ADamagedElementCostsItselfWhenItsLengthIsSoundAndTheRestOtherwise) 
       {"character count too large", DamageKind::kCountTooLarge, 4, {}, Cost::kElement, {}},
       {"clip point count too large", DamageKind::kCountTooLarge, 5, {}, Cost::kElement, {}},
       {"attribute index outside the element", DamageKind::kAttributeIndexOutside, 1, {}, Cost::kElement, {}},
-      {"linkage past the end of the element", DamageKind::kLinkagePastEnd, 0, {}, Cost::kElement, {}},
+      {"linkage past the end of the element", DamageKind::kLinkagePastEnd, 0, {}, Cost::kLinkages, {}},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,6 +125,14 @@ TEST(Damage, ADamagedElementCostsItselfWhenItsLengthIsSoundAndTheRestOtherwise) 
       EXPECT_EQ(ElementsAfterHeader(file).size(), c.topLevel);
       EXPECT_EQ(file.endOffset, topOffset);
       for (const Element& e : file.elements) EXPECT_LE(e.offset + e.spanSize, topOffset);
+      continue;
+    }
+    if (c.cost == Cost::kLinkages) {
+      // The last of the line's linkages runs past it: the others stay.
+      const Element* line = TopLevelAt(file.elements, topOffset);
+      ASSERT_NE(line, nullptr);
+      EXPECT_EQ(line->linkages.size(), DamageSubject().elements[c.topLevel].linkages.size() - 1);
+      EXPECT_EQ(ElementsAfterHeader(file).size(), DamageSubject().elements.size());
       continue;
     }
     // Every element the writer wrote is there, but the lost one (and its

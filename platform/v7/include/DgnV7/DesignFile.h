@@ -22,9 +22,11 @@ constexpr int kVersionMinor = 0;
 // Damage in the element stream, and what it costs. An element whose own
 // length is sound (it fits the file, or its complex element, and holds the
 // element header) but whose content is not (a display header, attribute
-// index, linkage, count, offset or string that does not fit it, complex
-// elements nested more than 64 deep) is lost alone: it is left out and the
-// stream goes on past it. A component so damaged is left out of its complex
+// index, count, offset or string that does not fit it, complex elements
+// nested more than 64 deep) is lost alone: it is left out and the stream
+// goes on past it. A damaged linkage area (a linkage that runs past the
+// element, or a user-data linkage of size 0) costs only the linkages from
+// the damage on: the element keeps the linkages before it. A component so damaged is left out of its complex
 // element; a component whose own length is not sound costs the whole
 // complex element; a complex header whose components cannot be placed (its
 // total length runs past the file or its own complex element, or ends

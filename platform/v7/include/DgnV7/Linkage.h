@@ -12,7 +12,9 @@
 //
 // Every linkage is kept byte for byte, known or not. Zero bytes that fill the
 // rest of the element after the last linkage, fewer than a database linkage
-// needs, are padding, not a linkage.
+// needs, are padding, not a linkage. A linkage that runs past the element,
+// or a user-data linkage with no word after its header word (n = 0), ends
+// the linkages of its element (see Damage in DesignFile.h).
 #pragma once
 
 #include <cstdint>
