@@ -4,7 +4,6 @@
 
 #include "vesk/api/Property.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,7 +14,8 @@ struct PropertyDatabase::Store {
   std::vector<const IProperty *> registrations;
   std::vector<const IProperty *> ownedInOrder;
   std::unordered_set<const IProperty *> owned;
-  std::unordered_multimap<UTF8String, const IProperty *> byId;
+  /// The owned properties of each id, in registration order.
+  std::unordered_map<UTF8String, std::vector<const IProperty *>> byId;
 };
 
 PropertyDatabase::PropertyDatabase() : store(std::make_unique<Store>()) {}
@@ -31,7 +31,7 @@ void PropertyDatabase::AddProperty(const IProperty *property) {
   store->registrations.push_back(property);
   if (store->owned.insert(property).second) {
     store->ownedInOrder.push_back(property);
-    store->byId.emplace(property->Id(), property);
+    store->byId[property->Id()].push_back(property);
   }
 }
 
@@ -50,11 +50,8 @@ bool PropertyDatabase::HasProperty(const UTF8String &id) const {
 }
 
 std::vector<const IProperty *> PropertyDatabase::PropertiesById(const UTF8String &id) const {
-  std::vector<const IProperty *> found;
-  for (const IProperty *property : store->ownedInOrder)
-    if (property->Id() == id)
-      found.push_back(property);
-  return found;
+  auto found = store->byId.find(id);
+  return found != store->byId.end() ? found->second : std::vector<const IProperty *>();
 }
 
 } // namespace Vesk

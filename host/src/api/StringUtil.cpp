@@ -213,7 +213,8 @@ UTF8String StringUtil::ToBase64(const void *bytes, std::size_t size) {
   const unsigned char *in = static_cast<const unsigned char *>(bytes);
   std::string text;
   text.reserve(4 * ((size + 2) / 3));
-  std::vector<unsigned char> out(4 * (kChunk / 3) + 1);
+  const std::size_t largest = size < kChunk ? size : kChunk;
+  std::vector<unsigned char> out(4 * ((largest + 2) / 3) + 1);
   for (std::size_t offset = 0; offset < size; offset += kChunk) {
     std::size_t count = size - offset < kChunk ? size - offset : kChunk;
     int written = EVP_EncodeBlock(out.data(), in + offset, static_cast<int>(count));

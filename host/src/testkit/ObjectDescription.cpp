@@ -166,6 +166,7 @@ Json DescribeTable(const PropertyTable &table) {
     rows.push_back(std::move(values));
   }
   Json out = Json::object();
+  out["id"] = Value(table.Id());
   out["label"] = Value(table.Label());
   out["columns"] = std::move(columns);
   out["rows"] = std::move(rows);

@@ -74,7 +74,12 @@ public:
   /// "id", "kind", "label", "children", by interface:
   /// - IObject: "threadSafe", "properties", "extensionData" (one entry per
   ///   requested type id that the object answers: "requested", and the
-  ///   content's "typeId", "data", "unit", "pathType").
+  ///   content's "typeId", "data", "unit", "pathType"). "properties" holds,
+  ///   for each listed id, every property registered under it: "id",
+  ///   "label", "kind" ("Single" with "value", "Table" with "columns" and
+  ///   "rows"), or {"id", "missing": true} when none is; a value is a number
+  ///   (Long, UInt), a text (WString, AString, Time) or a nested table
+  ///   {"id", "label", "columns", "rows"}.
   /// - IUnit: "units" {"length", "displayAngle", "displayLength"};
   ///   ITransformable: "transform"; IVisible: "visible".
   /// - IAttributeSets: "attributeSets" {"styles", "textures", "layers",
