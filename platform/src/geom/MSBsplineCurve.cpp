@@ -6,93 +6,17 @@
 #include <vector>
 
 #include "geom/Bernstein.h"
+#include "geom/BsplineOpenForm.h"
 
 namespace Bentley {
+using bspline::BezierOfSpan;
+using bspline::Blossom;
+using bspline::FindSpan;
+using bspline::Homogeneous;
+using bspline::OpenForm;
+using bspline::ToOpenForm;
+
 namespace {
-
-// A pole in homogeneous form: (w x, w y, w z, w).
-struct Homogeneous {
-  double x, y, z, w;
-
-  Homogeneous Blend(const Homogeneous& other, double alpha) const {
-    double beta = 1.0 - alpha;
-    return Homogeneous{beta * x + alpha * other.x, beta * y + alpha * other.y, beta * z + alpha * other.z,
-                       beta * w + alpha * other.w};
-  }
-  DPoint3d ToPoint() const { return w != 0.0 ? DPoint3d{x / w, y / w, z / w} : DPoint3d{x, y, z}; }
-};
-
-// The curve as an open B-spline: its homogeneous poles (for a closed curve
-// the wrapped sequence of the header comment) over the stored knots.
-struct OpenForm {
-  int order = 0;
-  std::vector<Homogeneous> poles;
-  const double* knots = nullptr;
-
-  int Degree() const { return order - 1; }
-  int FirstSpan() const { return order - 1; }
-  int LastSpan() const { return static_cast<int>(poles.size()) - 1; }
-};
-
-OpenForm ToOpenForm(const MSBsplineCurve& curve) {
-  OpenForm form;
-  form.order = curve.params.order;
-  form.knots = curve.knots;
-  int n = curve.params.numPoles;
-  auto pole = [&](int i) {
-    const DPoint3d& p = curve.poles[i];
-    return Homogeneous{p.x, p.y, p.z, curve.GetWeight(i)};
-  };
-  if (!curve.IsClosed()) {
-    for (int i = 0; i < n; ++i)
-      form.poles.push_back(pole(i));
-    return form;
-  }
-  int shift = curve.params.order / 2;
-  for (int i = 0; i < n + curve.params.order - 1; ++i)
-    form.poles.push_back(pole(((i - shift) % n + n) % n));
-  return form;
-}
-
-// The polar form (blossom) of span `span` at the parameters t[0..degree-1],
-// by de Boor's algorithm with one parameter per level.
-Homogeneous Blossom(const OpenForm& form, int span, const double* t) {
-  int p = form.Degree();
-  std::vector<Homogeneous> d(form.poles.begin() + (span - p), form.poles.begin() + (span + 1));
-  const double* U = form.knots;
-  for (int r = 1; r <= p; ++r) {
-    for (int j = p; j >= r; --j) {
-      int i = span - p + j;
-      double denominator = U[i + p - r + 1] - U[i];
-      double alpha = denominator != 0.0 ? (t[r - 1] - U[i]) / denominator : 0.0;
-      d[static_cast<size_t>(j)] = d[static_cast<size_t>(j - 1)].Blend(d[static_cast<size_t>(j)], alpha);
-    }
-  }
-  return d[static_cast<size_t>(p)];
-}
-
-// The span holding u: knots[span] <= u < knots[span + 1], the last
-// non-empty span for u at the end.
-int FindSpan(const OpenForm& form, double u) {
-  int span = form.FirstSpan();
-  for (int s = form.FirstSpan(); s <= form.LastSpan(); ++s)
-    if (form.knots[s] < form.knots[s + 1] && form.knots[s] <= u)
-      span = s;
-  return span;
-}
-
-// The Bezier control points of one non-empty span.
-std::vector<Homogeneous> BezierOfSpan(const OpenForm& form, int span) {
-  int p = form.Degree();
-  std::vector<Homogeneous> bezier;
-  std::vector<double> t(static_cast<size_t>(std::max(p, 1)));
-  for (int m = 0; m <= p; ++m) {
-    for (int r = 0; r < p; ++r)
-      t[static_cast<size_t>(r)] = r < p - m ? form.knots[span] : form.knots[span + 1];
-    bezier.push_back(Blossom(form, span, t.data()));
-  }
-  return bezier;
-}
 
 bool IsFinite(const DPoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
