@@ -485,6 +485,19 @@ AttachmentBuilder& AttachmentBuilder::Level(LevelId level) { m_record.level = le
 AttachmentBuilder& AttachmentBuilder::LevelControlsDisplay(bool on) { m_record.levelControlsDisplay = on; return *this; }
 AttachmentBuilder& AttachmentBuilder::RightNotGranted(bool on) { m_record.rightNotGranted = on; return *this; }
 AttachmentBuilder& AttachmentBuilder::Clipped(bool on) { m_record.clipped = on; return *this; }
+AttachmentBuilder& AttachmentBuilder::ClipPolygon(std::vector<Bentley::DPoint2d> points) {
+  m_record.clipPoints = std::move(points);
+  m_record.clipped = true;
+  return *this;
+}
+AttachmentBuilder& AttachmentBuilder::ClipMask(std::vector<Bentley::DPoint2d> points) {
+  m_record.clipMasks.push_back(std::move(points));
+  return *this;
+}
+AttachmentBuilder& AttachmentBuilder::ClipRotation(RotMatrix rotation) { m_record.clipRotation = rotation; return *this; }
+AttachmentBuilder& AttachmentBuilder::FrontClip(double depth) { m_record.frontClip = depth; return *this; }
+AttachmentBuilder& AttachmentBuilder::BackClip(double depth) { m_record.backClip = depth; return *this; }
+AttachmentBuilder& AttachmentBuilder::ClipElement(ElementId id) { m_record.clipElementId = id; return *this; }
 
 // ---------------------------------------------------------------------------
 // ModelBuilder

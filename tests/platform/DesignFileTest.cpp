@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 
+#include "DgnPlatform/V7Import.h"
 #include "PlatformTestSupport.h"
 
 using namespace platform_test;
@@ -424,7 +425,78 @@ TEST_F(AttachmentTest, NestedAttachmentsLoadDownToTheNestDepth) {
   pipe.ReadAndLoadDgnAttachments(options);
   ASSERT_NE(valves.GetDgnAttachmentsP(), nullptr);
   DgnAttachment& back = *(*valves.GetDgnAttachmentsP())[0];
-  EXPECT_EQ(back.GetDgnFileP()->GetFileName(), WString(L"C:\\p\\site.dgn"));
+  EXPECT_EQ(back.GetDgnFileP(), m_file.get());  // back to the first file itself
+  EXPECT_EQ(back.GetDgnModelP(), m_root);
+}
+
+TEST_F(AttachmentTest, FilesAreReadWhenFirstAskedForAndOnceForAllAttachments) {
+  int reads = 0;
+  standin::SetDesignFileReader([&](const std::wstring&, standin::DesignFileData&) {
+    ++reads;
+    return 0x13011;
+  });
+  FileBuilder f(L"C:\\p\\lazy.dgn");
+  ModelBuilder& m = f.Model(0, L"Default");
+  m.Attachment(80, L"D:\\refs\\absent.dgn");
+  m.Attachment(81, L"d:/REFS/absent.dgn");
+  m.Attachment(82, L"D:\\refs\\pipe.dgn");
+  m.Attachment(83, L"D:\\refs\\pipe.dgn").LogicalName(L"again");
+  ScopedFile registration(f);
+  DgnFilePtr file = OpenLoaded(f.Path());
+  DgnAttachmentArray& attachments = *file->LoadRootModelById(nullptr, 0, true, true)->GetDgnAttachmentsP();
+  DgnAttachmentLoadOptions depthZero(true, true, true);
+  attachments[0]->ReadAndLoadDgnAttachments(depthZero);
+  EXPECT_EQ(reads, 0);  // made, not yet resolved
+  EXPECT_TRUE(attachments[0]->IsMissingFile());
+  EXPECT_TRUE(attachments[1]->IsMissingFile());
+  EXPECT_EQ(reads, 1);  // one read for one path, however it is spelt
+  ASSERT_NE(attachments[2]->GetDgnModelP(), nullptr);
+  EXPECT_EQ(attachments[2]->GetDgnModelP(), attachments[3]->GetDgnModelP());
+  standin::InstallV7DesignFileReader();
+}
+
+TEST_F(AttachmentTest, ClipBoundariesGiveTheBoundaryAndTheMasksInTheParent) {
+  FileBuilder f(L"C:\\p\\clipped.dgn");
+  f.Model(0, L"Default")
+      .Attachment(90, L"D:\\refs\\pipe.dgn")
+      .ClipPolygon({{0, 0}, {100, 0}, {100, 50}, {0, 50}})
+      .ClipMask({{10, 10}, {20, 10}, {20, 20}, {10, 20}})
+      .ClipRotation(RotMatrix::FromRowValues(0, -1, 0, 1, 0, 0, 0, 0, 1))  // a quarter turn
+      .BackClip(-5)
+      .FrontClip(5);
+  ScopedFile registration(f);
+  DgnFilePtr file = OpenLoaded(f.Path());
+  DgnAttachment& clipped = *(*file->LoadRootModelById(nullptr, 0, true, true)->GetDgnAttachmentsP())[0];
+  EXPECT_TRUE(clipped.IsClipped());
+  EXPECT_EQ(clipped.GetClipPointCount(), 4u);
+  EXPECT_TRUE(clipped.HasFrontClip() && clipped.HasBackClip());
+  EXPECT_EQ(clipped.GetBackClipDepth(), -5);
+
+  ClipVectorPtr clip;
+  clipped.GetClipBoundaries(clip, nullptr, false, false);
+  ASSERT_TRUE(clip.IsValid());
+  ASSERT_EQ(clip->size(), 2u);
+  EXPECT_TRUE((*clip)[1]->IsMask());
+  // The frame's (x, y) is the parent's (-y, x): the boundary covers
+  // x in [-50, 0], y in [0, 100]; the mask [-20, -10] x [10, 20].
+  struct Case {
+    DPoint3d point;
+    bool kept;
+  };
+  const Case cases[] = {{{-25, 50, 0}, true}, {{25, 50, 0}, false}, {{-15, 15, 0}, false},
+                        {{-25, 50, 6}, false}, {{-25, 50, -5}, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(clip->PointInside(c.point, false), c.kept) << c.point.x << " " << c.point.y << " " << c.point.z;
+
+  standin::faults::Fault fault;
+  fault.site = standin::faults::Site::GetClipBoundaries;
+  fault.key = 90;
+  fault.step = 0;
+  standin::faults::Arm(fault);
+  EXPECT_THROW(clipped.GetClipBoundaries(clip, nullptr, false, false), standin::faults::InjectedException);
+  clipped.GetClipBoundaries(clip, nullptr, true, false);  // another pair is not armed
+  EXPECT_TRUE(clip.IsValid());
+  standin::faults::DisarmAll();
 }
 
 TEST_F(AttachmentTest, LevelMasksApplyPerAttachment) {

@@ -63,6 +63,16 @@ struct AttachmentRecord {
   bool levelControlsDisplay = false;
   bool rightNotGranted = false;
   bool clipped = false;
+  /// The clip (see DgnPlatform/DgnModelRef.h): the boundary polygon and the
+  /// masks in the clip's own frame, which `clipRotation` turns into the
+  /// parent's coordinates; the depths along that frame's z axis; a clip
+  /// element of the attached model.
+  std::vector<Bentley::DPoint2d> clipPoints;
+  std::vector<std::vector<Bentley::DPoint2d>> clipMasks;
+  Bentley::RotMatrix clipRotation = Bentley::RotMatrix::FromIdentity();
+  std::optional<double> frontClip;
+  std::optional<double> backClip;
+  ElementId clipElementId = 0;
   /// An empty slot of the attachment array (answered as null).
   bool emptySlot = false;
 };
@@ -220,6 +230,10 @@ struct DesignFileData {
 };
 
 using DesignFileDataPtr = std::shared_ptr<const DesignFileData>;
+
+/// The form in which the platform compares paths: '/' taken as '\', ASCII
+/// letters in lower case.
+DGNPLATFORM_EXPORT std::wstring ComparablePath(const std::wstring& path);
 
 /// Design files held in memory under their paths.
 class DGNPLATFORM_EXPORT DesignFileRegistry {

@@ -105,14 +105,24 @@ class DGNPLATFORM_EXPORT DgnFile : public RefCounted<IRefCounted> {
   const ViewGroupCollection& GetViewGroups() const { return m_viewGroups; }
   DgnDocument& GetDocument() const { return *m_document; }
 
+  /// The file at `path` as a file referenced from this one: opened and
+  /// loaded once for this file and every file reached through its
+  /// references (DgnPlatform/DgnModelRef.h); this file itself for its own
+  /// path; null when it cannot be opened or loaded. The answer lives as long
+  /// as the first file of the set.
+  DgnFile* FindOrOpenReferencedFile(const WString& path);
+
   /// The stored design file (null before the load).
   const standin::DesignFileDataPtr& GetStoreData() const { return m_data; }
   /// Expires when the file is destroyed (held weakly by its view groups).
   std::weak_ptr<const void> AliveToken() const { return m_alive; }
 
  private:
+  struct ReferencedFiles;
+
   explicit DgnFile(DgnDocumentPtr document);
   void BuildFrom(standin::DesignFileDataPtr data);
+  std::shared_ptr<ReferencedFiles> ReferenceSet();
 
   DgnDocumentPtr m_document;
   standin::DesignFileDataPtr m_data;
@@ -123,6 +133,10 @@ class DGNPLATFORM_EXPORT DgnFile : public RefCounted<IRefCounted> {
   LevelCache m_levels;
   ViewGroupCollection m_viewGroups;
   std::shared_ptr<const int> m_alive = std::make_shared<const int>(0);
+  // The set of referenced files: kept by the first file of the set, seen
+  // weakly by the files it opened (so that no file keeps itself alive).
+  std::shared_ptr<ReferencedFiles> m_ownReferences;
+  std::weak_ptr<ReferencedFiles> m_sharedReferences;
 };
 
 }  // namespace DgnPlatform

@@ -3,23 +3,55 @@
 //
 // A model reference is either a `DgnModel` or a `DgnAttachment` (a model of
 // this or another file shown in a parent model); tell them apart with
-// dynamic_cast. Attachments are made when the parent model's attachments are
+// dynamic_cast. A model's attachments are made when its attachments are
 // loaded (`DgnFile::LoadRootModelById` with `loadAttachments`, or
-// `ReadAndLoadDgnAttachments`), and resolve their file and model when first
-// asked about them (the attached model or file, 3D or not, missing or not,
-// nested attachments): the attached file is looked up in the design-file
-// registry (or the disk reader) by its full path, the attached model by name
-// (the file's default model when the attachment names none) and filled. So a
-// referenced file that nothing asks about is never read. Nested attachments
-// of the attached model are loaded only by `ReadAndLoadDgnAttachments`, down
-// to the nest depth of its options.
+// `ReadAndLoadDgnAttachments`); nested attachments of an attached model are
+// loaded only by `ReadAndLoadDgnAttachments`, down to the nest depth of its
+// options.
+//
+// Resolution is lazy: an attachment finds its file and model the first time
+// it is asked for them (its model, file, attachments, dimension, or whether
+// the file or model is missing), so a referenced file that nobody asks about
+// is never read. The attached file is the parent's own when the attachment
+// names none or names the parent's path; otherwise it is looked up in the
+// design-file registry, or read from disk by the disk reader, by its full
+// path. The attached model is found by name (the file's default model when
+// the attachment names none) and filled.
+//
+// Decisions:
+// - Every file reached through the attachments of one file opened on its own
+//   (the producer's file) is read once: the files share one set of
+//   referenced files, kept by that first file, in which each path (compared
+//   as registered paths are, DesignFileData.h) is opened at most once,
+//   successfully or not. Two attachments of one file and model therefore
+//   answer the same model object, and an attachment of the first file's own
+//   path answers the first file itself. A file opened on its own without
+//   that first file (an attachment whose parent has no file) is held by the
+//   attachment.
+// - Nested loading follows the attachments as they are: a chain of
+//   attachments that leads back to a model it passed through is loaded down
+//   to the nest depth like any other; it is the caller's to stop walking it.
+// - The clip (GetClipBoundaries): the boundary polygon and the masks lie in
+//   the xy plane of the clip's own frame, which GetClipRotMatrix turns into
+//   the parent's coordinates (storage units of the parent model); the front
+//   and back depths bound that frame's z. GetClipBoundaries answers the clip
+//   vector of the boundary (with the depths) followed by one mask primitive
+//   per mask; it leaves `clip` null when the attachment is not clipped or
+//   has no boundary polygon. The argument pairs are accepted and give the
+//   same clip; a fault may be armed for each pair
+//   (standin::faults::Site::GetClipBoundaries, keyed by the attachment's
+//   element id, step = (first ? 1 : 0) + (second ? 2 : 0)).
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "Bentley/WString.h"
+#include "Bentley/bvector.h"
+#include "DgnPlatform/ClipVector.h"
 #include "DgnPlatform/DgnPlatform.h"
+#include "Geom/DPoint2d.h"
+#include "Geom/RotMatrix.h"
 #include "Geom/Transform.h"
 
 namespace standin {
@@ -106,8 +138,8 @@ class DGNPLATFORM_EXPORT DgnAttachmentArray {
 /// A reference attachment.
 class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
  public:
-  /// An attachment of `parent` described by `record`; its file and model
-  /// are resolved when first asked about.
+  /// An attachment of `parent` described by `record` (which must outlive
+  /// it); resolved when first asked (see the header comment).
   DgnAttachment(const standin::AttachmentRecord& record, DgnModelRef& parent);
   ~DgnAttachment() override;
 
@@ -142,10 +174,24 @@ class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
   /// The parent model reference (never null here: every attachment has one).
   DgnModelRef* GetParentModelRefP() const { return &m_parent; }
 
+  // The clip (see the header comment).
+  /// Sets `clip` to the attachment's clip, or null; may throw an injected
+  /// fault. The viewport is accepted and unused.
+  void GetClipBoundaries(ClipVectorPtr& clip, Viewport* viewport, bool first, bool second) const;
+  /// The id of a clip element of the attached model; 0 for none.
+  ElementId GetClipElementId() const;
+  size_t GetClipPointCount() const;
+  /// The boundary polygon, in the clip's own frame.
+  bvector<DPoint2d> GetClipPoints() const;
+  RotMatrix GetClipRotMatrix() const;
+  bool HasFrontClip() const;
+  double GetFrontClipDepth() const;
+  bool HasBackClip() const;
+  double GetBackClipDepth() const;
+
   const standin::AttachmentRecord& GetRecord() const { return m_record; }
 
  private:
-  /// Finds the attached file and model, once.
   void Resolve() const;
 
   const standin::AttachmentRecord& m_record;
@@ -154,10 +200,10 @@ class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
   WString m_attachFileName;
   WString m_attachModelName;
   WString m_description;
-  // What Resolve finds.
+  // Resolution, made when first asked.
   mutable bool m_resolved = false;
-  mutable DgnFilePtr m_ownedFile;     // an attached file other than the parent's
-  mutable DgnFile* m_file = nullptr;  // the attached file (owned or the parent's)
+  mutable DgnFilePtr m_ownedFile;     // a file the attachment opened on its own
+  mutable DgnFile* m_file = nullptr;  // the attached file
   mutable DgnModel* m_model = nullptr;
   mutable bool m_missingFile = false;
   mutable bool m_missingModel = false;

@@ -1,6 +1,7 @@
 // DgnPlatform in one include.
 #pragma once
 
+#include "DgnPlatform/ClipVector.h"
 #include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnColorMap.h"
 #include "DgnPlatform/DgnDocument.h"

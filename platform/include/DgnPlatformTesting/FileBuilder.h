@@ -241,6 +241,14 @@ class DGNPLATFORM_EXPORT AttachmentBuilder {
   AttachmentBuilder& LevelControlsDisplay(bool on);
   AttachmentBuilder& RightNotGranted(bool on = true);
   AttachmentBuilder& Clipped(bool on = true);
+  /// The clip's boundary polygon (in the clip's frame); also sets Clipped.
+  AttachmentBuilder& ClipPolygon(std::vector<Bentley::DPoint2d> points);
+  /// A mask polygon of the clip (in the clip's frame).
+  AttachmentBuilder& ClipMask(std::vector<Bentley::DPoint2d> points);
+  AttachmentBuilder& ClipRotation(RotMatrix rotation);
+  AttachmentBuilder& FrontClip(double depth);
+  AttachmentBuilder& BackClip(double depth);
+  AttachmentBuilder& ClipElement(ElementId id);
   const AttachmentRecord& Record() const { return m_record; }
 
  private:

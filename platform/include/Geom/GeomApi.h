@@ -1,6 +1,7 @@
 // The geometry value types of BentleyGeom, in one include.
 #pragma once
 
+#include "Geom/ClipPlaneSet.h"
 #include "Geom/CurvePrimitive.h"
 #include "Geom/CurveVector.h"
 #include "Geom/DEllipse3d.h"

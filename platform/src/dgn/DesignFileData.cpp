@@ -9,9 +9,8 @@
 #include "DgnPlatform/DgnFileStatus.h"
 
 namespace standin {
-namespace {
 
-std::wstring RegistryKey(const std::wstring& path) {
+std::wstring ComparablePath(const std::wstring& path) {
   std::wstring key = path;
   for (wchar_t& c : key) {
     if (c == L'/')
@@ -21,6 +20,8 @@ std::wstring RegistryKey(const std::wstring& path) {
   }
   return key;
 }
+
+namespace {
 
 struct Registry {
   std::mutex mutex;
@@ -58,13 +59,13 @@ void DesignFileRegistry::Register(DesignFileDataPtr data) {
 void DesignFileRegistry::Register(const std::wstring& path, DesignFileDataPtr data) {
   Registry& registry = TheRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
-  registry.files[RegistryKey(path)] = std::move(data);
+  registry.files[ComparablePath(path)] = std::move(data);
 }
 
 void DesignFileRegistry::Unregister(const std::wstring& path) {
   Registry& registry = TheRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
-  registry.files.erase(RegistryKey(path));
+  registry.files.erase(ComparablePath(path));
 }
 
 void DesignFileRegistry::Clear() {
@@ -76,7 +77,7 @@ void DesignFileRegistry::Clear() {
 DesignFileDataPtr DesignFileRegistry::Find(const std::wstring& path) {
   Registry& registry = TheRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
-  auto it = registry.files.find(RegistryKey(path));
+  auto it = registry.files.find(ComparablePath(path));
   return it != registry.files.end() ? it->second : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "DgnPlatform/DgnFile.h"
 
+#include <map>
+
 #include "DgnPlatform/DgnDocument.h"
 
 namespace Bentley {
@@ -40,6 +42,13 @@ DgnFile::DgnFile(DgnDocumentPtr document) : m_document(std::move(document)) {
   m_emptyDictionary.hasGraphicList = false;
   m_dictionary = std::make_unique<DgnModel>(this, m_emptyDictionary, true);
 }
+
+// The files opened through the references of one file, by comparable path
+// (a null entry: the path could not be opened or loaded).
+struct DgnFile::ReferencedFiles {
+  DgnFile* first = nullptr;
+  std::map<std::wstring, DgnFilePtr> files;
+};
 
 DgnFile::~DgnFile() = default;
 
@@ -122,6 +131,34 @@ DgnModel* DgnFile::FindModelByName(const WString& name) const {
 }
 
 WString DgnFile::GetFileName() const { return m_document->GetFileName(); }
+
+std::shared_ptr<DgnFile::ReferencedFiles> DgnFile::ReferenceSet() {
+  if (std::shared_ptr<ReferencedFiles> shared = m_sharedReferences.lock())
+    return shared;
+  if (m_ownReferences == nullptr) {
+    m_ownReferences = std::make_shared<ReferencedFiles>();
+    m_ownReferences->first = this;
+  }
+  return m_ownReferences;
+}
+
+DgnFile* DgnFile::FindOrOpenReferencedFile(const WString& path) {
+  std::shared_ptr<ReferencedFiles> set = ReferenceSet();
+  const std::wstring key = standin::ComparablePath(path);
+  if (key == standin::ComparablePath(set->first->GetFileName()))
+    return set->first;
+  auto found = set->files.find(key);
+  if (found != set->files.end())
+    return found->second.get();
+  DgnFilePtr file;
+  if (DgnDocumentPtr document = DgnDocument::CreateForLocalFile(path.c_str()))
+    file = Create(*document, DgnFileOpenMode::ReadOnly);
+  if (file.IsValid() && file->LoadDgnFile(nullptr) != DGNFILE_STATUS_Success)
+    file = nullptr;
+  if (file.IsValid())
+    file->m_sharedReferences = set;
+  return set->files.emplace(key, file).first->second.get();
+}
 
 }  // namespace DgnPlatform
 }  // namespace Bentley

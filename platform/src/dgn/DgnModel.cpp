@@ -1,11 +1,10 @@
 #include "DgnPlatform/DgnModel.h"
 
-#include <cwctype>
-
 #include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnDocument.h"
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/ElementHandle.h"
+#include "DgnPlatform/FaultInjection.h"
 
 namespace Bentley {
 namespace DgnPlatform {
@@ -45,15 +44,7 @@ ElementRefP FindIn(const ElementRefList* list, ElementId id) {
 }
 
 bool SamePath(const WString& a, const WString& b) {
-  if (a.size() != b.size())
-    return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    wchar_t x = a[i] == L'/' ? L'\\' : a[i];
-    wchar_t y = b[i] == L'/' ? L'\\' : b[i];
-    if (x != y && !(x < 128 && y < 128 && std::towlower(static_cast<wint_t>(x)) == std::towlower(static_cast<wint_t>(y))))
-      return false;
-  }
-  return true;
+  return standin::ComparablePath(a) == standin::ComparablePath(b);
 }
 
 }  // namespace
@@ -64,11 +55,11 @@ bool SamePath(const WString& a, const WString& b) {
 DgnModelRef::~DgnModelRef() = default;
 
 StatusInt DgnModelRef::ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) {
+  if (options.GetNestDepth() == 0)
+    return SUCCESS;  // resolves nothing
   DgnModel* model = GetDgnModelP();
   if (model == nullptr)
     return ERROR;
-  if (options.GetNestDepth() == 0)
-    return SUCCESS;
   model->LoadAttachments();
   DgnAttachmentLoadOptions next = options;
   next.SetNestDepth(static_cast<UInt16>(options.GetNestDepth() - 1));
@@ -115,6 +106,8 @@ void DgnAttachment::Resolve() const {
   WString path = GetAttachFullFileSpec(true);
   if (path.empty() || (parentFile != nullptr && SamePath(path, parentFile->GetFileName()))) {
     m_file = parentFile;
+  } else if (parentFile != nullptr) {
+    m_file = parentFile->FindOrOpenReferencedFile(path);
   } else {
     DgnDocumentPtr document = DgnDocument::CreateForLocalFile(path);
     DgnFilePtr file = document.IsValid() ? DgnFile::Create(*document, DgnFileOpenMode::ReadOnly) : nullptr;
@@ -145,6 +138,10 @@ bool DgnAttachment::TreatAs3d() const {
   Resolve();
   return m_model != nullptr && m_model->TreatAs3d();
 }
+DgnAttachmentArray* DgnAttachment::GetDgnAttachmentsP() {
+  Resolve();
+  return m_model != nullptr ? m_model->GetDgnAttachmentsP() : nullptr;
+}
 DgnModel* DgnAttachment::GetDgnModelP() {
   Resolve();
   return m_model;
@@ -152,6 +149,9 @@ DgnModel* DgnAttachment::GetDgnModelP() {
 DgnFile* DgnAttachment::GetDgnFileP() {
   Resolve();
   return m_file;
+}
+StatusInt DgnAttachment::ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) {
+  return DgnModelRef::ReadAndLoadDgnAttachments(options);
 }
 bool DgnAttachment::IsMissingFile() const {
   Resolve();
@@ -161,13 +161,6 @@ bool DgnAttachment::IsMissingModel() const {
   Resolve();
   return m_missingModel;
 }
-DgnAttachmentArray* DgnAttachment::GetDgnAttachmentsP() {
-  Resolve();
-  return m_model != nullptr ? m_model->GetDgnAttachmentsP() : nullptr;
-}
-StatusInt DgnAttachment::ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) {
-  return DgnModelRef::ReadAndLoadDgnAttachments(options);
-}
 ElementId DgnAttachment::GetElementId() const { return m_record.elementId; }
 bool DgnAttachment::IsRightNotGranted() const { return m_record.rightNotGranted; }
 bool DgnAttachment::IsClipped() const { return m_record.clipped; }
@@ -176,6 +169,32 @@ UInt16 DgnAttachment::GetNestDepth() const { return m_record.nestDepth; }
 bool DgnAttachment::IsDisplayed() const { return m_record.displayed; }
 LevelId DgnAttachment::GetDgnAttachmentLevel() const { return m_record.level; }
 bool DgnAttachment::DoesLevelControlDisplay() const { return m_record.levelControlsDisplay; }
+
+void DgnAttachment::GetClipBoundaries(ClipVectorPtr& clip, Viewport*, bool first, bool second) const {
+  clip = nullptr;
+  standin::faults::Hit(standin::faults::Site::GetClipBoundaries, m_record.elementId,
+                           (first ? 1u : 0u) + (second ? 2u : 0u));
+  if (!m_record.clipped || m_record.clipPoints.empty())
+    return;
+  Transform rotation = Transform::From(m_record.clipRotation);
+  const double* back = m_record.backClip ? &*m_record.backClip : nullptr;
+  const double* front = m_record.frontClip ? &*m_record.frontClip : nullptr;
+  ClipVectorPtr made;
+  if (ClipVector::AppendShape(made, m_record.clipPoints.data(), m_record.clipPoints.size(), false, back, front,
+                              &rotation, false) != SUCCESS)
+    return;
+  for (const std::vector<DPoint2d>& mask : m_record.clipMasks)
+    ClipVector::AppendShape(made, mask.data(), mask.size(), true, back, front, &rotation, false);
+  clip = made;
+}
+ElementId DgnAttachment::GetClipElementId() const { return m_record.clipElementId; }
+size_t DgnAttachment::GetClipPointCount() const { return m_record.clipPoints.size(); }
+bvector<DPoint2d> DgnAttachment::GetClipPoints() const { return m_record.clipPoints; }
+RotMatrix DgnAttachment::GetClipRotMatrix() const { return m_record.clipRotation; }
+bool DgnAttachment::HasFrontClip() const { return m_record.frontClip.has_value(); }
+double DgnAttachment::GetFrontClipDepth() const { return m_record.frontClip.value_or(0.0); }
+bool DgnAttachment::HasBackClip() const { return m_record.backClip.has_value(); }
+double DgnAttachment::GetBackClipDepth() const { return m_record.backClip.value_or(0.0); }
 
 // ---------------------------------------------------------------------------
 // DgnModel
