@@ -99,8 +99,10 @@ void DesignFileImporter::Add(const DgnV7::DesignFile& file, const DgnV7::Element
   if (element.type == DgnV7::ElementType::kDesignFileHeader && m_controls.empty())
     m_headerId = element.id;
   m_controls.push_back(std::move(record));
-  if (std::optional<AttachmentRecord> attachment = AttachmentOf(element, m_path))
+  if (std::optional<AttachmentRecord> attachment = AttachmentOf(element, m_path)) {
     m_attachments.push_back(std::move(*attachment));
+    m_attachmentMasks.push_back(AttachmentLevelMasks(element));
+  }
 }
 
 DgnV7::ElementSink DesignFileImporter::Sink() {
@@ -116,6 +118,11 @@ void DesignFileImporter::Finish(const DgnV7::DesignFile& file, DesignFileData& o
   AddLevels(file, out);
   SetColors(file, out);
   out.viewGroups.push_back(ViewGroupOf(file.header, m_headerId));
+  std::vector<ViewRecord>& views = out.viewGroups.back().views;
+  for (std::vector<LevelMaskRecord>& masks : m_attachmentMasks)
+    for (size_t view = 0; view < masks.size() && view < views.size(); ++view)
+      if (!masks[view].levelsOff.empty())
+        views[view].levelMasks.push_back(std::move(masks[view]));
   out.activeViewGroup = 0;
 }
 

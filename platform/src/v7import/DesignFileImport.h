@@ -48,6 +48,7 @@ class DesignFileImporter {
   std::vector<ElementDataPtr> m_controls;
   std::vector<AttachmentRecord> m_attachments;
   SharedCellIndex m_sharedCells;
+  std::vector<std::vector<LevelMaskRecord>> m_attachmentMasks;  // per attachment, per view
   ElementId m_headerId = 1;  // the design-file header is the first element
 };
 

@@ -4,10 +4,12 @@
 
 #include "Bentley/WString.h"
 #include "Latin1.h"
+#include "ViewImport.h"
 
 namespace standin {
 namespace v7import {
 
+using Bentley::DPoint2d;
 using Bentley::DPoint3d;
 using Bentley::RotMatrix;
 using Bentley::Transform;
@@ -15,9 +17,22 @@ using Bentley::WString;
 
 namespace {
 
+constexpr double kDisconnect = DgnV7::kClipPointDisconnect;
+constexpr size_t kViews = 8;
+
 std::filesystem::path PathOf(const std::wstring& text) { return std::filesystem::path(WString(text).ToUtf8()); }
 
-bool FileExists(const std::filesystem::path& path) {
+// A stored name with its separators as this system writes them.
+std::filesystem::path StoredPathOf(const std::wstring& fileName) {
+  std::wstring name = fileName;
+  if (std::filesystem::path::preferred_separator == L'/')
+    for (wchar_t& c : name)
+      if (c == L'\\')
+        c = L'/';
+  return PathOf(name);
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
   std::error_code error;
   return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
@@ -29,10 +44,12 @@ std::wstring LastName(const std::wstring& fileName) {
 }
 
 std::wstring FullPathOf(const std::wstring& fileName, const std::wstring& masterPath) {
-  if (FileExists(PathOf(fileName)))
-    return fileName;
-  std::filesystem::path beside = PathOf(masterPath).parent_path() / PathOf(LastName(fileName));
-  return WString::FromUtf8(beside.string());
+  std::filesystem::path folder = PathOf(masterPath).parent_path();
+  std::filesystem::path stored = StoredPathOf(fileName);
+  std::filesystem::path named = stored.is_absolute() ? stored : folder / stored;
+  if (IsRegularFile(named))
+    return WString::FromUtf8(named.string());
+  return WString::FromUtf8((folder / PathOf(LastName(fileName))).string());
 }
 
 // p -> masterOrigin + conversion * M * (p - referenceOrigin).
@@ -45,6 +62,35 @@ Transform TransformToParent(const DgnV7::ReferenceAttachmentPayload& r) {
   linear.Multiply(shifted);
   DPoint3d translation{r.masterOrigin.x + shifted.x, r.masterOrigin.y + shifted.y, r.masterOrigin.z + shifted.z};
   return Transform::From(linear, translation);
+}
+
+// The clip points split at disconnects: the boundary first, then the masks.
+std::vector<std::vector<DPoint2d>> ClipPolygons(const std::vector<DgnV7::Point2d>& points) {
+  std::vector<std::vector<DPoint2d>> polygons(1);
+  for (const DgnV7::Point2d& point : points) {
+    if (point.x == kDisconnect && point.y == kDisconnect) {
+      polygons.emplace_back();
+      continue;
+    }
+    polygons.back().push_back(DPoint2d{point.x, point.y});
+  }
+  return polygons;
+}
+
+void SetClip(const DgnV7::ReferenceAttachmentPayload& r, AttachmentRecord& record) {
+  std::vector<std::vector<DPoint2d>> polygons = ClipPolygons(r.clipPoints);
+  if (polygons.front().size() < 3)
+    return;
+  record.clipped = true;
+  record.clipPoints = std::move(polygons.front());
+  for (size_t i = 1; i < polygons.size(); ++i)
+    if (!polygons[i].empty())
+      record.clipMasks.push_back(std::move(polygons[i]));
+}
+
+bool IsLevelShown(const DgnV7::ReferenceAttachmentPayload& r, size_t view, LevelId level) {
+  size_t bit = level - 1;
+  return ((r.levelFlags[4 * view + bit / 16] >> (bit % 16)) & 1) != 0;
 }
 
 }  // namespace
@@ -65,8 +111,23 @@ std::optional<AttachmentRecord> AttachmentOf(const DgnV7::Element& element, cons
   record.description = FromLatin1(r->description);
   record.toParent = TransformToParent(*r);
   record.level = static_cast<LevelId>(element.level);
-  record.clipped = !r->clipPoints.empty();
+  record.nestDepth = kV7AttachmentNestDepth;
+  SetClip(*r, record);
   return record;
+}
+
+std::vector<LevelMaskRecord> AttachmentLevelMasks(const DgnV7::Element& element) {
+  const auto* r = std::get_if<DgnV7::ReferenceAttachmentPayload>(&element.payload);
+  std::vector<LevelMaskRecord> masks(kViews);
+  if (r == nullptr)
+    return masks;
+  for (size_t view = 0; view < kViews; ++view) {
+    masks[view].target = LevelMaskTarget::Attachment(element.id);
+    for (LevelId level = kFirstLevel; level <= kLastLevel; ++level)
+      if (!IsLevelShown(*r, view, level))
+        masks[view].levelsOff.push_back(level);
+  }
+  return masks;
 }
 
 }  // namespace v7import

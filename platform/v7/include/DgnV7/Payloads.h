@@ -271,6 +271,8 @@ struct NamedViewPayload {
 // and char[42] @318, level symbology mask @360 and [63] words @362, z delta
 // @488, clip vertex count @492, clip points (2 x 32-bit) @494. Clip points of a
 // type 66 attachment may contain disconnects (both values 0x80000000).
+constexpr std::int32_t kClipPointDisconnect = -2147483647 - 1;  // both values of a disconnect
+
 struct ReferenceAttachmentPayload {
   std::string fileSpec;
   int fileNumber = 0;

@@ -166,6 +166,19 @@ bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
   return std::fclose(stream) == 0 && ok;
 }
 
+ElementDescription ReferenceAttachmentElement(const std::string& fileSpec, bool application) {
+  ReferenceAttachmentPayload r;
+  r.fileSpec = fileSpec;
+  r.levelFlags.fill(0xFFFF);
+  r.conversion = 1.0;
+  r.levelSymbology.assign(63, 0);
+  ElementDescription e;
+  e.type = application ? ElementType::kApplication : ElementType::kGroupData;
+  e.level = application ? ApplicationLevel::kReferenceAttachment : GroupDataLevel::kReferenceAttachment;
+  e.payload = r;
+  return e;
+}
+
 std::vector<std::uint8_t> UserLinkage(std::uint16_t userId, const std::vector<std::uint16_t>& words) {
   std::vector<std::uint8_t> bytes(4 + 2 * words.size());
   WriteUInt16(bytes.data(), static_cast<std::uint16_t>(kUserDataLinkageBit | ((words.size() + 1) & 0xFF)));

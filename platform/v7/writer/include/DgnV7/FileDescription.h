@@ -58,6 +58,12 @@ struct FileDescription {
   static std::array<ViewInfo, kViewCount> DefaultViews();
 };
 
+// A reference attachment element to `fileSpec` (type 5 level 9, or type 66
+// level 5 with `application`): every level shown in every view, scale 1,
+// the reference's origin on the master's origin, the identity matrix, no
+// clip. Set further fields of its payload before writing.
+ElementDescription ReferenceAttachmentElement(const std::string& fileSpec, bool application = false);
+
 // Linkage builders.
 std::vector<std::uint8_t> UserLinkage(std::uint16_t userId, const std::vector<std::uint16_t>& words);
 std::vector<std::uint8_t> DatabaseUserLinkage(std::uint16_t databaseId, std::uint16_t entity,
