@@ -11,7 +11,9 @@
 //   occurrence  0 for a persistent element; for a piece its number among the
 //               pieces of that element id, from 1
 //
-// An empty list stands for every graphic element of the model.
+// A list from which no clip was applied (clipApplied false, and empty)
+// stands for every graphic element of the model; a clipped list stands for
+// its entries only, none when nothing survived the clip.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_CLIPPEDELEMENTENTRY_H
@@ -30,7 +32,16 @@ struct ClippedElementEntry {
   std::uint32_t occurrence = 0;
 };
 
-using ClippedElementList = std::vector<ClippedElementEntry>;
+class ClippedElementList : public std::vector<ClippedElementEntry> {
+public:
+  using std::vector<ClippedElementEntry>::vector;
+
+  /// A clip was applied: the walks convert the entries, and only them.
+  bool clipApplied = false;
+
+  /// Whether a walk converts the entries instead of the model's elements.
+  bool WalksEntries() const { return clipApplied || !empty(); }
+};
 
 } // namespace Vesk
 

@@ -125,7 +125,8 @@ public:
   void AddView(const UTF8String &viewId);
 
   // --- The model walk (DGNAssemblyModelWalk.cpp) ---------------------------
-  /// An empty \p clippedElements walks every graphic element of the model.
+  /// \p clippedElements without a clip applied walks every graphic element
+  /// of the model (ClippedElementEntry.h).
   void PopulateFromModel(Bentley::DgnPlatform::DgnModel *model,
                          const ClippedElementList &clippedElements,
                          Bentley::Transform *parentTransform,

@@ -125,7 +125,7 @@ void DGNAssembly::WalkModelElements(DgnModel *model,
                                     LevelMemberMap &levelMembers,
                                     Transform *parentTransform,
                                     bool selfReferenced, WalkContext &context) {
-  if (!clippedElements.empty()) {
+  if (clippedElements.WalksEntries()) {
     info.elementIdStrategy = true;
     for (const ClippedElementEntry &entry : clippedElements) {
       if (!entry.element.IsValid())

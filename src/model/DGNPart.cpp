@@ -207,7 +207,7 @@ void DGNPart::PopulateFromRootModel(DgnModel *model,
       newContext(levelMembers, pendingSymbology, pendingStyleSets);
   {
     LocaleHelper locale("");
-    if (clippedElements.empty()) {
+    if (!clippedElements.WalksEntries()) {
       WalkGraphicElements(model, info, *context, parentTransform, true);
     } else {
       info.elementIdStrategy = true;

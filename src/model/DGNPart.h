@@ -102,7 +102,8 @@ public:
                                 const Bentley::Transform *parentTransform,
                                 bool levelOverriddenByCell,
                                 bool defaultLevelVisible);
-  /// An empty \p clippedElements walks every graphic element of the model.
+  /// \p clippedElements without a clip applied walks every graphic element
+  /// of the model (ClippedElementEntry.h).
   void
   PopulateFromRootModel(Bentley::DgnPlatform::DgnModel *model,
                         const ClippedElementList &clippedElements,

@@ -368,6 +368,19 @@ TEST(ClipVectorTest, MasksRangesAndPointClassification) {
   EXPECT_FALSE((*clip)[1]->GetRange(range, nullptr, false));
   EXPECT_TRUE((*clip)[1]->GetRange(range, nullptr, true));
 
+  // Curves are cut by the boundary and the mask alike.
+  bvector<CurveVectorPtr> pieces;
+  bool whole = true;
+  ASSERT_TRUE(clip->ClipCurveVector(*Line({-5, 5, 0}, {15, 5, 0}), pieces, &whole));
+  EXPECT_FALSE(whole);
+  ASSERT_EQ(pieces.size(), 2u);
+  ExpectPoints(PointsOf(*pieces[0]), {{0, 5, 0}, {4, 5, 0}});
+  ExpectPoints(PointsOf(*pieces[1]), {{6, 5, 0}, {10, 5, 0}});
+  pieces.clear();
+  ASSERT_TRUE(clip->ClipCurveVector(*Line({1, 1, 0}, {9, 2, 0}), pieces, &whole));
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(pieces.size(), 1u);
+
   // A second boundary overlapping the first: the vector keeps the overlap.
   std::vector<DPoint2d> shifted = {{5, -5}, {20, -5}, {20, 5}, {5, 5}};
   ASSERT_EQ(ClipVector::AppendShape(clip, shifted.data(), 4, false, nullptr, nullptr, nullptr, false), SUCCESS);

@@ -107,6 +107,13 @@ class DGNPLATFORM_EXPORT ClipVector : public RefCounted<IRefCounted>, public bve
   /// Whether every primitive keeps the point.
   bool PointInside(const DPoint3d& point, bool onIsOutside) const;
   ClipPlaneContainment ClassifyPointContainment(const DPoint3d* points, size_t count, bool onIsOutside) const;
+  /// Appends to `pieces` the parts of `curves` that the vector keeps (inside
+  /// every boundary, outside every mask), exactly as
+  /// ClipPlaneSet::ClipCurveVector cuts them. `whollyInside` (when given)
+  /// tells whether all of the curves is kept; the one piece is then the
+  /// curves themselves. False, with nothing appended, for curves that cannot
+  /// be clipped.
+  bool ClipCurveVector(const CurveVector& curves, bvector<CurveVectorPtr>& pieces, bool* whollyInside = nullptr) const;
 
  private:
   ClipVector() = default;

@@ -76,7 +76,9 @@ class DGNPLATFORM_EXPORT ViewInfo {
   /// always exist, so the flag (load it if needed) has no effect.
   DgnModel* GetRootModelP(bool loadIfNeeded = false) const;
   /// Whether `level` is displayed in this view for `modelRef` (a model, or
-  /// an attachment with masks of its own). SUCCESS, or ERROR for a null
+  /// an attachment with masks of its own). The view's masks apply to the
+  /// models of its file and to the attachments of those models; every
+  /// other model reference shows every level. SUCCESS, or ERROR for a null
   /// modelRef (displayed untouched).
   StatusInt GetEffectiveLevelDisplay(LevelId level, DgnModelRef* modelRef, bool& displayed) const;
   const ViewGeomInfo& GetGeomInfo() const { return m_geom; }

@@ -5,6 +5,7 @@
 
 #include "DgnPlatform/ElementHandle.h"
 #include "DgnPlatform/Handler.h"
+#include "geom/CurveClipping.h"
 
 namespace Bentley {
 namespace DgnPlatform {
@@ -152,6 +153,22 @@ ClipPlaneContainment ClipVector::ClassifyPointContainment(const DPoint3d* points
   if (inside == count)
     return ClipPlaneContainment::StronglyInside;
   return inside == 0 ? ClipPlaneContainment::StronglyOutside : ClipPlaneContainment::Ambiguous;
+}
+
+bool ClipVector::ClipCurveVector(const CurveVector& curves, bvector<CurveVectorPtr>& pieces, bool* whollyInside) const {
+  if (!clipping::CanClip(curves))
+    return false;
+  clipping::Region region;
+  for (const ClipPrimitivePtr& primitive : *this)
+    if (primitive.IsValid())
+      for (const ConvexClipPlaneSet& set : *primitive->GetClipPlanes())
+        for (const ClipPlane& plane : set)
+          region.planes.push_back(&plane);
+  region.keeps = [this](const DPoint3d& point) { return PointInside(point, false); };
+  bool whole = clipping::Clip(curves, region, pieces);
+  if (whollyInside != nullptr)
+    *whollyInside = whole;
+  return true;
 }
 
 }  // namespace DgnPlatform

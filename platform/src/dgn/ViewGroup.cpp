@@ -54,7 +54,10 @@ StatusInt ViewInfo::GetEffectiveLevelDisplay(LevelId level, DgnModelRef* modelRe
     return ERROR;
   std::optional<standin::LevelMaskTarget> target;
   if (auto* attachment = dynamic_cast<DgnAttachment*>(modelRef)) {
-    target = standin::LevelMaskTarget::Attachment(attachment->GetElementId());
+    // So do masks by attachment: an attachment of another file's model has
+    // element ids of its own.
+    if (!m_fileAlive.expired() && attachment->GetParentR().GetDgnFileP() == m_file)
+      target = standin::LevelMaskTarget::Attachment(attachment->GetElementId());
   } else if (auto* model = dynamic_cast<DgnModel*>(modelRef)) {
     // Masks by model id belong to this view's file.
     if (!m_fileAlive.expired() && model->GetDgnFileP() == m_file)

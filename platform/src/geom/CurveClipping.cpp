@@ -13,10 +13,12 @@
 #include <cmath>
 #include <vector>
 
-#include "Geom/ClipPlaneSet.h"
+#include "geom/CurveClipping.h"
+
 #include "geom/BsplineOpenForm.h"
 
 namespace Bentley {
+namespace clipping {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586476925286766559;
@@ -187,11 +189,10 @@ class Parametrised {
   bool m_rational = false;
 };
 
-std::vector<Interval> KeptIntervals(const Parametrised& curve, const ClipPlaneSet& set) {
+std::vector<Interval> KeptIntervals(const Parametrised& curve, const Region& region) {
   std::vector<Cut> cuts{Cut{curve.Low(), nullptr}};
-  for (const ConvexClipPlaneSet& convex : set)
-    for (const ClipPlane& plane : convex)
-      curve.AddCrossings(plane, cuts);
+  for (const ClipPlane* plane : region.planes)
+    curve.AddCrossings(*plane, cuts);
   cuts.push_back(Cut{curve.High(), nullptr});
   std::sort(cuts.begin() + 1, cuts.end() - 1,
             [](const Cut& a, const Cut& b) { return a.parameter < b.parameter; });
@@ -203,7 +204,7 @@ std::vector<Interval> KeptIntervals(const Parametrised& curve, const ClipPlaneSe
     const Cut& to = cuts[i + 1];
     if (to.parameter <= from.parameter)
       continue;
-    if (!set.IsPointInside(curve.PointAt(0.5 * (from.parameter + to.parameter))))
+    if (!region.keeps(curve.PointAt(0.5 * (from.parameter + to.parameter))))
       continue;
     if (!kept.empty() && kept.back().to.parameter == from.parameter)
       kept.back().to = to;
@@ -266,15 +267,16 @@ void AppendToRun(CurveVector& run, const ICurvePrimitivePtr& next) {
   *(run.end() - 1) = joined;
 }
 
-// The kept runs of a path (open, or a closed loop when `closed`).
-void ClipPath(const CurveVector& path, bool closed, const ClipPlaneSet& set, bvector<CurveVectorPtr>& pieces) {
+// The kept runs of a path (open, or a closed loop when `closed`); false
+// when some part of it is not kept.
+bool ClipPath(const CurveVector& path, bool closed, const Region& region, bvector<CurveVectorPtr>& pieces) {
   bvector<CurveVectorPtr> runs;
   bool continues = false;        // the last run reaches the end of the previous primitive
   bool firstFromStart = false;   // the first run starts at the path's start
   bool whole = true;
   for (size_t index = 0; index < path.size(); ++index) {
     Parametrised curve(*path[index]);
-    std::vector<Interval> kept = KeptIntervals(curve, set);
+    std::vector<Interval> kept = KeptIntervals(curve, region);
     whole = whole && kept.size() == 1 && kept[0].from.plane == nullptr && kept[0].to.plane == nullptr;
     if (kept.empty())
       continues = false;
@@ -293,7 +295,7 @@ void ClipPath(const CurveVector& path, bool closed, const ClipPlaneSet& set, bve
     if (closed)
       copy->SetBoundaryType(CurveVector::BOUNDARY_TYPE_Outer);
     pieces.push_back(copy);
-    return;
+    return true;
   }
   if (closed && runs.size() > 1 && continues && firstFromStart) {
     CurveVectorPtr first = runs.front();
@@ -304,6 +306,7 @@ void ClipPath(const CurveVector& path, bool closed, const ClipPlaneSet& set, bve
   for (CurveVectorPtr& run : runs)
     if (!run->empty())
       pieces.push_back(run);
+  return path.empty();
 }
 
 bool IsClippable(const ICurvePrimitive& p) {
@@ -320,6 +323,8 @@ bool IsClippable(const ICurvePrimitive& p) {
   }
 }
 
+}  // namespace
+
 bool CanClip(const CurveVector& curves) {
   bool paths = curves.GetBoundaryType() == CurveVector::BOUNDARY_TYPE_Open || curves.IsClosedPath();
   for (const ICurvePrimitivePtr& primitive : curves) {
@@ -335,35 +340,41 @@ bool CanClip(const CurveVector& curves) {
   return true;
 }
 
-void Clip(const CurveVector& curves, const ClipPlaneSet& set, bvector<CurveVectorPtr>& pieces) {
-  if (curves.GetBoundaryType() == CurveVector::BOUNDARY_TYPE_Open || curves.IsClosedPath()) {
-    ClipPath(curves, curves.IsClosedPath(), set, pieces);
-    return;
-  }
+bool Clip(const CurveVector& curves, const Region& region, bvector<CurveVectorPtr>& pieces) {
+  if (curves.GetBoundaryType() == CurveVector::BOUNDARY_TYPE_Open || curves.IsClosedPath())
+    return ClipPath(curves, curves.IsClosedPath(), region, pieces);
+  bool whole = true;
   for (const ICurvePrimitivePtr& primitive : curves) {
     if (const CurveVector* child = primitive->GetChildCurveVectorCP()) {
-      Clip(*child, set, pieces);
+      whole = Clip(*child, region, pieces) && whole;
     } else if (const bvector<DPoint3d>* points = primitive->GetPointStringCP()) {
       bvector<DPoint3d> inside;
       for (const DPoint3d& point : *points)
-        if (set.IsPointInside(point))
+        if (region.keeps(point))
           inside.push_back(point);
+      whole = whole && inside.size() == points->size();
       if (!inside.empty())
         pieces.push_back(
             CurveVector::Create(CurveVector::BOUNDARY_TYPE_None, ICurvePrimitive::CreatePointString(inside)));
     } else {
       CurveVectorPtr single = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open, primitive);
-      ClipPath(*single, false, set, pieces);
+      whole = ClipPath(*single, false, region, pieces) && whole;
     }
   }
+  return whole;
 }
 
-}  // namespace
+}  // namespace clipping
 
 bool ClipPlaneSet::ClipCurveVector(const CurveVector& curves, bvector<CurveVectorPtr>& pieces) const {
-  if (!CanClip(curves))
+  if (!clipping::CanClip(curves))
     return false;
-  Clip(curves, *this, pieces);
+  clipping::Region region;
+  for (const ConvexClipPlaneSet& set : *this)
+    for (const ClipPlane& plane : set)
+      region.planes.push_back(&plane);
+  region.keeps = [this](const DPoint3d& point) { return IsPointInside(point); };
+  clipping::Clip(curves, region, pieces);
   return true;
 }
 
