@@ -62,6 +62,17 @@ void DGNProducerImpl::EndProcess() {
   collector->Destroy();
   ParasolidBridgeSession::Stop();
   loaded = false;
+  ForgetRun();
+}
+
+void DGNProducerImpl::ForgetRun() {
+  componentFileIds->clear();
+  componentIdsByPath.clear();
+  rootComponents->clear();
+  currentRootKey = UTF8String();
+  delete rootId;
+  rootId = nullptr;
+  styleIds = nullptr;
 }
 
 RootId DGNProducerImpl::RootObjectId() const {
@@ -105,7 +116,7 @@ void DGNProducerImpl::SetComponentIdForPath(const UTF16String &componentPath,
 bool DGNProducerImpl::FindComponentIdForPath(const UTF16String &componentPath,
                                              UTF8String &componentId) const {
   auto found = componentIdsByPath.find(componentPath);
-  if (found == componentIdsByPath.end())
+  if (found == componentIdsByPath.end() || !collector->HasObject(found->second))
     return false;
   componentId = found->second;
   return true;
@@ -114,7 +125,7 @@ bool DGNProducerImpl::FindComponentIdForPath(const UTF16String &componentPath,
 bool DGNProducerImpl::FindFileIdForComponent(const UTF8String &componentKey,
                                              UTF8String &fileId) const {
   auto found = componentFileIds->find(componentKey);
-  if (found == componentFileIds->end())
+  if (found == componentFileIds->end() || !collector->HasObject(found->second))
     return false;
   fileId = found->second;
   return true;

@@ -64,7 +64,10 @@ public:
   IObject *Load(const UTF8String &id);
   void Dispose(const UTF8String &id);
   /// Destroys every registered object and stops the Parasolid session when
-  /// the file is loaded; does nothing otherwise.
+  /// the file is loaded; does nothing otherwise. The run is then forgotten:
+  /// the component maps, the root bookkeeping and the current root key are
+  /// emptied, the root id is gone (RootObjectId throws as before any run) and
+  /// the style-id set of the destroyed file object is no longer referred to.
   void EndProcess();
   /// A copy of the root id; throws GeneralException when there is none.
   RootId RootObjectId() const;
@@ -76,6 +79,7 @@ public:
 
   void SetComponentIdForPath(const UTF16String &componentPath,
                              const UTF8String &componentId);
+  /// The lookups answer false for an id the registry no longer holds.
   bool FindComponentIdForPath(const UTF16String &componentPath,
                               UTF8String &componentId) const;
   bool FindFileIdForComponent(const UTF8String &componentKey,
@@ -124,6 +128,8 @@ public:
   DGNCellDefinitionBook cellDefinitions;
 
 private:
+  /// Empties what refers to the objects of a run (see EndProcess).
+  void ForgetRun();
   void ReplaceDgnFile(Bentley::DgnPlatform::DgnFilePtr file);
   void LoadAndCheckDictionary();
   void ReadRequestedIds(const IdSet &ids);

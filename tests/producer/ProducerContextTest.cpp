@@ -4,6 +4,7 @@
 #include "ProducerTestSupport.h"
 
 #include "model/DGNFile.h"
+#include "model/DGNPart.h"
 #include "producer/DGNProducerImpl.h"
 
 #include "vesk/api/ObjectCollector.h"
@@ -64,6 +65,9 @@ TEST(ProducerContext, CopiesTheRequestedLinkageIdsAtConstruction) {
 
 TEST(ProducerContext, ComponentIdForPathIgnoresAnEmptyId) {
   DGNProducerImpl producer(UTF16String("C:\\p\\site.dgn"), nullptr);
+  producer.MakeCurrent();
+  for (const char *id : {"first", "second"})
+    producer.Collector()->AddObject(new DGNPart(UTF16String("D:\\r.dgn"), UTF16String("Default"), id, false));
   UTF8String found = "untouched";
   EXPECT_FALSE(producer.FindComponentIdForPath(UTF16String("D:\\r.dgn"), found));
   EXPECT_EQ(found, "untouched");
@@ -109,6 +113,37 @@ TEST(ProducerContext, TheFirstFileRecordedForAComponentWins) {
   UTF8String fileId;
   ASSERT_TRUE(producer.FindFileIdForComponent("D:\\a\\pipe.dgn", fileId));
   EXPECT_EQ(fileId, "pipe.dgn_DGN_File");
+}
+
+TEST(ProducerContext, EndProcessForgetsTheRun) {
+  DGNProducerOptions options;
+  options.SetProduceFileForComponent(true);
+  ScopedFile file(SiteFile());
+  DGNProducerImpl producer(UTF16String(file.Path()), &options);
+  producer.BeginProcess(IdSet(), nullptr, nullptr);
+  producer.Collector()->AddObject(new DGNPart(UTF16String("D:\\r.dgn"), UTF16String("Default"), "component", false));
+  producer.SetComponentIdForPath(UTF16String("D:\\r.dgn"), "component");
+  producer.RegisterObject(new DGNFile(nullptr, UTF16String("D:\\refs\\pipe.dgn")), true);
+  producer.currentRootKey = "root";
+  (*producer.rootComponents)["root"].insert("component");
+  EXPECT_NO_THROW(producer.RootObjectId());
+  ASSERT_NE(producer.styleIds, nullptr);
+
+  producer.EndProcess();
+  EXPECT_THROW(producer.RootObjectId(), GeneralException);
+  EXPECT_EQ(producer.styleIds, nullptr);
+  UTF8String id;
+  EXPECT_FALSE(producer.FindComponentIdForPath(UTF16String("D:\\r.dgn"), id));
+  EXPECT_FALSE(producer.FindFileIdForComponent("D:\\refs\\pipe.dgn", id));
+  EXPECT_TRUE(producer.rootComponents->empty());
+  EXPECT_TRUE(producer.currentRootKey.IsEmpty());
+
+  // A component id whose object was disposed of is not found either.
+  producer.BeginProcess(IdSet(), nullptr, nullptr);
+  producer.Collector()->AddObject(new DGNPart(UTF16String("D:\\r.dgn"), UTF16String("Default"), "component", false));
+  producer.SetComponentIdForPath(UTF16String("D:\\r.dgn"), "component");
+  producer.Dispose("component");
+  EXPECT_FALSE(producer.FindComponentIdForPath(UTF16String("D:\\r.dgn"), id));
 }
 
 TEST(DGNFileObject, AReferencedFileWithoutParentIsNamedAfterItsFile) {
