@@ -7,7 +7,8 @@
 //
 // FindRequestedLinkages asks the platform for the element's linkages of each
 // requested id, ids ascending, and lists them in that order; no requested id
-// (or no producer context) reads nothing. MakeLinkageProperties numbers the
+// (or no producer context) reads nothing. Each id goes to the platform as it
+// is: for an id of 0 the platform answers every linkage of the element. MakeLinkageProperties numbers the
 // listed linkages from 0 across all ids of the element (a linkage without
 // data is skipped but still takes its number) and makes, for number i of a
 // linkage with primary id p, under the owner's \p prefix:

@@ -43,7 +43,7 @@ public:
     Primitive(*gasket, L"Material", PRIMITIVETYPE_String);
     schema.CreateStructClass(flange, L"Flange");
     Primitive(*flange, L"Bolts", PRIMITIVETYPE_Integer);
-    Primitive(*flange, L"Spec", PRIMITIVETYPE_String);
+    Primitive(*flange, L"Grade", PRIMITIVETYPE_String);
     ArrayECProperty *array = nullptr;
     flange->CreateArrayProperty(array, L"Holes", PRIMITIVETYPE_Integer);
     StructECProperty *inner = nullptr;
@@ -213,12 +213,12 @@ TEST_F(ECProperties, AnInstanceGivesOneTablePerGroupWithEveryKindOfValue) {
   EXPECT_EQ(Columns(*sizes), (Strings{"Sizes[0]", "Sizes[1]", "Sizes[2]"}));
   EXPECT_EQ(Row(*sizes), (Strings{"10", "20", "30"}));
 
-  // A struct: its members by name, with no null test (Spec is empty), its
+  // A struct: its members by name, with no null test (Grade is empty), its
   // arrays and structs nested in turn.
   const PropertyTable *end = Nested(own, 8);
   ASSERT_NE(end, nullptr);
   EXPECT_EQ(end->Label().ToUTF8().Str(), "Flange A");
-  EXPECT_EQ(Columns(*end), (Strings{"Bolts", "Spec", "Holes", "Gasket"}));
+  EXPECT_EQ(Columns(*end), (Strings{"Bolts", "Grade", "Holes", "Gasket"}));
   EXPECT_EQ(Row(*end), (Strings{"8", "", "table P_pipe1EndHoles", "table P_pipe1EndGasket"}));
   EXPECT_EQ(Row(*Nested(*end, 2)), (Strings{"16", "18"}));
   const PropertyTable *gasket = Nested(*end, 3);
