@@ -12,7 +12,13 @@
 //   byte 4     root model produce option (signed)
 //   byte 5     how many of the two linkage ids below are requested (0 to 2)
 //   bytes 6-9  two requested linkage ids, little-endian
-//   bytes 10-  the design file
+//   bytes 10-11  filter options, little-endian: bit 15 set passes a filter
+//              whose wishes are bits 0 to 13, in the order of FilterOptions'
+//              setters (solid, invisible solid, surface, invisible surface,
+//              curve, invisible curve, point, invisible point, polygon mesh,
+//              invisible polygon mesh, any invisible, PMI, invisible PMI,
+//              invisible instance); bit 15 clear passes none
+//   bytes 12-  the design file
 //
 // A shorter input is read as if padded with zero bytes. The seed corpus
 // (fuzz/corpus/) holds design files behind a few such headers, which
@@ -26,14 +32,32 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace Vesk {
 namespace fuzz {
 
-constexpr std::size_t kOptionBytes = 10;
+constexpr std::size_t kOptionBytes = 12;
 
-/// The producer options, requested ids and event manager choice of an
-/// input's header (the file name is left empty).
+/// The filter options of bits 0 to 13 of \p wishes (see above).
+inline FilterOptions FilterOf(unsigned wishes) {
+  using Setter = void (FilterOptions::*)(bool);
+  static constexpr Setter setters[] = {
+      &FilterOptions::SetWantSolid,           &FilterOptions::SetWantInvisibleSolid,
+      &FilterOptions::SetWantSurface,         &FilterOptions::SetWantInvisibleSurface,
+      &FilterOptions::SetWantCurve,           &FilterOptions::SetWantInvisibleCurve,
+      &FilterOptions::SetWantPoint,           &FilterOptions::SetWantInvisiblePoint,
+      &FilterOptions::SetWantPolygonMesh,     &FilterOptions::SetWantInvisiblePolygonMesh,
+      &FilterOptions::SetWantAnyInvisible,    &FilterOptions::SetWantPMI,
+      &FilterOptions::SetWantInvisiblePMI,    &FilterOptions::SetWantInvisibleInstance};
+  FilterOptions filter;
+  for (unsigned bit = 0; bit < std::size(setters); ++bit)
+    (filter.*setters[bit])((wishes >> bit & 1) != 0);
+  return filter;
+}
+
+/// The producer options, requested ids, event manager choice and filter of
+/// an input's header (the file name is left empty).
 inline dump::DumpArguments ArgumentsOf(const std::uint8_t *data, std::size_t size) {
   std::uint8_t header[kOptionBytes] = {};
   for (std::size_t i = 0; i < kOptionBytes && i < size; ++i)
@@ -54,6 +78,9 @@ inline dump::DumpArguments ArgumentsOf(const std::uint8_t *data, std::size_t siz
   for (int i = 0; i < header[5] % 3; ++i)
     arguments.linkageIds.push_back(
         static_cast<unsigned short>(header[6 + 2 * i] | header[7 + 2 * i] << 8));
+  const unsigned wishes = header[10] | header[11] << 8;
+  if ((wishes & 0x8000) != 0)
+    arguments.filter = FilterOf(wishes);
   return arguments;
 }
 

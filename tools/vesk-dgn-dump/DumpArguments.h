@@ -2,6 +2,8 @@
 #ifndef VESK_TOOLS_DUMPARGUMENTS_H
 #define VESK_TOOLS_DUMPARGUMENTS_H
 
+#include "vesk/api/Options.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ struct DumpArguments {
 
   bool requestModelInfo = false;
   bool requestIsFromDGN = false;
+  /// The filter options handed to BeginProcess; none by default (the
+  /// command line sets none, the whole-run fuzz target does).
+  std::optional<FilterOptions> filter;
 };
 
 /// Reads the command line; on a usage error returns false with a one-line

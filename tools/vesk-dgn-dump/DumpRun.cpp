@@ -73,7 +73,8 @@ TestkitJson RunDump(const DumpArguments &arguments, bool &failed) {
   document["query"] = DescribeQuery(producer.QueryFile());
   Json walked{{"root", nullptr}, {"objects", Json::array()}};
   try {
-    producer.BeginProcess(requestedIds(arguments), nullptr,
+    producer.BeginProcess(requestedIds(arguments),
+                          arguments.filter ? &*arguments.filter : nullptr,
                           arguments.noEvents ? nullptr : &events);
     WalkOptions walkOptions;
     walkOptions.extensionDataTypeIds = {
