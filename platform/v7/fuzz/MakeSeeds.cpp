@@ -24,17 +24,9 @@ bool Write(const std::string& path, const DgnV7::FileDescription& description) {
   return WriteFile(path, DgnV7::Encode(description));
 }
 
-constexpr DgnV7::DamageKind kDamageKinds[] = {
-    DgnV7::DamageKind::kLengthPastEnd,          DgnV7::DamageKind::kTruncatedInside,
-    DgnV7::DamageKind::kTruncatedInHeaderWord,  DgnV7::DamageKind::kShorterThanHeader,
-    DgnV7::DamageKind::kShorterThanDisplayHeader, DgnV7::DamageKind::kComponentsPastEnd,
-    DgnV7::DamageKind::kComponentPastHeader,    DgnV7::DamageKind::kTotalShorterThanHeader,
-    DgnV7::DamageKind::kCountTooLarge,          DgnV7::DamageKind::kAttributeIndexOutside,
-    DgnV7::DamageKind::kLinkagePastEnd,
-};
-
 // The example file with `kind` applied to the first element after the
-// design-file header group that takes it; false when none does.
+// design-file header group that takes it (nothing when none does); false
+// when the file cannot be written.
 bool WriteDamaged(const std::string& path, bool is3d, DgnV7::DamageKind kind) {
   const DgnV7::EncodedFile intact = DgnV7::Encode(DgnV7::ExampleFile(is3d));
   for (std::size_t index = DgnV7::kHeaderElementCount; index < intact.locations.size(); ++index) {
@@ -63,7 +55,7 @@ int main(int argc, char** argv) {
       file.elements.push_back(std::move(kind.element));
       ok = Write(dir + "/kind-" + dimension + "-" + std::to_string(index++) + ".dgn", file) && ok;
     }
-    for (DgnV7::DamageKind kind : kDamageKinds) {
+    for (DgnV7::DamageKind kind : DgnV7::kAllDamageKinds) {
       std::string name = DgnV7::ToString(kind);
       std::replace(name.begin(), name.end(), ' ', '-');
       ok = WriteDamaged(dir + "/damaged-" + dimension + "-" + name + ".dgn", is3d, kind) && ok;

@@ -156,18 +156,10 @@ std::set<ElementId> IdsRead(const DgnV7::DesignFile& file) {
 class DamageTest : public testing::TestWithParam<bool> {};
 
 TEST_P(DamageTest, WhatTheReaderKeepsLoadsAndOneLineNamesTheFirstDamage) {
-  const DgnV7::DamageKind kinds[] = {
-      DgnV7::DamageKind::kLengthPastEnd,          DgnV7::DamageKind::kTruncatedInside,
-      DgnV7::DamageKind::kTruncatedInHeaderWord,  DgnV7::DamageKind::kShorterThanHeader,
-      DgnV7::DamageKind::kShorterThanDisplayHeader, DgnV7::DamageKind::kComponentsPastEnd,
-      DgnV7::DamageKind::kComponentPastHeader,    DgnV7::DamageKind::kTotalShorterThanHeader,
-      DgnV7::DamageKind::kCountTooLarge,          DgnV7::DamageKind::kAttributeIndexOutside,
-      DgnV7::DamageKind::kLinkagePastEnd,
-  };
   ScratchDir dir;
   const DgnV7::EncodedFile intact = DgnV7::Encode(DgnV7::ExampleFile(GetParam()));
   int damaged = 0;
-  for (DgnV7::DamageKind kind : kinds) {
+  for (DgnV7::DamageKind kind : DgnV7::kAllDamageKinds) {
     for (std::size_t index = DgnV7::kHeaderElementCount; index < intact.locations.size(); ++index) {
       DgnV7::EncodedFile file = intact;
       if (!DgnV7::ApplyDamage(file, kind, index))

@@ -21,6 +21,16 @@ enum class DamageKind {
   kLinkagePastEnd,          // the last linkage's length runs past the element
 };
 
+// Every kind above, in order.
+constexpr DamageKind kAllDamageKinds[] = {
+    DamageKind::kLengthPastEnd,          DamageKind::kTruncatedInside,
+    DamageKind::kTruncatedInHeaderWord,  DamageKind::kShorterThanHeader,
+    DamageKind::kShorterThanDisplayHeader, DamageKind::kComponentsPastEnd,
+    DamageKind::kComponentPastHeader,    DamageKind::kTotalShorterThanHeader,
+    DamageKind::kCountTooLarge,          DamageKind::kAttributeIndexOutside,
+    DamageKind::kLinkagePastEnd,
+};
+
 // Applies `kind` to the element at locations[locationIndex]. Returns false
 // when the kind does not apply to that element.
 bool ApplyDamage(EncodedFile& file, DamageKind kind, std::size_t locationIndex);
