@@ -171,8 +171,8 @@ std::optional<ReadResult> RefusedPath(const std::filesystem::path& path) {
   }
 }
 
-// Reads the file whole once its first bytes show a design file. The bytes
-// are held once: the vector grows to the file's size as it is read.
+// Reads the file whole once its first bytes show a design file, into one
+// vector reserved for the file's size.
 ReadResult Read(const std::filesystem::path& path, const ElementSink* sink) {
   if (std::optional<ReadResult> refused = RefusedPath(path)) return std::move(*refused);
   std::FILE* stream = OpenForReading(path);
