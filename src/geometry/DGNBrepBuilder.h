@@ -4,8 +4,6 @@
 // ConvertBRepElement with the record and the three maps; every body made is
 // appended in order. The parent transform is not passed on.
 //
-// The bodies are not built yet: DGNBrepBuilderStandIn.cpp makes nothing.
-//
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_GEOMETRY_DGNBREPBUILDER_H
 #define VESK_DGN_GEOMETRY_DGNBREPBUILDER_H
