@@ -5,6 +5,7 @@ packages=(cmake g++ make binutils
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           libssl-dev libutfcpp-dev nlohmann-json3-dev
           gdal-bin
+          libfreetype-dev fonts-dejavu-core
           clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -251,6 +251,39 @@ ElementBuilder& ElementBuilder::Background(bool on) {
   return *this;
 }
 
+namespace {
+
+TextPayload& RequireText(ElementPayload& payload, const char* what) {
+  auto* text = std::get_if<TextPayload>(&payload);
+  if (text == nullptr)
+    throw std::logic_error(std::string(what) + ": the element is not a text");
+  return *text;
+}
+
+}  // namespace
+
+ElementBuilder& ElementBuilder::TextSize(double width, double height) {
+  TextPayload& text = RequireText(m_payload, "TextSize");
+  text.width = width;
+  text.height = height;
+  return *this;
+}
+
+ElementBuilder& ElementBuilder::Justification(UInt32 justification) {
+  RequireText(m_payload, "Justification").justification = justification;
+  return *this;
+}
+
+ElementBuilder& ElementBuilder::Font(UInt32 font) {
+  RequireText(m_payload, "Font").font = font;
+  return *this;
+}
+
+ElementBuilder& ElementBuilder::TextRotation(RotMatrix rotation) {
+  RequireText(m_payload, "TextRotation").rotation = rotation;
+  return *this;
+}
+
 ElementBuilder& ElementBuilder::Payload(ElementPayload payload) {
   m_payload = std::move(payload);
   return *this;
@@ -333,7 +366,10 @@ ElementBuilder TextNode(std::vector<ElementBuilder> texts) {
 }
 
 ElementBuilder Text(std::wstring text, DPoint3d origin) {
-  return ElementBuilder(ElementKind::Text).Payload(TextPayload{std::move(text), origin, false});
+  TextPayload payload;
+  payload.text = std::move(text);
+  payload.origin = origin;
+  return ElementBuilder(ElementKind::Text).Payload(std::move(payload));
 }
 
 ElementBuilder NormalCell(std::wstring name) { return ElementBuilder(ElementKind::NormalCell).Name(std::move(name)); }

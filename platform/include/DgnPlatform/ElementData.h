@@ -163,11 +163,21 @@ struct SharedCellPayload {
   SCOverride overrides;
 };
 
-/// Text and text node.
+/// Text and text node, with their run properties (DgnPlatform/TextString.h).
+/// A text's origin is the lower-left corner of its box, whatever its
+/// justification; a text node's is the node's origin, its justification
+/// point. A node's own `text` is empty: its texts are its children. Sizes
+/// are storage units; `justification` is the stored value (0 to 14).
 struct TextPayload {
   std::wstring text;
   Bentley::DPoint3d origin{0, 0, 0};
   bool background = false;
+  UInt32 font = 0;
+  UInt32 justification = 2;
+  double width = 0;   ///< character width (negative: mirrored)
+  double height = 0;  ///< character height
+  Bentley::RotMatrix rotation = Bentley::RotMatrix::FromIdentity();
+  double lineSpacing = 0;  ///< text nodes: between their lines
 };
 
 /// B-rep solid: the kernel bytes as stored, their kernel kind and the entity

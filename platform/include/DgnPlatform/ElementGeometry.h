@@ -21,10 +21,12 @@
 // them; with fewer than 2 it has no curves.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "DgnPlatform/ElementData.h"
+#include "DgnPlatform/TextString.h"
 #include "Geom/CurveVector.h"
 #include "Geom/MSBsplineCurve.h"
 
@@ -61,9 +63,15 @@ DGNPLATFORM_EXPORT BsplineCurvePayload BsplineToPayload(const Bentley::MSBspline
 /// points count once; a path of fewer than 2 points has no lines.
 DGNPLATFORM_EXPORT std::vector<std::vector<Bentley::DPoint3d>> MultiLineProfileLines(const MultiLinePayload& line);
 
+/// The text string of a stored text (or text node, whose string is empty):
+/// its characters, origin, rotation and run properties.
+DGNPLATFORM_EXPORT Bentley::DgnPlatform::TextString TextStringOf(const TextPayload& text);
+/// The corners of a stored text's box (DgnPlatform/TextString.h).
+DGNPLATFORM_EXPORT std::array<Bentley::DPoint3d, 4> TextBoxCorners(const TextPayload& text);
+
 /// The range of the element's geometry (its payload's true extent and its
-/// children's; a text contributes its origin only), after `transform` when
-/// one is given; false when it has none.
+/// children's; a text contributes its box), after `transform` when one is
+/// given; false when it has none.
 DGNPLATFORM_EXPORT bool GeometryRange(const ElementData& data, const Bentley::Transform* transform,
                                       Bentley::DRange3d& range);
 /// Writes a range into the stored header range: floor of the low and

@@ -68,6 +68,7 @@
 #include "DgnPlatform/DropGeometry.h"
 #include "DgnPlatform/ElementData.h"
 #include "DgnPlatform/SolidKernel.h"
+#include "DgnPlatform/TextString.h"
 #include "Geom/GeomApi.h"
 
 namespace Bentley {
@@ -226,9 +227,14 @@ class DGNPLATFORM_EXPORT IDimensionQuery {
   virtual ~IDimensionQuery();
 };
 
+/// Texts and text nodes.
 class DGNPLATFORM_EXPORT ITextQuery {
  public:
   virtual ~ITextQuery();
+  /// The text strings the element draws, in order: a text its own, a text
+  /// node those of its texts (DgnPlatform/TextString.h). False, with
+  /// `strings` emptied, when it draws none.
+  virtual bool GetTextStrings(const ElementHandle& element, bvector<TextString>& strings) const;
 };
 
 class DGNPLATFORM_EXPORT IAssocRegionQuery {

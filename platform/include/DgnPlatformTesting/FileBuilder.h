@@ -148,6 +148,16 @@ class DGNPLATFORM_EXPORT ElementBuilder {
   ElementBuilder& NoOverrides();
   /// Text: draw with a background.
   ElementBuilder& Background(bool on = true);
+  /// Text and text node: the character size (storage units; a builder text
+  /// starts with 0 by 0, which draws no glyphs).
+  ElementBuilder& TextSize(double width, double height);
+  /// Text and text node: the stored justification (0 to 14).
+  ElementBuilder& Justification(UInt32 justification);
+  /// Text and text node: the font number.
+  ElementBuilder& Font(UInt32 font);
+  /// Text and text node: the rotation of the text's axes (cells: use
+  /// Rotation).
+  ElementBuilder& TextRotation(RotMatrix rotation);
   /// Replaces the typed payload.
   ElementBuilder& Payload(ElementPayload payload);
 

@@ -194,6 +194,22 @@ void TransformPlacement(Placement& placement, const Transform& transform) {
   placement.rotation = rotation;
 }
 
+// A text's origin moves; its axes turn with the transform, and its sizes
+// take the lengths the transform gives them.
+void TransformText(TextPayload& text, const Transform& transform) {
+  transform.Multiply(text.origin);
+  RotMatrix turned;
+  turned.InitProduct(transform.Matrix(), text.rotation);
+  DVec3d x = turned.GetColumn(0), y = turned.GetColumn(1), z = turned.GetColumn(2);
+  const double xScale = x.Normalize(), yScale = y.Normalize();
+  z.Normalize();
+  if (xScale == 0 || yScale == 0)
+    return;
+  text.rotation = RotMatrix::FromColumnVectors(x, y, z);
+  text.width *= xScale;
+  text.height *= yScale;
+}
+
 void TransformPayload(ElementPayload& payload, const Transform& transform) {
   std::visit(
       [&](auto& p) {
@@ -207,7 +223,7 @@ void TransformPayload(ElementPayload& payload, const Transform& transform) {
         } else if constexpr (std::is_same_v<T, CellPayload> || std::is_same_v<T, SharedCellPayload>) {
           TransformPlacement(p.placement, transform);
         } else if constexpr (std::is_same_v<T, TextPayload>) {
-          transform.Multiply(p.origin);
+          TransformText(p, transform);
         } else if constexpr (std::is_same_v<T, BrepPayload>) {
           p.transform = Transform::FromProduct(transform, p.transform);
         } else if constexpr (std::is_same_v<T, BsplineCurvePayload>) {
@@ -547,7 +563,8 @@ bool GeometryRange(const ElementData& data, const Transform* transform, DRange3d
       for (const DPoint3d& p : profile)
         ExtendTransformed(range, p, transform);
   } else if (const auto* text = PayloadOf<TextPayload>(data)) {
-    ExtendTransformed(range, text->origin, transform);
+    for (const DPoint3d& corner : TextBoxCorners(*text))
+      ExtendTransformed(range, corner, transform);
   }
   for (const ElementDataPtr& child : data.children) {
     DRange3d one;
@@ -556,6 +573,16 @@ bool GeometryRange(const ElementData& data, const Transform* transform, DRange3d
   }
   return !range.IsNull();
 }
+
+Bentley::DgnPlatform::TextString TextStringOf(const TextPayload& text) {
+  using Bentley::DgnPlatform::RunPropertiesBase;
+  using Bentley::DgnPlatform::TextElementJustification;
+  const RunPropertiesBase properties(text.font, Bentley::DPoint2d{text.width, text.height},
+                                     static_cast<TextElementJustification>(text.justification), text.background);
+  return Bentley::DgnPlatform::TextString(Bentley::WString(text.text), text.origin, text.rotation, properties);
+}
+
+std::array<DPoint3d, 4> TextBoxCorners(const TextPayload& text) { return TextStringOf(text).GetBoxCorners(); }
 
 void WriteStoredRange(ElementData& data, const DRange3d& range) {
   if (data.bytes.size() < MSElement::kHeaderSize)

@@ -236,6 +236,29 @@ ISolidPrimitiveQuery::~ISolidPrimitiveQuery() = default;
 IBsplineSurfaceQuery::~IBsplineSurfaceQuery() = default;
 IDimensionQuery::~IDimensionQuery() = default;
 ITextQuery::~ITextQuery() = default;
+
+namespace {
+
+void AppendTextStrings(const standin::ElementData& data, bvector<TextString>& strings) {
+  if (data.kind == ElementKind::Text) {
+    if (const auto* text = std::get_if<standin::TextPayload>(&data.payload))
+      strings.push_back(standin::TextStringOf(*text));
+    return;
+  }
+  if (data.kind == ElementKind::TextNode)
+    for (const standin::ElementDataPtr& child : data.children)
+      if (child != nullptr)
+        AppendTextStrings(*child, strings);
+}
+
+}  // namespace
+
+bool ITextQuery::GetTextStrings(const ElementHandle& element, bvector<TextString>& strings) const {
+  strings.clear();
+  if (const standin::ElementData* data = element.GetData())
+    AppendTextStrings(*data, strings);
+  return !strings.empty();
+}
 IAssocRegionQuery::~IAssocRegionQuery() = default;
 
 void Handler::GetTypeName(WString& name, UInt32 desiredLength) const {

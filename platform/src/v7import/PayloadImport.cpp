@@ -49,6 +49,38 @@ std::wstring TextOf(const DgnV7::TextString& text) {
   return FromLatin1(text.narrow);
 }
 
+RotMatrix RotationOf(const DgnV7::Orientation& orientation) {
+  const DgnV7::Matrix3 axes = orientation.Matrix();
+  return RotMatrix::FromColumnVectors(Column(axes, 0), Column(axes, 1), Column(axes, 2));
+}
+
+// Sizes are multipliers of 6/1000 storage units.
+double SizeOf(std::int32_t multiplier) { return multiplier * 6.0 / 1000.0; }
+
+TextPayload TextOf(const DgnV7::TextPayload& stored) {
+  TextPayload text;
+  text.text = TextOf(stored.text);
+  text.origin = ToPoint(stored.origin);
+  text.font = static_cast<UInt32>(stored.font);
+  text.justification = static_cast<UInt32>(stored.justification);
+  text.width = SizeOf(stored.lengthMultiplier);
+  text.height = SizeOf(stored.heightMultiplier);
+  text.rotation = RotationOf(stored.orientation);
+  return text;
+}
+
+TextPayload TextNodeOf(const DgnV7::TextNodePayload& stored) {
+  TextPayload node;
+  node.origin = ToPoint(stored.origin);
+  node.font = static_cast<UInt32>(stored.font);
+  node.justification = static_cast<UInt32>(stored.justification);
+  node.width = SizeOf(stored.lengthMultiplier);
+  node.height = SizeOf(stored.heightMultiplier);
+  node.lineSpacing = stored.lineSpacing;
+  node.rotation = RotationOf(stored.orientation);
+  return node;
+}
+
 CellPayload AnonymousDefinition() {
   CellPayload cell;
   cell.anonymous = true;
@@ -183,7 +215,9 @@ ElementPayload PayloadOf(const DgnV7::Element& element, const SharedCellIndex* s
                                 arc->startDegrees, arc->sweepDegrees)};
   }
   if (const auto* text = std::get_if<DgnV7::TextPayload>(&stored))
-    return TextPayload{TextOf(text->text), ToPoint(text->origin), false};
+    return TextOf(*text);
+  if (const auto* node = std::get_if<DgnV7::TextNodePayload>(&stored))
+    return TextNodeOf(*node);
   if (const auto* cell = std::get_if<DgnV7::CellPayload>(&stored)) {
     if (element.type == T::kSharedCellDefinition)
       return SharedCellDefinitionOf(*cell);

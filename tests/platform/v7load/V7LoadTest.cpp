@@ -395,6 +395,36 @@ TEST_P(ExampleFileTest, TextsHoldTheirCharactersAndOrigin) {
   EXPECT_EQ(std::get<standin::TextPayload>(node.children[1]->payload).text, L"SECOND");
 }
 
+TEST_P(ExampleFileTest, TextsAndNodesHoldTheirSizeFontJustificationAndRotation) {
+  // The example text is 300 storage units wide, 360 high, font 1, left
+  // baseline, turned 45 degrees; the node's texts 15 degrees.
+  const double pi = std::acos(-1.0);
+  struct Expected {
+    const standin::TextPayload& text;
+    double width, height, degrees;
+  };
+  const ElementData& node = Named("text node");
+  ASSERT_EQ(node.children.size(), 2u);
+  const Expected cases[] = {
+      {std::get<standin::TextPayload>(Named("text").payload), 300, 360, 45},
+      {std::get<standin::TextPayload>(node.children[0]->payload), 300, 360, 15},
+      {std::get<standin::TextPayload>(node.payload), 50000 * 6.0 / 1000, 60000 * 6.0 / 1000, 15},
+  };
+  for (const Expected& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    EXPECT_NEAR(c.text.width, c.width, 0.01);
+    EXPECT_NEAR(c.text.height, c.height, 0.01);
+    EXPECT_EQ(c.text.font, 1u);
+    EXPECT_EQ(c.text.justification, 2u);
+    const DVec3d x = c.text.rotation.GetColumn(0);
+    EXPECT_NEAR(x.x, std::cos(c.degrees * pi / 180), 1e-6);
+    EXPECT_NEAR(x.y, std::sin(c.degrees * pi / 180), 1e-6);
+  }
+  EXPECT_EQ(std::get<standin::TextPayload>(node.payload).lineSpacing, 120);
+  EXPECT_TRUE(std::get<standin::TextPayload>(node.payload).origin.IsEqual(
+      DPoint3d{2000, 3000, Is3d() ? 5.0 : 0.0}, 0));
+}
+
 TEST_P(ExampleFileTest, CellsHaveNamePlacementAndChildren) {
   const ElementData& cell = Named("cell");
   const auto& payload = std::get<standin::CellPayload>(cell.payload);

@@ -1,0 +1,46 @@
+// The glyphs of texts: which font the platform draws with, and the outline
+// regions of a text's characters (layout in DgnPlatform/TextString.h).
+//
+// The font: the first font file found in the folders the font administrator
+// gave at the platform's last initialisation (standin::GetFontConfiguration:
+// the configuration path, then the resource-font paths, then the SHX-font
+// paths; each a list of folders separated by ";", "\" read as "/"); the files
+// of a folder are tried in name order and the first one FreeType can open is
+// the font, for every font number. When none opens, the platform draws with
+// its fallback font (TextFallbackFontPath: the font file installed with the
+// platform's build). Without either, texts have no glyphs.
+//
+// Glyph regions: one per character other than the space (U+0020), in the
+// string's order: the glyph's outline contours, curves flattened into line
+// strings, grouped by nesting into parity regions (an outer contour and the
+// contours directly inside it as holes; a contour inside a hole is an
+// outer contour again), one parity region or a union region of several. A
+// character whose glyph has no outline (a tab, a no-break space) draws the
+// font's missing-character glyph, and when that has none either, the box of
+// its character cell, so that every such character gives exactly one region.
+// Points are in storage units, placed by the text's origin, rotation, size
+// and justification. A text whose character height or width is zero or not
+// finite, or that has no font, has no glyph regions.
+//
+// Fonts and glyph outlines are loaded once per process and kept; the cache
+// is safe to use from several threads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DgnPlatform/TextString.h"
+#include "Geom/CurveVector.h"
+
+namespace standin {
+
+/// The path of the font file texts are drawn with; empty when there is none.
+DGNPLATFORM_EXPORT std::string TextFontPath();
+/// The font installed with the platform's build, drawn with when the font
+/// administrator's folders hold none.
+DGNPLATFORM_EXPORT std::string TextFallbackFontPath();
+/// The glyph regions of the text's characters (see the header).
+DGNPLATFORM_EXPORT std::vector<Bentley::CurveVectorPtr> TextGlyphRegions(
+    const Bentley::DgnPlatform::TextString& text);
+
+}  // namespace standin

@@ -1,0 +1,67 @@
+// One font file opened with FreeType, and the glyph outlines read from it.
+//
+// Outlines are in font units with the baseline at y = 0; quadratic and
+// cubic curve pieces are flattened into kCurveSteps straight steps each.
+// A glyph is read once and kept for the life of the font.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Geom/DPoint2d.h"
+
+namespace standin {
+namespace text {
+
+/// The outline of one glyph: closed contours (no repeated end point) and
+/// the glyph's advance width, in font units.
+struct GlyphOutline {
+  std::vector<std::vector<Bentley::DPoint2d>> contours;
+  double advance = 0;
+};
+
+class Font {
+ public:
+  /// Straight steps per curve piece of an outline.
+  static constexpr int kCurveSteps = 8;
+
+  /// The font in `path`, or null when FreeType cannot open it as a font
+  /// with outlines.
+  static std::shared_ptr<Font> Open(const std::string& path);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const std::string& Path() const { return m_path; }
+  /// Ascender (positive) and descender (negative or 0), font units.
+  double Ascender() const { return m_ascender; }
+  double Descender() const { return m_descender; }
+
+  /// The outline of the character's glyph; a character the font lacks gives
+  /// the missing-character glyph. Empty contours when the glyph has none.
+  GlyphOutline Glyph(char32_t character);
+  /// The outline of the missing-character glyph.
+  GlyphOutline MissingGlyph();
+
+ private:
+  Font() = default;
+  GlyphOutline ReadGlyph(unsigned glyphIndex);
+
+  std::string m_path;
+  double m_ascender = 0, m_descender = 0;
+  struct FreeTypeState;
+  std::unique_ptr<FreeTypeState> m_state;
+  std::mutex m_mutex;
+  std::unordered_map<char32_t, GlyphOutline> m_glyphs;
+};
+
+/// The font texts are drawn with now (see DgnPlatform/TextGlyphs.h), or
+/// null when there is none. Resolved again when the font configuration
+/// changes.
+std::shared_ptr<Font> CurrentFont();
+
+}  // namespace text
+}  // namespace standin
