@@ -262,6 +262,8 @@ void DGNCurve::SetSourceElements(const std::vector<ElementHandle> &elements) {
   sourceElements = elements;
 }
 
+void DGNCurve::ForgetCivilSchemaAnswer() { civilSchemaCache() = CivilSchemaCache(); }
+
 bool DGNCurve::ReadCivilSchemaAnswer() {
   DgnModel *model = sourceElements.front().GetDgnModelP();
   DgnFile *file = model ? model->GetDgnFileP() : nullptr;

@@ -130,6 +130,10 @@ public:
   void CollectSegmentProperties();
   /// Whether \p file holds one of the civil model schemas.
   static bool HasCivilSchemas(Bentley::DgnPlatform::DgnFile *file);
+  /// Forgets the civil-schema answer kept for the last file asked. A run
+  /// calls it when it starts: a file opened later may be made at the address
+  /// of one already closed, and must not inherit that file's answer.
+  static void ForgetCivilSchemaAnswer();
 
   bool IsMerged() const { return merged; }
   const DGNCurveMergeExtensionData::DGNCurveSegments &Segments() const {

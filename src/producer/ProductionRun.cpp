@@ -8,6 +8,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "geometry/DGNCurve.h"
 #include "model/DGNFile.h"
 #include "model/DGNRenderStyles.h"
 #include "model/DGNUniverse.h"
@@ -73,6 +74,7 @@ void DGNProducerImpl::BeginProcess(const IdSet &ids, const FilterOptions *filter
   MakeCurrent();
   DGNUtil::ClearReferenceChains();
   ClearInheritedSymbology();
+  DGNCurve::ForgetCivilSchemaAnswer();
   cellDefinitions.Clear();
   filterOptions = filter;
   eventManager = events;

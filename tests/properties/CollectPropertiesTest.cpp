@@ -160,4 +160,13 @@ TEST(SegmentProperties, AMergedCurveOfAFileThatIsNotCivilHasNone) {
   EXPECT_EQ(run.producer.universe->PropertyDatabase()->Size(), 0u);
 }
 
+TEST(SegmentProperties, ARunDoesNotReuseTheCivilAnswerOfAnEarlierRunsFile) {
+  // The second run's file is often made where the first one's stood; the
+  // answer must still be the second file's own.
+  { MergedRun civil(true); }
+  MergedRun plain(false);
+  ASSERT_NE(plain.curve, nullptr);
+  EXPECT_TRUE(plain.curve->Properties().IsEmpty());
+}
+
 } // namespace
