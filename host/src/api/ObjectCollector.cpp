@@ -1,8 +1,8 @@
 //===- ObjectCollector.cpp - Registry of produced objects -----------------===//
 //
-// Two maps: the current object of each id, and every owned object with the
-// sequence number of its first registration, so that Destroy() deletes in
-// registration order and each pointer exactly once.
+// The current object of each id, and every owned object in the order of its
+// first registration, so that Destroy() deletes in registration order and
+// each pointer exactly once.
 //
 //===----------------------------------------------------------------------===//
 
@@ -10,32 +10,30 @@
 
 #include "vesk/api/interfaces/IObject.h"
 
-#include <cstdint>
-#include <map>
 #include <unordered_map>
+#include <vector>
 
 namespace Vesk {
 
+// Objects are owned in the order they were first given: `owned` holds them
+// in that order (a disposed object leaves a null slot) and `ownedAt` finds an
+// object's slot. The keys of `byId` share their text with the objects' ids.
 struct ObjectCollector::Store {
   std::unordered_map<UTF8String, IObject *> byId;
-  std::unordered_map<IObject *, std::uint64_t> owned;
-  std::map<std::uint64_t, IObject *> ownedInOrder;
-  std::uint64_t nextSequence = 0;
+  std::unordered_map<const IObject *, std::size_t> ownedAt;
+  std::vector<IObject *> owned;
 
   void Own(IObject *object) {
-    if (owned.count(object))
-      return;
-    owned.emplace(object, nextSequence);
-    ownedInOrder.emplace(nextSequence, object);
-    ++nextSequence;
+    if (ownedAt.emplace(object, owned.size()).second)
+      owned.push_back(object);
   }
 
   void Release(IObject *object) {
-    auto found = owned.find(object);
-    if (found == owned.end())
+    auto found = ownedAt.find(object);
+    if (found == ownedAt.end())
       return;
-    ownedInOrder.erase(found->second);
-    owned.erase(found);
+    owned[found->second] = nullptr;
+    ownedAt.erase(found);
     delete object;
   }
 };
@@ -74,16 +72,16 @@ bool ObjectCollector::Dispose(const UTF8String &id) {
 void ObjectCollector::Destroy() {
   // Forget everything before deleting, so that a destructor that looks
   // into the registry finds nothing half-destroyed.
-  std::map<std::uint64_t, IObject *> doomed;
-  doomed.swap(store->ownedInOrder);
-  store->owned.clear();
+  std::vector<IObject *> doomed;
+  doomed.swap(store->owned);
+  store->ownedAt.clear();
   store->byId.clear();
-  for (auto &entry : doomed)
-    delete entry.second;
+  for (IObject *object : doomed)
+    delete object;
 }
 
 std::size_t ObjectCollector::Size() const { return store->byId.size(); }
 
-std::size_t ObjectCollector::OwnedCount() const { return store->owned.size(); }
+std::size_t ObjectCollector::OwnedCount() const { return store->ownedAt.size(); }
 
 } // namespace Vesk

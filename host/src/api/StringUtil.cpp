@@ -187,10 +187,43 @@ UTF8String StringUtil::FromDouble(double value, const char *format) {
   return FormatOne(format, value);
 }
 
+namespace {
+
+/// The SHA-1 implementation, fetched once: fetching it for every digest is
+/// most of a short digest's cost.
+const EVP_MD *Sha1() {
+  static EVP_MD *sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+  return sha1;
+}
+
+/// A digest context per thread, reused by every digest of the thread.
+class DigestContext {
+public:
+  DigestContext() : context(EVP_MD_CTX_new()) {}
+  ~DigestContext() { EVP_MD_CTX_free(context); }
+  DigestContext(const DigestContext &) = delete;
+  DigestContext &operator=(const DigestContext &) = delete;
+  EVP_MD_CTX *get() const { return context; }
+
+private:
+  EVP_MD_CTX *context;
+};
+
+bool DigestSha1(const UTF8String &text, unsigned char *digest, unsigned int &length) {
+  thread_local DigestContext context;
+  const EVP_MD *sha1 = Sha1();
+  EVP_MD_CTX *ctx = context.get();
+  return sha1 && ctx && EVP_DigestInit_ex2(ctx, sha1, nullptr) == 1 &&
+         EVP_DigestUpdate(ctx, text.c_str(), text.Length()) == 1 &&
+         EVP_DigestFinal_ex(ctx, digest, &length) == 1;
+}
+
+} // namespace
+
 UTF8String StringUtil::AStringToSHA1(const UTF8String &text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (EVP_Digest(text.c_str(), text.Length(), digest, &length, EVP_sha1(), nullptr) != 1)
+  if (!DigestSha1(text, digest, length))
     throw std::runtime_error("StringUtil::AStringToSHA1: the SHA-1 digest failed");
   static const char kHex[] = "0123456789abcdef";
   std::string hex;

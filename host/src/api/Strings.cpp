@@ -41,16 +41,6 @@ std::u16string PairSurrogates(const std::u16string &utf16) {
   return valid;
 }
 
-/// \p utf32 with every surrogate and every value above U+10FFFF replaced
-/// by U+FFFD.
-std::u32string ValidCodePoints(const std::u32string &utf32) {
-  std::u32string valid(utf32);
-  for (char32_t &point : valid)
-    if (point > 0x10FFFF || IsHighSurrogate(point) || IsLowSurrogate(point))
-      point = kReplacement;
-  return valid;
-}
-
 std::string ValidUTF8(const std::string &utf8) {
   if (utf8::is_valid(utf8.begin(), utf8.end()))
     return utf8;
@@ -60,25 +50,16 @@ std::string ValidUTF8(const std::string &utf8) {
   return valid;
 }
 
-std::u32string UTF8ToUTF32(const std::string &utf8) {
-  std::string valid = ValidUTF8(utf8);
-  std::u32string utf32;
-  utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(utf32));
-  return utf32;
-}
-
-std::string UTF32ToUTF8(const std::u32string &utf32) {
-  std::u32string valid = ValidCodePoints(utf32);
-  std::string utf8;
-  utf8::utf32to8(valid.begin(), valid.end(), std::back_inserter(utf8));
-  return utf8;
-}
-
 } // namespace
 
 std::u16string UTF8ToUTF16(const std::string &utf8) {
-  std::string valid = ValidUTF8(utf8);
   std::u16string utf16;
+  utf16.reserve(utf8.size());
+  if (utf8::is_valid(utf8.begin(), utf8.end())) {
+    utf8::unchecked::utf8to16(utf8.begin(), utf8.end(), std::back_inserter(utf16));
+    return utf16;
+  }
+  const std::string valid = ValidUTF8(utf8);
   utf8::utf8to16(valid.begin(), valid.end(), std::back_inserter(utf16));
   return utf16;
 }
@@ -86,6 +67,7 @@ std::u16string UTF8ToUTF16(const std::string &utf8) {
 std::string UTF16ToUTF8(const std::u16string &utf16) {
   std::u16string valid = PairSurrogates(utf16);
   std::string utf8;
+  utf8.reserve(valid.size());
   utf8::utf16to8(valid.begin(), valid.end(), std::back_inserter(utf8));
   return utf8;
 }
@@ -94,18 +76,43 @@ std::u16string WideToUTF16(const std::wstring &wide) {
   if constexpr (sizeof(wchar_t) == sizeof(char16_t)) {
     return PairSurrogates(std::u16string(wide.begin(), wide.end()));
   } else {
-    std::u32string utf32(wide.begin(), wide.end());
-    return UTF8ToUTF16(UTF32ToUTF8(utf32));
+    // Each code point straight to its UTF-16 units.
+    std::u16string utf16;
+    utf16.reserve(wide.size());
+    for (wchar_t unit : wide) {
+      char32_t point = static_cast<char32_t>(unit);
+      if (point > 0x10FFFF || IsHighSurrogate(point) || IsLowSurrogate(point))
+        point = kReplacement;
+      if (point < 0x10000) {
+        utf16 += static_cast<char16_t>(point);
+      } else {
+        point -= 0x10000;
+        utf16 += static_cast<char16_t>(0xD800 + (point >> 10));
+        utf16 += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
+      }
+    }
+    return utf16;
   }
 }
 
 std::wstring UTF16ToWide(const std::u16string &utf16) {
+  const std::u16string valid = PairSurrogates(utf16);
   if constexpr (sizeof(wchar_t) == sizeof(char16_t)) {
-    std::u16string valid = PairSurrogates(utf16);
     return std::wstring(valid.begin(), valid.end());
   } else {
-    std::u32string utf32 = UTF8ToUTF32(UTF16ToUTF8(utf16));
-    return std::wstring(utf32.begin(), utf32.end());
+    // Surrogate pairs, all paired now, to their code points.
+    std::wstring wide;
+    wide.reserve(valid.size());
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+      const char32_t unit = valid[i];
+      if (IsHighSurrogate(unit)) {
+        const char32_t low = valid[++i];
+        wide += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+      } else {
+        wide += static_cast<wchar_t>(unit);
+      }
+    }
+    return wide;
   }
 }
 
@@ -113,40 +120,75 @@ std::string WideToUTF8(const std::wstring &wide) { return UTF16ToUTF8(WideToUTF1
 
 std::wstring UTF8ToWide(const std::string &utf8) { return UTF16ToWide(UTF8ToUTF16(utf8)); }
 
-UTF8String::UTF8String(const char *textValue) : text(textValue ? textValue : "") {}
+const std::string &UTF8String::Empty() {
+  static const std::string empty;
+  return empty;
+}
+
+std::string &UTF8String::Own() {
+  if (!text)
+    text = std::make_shared<std::string>();
+  else if (text.use_count() != 1)
+    text = std::make_shared<std::string>(*text);
+  return *text;
+}
+
+UTF8String::UTF8String(const char *textValue)
+    : text(textValue && *textValue ? Share(std::string(textValue)) : nullptr) {}
 
 UTF8String::UTF8String(const char *textValue, std::size_t length)
-    : text(textValue ? std::string(textValue, length) : std::string()) {}
+    : text(textValue && length != 0 ? Share(std::string(textValue, length)) : nullptr) {}
 
-UTF8String::UTF8String(const UTF16String &utf16) : text(UTF16ToUTF8(utf16.Str())) {}
+UTF8String::UTF8String(const UTF16String &utf16)
+    : text(Share(UTF16ToUTF8(utf16.Str()))) {}
 
 UTF16String UTF8String::ToUTF16() const { return UTF16String(*this); }
 
+const std::u16string &UTF16String::Empty() {
+  static const std::u16string empty;
+  return empty;
+}
+
+std::u16string &UTF16String::Own() {
+  if (!text)
+    text = std::make_shared<std::u16string>();
+  else if (text.use_count() != 1)
+    text = std::make_shared<std::u16string>(*text);
+  return *text;
+}
+
 UTF16String::UTF16String(const char *utf8)
-    : text(utf8 ? UTF8ToUTF16(utf8) : std::u16string()) {}
+    : text(utf8 && *utf8 ? Share(UTF8ToUTF16(utf8)) : nullptr) {}
 
 UTF16String::UTF16String(const char16_t *textValue)
-    : text(textValue ? textValue : u"") {}
+    : text(textValue && *textValue ? Share(std::u16string(textValue)) : nullptr) {}
 
 UTF16String::UTF16String(const wchar_t *wide)
-    : text(wide ? WideToUTF16(wide) : std::u16string()) {}
+    : text(wide && *wide ? Share(WideToUTF16(wide)) : nullptr) {}
 
-UTF16String::UTF16String(const std::wstring &wide) : text(WideToUTF16(wide)) {}
+UTF16String::UTF16String(const std::wstring &wide) : text(Share(WideToUTF16(wide))) {}
 
-UTF16String::UTF16String(const UTF8String &utf8) : text(UTF8ToUTF16(utf8.Str())) {}
+UTF16String::UTF16String(const UTF8String &utf8) : text(Share(UTF8ToUTF16(utf8.Str()))) {}
 
 UTF8String UTF16String::ToUTF8() const { return UTF8String(*this); }
 
-std::wstring UTF16String::ToWide() const { return UTF16ToWide(text); }
+std::wstring UTF16String::ToWide() const { return UTF16ToWide(Str()); }
 
 UTF16String &UTF16String::LTrim(char16_t character) {
-  text.erase(0, text.find_first_not_of(character));
+  const std::size_t first = Str().find_first_not_of(character);
+  if (first == npos)
+    Clear();
+  else if (first != 0)
+    Own().erase(0, first);
   return *this;
 }
 
 UTF16String &UTF16String::RTrim(char16_t character) {
-  std::size_t last = text.find_last_not_of(character);
-  text.erase(last == npos ? 0 : last + 1);
+  const std::size_t last = Str().find_last_not_of(character);
+  if (last == npos)
+    Clear();
+  else if (last + 1 != Length())
+    Own().erase(last + 1);
   return *this;
 }
 

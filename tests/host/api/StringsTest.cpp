@@ -89,3 +89,29 @@ TEST(StringsTest, ConcatenationAndComparison) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StringsTest, CopiesShareTheirTextUntilOneIsChanged) {
+  const UTF8String id("0123456789abcdef0123456789abcdef01234567");
+  UTF8String copy = id;
+  EXPECT_EQ(copy.Str().data(), id.Str().data()) << "one text, two holders";
+  copy += "_1";
+  EXPECT_EQ(id, "0123456789abcdef0123456789abcdef01234567");
+  EXPECT_EQ(copy, "0123456789abcdef0123456789abcdef01234567_1");
+
+  UTF16String label(u"Line String");
+  UTF16String trimmed = label;
+  trimmed.RTrim(u'g');
+  EXPECT_EQ(label.Str(), u"Line String");
+  EXPECT_EQ(trimmed.Str(), u"Line Strin");
+  EXPECT_TRUE(UTF16String(u"xx").LTrim(u'x').IsEmpty());
+
+  UTF8String cleared = id;
+  cleared.Clear();
+  EXPECT_TRUE(cleared.IsEmpty());
+  EXPECT_EQ(cleared, UTF8String(""));
+  EXPECT_EQ(id.Length(), 40u);
+}
+
+} // namespace

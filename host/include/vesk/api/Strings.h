@@ -1,7 +1,13 @@
 //===- vesk/api/Strings.h - UTF-8 and UTF-16 strings ----------------------===//
 //
 // UTF8String carries ids, keys, type ids and messages; UTF16String carries
-// display names and paths. Both are thin values over the standard strings.
+// display names and paths. Both are values over the standard strings whose
+// copies share one text: copying a string (an object's id into a registry
+// key, a child id, a layer's member list) costs a reference count, not a
+// copy of the text, so an id is stored once however many holders it has.
+// Changing a string whose text is shared gives it a text of its own first
+// (copy on write). The empty string holds no text. Copies may be read from
+// several threads at once; one string object is changed by one thread.
 //
 // Conversion between the two encodings (and to and from wchar_t text, which
 // is UTF-16 on Windows and UTF-32 elsewhere) never fails: every invalid
@@ -21,7 +27,9 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace Vesk {
 
@@ -35,38 +43,39 @@ public:
   UTF8String() = default;
   UTF8String(const char *text);
   UTF8String(const char *text, std::size_t length);
-  UTF8String(const std::string &textValue) : text(textValue) {}
-  UTF8String(std::string &&textValue) : text(std::move(textValue)) {}
+  UTF8String(const std::string &textValue) : text(Share(std::string(textValue))) {}
+  UTF8String(std::string &&textValue) : text(Share(std::move(textValue))) {}
   /// Converts UTF-16 to UTF-8.
   explicit UTF8String(const UTF16String &text);
 
   /// The converted text.
   UTF16String ToUTF16() const;
 
-  const std::string &Str() const { return text; }
-  const char *c_str() const { return text.c_str(); }
-  std::size_t Length() const { return text.size(); }
-  bool IsEmpty() const { return text.empty(); }
-  void Clear() { text.clear(); }
+  const std::string &Str() const { return text ? *text : Empty(); }
+  const char *c_str() const { return Str().c_str(); }
+  std::size_t Length() const { return text ? text->size() : 0; }
+  bool IsEmpty() const { return !text || text->empty(); }
+  void Clear() { text.reset(); }
 
   /// Position of the first \p needle at or after \p from, or npos.
   std::size_t Find(const UTF8String &needle, std::size_t from = 0) const {
-    return text.find(needle.text, from);
+    return Str().find(needle.Str(), from);
   }
   /// <0, 0, >0 as this text sorts before, equal to or after \p other
   /// (byte order, which for UTF-8 is code point order).
-  int Compare(const UTF8String &other) const { return text.compare(other.text); }
+  int Compare(const UTF8String &other) const { return Str().compare(other.Str()); }
 
   UTF8String &operator+=(const UTF8String &more) {
-    text += more.text;
+    if (!more.IsEmpty())
+      Own() += more.Str();
     return *this;
   }
   UTF8String &operator+=(const char *more) {
-    text += more;
+    Own() += more;
     return *this;
   }
   UTF8String &operator+=(char more) {
-    text += more;
+    Own() += more;
     return *this;
   }
 
@@ -81,22 +90,31 @@ public:
   friend UTF8String operator+(const char *left, const UTF8String &right) {
     return UTF8String(left) + right;
   }
-  friend bool operator==(const UTF8String &a, const UTF8String &b) { return a.text == b.text; }
-  friend bool operator!=(const UTF8String &a, const UTF8String &b) { return a.text != b.text; }
-  friend bool operator<(const UTF8String &a, const UTF8String &b) { return a.text < b.text; }
-  friend bool operator>(const UTF8String &a, const UTF8String &b) { return a.text > b.text; }
-  friend bool operator<=(const UTF8String &a, const UTF8String &b) { return a.text <= b.text; }
-  friend bool operator>=(const UTF8String &a, const UTF8String &b) { return a.text >= b.text; }
-  friend bool operator==(const UTF8String &a, const char *b) { return a.text == b; }
-  friend bool operator!=(const UTF8String &a, const char *b) { return a.text != b; }
-  friend bool operator==(const char *a, const UTF8String &b) { return b.text == a; }
-  friend bool operator!=(const char *a, const UTF8String &b) { return b.text != a; }
+  friend bool operator==(const UTF8String &a, const UTF8String &b) {
+    return a.text == b.text || a.Str() == b.Str();
+  }
+  friend bool operator!=(const UTF8String &a, const UTF8String &b) { return !(a == b); }
+  friend bool operator<(const UTF8String &a, const UTF8String &b) { return a.Str() < b.Str(); }
+  friend bool operator>(const UTF8String &a, const UTF8String &b) { return a.Str() > b.Str(); }
+  friend bool operator<=(const UTF8String &a, const UTF8String &b) { return a.Str() <= b.Str(); }
+  friend bool operator>=(const UTF8String &a, const UTF8String &b) { return a.Str() >= b.Str(); }
+  friend bool operator==(const UTF8String &a, const char *b) { return a.Str() == b; }
+  friend bool operator!=(const UTF8String &a, const char *b) { return a.Str() != b; }
+  friend bool operator==(const char *a, const UTF8String &b) { return b.Str() == a; }
+  friend bool operator!=(const char *a, const UTF8String &b) { return b.Str() != a; }
 
 private:
-  std::string text;
+  static const std::string &Empty();
+  static std::shared_ptr<std::string> Share(std::string &&value) {
+    return value.empty() ? nullptr : std::make_shared<std::string>(std::move(value));
+  }
+  /// The text, made this string's own; never shared afterwards until copied.
+  std::string &Own();
+
+  /// Shared by the copies of this string; never changed while shared.
+  std::shared_ptr<std::string> text;
 };
 
-/// A UTF-16 encoded string.
 class VESK_API_EXPORT UTF16String {
 public:
   static constexpr std::size_t npos = std::u16string::npos;
@@ -107,8 +125,8 @@ public:
   UTF16String(const char16_t *text);
   /// Reads wchar_t text (UTF-16 or UTF-32, as wchar_t is wide).
   UTF16String(const wchar_t *text);
-  UTF16String(const std::u16string &textValue) : text(textValue) {}
-  UTF16String(std::u16string &&textValue) : text(std::move(textValue)) {}
+  UTF16String(const std::u16string &textValue) : text(Share(std::u16string(textValue))) {}
+  UTF16String(std::u16string &&textValue) : text(Share(std::move(textValue))) {}
   explicit UTF16String(const std::wstring &text);
   /// Converts UTF-8 to UTF-16.
   explicit UTF16String(const UTF8String &text);
@@ -118,20 +136,20 @@ public:
   /// The text as wchar_t text (UTF-16 or UTF-32, as wchar_t is wide).
   std::wstring ToWide() const;
 
-  const std::u16string &Str() const { return text; }
-  const char16_t *c_str() const { return text.c_str(); }
+  const std::u16string &Str() const { return text ? *text : Empty(); }
+  const char16_t *c_str() const { return Str().c_str(); }
   /// Number of UTF-16 code units.
-  std::size_t Length() const { return text.size(); }
-  bool IsEmpty() const { return text.empty(); }
-  void Clear() { text.clear(); }
+  std::size_t Length() const { return text ? text->size() : 0; }
+  bool IsEmpty() const { return !text || text->empty(); }
+  void Clear() { text.reset(); }
 
   /// Position of the first \p needle at or after \p from, or npos.
   std::size_t Find(const UTF16String &needle, std::size_t from = 0) const {
-    return text.find(needle.text, from);
+    return Str().find(needle.Str(), from);
   }
   /// <0, 0, >0 as this text sorts before, equal to or after \p other
   /// (code unit order).
-  int Compare(const UTF16String &other) const { return text.compare(other.text); }
+  int Compare(const UTF16String &other) const { return Str().compare(other.Str()); }
 
   /// Removes every leading \p character; returns this string.
   UTF16String &LTrim(char16_t character);
@@ -139,11 +157,12 @@ public:
   UTF16String &RTrim(char16_t character);
 
   UTF16String &operator+=(const UTF16String &more) {
-    text += more.text;
+    if (!more.IsEmpty())
+      Own() += more.Str();
     return *this;
   }
   UTF16String &operator+=(char16_t more) {
-    text += more;
+    Own() += more;
     return *this;
   }
 
@@ -151,18 +170,27 @@ public:
     left += right;
     return left;
   }
-  friend bool operator==(const UTF16String &a, const UTF16String &b) { return a.text == b.text; }
-  friend bool operator!=(const UTF16String &a, const UTF16String &b) { return a.text != b.text; }
-  friend bool operator<(const UTF16String &a, const UTF16String &b) { return a.text < b.text; }
-  friend bool operator>(const UTF16String &a, const UTF16String &b) { return a.text > b.text; }
-  friend bool operator<=(const UTF16String &a, const UTF16String &b) { return a.text <= b.text; }
-  friend bool operator>=(const UTF16String &a, const UTF16String &b) { return a.text >= b.text; }
+  friend bool operator==(const UTF16String &a, const UTF16String &b) {
+    return a.text == b.text || a.Str() == b.Str();
+  }
+  friend bool operator!=(const UTF16String &a, const UTF16String &b) { return !(a == b); }
+  friend bool operator<(const UTF16String &a, const UTF16String &b) { return a.Str() < b.Str(); }
+  friend bool operator>(const UTF16String &a, const UTF16String &b) { return a.Str() > b.Str(); }
+  friend bool operator<=(const UTF16String &a, const UTF16String &b) { return a.Str() <= b.Str(); }
+  friend bool operator>=(const UTF16String &a, const UTF16String &b) { return a.Str() >= b.Str(); }
 
 private:
-  std::u16string text;
+  static const std::u16string &Empty();
+  static std::shared_ptr<std::u16string> Share(std::u16string &&value) {
+    return value.empty() ? nullptr : std::make_shared<std::u16string>(std::move(value));
+  }
+  /// The text, made this string's own; never shared afterwards until copied.
+  std::u16string &Own();
+
+  /// Shared by the copies of this string; never changed while shared.
+  std::shared_ptr<std::u16string> text;
 };
 
-/// Converts UTF-8 to UTF-16; invalid sequences become U+FFFD.
 VESK_API_EXPORT std::u16string UTF8ToUTF16(const std::string &utf8);
 /// Converts UTF-16 to UTF-8; lone surrogates become U+FFFD.
 VESK_API_EXPORT std::string UTF16ToUTF8(const std::u16string &utf16);
