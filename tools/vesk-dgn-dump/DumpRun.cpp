@@ -2,6 +2,8 @@
 
 #include "DumpRun.h"
 
+#include "StreamedDocument.h"
+
 #include "producer/DGNProducer.h"
 #include "producer/DGNProducerOptions.h"
 
@@ -63,42 +65,127 @@ static Json consoleLines() {
   return lines;
 }
 
-TestkitJson RunDump(const DumpArguments &arguments, bool &failed) {
-  failed = false;
-  std::unique_ptr<DGNProducerOptions> options = makeOptions(arguments);
-  RecordingEventManager events;
-  DGNProducer producer(UTF16String(arguments.file.c_str()), options.get());
+static WalkOptions walkOptions() {
+  WalkOptions options;
+  options.extensionDataTypeIds = {
+      ExtensionDataTypeIdDefinition::DGNModelInfoTypeId(),
+      ExtensionDataTypeIdDefinition::DGNComponentOrInstanceInfoTypeId(),
+      ExtensionDataTypeIdDefinition::DGNIsActiveModelTypeId(),
+      ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(),
+      ExtensionDataTypeIdDefinition::DGNCurveDITypeId(),
+      // The ids the producer answers besides the host library's own.
+      "9E5358D0-F419-4224-8385-D5F9A9C56134", // free orbit
+      "59CBC725-5491-48EF-ADDF-F2011189D6D1", // first marker
+      "59CBC725-5491-48EF-ADDF-F2011189D6D2"}; // second marker
+  return options;
+}
 
-  Json document = Json::object();
-  document["query"] = DescribeQuery(producer.QueryFile());
-  Json walked{{"root", nullptr}, {"objects", Json::array()}};
-  try {
-    producer.BeginProcess(requestedIds(arguments),
-                          arguments.filter ? &*arguments.filter : nullptr,
-                          arguments.noEvents ? nullptr : &events);
-    WalkOptions walkOptions;
-    walkOptions.extensionDataTypeIds = {
-        ExtensionDataTypeIdDefinition::DGNModelInfoTypeId(),
-        ExtensionDataTypeIdDefinition::DGNComponentOrInstanceInfoTypeId(),
-        ExtensionDataTypeIdDefinition::DGNIsActiveModelTypeId(),
-        ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(),
-        ExtensionDataTypeIdDefinition::DGNCurveDITypeId(),
-        // The ids the producer answers besides the host library's own.
-        "9E5358D0-F419-4224-8385-D5F9A9C56134", // free orbit
-        "59CBC725-5491-48EF-ADDF-F2011189D6D1", // first marker
-        "59CBC725-5491-48EF-ADDF-F2011189D6D2"}; // second marker
-    walked = ObjectWalker(producer, walkOptions).Walk();
-  } catch (const std::exception &exception) {
-    failed = true;
-    document["error"] = DescribeException(exception);
+namespace {
+
+/// One producer run: the file query, BeginProcess and, when it did not
+/// throw, the root id. EndProcess runs when the run ends.
+class ProducerRun {
+public:
+  explicit ProducerRun(const DumpArguments &arguments)
+      : options(makeOptions(arguments)),
+        producer(UTF16String(arguments.file.c_str()), options.get()),
+        query(DescribeQuery(producer.QueryFile())) {
+    try {
+      producer.BeginProcess(requestedIds(arguments),
+                            arguments.filter ? &*arguments.filter : nullptr,
+                            arguments.noEvents ? nullptr : &events);
+      root = producer.RootObjectId().Id().Str();
+    } catch (const std::exception &exception) {
+      error = DescribeException(exception);
+    }
   }
-  document["root"] = walked["root"];
-  document["universe"] = DescribeUniverse(producer.LoadUniverse());
-  document["objects"] = walked["objects"];
-  document["events"] = events.ToJson();
+  ~ProducerRun() { producer.EndProcess(); }
+  ProducerRun(const ProducerRun &) = delete;
+  ProducerRun &operator=(const ProducerRun &) = delete;
+
+  bool Failed() const { return !error.is_null(); }
+  /// The universe, described now.
+  Json Universe() { return DescribeUniverse(producer.LoadUniverse()); }
+  /// Walks every object, handing each entry to \p onEntry; nothing when
+  /// the run failed.
+  void VisitObjects(const ObjectWalker::EntryHandler &onEntry) {
+    if (!Failed())
+      ObjectWalker(producer, walkOptions()).Visit(onEntry);
+  }
+
+  std::unique_ptr<DGNProducerOptions> options;
+  RecordingEventManager events;
+  DGNProducer producer;
+  Json query;
+  Json root;
+  Json error;
+};
+
+/// What FailureLine reads of a run's document.
+Json failureOf(ProducerRun &run) {
+  Json failure = Json::object();
+  failure["error"] = run.error;
+  failure["console"] = consoleLines();
+  return failure;
+}
+
+int writeDocument(ProducerRun &run, std::ostream &out) {
+  StreamedDocument document(out);
+  document.Member("query", run.query);
+  if (run.Failed())
+    document.Member("error", run.error);
+  document.Member("root", run.root);
+  document.Member("universe", run.Universe());
+  document.BeginArray("objects");
+  run.VisitObjects([&](Json &&entry) { document.Element(entry); });
+  document.EndArray();
+  document.Member("events", run.events.ToJson());
+  document.Member("console", consoleLines());
+  document.End();
+  return run.Failed() ? 1 : 0;
+}
+
+int writeSummary(ProducerRun &run, std::ostream &out) {
+  Json summary = Json::object();
+  summary["query"] = run.query;
+  summary["root"] = run.root;
+  Json kinds = Json::object();
+  if (!run.Failed())
+    for (const auto &[kind, count] : ObjectWalker(run.producer).CountKinds())
+      kinds[kind] = count;
+  summary["objects"] = std::move(kinds);
+  summary["events"] = run.events.Records().size();
+  if (run.Failed())
+    summary["error"] = run.error;
+  // Texts read from a file may hold bytes that are not UTF-8.
+  out << summary.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  return run.Failed() ? 1 : 0;
+}
+
+} // namespace
+
+TestkitJson RunDump(const DumpArguments &arguments, bool &failed) {
+  ProducerRun run(arguments);
+  failed = run.Failed();
+  Json document = Json::object();
+  document["query"] = run.query;
+  if (failed)
+    document["error"] = run.error;
+  document["root"] = run.root;
+  document["universe"] = run.Universe();
+  Json objects = Json::array();
+  run.VisitObjects([&](Json &&entry) { objects.push_back(std::move(entry)); });
+  document["objects"] = std::move(objects);
+  document["events"] = run.events.ToJson();
   document["console"] = consoleLines();
-  producer.EndProcess();
   return document;
+}
+
+int WriteDump(const DumpArguments &arguments, std::ostream &out, std::ostream &err) {
+  ProducerRun run(arguments);
+  if (run.Failed())
+    err << FailureLine(failureOf(run), arguments.file) << "\n";
+  return arguments.summary ? writeSummary(run, out) : writeDocument(run, out);
 }
 
 /// What a file exception's code says, in words.
@@ -132,20 +219,6 @@ std::string FailureLine(const TestkitJson &document, const std::string &path) {
     why = fileErrorWords(code) + " (file error " + std::to_string(code) + ")";
   }
   return "vesk-dgn-dump: " + path + ": " + why;
-}
-
-TestkitJson Summarize(const TestkitJson &document) {
-  Json summary = Json::object();
-  summary["query"] = document["query"];
-  summary["root"] = document["root"];
-  Json kinds = Json::object();
-  for (const auto &[kind, count] : ObjectWalker::KindCounts(document))
-    kinds[kind] = count;
-  summary["objects"] = std::move(kinds);
-  summary["events"] = document["events"].size();
-  if (document.contains("error"))
-    summary["error"] = document["error"];
-  return summary;
 }
 
 } // namespace dump

@@ -6,15 +6,25 @@
 
 #include "vesk/testkit/TestkitJson.h"
 
+#include <ostream>
 #include <string>
 
 namespace Vesk {
 namespace dump {
 
 /// Runs the producer on the file as the arguments ask and describes what the
-/// host received. \p failed is set when the producer threw; the document then
-/// holds "error" with everything gathered until then.
+/// host received, as one document in memory. \p failed is set when the
+/// producer threw; the document then holds "error" with everything gathered
+/// until then.
 TestkitJson RunDump(const DumpArguments &arguments, bool &failed);
+
+/// The same run as vesk-dgn-dump makes it: writes the document to \p out,
+/// each object as the walk reaches it, so that memory does not grow with the
+/// file beyond the producer's own; with --summary, the number of objects of
+/// each kind, counted without describing any. When the producer threw, also
+/// writes the FailureLine to \p err. Answers the exit status: 0, or 1 when
+/// the producer threw.
+int WriteDump(const DumpArguments &arguments, std::ostream &out, std::ostream &err);
 
 /// The one line vesk-dgn-dump writes on standard error when the producer
 /// threw, "vesk-dgn-dump: <path>: <why>": the why is what the platform's
@@ -22,10 +32,6 @@ TestkitJson RunDump(const DumpArguments &arguments, bool &failed);
 /// file") when it wrote one, else the document's error in words ("no such
 /// file (file error 1)").
 std::string FailureLine(const TestkitJson &document, const std::string &path);
-
-/// The --summary form of a full document: objects per kind and the number
-/// of events.
-TestkitJson Summarize(const TestkitJson &document);
 
 } // namespace dump
 } // namespace Vesk

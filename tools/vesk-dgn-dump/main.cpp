@@ -2,8 +2,9 @@
 //
 // Constructs the DGN producer on a file as a host does, runs it and prints
 // one JSON document: the file query, the root id, the universe, every object
-// reached from the root through the host interfaces, the events the host
-// received and the platform's console lines. When the producer throws it
+// reached from the root through the host interfaces (each printed as the
+// walk reaches it), the events the host received and the platform's console
+// lines. When the producer throws it
 // also writes one line on standard error that names the file and says why.
 //
 //===----------------------------------------------------------------------===//
@@ -26,14 +27,5 @@ int main(int argc, char **argv) {
     std::cout << DumpUsage();
     return 0;
   }
-  bool failed = false;
-  Vesk::TestkitJson document = RunDump(arguments, failed);
-  if (failed)
-    std::cerr << FailureLine(document, arguments.file) << "\n";
-  if (arguments.summary)
-    document = Summarize(document);
-  // Texts read from a file may hold bytes that are not UTF-8.
-  std::cout << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-            << "\n";
-  return failed ? 1 : 0;
+  return WriteDump(arguments, std::cout, std::cerr);
 }

@@ -10,6 +10,7 @@
 #include "vesk/testkit/ObjectWalker.h"
 
 #include "JsonValues.h"
+#include "NamedIds.h"
 #include "vesk/api/Polygon.h"
 #include "vesk/api/Property.h"
 #include "vesk/api/PropertyDatabase.h"
@@ -50,103 +51,14 @@ namespace Vesk {
 namespace {
 
 using namespace JsonValues;
+using testkit::ChildCursor;
 
-// The ids an entry names, in the order the walker will follow them.
-class Reached {
-public:
-  explicit Reached(std::vector<UTF8String> &reachedIds) : ids(reachedIds) {}
-
-  void Add(const UTF8String &id) { ids.push_back(id); }
-  void Add(const IdSet &set) {
-    for (const UTF8String &id : set)
-      ids.push_back(id);
-  }
-  // Adds and describes \p set in one step.
-  Json Ids(const IdSet &set) {
-    Add(set);
-    return Value(set);
-  }
-
-private:
-  std::vector<UTF8String> &ids;
-};
-
-const char *KindOf(const IObject &object) {
-  if (dynamic_cast<const IFile *>(&object))
-    return "File";
-  if (dynamic_cast<const IAssembly *>(&object))
-    return "Assembly";
-  if (dynamic_cast<const IPart *>(&object))
-    return "Part";
-  if (dynamic_cast<const IInstance *>(&object))
-    return "Instance";
-  if (dynamic_cast<const ILayer *>(&object))
-    return "Layer";
-  if (dynamic_cast<const IView *>(&object))
-    return "View";
-  if (dynamic_cast<const ICamera *>(&object))
-    return "Camera";
-  if (dynamic_cast<const IRenderStyle *>(&object))
-    return "RenderStyle";
-  if (dynamic_cast<const ICurve *>(&object))
-    return "Curve";
-  if (dynamic_cast<const IPoint *>(&object))
-    return "Point";
-  if (dynamic_cast<const IPointCloud *>(&object))
-    return "PointCloud";
-  if (dynamic_cast<const IPolygonMesh *>(&object))
-    return "PolygonMesh";
-  if (dynamic_cast<const IGeometricSet *>(&object))
-    return "GeometricSet";
-  if (dynamic_cast<const IBrep *>(&object))
-    return "Brep";
-  if (dynamic_cast<const IAnnotationCallout *>(&object))
-    return "AnnotationCallout";
-  if (dynamic_cast<const IAnnotationCalloutElement *>(&object))
-    return "AnnotationCalloutElement";
-  return "Object";
-}
-
-// The ids of children 0 .. count - 1 that \p child answers.
-template <typename ChildAt> Json Children(std::size_t count, ChildAt child, Reached &reached) {
+Json ChildrenOf(const IObject &object) {
   Json out = Json::array();
-  for (std::size_t i = 0; i < count; ++i) {
-    const UTF8String id = child(i).Id();
-    reached.Add(id);
-    out.push_back(id.Str());
-  }
+  const ChildCursor children(object);
+  for (std::size_t i = 0; i < children.Count(); ++i)
+    out.push_back(children.IdAt(i).Str());
   return out;
-}
-
-Json ChildrenOf(const IObject &object, Reached &reached) {
-  if (const auto *file = dynamic_cast<const IFile *>(&object))
-    return Children(
-        file->NumberOfChildren(), [&](std::size_t i) { return file->Child(i); }, reached);
-  if (const auto *assembly = dynamic_cast<const IAssembly *>(&object))
-    return Children(
-        assembly->NumberOfChildren(), [&](std::size_t i) { return assembly->Child(i); }, reached);
-  if (const auto *part = dynamic_cast<const IPart *>(&object))
-    return Children(
-        part->NumberOfChildren(), [&](std::size_t i) { return part->Child(i); }, reached);
-  if (const auto *set = dynamic_cast<const IGeometricSet *>(&object))
-    return Children(
-        set->NumberOfChildren(), [&](std::size_t i) { return set->Child(i); }, reached);
-  if (const auto *callout = dynamic_cast<const IAnnotationCallout *>(&object))
-    return Children(
-        callout->NumberOfChildren(), [&](std::size_t i) { return callout->Child(i); }, reached);
-  if (const auto *element = dynamic_cast<const IAnnotationCalloutElement *>(&object))
-    return Children(
-        element->NumberOfChildren(), [&](std::size_t i) { return element->Child(i); }, reached);
-  if (const auto *instance = dynamic_cast<const IInstance *>(&object)) {
-    Json out = Json::array();
-    const InstanceChildId child = instance->InstanceChild();
-    if (!child.IsEmpty()) {
-      reached.Add(child.Id());
-      out.push_back(child.Id().Str());
-    }
-    return out;
-  }
-  return Json::array();
 }
 
 // --- Properties -------------------------------------------------------------
@@ -266,22 +178,22 @@ void DescribeUnits(const IUnit &unit, Json &entry) {
   entry["units"] = std::move(units);
 }
 
-void DescribeAttributeSets(const IAttributeSets &sets, Json &entry, Reached &reached) {
+void DescribeAttributeSets(const IAttributeSets &sets, Json &entry) {
   Json out = Json::object();
-  out["styles"] = reached.Ids(sets.StyleSet());
-  out["textures"] = reached.Ids(sets.TextureSet());
-  out["layers"] = reached.Ids(sets.LayerSet());
-  out["groups"] = reached.Ids(sets.GroupSet());
-  out["lods"] = reached.Ids(sets.LODSet());
-  out["animations"] = reached.Ids(sets.AnimationSet());
-  out["cameras"] = reached.Ids(sets.CameraSet());
-  out["views"] = reached.Ids(sets.ViewSet());
-  out["materials"] = reached.Ids(sets.MaterialSet());
-  out["lights"] = reached.Ids(sets.LightSet());
+  out["styles"] = Value(sets.StyleSet());
+  out["textures"] = Value(sets.TextureSet());
+  out["layers"] = Value(sets.LayerSet());
+  out["groups"] = Value(sets.GroupSet());
+  out["lods"] = Value(sets.LODSet());
+  out["animations"] = Value(sets.AnimationSet());
+  out["cameras"] = Value(sets.CameraSet());
+  out["views"] = Value(sets.ViewSet());
+  out["materials"] = Value(sets.MaterialSet());
+  out["lights"] = Value(sets.LightSet());
   entry["attributeSets"] = std::move(out);
 }
 
-void DescribeSubEntityStyles(const ISubEntityStyles &styles, Json &entry, Reached &reached) {
+void DescribeSubEntityStyles(const ISubEntityStyles &styles, Json &entry) {
   const SubEntityToStylesMap *map = styles.StylesMap();
   if (map == nullptr) {
     entry["subEntityStyles"] = nullptr;
@@ -289,7 +201,7 @@ void DescribeSubEntityStyles(const ISubEntityStyles &styles, Json &entry, Reache
   }
   Json out = Json::object();
   for (const auto &[subEntity, ids] : map->Entries())
-    out[subEntity.Str()] = reached.Ids(ids);
+    out[subEntity.Str()] = Value(ids);
   entry["subEntityStyles"] = std::move(out);
 }
 
@@ -332,9 +244,9 @@ Json DescribeFileProperties(const FileProperties *properties) {
   return out;
 }
 
-void DescribeComponent(const IComponent &component, Json &entry, Reached &reached) {
-  entry["styles"] = reached.Ids(component.Styles());
-  entry["materials"] = reached.Ids(component.Materials());
+void DescribeComponent(const IComponent &component, Json &entry) {
+  entry["styles"] = Value(component.Styles());
+  entry["materials"] = Value(component.Materials());
   entry["configs"] = Value(component.ConfigSet());
   entry["defaultConfigId"] =
       Optional<UTF8String>([&](UTF8String &id) { return component.DefaultConfigId(id); });
@@ -342,7 +254,7 @@ void DescribeComponent(const IComponent &component, Json &entry, Reached &reache
   entry["fileProperties"] = DescribeFileProperties(component.FileProperties());
 }
 
-void DescribeAssembly(const IAssembly &assembly, Json &entry, Reached &reached) {
+void DescribeAssembly(const IAssembly &assembly, Json &entry) {
   Json visibilities = Json::array();
   for (std::size_t i = 0; i < assembly.NumberOfOverridingVisibilities(); ++i) {
     IdSet path;
@@ -355,7 +267,7 @@ void DescribeAssembly(const IAssembly &assembly, Json &entry, Reached &reached) 
     IdSet path;
     IdSet styleIds;
     assembly.OverridingStyles(i, path, styleIds);
-    styles.push_back(Json{{"path", Value(path)}, {"styles", reached.Ids(styleIds)}});
+    styles.push_back(Json{{"path", Value(path)}, {"styles", Value(styleIds)}});
   }
   Json transformations = Json::array();
   for (std::size_t i = 0; i < assembly.NumberOfOverridingTransformation(); ++i) {
@@ -386,39 +298,39 @@ void DescribeFile(const IFile &file, Json &entry) {
   entry["refFiles"] = std::move(references);
 }
 
-void DescribeInstance(const IInstance &instance, Json &entry, Reached &reached) {
+void DescribeInstance(const IInstance &instance, Json &entry) {
   const InstanceChildId child = instance.InstanceChild();
   entry["instanceChild"] = child.IsEmpty() ? Json() : Value(child.Id());
-  entry["styles"] = reached.Ids(instance.Styles());
-  entry["materials"] = reached.Ids(instance.Materials());
+  entry["styles"] = Value(instance.Styles());
+  entry["materials"] = Value(instance.Materials());
   entry["configId"] = Optional<UTF8String>([&](UTF8String &id) { return instance.ConfigId(id); });
 }
 
 // --- Layers, views, cameras, render styles -----------------------------------
 
-void DescribeLayer(const ILayer &layer, Json &entry, Reached &reached) {
+void DescribeLayer(const ILayer &layer, Json &entry) {
   entry["description"] = Value(layer.Description());
   entry["layerNumber"] = layer.LayerNumber();
-  entry["members"] = reached.Ids(layer.MemberSet());
+  entry["members"] = Value(layer.MemberSet());
   entry["reserved"] = Value(layer.ReservedSet());
 }
 
-void DescribeView(const IView &view, Json &entry, Reached &reached) {
+void DescribeView(const IView &view, Json &entry) {
   entry["defaultView"] = view.IsDefaultView();
   entry["numberOfMembers"] = view.NumberOfMembers();
-  entry["members"] = reached.Ids(view.MemberSet());
+  entry["members"] = Value(view.MemberSet());
   Json details = Json::array();
   for (std::size_t i = 0; i < view.NumberOfMembers(); ++i) {
     Json member = Json::object();
     member["visible"] = view.IsVisibleAt(i);
     member["transform"] = Value(view.TransformAt(i));
-    member["styles"] = reached.Ids(view.StyleAt(i));
+    member["styles"] = Value(view.StyleAt(i));
     details.push_back(std::move(member));
   }
   entry["memberDetails"] = std::move(details);
   entry["memberTransformUnit"] =
       Optional<UnitTypeEnum>([&](UnitTypeEnum &u) { return view.MemberTransformUnit(u); });
-  entry["cameras"] = reached.Ids(view.CameraSet());
+  entry["cameras"] = Value(view.CameraSet());
 }
 
 void DescribeCamera(const ICamera &camera, Json &entry) {
@@ -476,16 +388,16 @@ void DescribeRenderStyle(const IRenderStyle &style, Json &entry) {
 
 // --- Geometry -----------------------------------------------------------------
 
-void DescribeGeometry(const IGeometry &geometry, Json &entry, Reached &reached) {
+void DescribeGeometry(const IGeometry &geometry, Json &entry) {
   Json tolerances = Json::object();
   tolerances["angular"] = geometry.AngularTolerance();
   tolerances["linear"] = geometry.LinearTolerance();
   tolerances["param"] = geometry.ParamTolerance();
   entry["tolerances"] = std::move(tolerances);
   entry["netVisible"] = geometry.IsNetVisible();
-  entry["styles"] = reached.Ids(geometry.Styles());
-  entry["netStyles"] = reached.Ids(geometry.NetStyles());
-  entry["materials"] = reached.Ids(geometry.Materials());
+  entry["styles"] = Value(geometry.Styles());
+  entry["netStyles"] = Value(geometry.NetStyles());
+  entry["materials"] = Value(geometry.Materials());
 }
 
 Json DescribeCurveData(const ICurveData *data) {
@@ -601,7 +513,7 @@ Json Indices(const std::vector<std::uint32_t> &indices) {
   return out;
 }
 
-void DescribeMesh(const IPolygonMesh &mesh, Json &entry, Reached &reached) {
+void DescribeMesh(const IPolygonMesh &mesh, Json &entry) {
   Json vertices = Json::array();
   for (std::uint32_t i = 0, n = MeshLimit(mesh.VertexCount()); i < n; ++i)
     vertices.push_back(Point3(mesh.VertexAt(i)));
@@ -627,24 +539,24 @@ void DescribeMesh(const IPolygonMesh &mesh, Json &entry, Reached &reached) {
   entry["vertexTextureSetCount"] = mesh.VertexTextureSetCount();
   entry["faceSegmentCount"] = mesh.FaceSegmentCount();
   entry["edgeSegmentCount"] = mesh.EdgeSegmentCount();
-  entry["vertexStyles"] = reached.Ids(mesh.VertexStyles());
-  entry["polygonStyles"] = reached.Ids(mesh.PolygonStyles());
+  entry["vertexStyles"] = Value(mesh.VertexStyles());
+  entry["polygonStyles"] = Value(mesh.PolygonStyles());
 }
 
 // --- Annotation ----------------------------------------------------------------
 
-void DescribeCallout(const IAnnotationCallout &callout, Json &entry, Reached &reached) {
+void DescribeCallout(const IAnnotationCallout &callout, Json &entry) {
   entry["text"] = Optional<UTF16String>([&](UTF16String &t) { return callout.Text(t); });
   entry["annotationPlane"] =
       Optional<Matrix3d>([&](Matrix3d &plane) { return callout.AnnotationPlane(plane); });
-  entry["materials"] = reached.Ids(callout.Materials());
+  entry["materials"] = Value(callout.Materials());
 }
 
 // --- The whole entry -------------------------------------------------------------
 
 void DescribeInterfaces(const IObject &object, const WalkOptions &options,
-                        const PropertyDatabase *database, Json &entry, Reached &reached) {
-  entry["children"] = ChildrenOf(object, reached);
+                        const PropertyDatabase *database, Json &entry) {
+  entry["children"] = ChildrenOf(object);
   DescribeObjectCore(object, options, database, entry);
 
   if (const auto *unit = dynamic_cast<const IUnit *>(&object))
@@ -654,29 +566,29 @@ void DescribeInterfaces(const IObject &object, const WalkOptions &options,
   if (const auto *visible = dynamic_cast<const IVisible *>(&object))
     entry["visible"] = visible->IsVisible();
   if (const auto *sets = dynamic_cast<const IAttributeSets *>(&object))
-    DescribeAttributeSets(*sets, entry, reached);
+    DescribeAttributeSets(*sets, entry);
 
   if (const auto *component = dynamic_cast<const IComponent *>(&object))
-    DescribeComponent(*component, entry, reached);
+    DescribeComponent(*component, entry);
   if (const auto *assembly = dynamic_cast<const IAssembly *>(&object))
-    DescribeAssembly(*assembly, entry, reached);
+    DescribeAssembly(*assembly, entry);
   if (const auto *file = dynamic_cast<const IFile *>(&object))
     DescribeFile(*file, entry);
   if (const auto *instance = dynamic_cast<const IInstance *>(&object))
-    DescribeInstance(*instance, entry, reached);
+    DescribeInstance(*instance, entry);
   if (const auto *layer = dynamic_cast<const ILayer *>(&object))
-    DescribeLayer(*layer, entry, reached);
+    DescribeLayer(*layer, entry);
   if (const auto *view = dynamic_cast<const IView *>(&object))
-    DescribeView(*view, entry, reached);
+    DescribeView(*view, entry);
   if (const auto *camera = dynamic_cast<const ICamera *>(&object))
     DescribeCamera(*camera, entry);
   if (const auto *style = dynamic_cast<const IRenderStyle *>(&object))
     DescribeRenderStyle(*style, entry);
 
   if (const auto *geometry = dynamic_cast<const IGeometry *>(&object))
-    DescribeGeometry(*geometry, entry, reached);
+    DescribeGeometry(*geometry, entry);
   if (const auto *subEntities = dynamic_cast<const ISubEntityStyles *>(&object))
-    DescribeSubEntityStyles(*subEntities, entry, reached);
+    DescribeSubEntityStyles(*subEntities, entry);
   if (const auto *brep = dynamic_cast<const IBrep *>(&object))
     entry["srcGeomType"] = EnumValue(brep->SrcGeomType());
   if (const auto *curve = dynamic_cast<const ICurve *>(&object))
@@ -686,11 +598,11 @@ void DescribeInterfaces(const IObject &object, const WalkOptions &options,
   if (const auto *cloud = dynamic_cast<const IPointCloud *>(&object))
     DescribePointCloud(*cloud, entry);
   if (const auto *mesh = dynamic_cast<const IPolygonMesh *>(&object))
-    DescribeMesh(*mesh, entry, reached);
+    DescribeMesh(*mesh, entry);
   if (const auto *callout = dynamic_cast<const IAnnotationCallout *>(&object))
-    DescribeCallout(*callout, entry, reached);
+    DescribeCallout(*callout, entry);
   if (const auto *element = dynamic_cast<const IAnnotationCalloutElement *>(&object))
-    entry["styles"] = reached.Ids(element->Styles());
+    entry["styles"] = Value(element->Styles());
 }
 
 } // namespace
@@ -698,19 +610,35 @@ void DescribeInterfaces(const IObject &object, const WalkOptions &options,
 TestkitJson ObjectWalker::DescribeObject(const IObject &object, const WalkOptions &options,
                                          const PropertyDatabase *properties,
                                          std::vector<UTF8String> &reached) {
+  AppendNamedIds(object, reached);
+  return DescribeObject(object, options, properties);
+}
+
+TestkitJson ObjectWalker::DescribeObject(const IObject &object, const WalkOptions &options,
+                                         const PropertyDatabase *properties) {
   Json entry = Json::object();
-  Reached names(reached);
   try {
     entry["id"] = Value(object.Id());
-    entry["kind"] = KindOf(object);
+    entry["kind"] = testkit::KindOf(object);
     entry["label"] = Value(object.Label());
-    DescribeInterfaces(object, options, properties, entry, names);
+    DescribeInterfaces(object, options, properties, entry);
   } catch (const std::exception &error) {
     entry["error"] = error.what();
   } catch (...) {
     entry["error"] = "unknown exception";
   }
   return entry;
+}
+
+void ObjectWalker::AppendNamedIds(const IObject &object, std::vector<UTF8String> &reached) {
+  try {
+    const ChildCursor children(object);
+    for (std::size_t i = 0; i < children.Count(); ++i)
+      reached.push_back(children.IdAt(i));
+  } catch (...) {
+    return; // a child that cannot be read ends the list, as it ends the entry
+  }
+  testkit::AppendOtherNamedIds(object, reached);
 }
 
 } // namespace Vesk

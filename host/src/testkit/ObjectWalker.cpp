@@ -2,13 +2,16 @@
 
 #include "vesk/testkit/ObjectWalker.h"
 
+#include "NamedIds.h"
+
 #include "vesk/api/ChildIds.h"
 #include "vesk/api/interfaces/IObject.h"
 #include "vesk/api/interfaces/IProducer.h"
 #include "vesk/api/interfaces/IUniverse.h"
 
 #include <exception>
-#include <set>
+#include <memory>
+#include <unordered_set>
 #include <utility>
 
 namespace Vesk {
@@ -17,10 +20,12 @@ namespace {
 
 using Json = TestkitJson;
 
-Json MissingEntry(const UTF8String &id) {
+Json MissingEntry(const UTF8String &id, const std::string &loadError) {
   Json entry = Json::object();
   entry["id"] = id.Str();
   entry["kind"] = "Missing";
+  if (!loadError.empty())
+    entry["error"] = loadError;
   return entry;
 }
 
@@ -33,29 +38,54 @@ const PropertyDatabase *PropertiesOf(IProducer &producer) {
   }
 }
 
-} // namespace
+/// One object whose named ids the walk is following: its children by
+/// index, then the other ids it names.
+struct Frame {
+  explicit Frame(const IObject &object) {
+    try {
+      children = std::make_unique<testkit::ChildCursor>(object);
+    } catch (...) {
+      return; // an object whose children cannot be read names nothing
+    }
+    testkit::AppendOtherNamedIds(object, others);
+  }
 
-ObjectWalker::ObjectWalker(IProducer &walkedProducer, WalkOptions walkOptions)
-    : producer(walkedProducer), options(std::move(walkOptions)) {}
+  /// The next id to follow; false when there is none.
+  bool Next(UTF8String &id) {
+    try {
+      if (children && nextChild < children->Count()) {
+        id = children->IdAt(nextChild++);
+        return true;
+      }
+    } catch (...) {
+      return false; // as in AppendNamedIds: the list ends at that child
+    }
+    if (nextOther < others.size()) {
+      id = others[nextOther++];
+      return true;
+    }
+    return false;
+  }
 
-TestkitJson ObjectWalker::Walk() {
-  Json document = Json::object();
-  const RootId root = producer.RootObjectId();
-  document["root"] = root.IsEmpty() ? Json() : Json(root.Id().Str());
+  std::unique_ptr<testkit::ChildCursor> children;
+  std::size_t nextChild = 0;
+  std::vector<UTF8String> others;
+  std::size_t nextOther = 0;
+};
 
-  const PropertyDatabase *properties = PropertiesOf(producer);
-  Json objects = Json::array();
-  std::set<UTF8String> visited;
-  std::vector<UTF8String> pending;
-  if (!root.IsEmpty())
-    pending.push_back(root.Id());
-
-  while (!pending.empty()) {
-    const UTF8String id = std::move(pending.back());
-    pending.pop_back();
+/// Walks depth first from the root: \p onObject for each object reached,
+/// \p onMissing for each id that Load does not find (with the load's
+/// error text, or empty).
+template <class OnObject, class OnMissing>
+void WalkFromRoot(IProducer &producer, const RootId &root, OnObject onObject,
+                  OnMissing onMissing) {
+  if (root.IsEmpty())
+    return;
+  std::unordered_set<UTF8String> visited;
+  std::vector<Frame> stack;
+  auto visit = [&](const UTF8String &id) {
     if (!visited.insert(id).second)
-      continue;
-
+      return;
     IObject *object = nullptr;
     std::string loadError;
     try {
@@ -64,22 +94,53 @@ TestkitJson ObjectWalker::Walk() {
       loadError = error.what();
     }
     if (object == nullptr) {
-      Json entry = MissingEntry(id);
-      if (!loadError.empty())
-        entry["error"] = loadError;
-      objects.push_back(std::move(entry));
-      continue;
+      onMissing(id, loadError);
+      return;
     }
-
-    std::vector<UTF8String> reached;
-    objects.push_back(DescribeObject(*object, options, properties, reached));
-    // Reversed, so that the first id named is the next one visited.
-    for (auto it = reached.rbegin(); it != reached.rend(); ++it)
-      if (visited.count(*it) == 0)
-        pending.push_back(*it);
+    onObject(*object);
+    stack.emplace_back(*object);
+  };
+  visit(root.Id());
+  UTF8String next;
+  while (!stack.empty()) {
+    if (stack.back().Next(next))
+      visit(next);
+    else
+      stack.pop_back();
   }
+}
+
+} // namespace
+
+ObjectWalker::ObjectWalker(IProducer &walkedProducer, WalkOptions walkOptions)
+    : producer(walkedProducer), options(std::move(walkOptions)) {}
+
+TestkitJson ObjectWalker::Walk() {
+  Json objects = Json::array();
+  Json root = Visit([&](Json &&entry) { objects.push_back(std::move(entry)); });
+  Json document = Json::object();
+  document["root"] = std::move(root);
   document["objects"] = std::move(objects);
   return document;
+}
+
+TestkitJson ObjectWalker::Visit(const EntryHandler &onEntry) {
+  const RootId root = producer.RootObjectId();
+  const PropertyDatabase *properties = PropertiesOf(producer);
+  WalkFromRoot(
+      producer, root,
+      [&](const IObject &object) { onEntry(DescribeObject(object, options, properties)); },
+      [&](const UTF8String &id, const std::string &error) { onEntry(MissingEntry(id, error)); });
+  return root.IsEmpty() ? Json() : Json(root.Id().Str());
+}
+
+std::map<std::string, std::size_t> ObjectWalker::CountKinds() {
+  std::map<std::string, std::size_t> counts;
+  WalkFromRoot(
+      producer, producer.RootObjectId(),
+      [&](const IObject &object) { ++counts[testkit::KindOf(object)]; },
+      [&](const UTF8String &, const std::string &) { ++counts["Missing"]; });
+  return counts;
 }
 
 std::map<std::string, std::size_t> ObjectWalker::KindCounts(const TestkitJson &walked) {

@@ -119,11 +119,24 @@ TEST_F(ObjectWalkerTest, AThrowingGetterEndsOnlyThatObjectsEntry) {
   EXPECT_EQ(walked["objects"].back()["id"], "nowhere"); // the walk went on
 }
 
+TEST_F(ObjectWalkerTest, VisitHandsOverWalksEntriesOneAtATimeAndCountKindsReachesTheSame) {
+  const Json walked = Walk();
+  WalkOptions options;
+  options.extensionDataTypeIds = {FakeHost::kAnsweredTypeId, FakeHost::kUnansweredTypeId};
+  ObjectWalker walker(producer, options);
+  Json visited = Json::array();
+  const Json root = walker.Visit([&](Json &&entry) { visited.push_back(std::move(entry)); });
+  EXPECT_EQ(root, walked["root"]);
+  EXPECT_EQ(visited, walked["objects"]);
+  EXPECT_EQ(walker.CountKinds(), ObjectWalker::KindCounts(walked));
+}
+
 TEST_F(ObjectWalkerTest, AProducerWithoutRootGivesNoObjects) {
   producer.hasRoot = false;
   const Json walked = Walk();
   EXPECT_TRUE(walked["root"].is_null());
   EXPECT_TRUE(walked["objects"].empty());
+  EXPECT_TRUE(ObjectWalker(producer).CountKinds().empty());
 }
 
 TEST_F(ObjectWalkerTest, WalkIsRepeatableAndConvertsToPlainJson) {

@@ -10,6 +10,9 @@
 // Walk() gives
 //   {"root": <root id, or null when the producer has none>,
 //    "objects": [<one entry per object, in the order reached>]}
+// Visit() hands the same entries over one at a time, as each object is
+// described, so that a host of a large file never holds more than one; and
+// CountKinds() reaches the same objects without describing them.
 // and each entry begins
 //   {"id", "kind", "label", "children", ...}
 // with "kind" one of "File", "Part", "Assembly", "Instance", "Layer",
@@ -30,13 +33,17 @@
 // - Order: depth first, each object before the objects it names, those in
 //   the order its entry lists them (children first). Every id is visited
 //   once, so shared styles and cycles end the walk instead of repeating it.
+//   Children are read one at a time as the walk reaches them, so a part of a
+//   million curves is never copied into a list of a million ids.
 // - Values a getter leaves unspecified are written as null; curve-data
 //   values whose getter does not answer success likewise. Lengths are
 //   written as the object answers them (the producer answers metres).
 //   Matrices are written as four rows of four numbers; null means identity.
 // - An exception thrown while an object is described ends that object's
 //   description: its entry keeps what was gathered and gains "error" with
-//   the exception's text. The walk goes on with the next object.
+//   the exception's text. The walk goes on with the next object. The ids an
+//   object names are gathered apart from its description: a getter that
+//   throws while they are gathered ends that object's list there.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_TESTKIT_OBJECTWALKER_H
@@ -47,6 +54,7 @@
 #include "vesk/testkit/TestkitJson.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,14 +72,25 @@ struct WalkOptions {
 
 class VESK_HOST_TESTKIT_EXPORT ObjectWalker {
 public:
+  /// Receives each object's entry, in the order of Walk()'s "objects".
+  using EntryHandler = std::function<void(TestkitJson &&entry)>;
+
   explicit ObjectWalker(IProducer &producer, WalkOptions options = {});
 
   /// Walks from the root; see the file comment for the document.
   TestkitJson Walk();
 
-  /// The entry of one object and the ids it names, in the order they are
-  /// followed. \p properties (may be null) resolves property ids. Keys after
-  /// "id", "kind", "label", "children", by interface:
+  /// Walks from the root as Walk() does, handing each entry to \p onEntry as
+  /// soon as it is made; answers Walk()'s "root".
+  TestkitJson Visit(const EntryHandler &onEntry);
+
+  /// Walks from the root as Walk() does without describing any object: the
+  /// number of objects reached of each kind, as KindCounts(Walk()) gives.
+  std::map<std::string, std::size_t> CountKinds();
+
+  /// The entry of one object and, appended to \p reached, the ids it names
+  /// (AppendNamedIds). \p properties (may be null) resolves property ids.
+  /// Keys after "id", "kind", "label", "children", by interface:
   /// - IObject: "threadSafe", "properties", "extensionData" (one entry per
   ///   requested type id that the object answers: "requested", and the
   ///   content's "typeId", "data", "unit", "pathType"). "properties" holds,
@@ -107,6 +126,14 @@ public:
   static TestkitJson DescribeObject(const IObject &object, const WalkOptions &options,
                                     const PropertyDatabase *properties,
                                     std::vector<UTF8String> &reached);
+  /// The entry alone.
+  static TestkitJson DescribeObject(const IObject &object, const WalkOptions &options,
+                                    const PropertyDatabase *properties);
+  /// Appends the ids \p object names, in the order they are followed: its
+  /// children, the instanced child, the ten attribute sets, styles and net
+  /// styles, materials, layer members, view members, their styles and
+  /// cameras, and the style ids of overriding styles.
+  static void AppendNamedIds(const IObject &object, std::vector<UTF8String> &reached);
 
   /// The number of entries of each kind in a walked document's "objects".
   static std::map<std::string, std::size_t> KindCounts(const TestkitJson &walked);
