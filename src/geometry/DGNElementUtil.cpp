@@ -2,6 +2,7 @@
 
 #include "geometry/DGNElementUtil.h"
 
+#include "model/DGNCast.h"
 #include "model/DGNCellDefinitionBook.h"
 #include "model/DGNUtil.h"
 #include "producer/DGNProducerImpl.h"
@@ -24,12 +25,17 @@ namespace {
 /// The drop options that take an element apart into simple geometry.
 constexpr Bentley::UInt32 SimpleGeometryDropOptions = 32;
 
-const char *const CalloutWords[] = {"Section Callout", "Detail Callout",
-                                    "Elevation Callout", "Plan Callout",
-                                    "Drawing Boundary"};
+/// The words of a callout's handler description, made once.
+const UTF16String (&calloutWords())[5] {
+  static const UTF16String words[5] = {
+      UTF16String(u"Section Callout"), UTF16String(u"Detail Callout"),
+      UTF16String(u"Elevation Callout"), UTF16String(u"Plan Callout"),
+      UTF16String(u"Drawing Boundary")};
+  return words;
+}
 
 template <class Query> const Query *queryOf(const ElementHandle &element) {
-  return dynamic_cast<const Query *>(element.GetHandler());
+  return DGNCast<const Query>(element.GetHandler());
 }
 
 UTF16String descriptionOf(const ElementHandle &element) {
@@ -39,14 +45,14 @@ UTF16String descriptionOf(const ElementHandle &element) {
 }
 
 bool isCalloutDescription(const UTF16String &description) {
-  for (const char *word : CalloutWords)
-    if (description.Find(UTF16String(word), 0) != UTF16String::npos)
+  for (const UTF16String &word : calloutWords())
+    if (description.Find(word, 0) != UTF16String::npos)
       return true;
   return false;
 }
 
 bool isLabelDescription(const ElementHandle &element) {
-  return descriptionOf(element).Compare(UTF16String("Label")) == 0;
+  return descriptionOf(element).Str() == u"Label";
 }
 
 /// One dimension search: the shared-cell definitions on its path, how often
@@ -183,7 +189,7 @@ bool DGNElementUtil::IsAnnotationElement(const ElementHandle &element) {
     return true;
   if (IsDimensionElement(element))
     return true;
-  if (dynamic_cast<const TextTableHandler *>(element.GetHandler()))
+  if (DGNCast<const TextTableHandler>(element.GetHandler()))
     return true;
   if (IsCalloutElement(element))
     return true;

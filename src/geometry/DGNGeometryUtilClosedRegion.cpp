@@ -2,6 +2,8 @@
 
 #include "geometry/DGNGeometryUtilMergeGroups.h"
 
+#include "model/DGNCast.h"
+
 #include "DgnPlatform/Handler.h"
 
 using namespace Bentley::DgnPlatform;
@@ -13,7 +15,7 @@ bool DGNGeometryUtil::IsClosedRegion(const Bentley::CurveVectorPtr &curves,
   if (curves.IsNull())
     return false;
   return curves->IsClosedPath() || GroupedHoleHandler::IsGroupedHole(element) ||
-         dynamic_cast<const IAssocRegionQuery *>(element.GetHandler()) !=
+         DGNCast<const IAssocRegionQuery>(element.GetHandler()) !=
              nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "geometry/DGNGeometryUtilFilters.h"
 #include "geometry/DGNGeometryUtilMergeGroups.h"
 #include "geometry/DGNMeshBuilder.h"
+#include "model/DGNCast.h"
 #include "model/DGNObjectDisplayPriority.h"
 
 #include "DgnPlatform/Handler.h"
@@ -28,9 +29,9 @@ namespace {
 std::uint32_t builderOrderCounter = 0;
 
 bool answersSurfaceQueries(const Handler *handler) {
-  return dynamic_cast<const IMeshQuery *>(handler) ||
-         dynamic_cast<const ISolidPrimitiveQuery *>(handler) ||
-         dynamic_cast<const IBsplineSurfaceQuery *>(handler);
+  return DGNCast<const IMeshQuery>(handler) ||
+         DGNCast<const ISolidPrimitiveQuery>(handler) ||
+         DGNCast<const IBsplineSurfaceQuery>(handler);
 }
 
 /// Files the element of \p info in a merge group (rules 8 and 9 with merging
@@ -73,7 +74,7 @@ DGNObjectBuilder::Create(WalkContext *context, GeometryInfo *info,
     return std::make_unique<DGNAnnotationBuilder>(TakeOrderNumber());
 
   const bool treatedAs2d = CurrentModelTreatedAs2d();
-  if (dynamic_cast<const IBRepQuery *>(handler))
+  if (DGNCast<const IBRepQuery>(handler))
     return std::make_unique<DGNBrepBuilder>();
   if (answersSurfaceQueries(handler))
     return std::make_unique<DGNMeshBuilder>(TakeOrderNumber());

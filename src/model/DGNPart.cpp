@@ -5,6 +5,7 @@
 #include "geometry/DGNElementUtil.h"
 #include "geometry/DGNGeometryUtilElementGeometry.h"
 #include "geometry/DGNGeometryUtilUnits.h"
+#include "model/DGNCast.h"
 #include "model/DGNUtil.h"
 #include "model/DGNUtilExtensionData.h"
 #include "model/DGNUtilIds.h"
@@ -74,9 +75,9 @@ void DGNPart::FillRecord(GeometryInfo &info) const {
 
 void DGNPart::AddChildObjects(const ObjectList &objects) {
   for (IObject *object : objects) {
-    if (const auto *callout = dynamic_cast<const IAnnotationCallout *>(object))
+    if (const auto *callout = DGNCast<const IAnnotationCallout>(object))
       AddChild(PartChildId(callout));
-    else if (const auto *geometry = dynamic_cast<const IGeometry *>(object))
+    else if (const auto *geometry = DGNCast<const IGeometry>(object))
       AddChild(PartChildId(geometry));
   }
 }

@@ -2,7 +2,7 @@
 
 #include "model/DGNRenderStyles.h"
 
-#include "model/DGNCrashGuard.h"
+#include "model/DGNCast.h"
 #include "model/DGNStyle.h"
 #include "model/DGNUtilLevels.h"
 #include "producer/DGNProducerImpl.h"
@@ -49,13 +49,6 @@ bool isOverrideMode() {
   return producer && producer->options &&
          producer->options->LevelSymbologyType() ==
              LevelSymbologyEnum::LevelOverride;
-}
-
-LevelHandle lookUpLevel(const LevelCache &cache, std::uint32_t level) {
-  LevelHandle handle;
-  if (!DGNCrashGuard::Run([&] { handle = cache.GetLevel(level, false); }))
-    return LevelHandle();
-  return handle;
 }
 
 /// The colour the level rules make of \p color (step 4 of the resolution).
@@ -173,8 +166,25 @@ IRenderStyle *ResolveRenderStyle(IdSet &fileStyles, const ElementHandle &element
   DgnFile *file = elementFile(element);
   if (!producer || !file)
     return nullptr;
-  const LevelHandle levelHandle = lookUpLevel(file->GetLevelCache(), level);
-  const std::uint32_t used = colorOnLevel(color, levelHandle, isOverrideMode());
+  const bool overrideMode = isOverrideMode();
+  const DGNRunCaches::StyleKey key{file, color, transparency, level, overrideMode};
+  auto &resolved = producer->caches.styles;
+  if (auto known = resolved.find(key); known != resolved.end()) {
+    // Resolved before in this run: the style is registered and its id is in
+    // the file style set it was added to.
+    DGNRunCaches::ResolvedStyle &found = known->second;
+    if (found.fileStyles != &fileStyles)
+      fileStyles.AddWithUniquenessCheck(found.id);
+    elementStyles.AddWithUniquenessCheck(found.id);
+    return found.style;
+  }
+
+  // A lookup that faults counts as an invalid level, and is not kept.
+  LevelHandle levelHandle;
+  const bool lookedUp = DGNUtil::LookUpLevel(file->GetLevelCache(), level, levelHandle);
+  if (!lookedUp)
+    levelHandle = LevelHandle();
+  const std::uint32_t used = colorOnLevel(color, levelHandle, overrideMode);
   const double combined = transparencyOnLevel(transparency, levelHandle);
 
   IntColorDef bytes{};
@@ -186,6 +196,8 @@ IRenderStyle *ResolveRenderStyle(IdSet &fileStyles, const ElementHandle &element
       findOrCreateStyle(*producer, styleId, name, bytes, combined);
   fileStyles.AddWithUniquenessCheck(styleId);
   elementStyles.AddWithUniquenessCheck(styleId);
+  if (lookedUp)
+    resolved.emplace(key, DGNRunCaches::ResolvedStyle{style, styleId, &fileStyles});
   return style;
 }
 
@@ -272,7 +284,7 @@ bool IsColorByLevelOnDefaultLevel(const DGNAttributeCollector &symbology,
 
 bool GetSolidFillColor(ElementHandle element, std::uint32_t &color) {
   const auto *fill =
-      dynamic_cast<const IAreaFillPropertiesQuery *>(element.GetHandler());
+      DGNCast<const IAreaFillPropertiesQuery>(element.GetHandler());
   Bentley::UInt32 fillColor = 0;
   if (!fill || !fill->GetSolidFill(element, &fillColor))
     return false;

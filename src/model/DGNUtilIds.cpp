@@ -7,6 +7,8 @@
 
 #include "vesk/api/StringUtil.h"
 
+#include <charconv>
+
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/Handler.h"
 
@@ -23,13 +25,18 @@ UTF8String digest(const UTF8String &text) {
   return StringUtil::AStringToSHA1(text);
 }
 
-UTF8String unsignedText(std::uint64_t number) {
-  return StringUtil::FromUnsignedlonglong(number, "%llu");
+/// \p number in decimal, as "%llu" or "%d" prints it; written directly,
+/// since every element's id has one.
+template <class Number> UTF8String decimalText(Number number) {
+  char digits[24];
+  const std::to_chars_result end =
+      std::to_chars(digits, digits + sizeof digits, number);
+  return UTF8String(digits, static_cast<std::size_t>(end.ptr - digits));
 }
 
-UTF8String signedText(std::int32_t number) {
-  return StringUtil::FromInt(number, "%d");
-}
+UTF8String unsignedText(std::uint64_t number) { return decimalText(number); }
+
+UTF8String signedText(std::int32_t number) { return decimalText(number); }
 
 /// The file-name part of \p file's full name; empty without a file or name.
 UTF8String fileNamePart(DgnFile *file) {

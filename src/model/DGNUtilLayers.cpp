@@ -19,7 +19,6 @@
 
 #include "model/DGNUtilLayers.h"
 
-#include "model/DGNCrashGuard.h"
 #include "model/DGNLayer.h"
 #include "model/DGNUtilLevels.h"
 #include "producer/DGNProducerImpl.h"
@@ -42,7 +41,7 @@ namespace {
 /// level or the lookup faulted.
 bool findLevel(const LevelCache &cache, std::uint32_t level,
                LevelHandle &handle) {
-  if (!DGNCrashGuard::Run([&] { handle = cache.GetLevel(level, false); }))
+  if (!DGNUtil::LookUpLevel(cache, level, handle))
     return false;
   return handle.IsValid() && handle.GetStatus() == 0;
 }

@@ -4,6 +4,7 @@
 
 #include "model/DGNCrashGuard.h"
 #include "model/DGNElementHeader.h"
+#include "model/DGNRunCaches.h"
 #include "producer/DGNProducerImpl.h"
 
 #include "DgnPlatform/Levels.h"
@@ -15,15 +16,9 @@ namespace Vesk {
 
 namespace {
 
-/// Looks \p level up inside the crash guard; false when the lookup faulted.
-bool lookUpLevel(const LevelCache &cache, std::uint32_t level,
-                 LevelHandle &out) {
-  return DGNCrashGuard::Run([&] { out = cache.GetLevel(level, false); });
-}
-
 bool isValidLevel(const LevelCache &cache, std::uint32_t level) {
   LevelHandle handle;
-  return lookUpLevel(cache, level, handle) && handle.IsValid();
+  return DGNUtil::LookUpLevel(cache, level, handle) && handle.IsValid();
 }
 
 std::uint32_t firstValidLevel(const LevelCache &cache,
@@ -39,19 +34,16 @@ std::int32_t levelPriority(const ElementHandle &element, std::uint32_t level) {
   if (!model)
     return 0;
   LevelHandle handle;
-  if (!lookUpLevel(model->GetFileLevelCache(), level, handle) ||
+  if (!DGNUtil::LookUpLevel(model->GetFileLevelCache(), level, handle) ||
       !handle.IsValid())
     return 0;
   return handle.GetDisplayPriority();
 }
 
-/// The first open view of the producer's view group turns \p level off for
+/// Asks the first open view of \p group whether it turns \p level off for
 /// \p modelRef.
-bool firstOpenViewHidesLevel(std::uint32_t level, DgnModelRef *modelRef) {
-  DGNProducerImpl *producer = DGNProducerImpl::Current();
-  if (!producer || producer->viewGroup.IsNull())
-    return false;
-  ViewGroup &group = *producer->viewGroup;
+bool viewHidesLevel(ViewGroup &group, std::uint32_t level,
+                    DgnModelRef *modelRef) {
   int viewNumber = 0;
   if (group.FindFirstOpenView(viewNumber) != Bentley::SUCCESS)
     viewNumber = 0;
@@ -62,7 +54,40 @@ bool firstOpenViewHidesLevel(std::uint32_t level, DgnModelRef *modelRef) {
          !displayed;
 }
 
+/// The first open view of the producer's view group turns \p level off for
+/// \p modelRef; asked once per run.
+bool firstOpenViewHidesLevel(std::uint32_t level, DgnModelRef *modelRef) {
+  DGNProducerImpl *producer = DGNProducerImpl::Current();
+  if (!producer || producer->viewGroup.IsNull())
+    return false;
+  ViewGroup &group = *producer->viewGroup;
+  const DGNRunCaches::ViewLevelKey key{&group, level, modelRef};
+  auto known = producer->caches.viewLevels.find(key);
+  if (known != producer->caches.viewLevels.end())
+    return known->second;
+  const bool hidden = viewHidesLevel(group, level, modelRef);
+  producer->caches.viewLevels.emplace(key, hidden);
+  return hidden;
+}
+
 } // namespace
+
+bool DGNUtil::LookUpLevel(const LevelCache &table, std::uint32_t level,
+                          LevelHandle &out) {
+  DGNRunCaches *caches = CurrentRunCaches();
+  if (!caches)
+    return DGNCrashGuard::Run([&] { out = table.GetLevel(level, false); });
+  const DGNRunCaches::LevelKey key{&table, level};
+  auto known = caches->levels.find(key);
+  if (known != caches->levels.end()) {
+    out = known->second;
+    return true;
+  }
+  if (!DGNCrashGuard::Run([&] { out = table.GetLevel(level, false); }))
+    return false;
+  caches->levels.emplace(key, out);
+  return true;
+}
 
 bool DGNUtil::IsGraphicAndDisplayed(const ElementHandle &element) {
   std::uint8_t displayFlags = 0;
@@ -105,7 +130,7 @@ std::uint32_t DGNUtil::FirstValidLevel(DgnFile *file,
 }
 
 bool DGNUtil::IsElementVisible(const ElementHandle &element,
-                               DGNAttributeCollector collector, bool displayed,
+                               const DGNAttributeCollector &collector, bool displayed,
                                bool levelOverriddenByCell,
                                bool defaultLevelVisible, bool inSharedCell,
                                DgnModelRef *attachment) {
@@ -136,7 +161,7 @@ bool DGNUtil::IsLevelDisplayed(std::uint32_t level, DgnFile *file) {
   if (level == 0 || !file)
     return true;
   LevelHandle handle;
-  if (!lookUpLevel(file->GetLevelCacheR(), level, handle))
+  if (!LookUpLevel(file->GetLevelCacheR(), level, handle))
     return true;
   if (!handle.IsValid() || handle.GetStatus() != 0)
     return true;

@@ -47,6 +47,7 @@
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/DgnModelRef.h"
 #include "DgnPlatform/ElementHandle.h"
+#include "DgnPlatform/Levels.h"
 
 #include <cstdint>
 
@@ -69,13 +70,19 @@ void MarkElementNotDisplayed(Bentley::DgnPlatform::ElementHandle &element);
 bool GetDisplayPriority(const Bentley::DgnPlatform::ElementHandle &element,
                         std::int64_t &out, std::int32_t order);
 
+/// Looks \p level up in \p table inside the crash guard; false when the
+/// lookup faulted. A production run looks each level up once
+/// (DGNRunCaches.h).
+bool LookUpLevel(const Bentley::DgnPlatform::LevelCache &table,
+                 std::uint32_t level, Bentley::DgnPlatform::LevelHandle &out);
+
 /// The first collected level that \p file's level table holds as valid; 0
 /// when the file is null or none is.
 std::uint32_t FirstValidLevel(Bentley::DgnPlatform::DgnFile *file,
                               const DGNAttributeCollector &collector);
 
 bool IsElementVisible(const Bentley::DgnPlatform::ElementHandle &element,
-                      DGNAttributeCollector collector, bool displayed,
+                      const DGNAttributeCollector &collector, bool displayed,
                       bool levelOverriddenByCell, bool defaultLevelVisible,
                       bool inSharedCell,
                       Bentley::DgnPlatform::DgnModelRef *attachment);

@@ -8,6 +8,8 @@
 #include "DgnPlatform/Handler.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 using namespace Bentley::DgnPlatform;
 
@@ -16,6 +18,27 @@ namespace Vesk {
 void DGNUtil::InitializeDgnPlatform() {
   DgnPlatformLib::Initialize(DGNAppHost::Instance(), true, true);
 }
+
+namespace {
+
+/// The most distinct descriptions kept converted; a file with more starts
+/// the cache afresh.
+constexpr std::size_t kMaxConvertedDescriptions = 256;
+
+/// \p description as the host's text, converted once per distinct text
+/// (the copies share it): a model holds few distinct descriptions.
+const UTF16String &converted(const Bentley::WString &description) {
+  thread_local std::unordered_map<std::wstring, UTF16String> texts;
+  auto found = texts.find(description);
+  if (found != texts.end())
+    return found->second;
+  if (texts.size() >= kMaxConvertedDescriptions)
+    texts.clear();
+  return texts.emplace(description, UTF16String(std::wstring(description)))
+      .first->second;
+}
+
+} // namespace
 
 void DGNUtil::GetHandlerDescription(const ElementHandle &element,
                                     UTF16String &out) {
@@ -27,7 +50,7 @@ void DGNUtil::GetHandlerDescription(const ElementHandle &element,
   if (description.size() > 10000)
     description.resize(10000);
   if (!description.empty())
-    out = UTF16String(std::wstring(description));
+    out = converted(description);
 }
 
 bool DGNUtil::SharedCellOverridesFirstFlag(const ElementHandle &element) {

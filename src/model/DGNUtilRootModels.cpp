@@ -3,6 +3,7 @@
 #include "model/DGNUtil.h"
 
 #include "geometry/DGNElementUtil.h"
+#include "model/DGNCast.h"
 #include "producer/DGNProducerImpl.h"
 
 #include "DgnPlatform/Handler.h"
@@ -84,7 +85,7 @@ static bool hasNonLabelCell(DgnModel &model) {
     return false;
   for (ElementRefP ref : *elements) {
     ElementHandle element(ref, &model);
-    if (dynamic_cast<ICellQuery *>(element.GetHandler()) &&
+    if (DGNCast<ICellQuery>(element.GetHandler()) &&
         !DGNElementUtil::IsLabelCell(element))
       return true;
   }

@@ -59,6 +59,7 @@ void DGNProducerImpl::Dispose(const UTF8String &id) {
 void DGNProducerImpl::EndProcess() {
   if (!loaded)
     return;
+  caches.Clear();
   collector->Destroy();
   ParasolidBridgeSession::Stop();
   loaded = false;

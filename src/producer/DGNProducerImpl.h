@@ -22,6 +22,7 @@
 #define VESK_DGN_PRODUCER_DGNPRODUCERIMPL_H
 
 #include "model/DGNCellDefinitionBook.h"
+#include "model/DGNRunCaches.h"
 #include "producer/DGNProducerOptions.h"
 
 #include "vesk/api/ChildIds.h"
@@ -126,6 +127,8 @@ public:
   LinkageIDContainer requestedLinkageIds;
   /// What the cell walks of the run have learnt of cell definitions.
   DGNCellDefinitionBook cellDefinitions;
+  /// The answers the run works out once (DGNRunCaches.h).
+  DGNRunCaches caches;
 
 private:
   /// Empties what refers to the objects of a run (see EndProcess).

@@ -72,6 +72,7 @@ void DGNProducerImpl::ProduceRootFile() {
 void DGNProducerImpl::BeginProcess(const IdSet &ids, const FilterOptions *filter,
                                    const EventManager *events) {
   MakeCurrent();
+  caches.Clear();
   DGNUtil::ClearReferenceChains();
   ClearInheritedSymbology();
   DGNCurve::ForgetCivilSchemaAnswer();

@@ -1,0 +1,105 @@
+//===- DGNRunCaches.h - What one production run works out once ------------===//
+//
+// The walks ask the same questions of the platform for element after
+// element: the level table for the same few levels, the first open view for
+// the same levels, the colour map and the style registry for the same few
+// colours. A production run answers each question once and keeps the
+// answer here, in the current producer context (DGNProducerImpl::caches),
+// for the rest of the run:
+//
+//   levels       (level table, level id) -> the level's handle
+//   viewLevels   (view group, level id, model reference) -> whether the
+//                first open view turns the level off
+//   styles       (file, colour, transparency, level, override mode) -> the
+//                render style a colour resolves to
+//
+// Decisions:
+// - The level table, the views and the colour map do not change while a
+//   file is produced, and styles are never changed once registered, so an
+//   answer stays right for the run.
+// - A lookup that faulted (DGNCrashGuard) is not kept: the next asker runs
+//   it again, with its console lines, as without the caches.
+// - Every run starts with empty caches (DGNProducerImpl::BeginProcess and
+//   EndProcess clear them), so nothing kept refers to objects of an earlier
+//   run. Without a producer context nothing is kept.
+//
+//===----------------------------------------------------------------------===//
+#ifndef VESK_DGN_MODEL_DGNRUNCACHES_H
+#define VESK_DGN_MODEL_DGNRUNCACHES_H
+
+#include "vesk/api/Strings.h"
+
+#include "DgnPlatform/DgnFile.h"
+#include "DgnPlatform/DgnModelRef.h"
+#include "DgnPlatform/Levels.h"
+#include "DgnPlatform/ViewGroup.h"
+
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+
+namespace Vesk {
+
+class IdSet;
+class IRenderStyle;
+
+class DGNRunCaches {
+public:
+  struct LevelKey {
+    const Bentley::DgnPlatform::LevelCache *table;
+    std::uint32_t level;
+    friend bool operator==(const LevelKey &a, const LevelKey &b) {
+      return a.table == b.table && a.level == b.level;
+    }
+  };
+
+  struct ViewLevelKey {
+    const Bentley::DgnPlatform::ViewGroup *views;
+    std::uint32_t level;
+    const Bentley::DgnPlatform::DgnModelRef *modelRef;
+    friend bool operator==(const ViewLevelKey &a, const ViewLevelKey &b) {
+      return a.views == b.views && a.level == b.level && a.modelRef == b.modelRef;
+    }
+  };
+
+  struct StyleKey {
+    const Bentley::DgnPlatform::DgnFile *file;
+    std::uint32_t color;
+    double transparency;
+    std::uint32_t level;
+    bool overrideMode;
+    friend bool operator==(const StyleKey &a, const StyleKey &b) {
+      return a.file == b.file && a.color == b.color &&
+             std::memcmp(&a.transparency, &b.transparency, sizeof(double)) == 0 &&
+             a.level == b.level && a.overrideMode == b.overrideMode;
+    }
+  };
+
+  /// A colour resolved to a registered style, and the file style set the
+  /// style's id was added to.
+  struct ResolvedStyle {
+    IRenderStyle *style = nullptr;
+    UTF8String id;
+    const IdSet *fileStyles = nullptr;
+  };
+
+  struct KeyHash {
+    std::size_t operator()(const LevelKey &key) const;
+    std::size_t operator()(const ViewLevelKey &key) const;
+    std::size_t operator()(const StyleKey &key) const;
+  };
+
+  /// Forgets every answer.
+  void Clear();
+
+  std::unordered_map<LevelKey, Bentley::DgnPlatform::LevelHandle, KeyHash> levels;
+  std::unordered_map<ViewLevelKey, bool, KeyHash> viewLevels;
+  std::unordered_map<StyleKey, ResolvedStyle, KeyHash> styles;
+};
+
+/// The caches of the current producer context, or null without one.
+DGNRunCaches *CurrentRunCaches();
+
+} // namespace Vesk
+
+#endif // VESK_DGN_MODEL_DGNRUNCACHES_H
