@@ -99,14 +99,15 @@ DGNCurve::DGNCurve(const std::vector<CurveVectorPtr> *curveVectors,
                    const std::vector<std::int64_t> &displayPriorities)
     : DGNCurve(objectId, objectLabel, displayUnit, unit) {
   merged = !displayPriorities.empty();
-  segmentPriorities = displayPriorities;
+  if (merged)
+    Merge().segmentPriorities = displayPriorities;
   if (!curveVectors)
     return;
   for (std::size_t i = 0; i < curveVectors->size(); ++i) {
     if (!AddCurveVector((*curveVectors)[i], unitInfo) || !merged)
       continue;
-    segments.AddSegment(NumericConverter::SizeToULong(curveData.size()),
-                        priorityAt(segmentPriorities, i));
+    merge->segments.AddSegment(NumericConverter::SizeToULong(curveData.size()),
+                               priorityAt(merge->segmentPriorities, i));
   }
 }
 
@@ -141,7 +142,7 @@ DGNCurve::ExtensionDataByTypeId(const UTF8String &typeId,
     return IsValueSpecifiedEnum::Specified;
   if (!merged || typeId != ExtensionDataTypeIdDefinition::DGNCurveDITypeId())
     return IsValueSpecifiedEnum::NotSpecified;
-  content.SetData(segments.SerializeToString());
+  content.SetData(Segments().SerializeToString());
   content.SetTypeId(typeId);
   return IsValueSpecifiedEnum::Specified;
 }
@@ -256,16 +257,39 @@ bool DGNCurve::AddFromGPArray(const GPArray &array, ICurveData *&last) {
   return added;
 }
 
+DGNCurve::MergeRecord &DGNCurve::Merge() {
+  if (!merge)
+    merge = std::make_unique<MergeRecord>();
+  return *merge;
+}
+
+const DGNCurveMergeExtensionData::DGNCurveSegments &DGNCurve::Segments() const {
+  static const DGNCurveMergeExtensionData::DGNCurveSegments none;
+  return merge ? merge->segments : none;
+}
+
+const std::vector<ElementHandle> &DGNCurve::SourceElements() const {
+  static const std::vector<ElementHandle> none;
+  return merge ? merge->sourceElements : none;
+}
+
+const std::vector<std::vector<UTF8String>> &DGNCurve::SegmentPropertyIds() const {
+  static const std::vector<std::vector<UTF8String>> none;
+  return merge ? merge->segmentPropertyIds : none;
+}
+
 void DGNCurve::SetSourceElements(const std::vector<ElementHandle> &elements) {
-  if (&elements == &sourceElements)
+  if (merge && &elements == &merge->sourceElements)
     return;
-  sourceElements = elements;
+  if (elements.empty() && !merge)
+    return;
+  Merge().sourceElements = elements;
 }
 
 void DGNCurve::ForgetCivilSchemaAnswer() { civilSchemaCache() = CivilSchemaCache(); }
 
 bool DGNCurve::ReadCivilSchemaAnswer() {
-  DgnModel *model = sourceElements.front().GetDgnModelP();
+  DgnModel *model = merge->sourceElements.front().GetDgnModelP();
   DgnFile *file = model ? model->GetDgnFileP() : nullptr;
   if (!file)
     return true;
@@ -279,25 +303,31 @@ bool DGNCurve::ReadCivilSchemaAnswer() {
 }
 
 void DGNCurve::CollectSegmentProperties() {
-  if (merged && !sourceElements.empty() && ReadCivilSchemaAnswer()) {
-    segmentPropertyIds.clear();
-    segmentPropertyIds.reserve(sourceElements.size());
-    for (std::size_t i = 0; i < sourceElements.size(); ++i) {
+  if (!merge)
+    return;
+  std::vector<ElementHandle> &sources = merge->sourceElements;
+  if (merged && !sources.empty() && ReadCivilSchemaAnswer()) {
+    std::vector<std::vector<UTF8String>> &propertyIds = merge->segmentPropertyIds;
+    propertyIds.clear();
+    propertyIds.reserve(sources.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
       std::vector<UTF8String> ids;
       const UTF8String prefix = id + "_" + StringUtil::FromSizet(i, "%zu");
       for (IProperty *property :
-           DGNPropertyUtil::CollectElementProperties(prefix, sourceElements[i])) {
+           DGNPropertyUtil::CollectElementProperties(prefix, sources[i])) {
         if (!property)
           continue;
         AddProperty(property);
         ids.push_back(property->Id());
-        segments.AddSegmentProperty(NumericConverter::SizeToULong(i),
-                                    property->Id());
+        merge->segments.AddSegmentProperty(NumericConverter::SizeToULong(i),
+                                           property->Id());
       }
-      segmentPropertyIds.push_back(std::move(ids));
+      propertyIds.push_back(std::move(ids));
     }
   }
-  std::vector<ElementHandle>().swap(sourceElements);
+  std::vector<ElementHandle>().swap(sources);
+  if (!merged)
+    merge.reset();
 }
 
 } // namespace Vesk

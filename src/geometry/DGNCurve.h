@@ -35,6 +35,9 @@
 // and nothing at all in 3D.
 //
 // Decisions:
+// - The merge record (segments, priorities, source elements and their
+//   property ids) exists only for a merged curve or one given source
+//   elements, so that a curve of one element carries none of it.
 // - The segment properties are added to the record once, by
 //   CollectSegmentProperties, so the curve-merge answer is the same text at
 //   every query and a query changes nothing (which is what makes
@@ -136,16 +139,9 @@ public:
   static void ForgetCivilSchemaAnswer();
 
   bool IsMerged() const { return merged; }
-  const DGNCurveMergeExtensionData::DGNCurveSegments &Segments() const {
-    return segments;
-  }
-  const std::vector<Bentley::DgnPlatform::ElementHandle> &
-  SourceElements() const {
-    return sourceElements;
-  }
-  const std::vector<std::vector<UTF8String>> &SegmentPropertyIds() const {
-    return segmentPropertyIds;
-  }
+  const DGNCurveMergeExtensionData::DGNCurveSegments &Segments() const;
+  const std::vector<Bentley::DgnPlatform::ElementHandle> &SourceElements() const;
+  const std::vector<std::vector<UTF8String>> &SegmentPropertyIds() const;
 
 private:
   DGNCurve(const UTF8String &objectId, const UTF16String &objectLabel,
@@ -158,13 +154,20 @@ private:
   bool AddThroughGPArray(const Bentley::CurveVector &curves);
   bool ReadCivilSchemaAnswer();
 
+  /// What only a merged curve, or one given source elements, holds.
+  struct MergeRecord {
+    DGNCurveMergeExtensionData::DGNCurveSegments segments;
+    std::vector<std::int64_t> segmentPriorities;
+    std::vector<Bentley::DgnPlatform::ElementHandle> sourceElements;
+    std::vector<std::vector<UTF8String>> segmentPropertyIds;
+  };
+  MergeRecord &Merge();
+
   std::vector<std::unique_ptr<ICurveData>> curveData;
   UnitInfo unitInfo;
-  DGNCurveMergeExtensionData::DGNCurveSegments segments;
   bool merged = false;
-  std::vector<std::int64_t> segmentPriorities;
-  std::vector<Bentley::DgnPlatform::ElementHandle> sourceElements;
-  std::vector<std::vector<UTF8String>> segmentPropertyIds;
+  /// Null for a curve of one source; most curves are.
+  std::unique_ptr<MergeRecord> merge;
 };
 
 } // namespace Vesk

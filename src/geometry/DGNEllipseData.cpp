@@ -16,25 +16,24 @@ static Vector scaled(const Bentley::DVec3d &v, double factor) {
 DGNEllipseData::DGNEllipseData(const Bentley::DEllipse3d &stored, bool isClosed,
                                const UnitInfo &unit,
                                const IBaseData *parentData)
-    : IEllipseData(parentData), ellipse(stored), closed(isClosed),
-      unitInfo(unit) {
+    : IEllipseData(parentData), closed(isClosed) {
   Bentley::DPoint3d storedCenter{};
   Bentley::RotMatrix axes = Bentley::RotMatrix::FromIdentity();
   double r0 = 0.0, r1 = 0.0, theta0 = 0.0, sweep = 0.0;
-  ellipse.GetScaledRotMatrix(storedCenter, axes, r0, r1, theta0, sweep);
+  stored.GetScaledRotMatrix(storedCenter, axes, r0, r1, theta0, sweep);
 
   Bentley::DPoint3d outCenter{};
-  DGNGeometryUtil::ToOutputUnits(storedCenter, outCenter, unitInfo, true);
+  DGNGeometryUtil::ToOutputUnits(storedCenter, outCenter, unit, true);
   center = Position(outCenter.x, outCenter.y, outCenter.z);
 
   if (r0 >= r1) {
     normal = scaled(axes.GetColumn(2), 1.0);
-    majorAxis = scaled(axes.GetColumn(0), r0 / unitInfo.scale);
+    majorAxis = scaled(axes.GetColumn(0), r0 / unit.scale);
     startAngle = theta0;
     endAngle = theta0 + sweep;
   } else {
     normal = scaled(axes.GetColumn(2), -1.0);
-    majorAxis = scaled(axes.GetColumn(1), r1 / unitInfo.scale);
+    majorAxis = scaled(axes.GetColumn(1), r1 / unit.scale);
     const double quarterTurns = 2.5 * MathUtil::kPI;
     startAngle = quarterTurns - theta0 - sweep;
     endAngle = quarterTurns - theta0;

@@ -22,8 +22,9 @@
 // (a circle, and a degenerate ellipse of two zero radii) give 1.
 //
 // Coordinates are converted with the origin kept (DGNGeometryUtil::
-// ToOutputUnits with keepOrigin true). IsClosed answers the flag the curve
-// gave; IsPeriodic answers false.
+// ToOutputUnits with keepOrigin true), once, at construction; the stored
+// ellipse is not kept. IsClosed answers the flag the curve gave; IsPeriodic
+// answers false.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_GEOMETRY_DGNELLIPSEDATA_H
@@ -52,9 +53,7 @@ public:
   DataReturnCodeEnum IsPeriodic(bool &periodic) const override;
 
 private:
-  Bentley::DEllipse3d ellipse;
   bool closed;
-  UnitInfo unitInfo;
   Position center;
   Vector normal;
   Vector majorAxis;

@@ -16,10 +16,10 @@ static Position outputPosition(const Bentley::DPoint3d &point,
 
 DGNLineData::DGNLineData(const Bentley::DSegment3d &lineSegment,
                          const UnitInfo &unit, const IBaseData *parentData)
-    : IStraightData(parentData), segment(lineSegment), unitInfo(unit),
-      start(outputPosition(lineSegment.point[0], unit)),
-      end(outputPosition(lineSegment.point[1], unit)),
-      direction(end.X() - start.X(), end.Y() - start.Y(), end.Z() - start.Z()) {
+    : IStraightData(parentData),
+      start(outputPosition(lineSegment.point[0], unit)) {
+  const Position end = outputPosition(lineSegment.point[1], unit);
+  direction = Vector(end.X() - start.X(), end.Y() - start.Y(), end.Z() - start.Z());
 }
 
 DataReturnCodeEnum DGNLineData::Origin(double &x, double &y, double &z) const {

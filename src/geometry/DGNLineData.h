@@ -4,7 +4,8 @@
 // the line's: the line runs from Origin (parameter 0) to Origin + Direction
 // (parameter 1). Both end points are converted to output units once, at
 // construction, with the origin kept (DGNGeometryUtil::ToOutputUnits with
-// keepOrigin true): the value divided by the unit scale.
+// keepOrigin true): the value divided by the unit scale. Only the converted
+// origin and direction are kept, since nothing else is answered.
 //
 // ParameterRange answers [0, 1]; IsClosed and IsPeriodic keep the host's
 // answers.
@@ -32,10 +33,7 @@ public:
   DataReturnCodeEnum ParameterRange(Interval &range) const override;
 
 private:
-  Bentley::DSegment3d segment;
-  UnitInfo unitInfo;
   Position start;
-  Position end;
   Vector direction;
 };
 

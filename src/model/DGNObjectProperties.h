@@ -12,6 +12,8 @@
 
 #include "vesk/api/IdSet.h"
 
+#include <memory>
+
 namespace Vesk {
 
 class IProperty;
@@ -20,15 +22,21 @@ template <class Base> class WithProperties : public Base {
 public:
   using Base::Base;
 
-  const IdSet &Properties() const override { return properties; }
+  const IdSet &Properties() const override {
+    static const IdSet none;
+    return properties ? *properties : none;
+  }
 
   void AddProperty(const IProperty *property) {
-    DGNPropertyUtil::AddPropertyIdToSet(property, properties);
+    if (!properties)
+      properties = std::make_unique<IdSet>();
+    DGNPropertyUtil::AddPropertyIdToSet(property, *properties);
     DGNPropertyUtil::AddPropertyToDatabase(property);
   }
 
 protected:
-  IdSet properties;
+  /// Made with the first property: most objects have none.
+  std::unique_ptr<IdSet> properties;
 };
 
 } // namespace Vesk

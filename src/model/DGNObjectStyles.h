@@ -4,11 +4,19 @@
 // assign. It overrides whichever Styles slot the host interface has
 // (IGeometry, IComponent, IInstance, IAnnotationCalloutElement).
 //
+// Decision: the objects of a run that hold the same style ids share one
+// immutable set (ShareStyleSet, DGNRunCaches.h); a change gives the object
+// a set of its own.
+//
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNOBJECTSTYLES_H
 #define VESK_DGN_MODEL_DGNOBJECTSTYLES_H
 
+#include "model/DGNRunCaches.h"
+
 #include "vesk/api/IdSet.h"
+
+#include <memory>
 
 namespace Vesk {
 
@@ -16,15 +24,20 @@ template <class Base> class WithStyles : public Base {
 public:
   using Base::Base;
 
-  IdSet Styles() const override { return styles; }
+  IdSet Styles() const override { return styles ? *styles : IdSet(); }
 
-  void SetStyles(const IdSet &styleIds) { styles = styleIds; }
+  void SetStyles(const IdSet &styleIds) {
+    styles = styleIds.IsEmpty() ? nullptr : ShareStyleSet(styleIds);
+  }
   void AddStyle(const UTF8String &styleId) {
-    styles.AddWithUniquenessCheck(styleId);
+    IdSet changed = Styles();
+    if (changed.AddWithUniquenessCheck(styleId))
+      styles = ShareStyleSet(changed);
   }
 
 protected:
-  IdSet styles;
+  /// Null when the object has no style.
+  std::shared_ptr<const IdSet> styles;
 };
 
 } // namespace Vesk

@@ -2,11 +2,12 @@
 //
 // Two forms, as the classes need them:
 //
-// - WithOwnedTransform (polygon meshes, curves, points, point clouds): an
-//   owned heap matrix that is absent for the identity, so Transform answers
-//   null for an unplaced object. SetTransform drops the matrix held so far
-//   and keeps a copy of the new one unless it is the identity
-//   (Matrix3d::IsIdentity).
+// - WithOwnedTransform (polygon meshes, curves, points, point clouds): a
+//   heap matrix that is absent for the identity, so Transform answers null
+//   for an unplaced object. SetTransform drops the matrix held so far and
+//   keeps the new one unless it is the identity (Matrix3d::IsIdentity); the
+//   objects of a run placed alike share one matrix (ShareTransform,
+//   DGNRunCaches.h), as all the curves of a model with one global origin do.
 // - WithEmbeddedTransform (instances, geometric sets): an embedded matrix,
 //   the identity until set, so Transform never answers null. SetTransform
 //   stores the matrix as given.
@@ -14,6 +15,8 @@
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNOBJECTTRANSFORM_H
 #define VESK_DGN_MODEL_DGNOBJECTTRANSFORM_H
+
+#include "model/DGNRunCaches.h"
 
 #include "vesk/api/Matrix3d.h"
 
@@ -30,11 +33,12 @@ public:
   void SetTransform(const Matrix3d &matrix) {
     transform.reset();
     if (!matrix.IsIdentity())
-      transform = std::make_unique<Matrix3d>(matrix);
+      transform = ShareTransform(matrix);
   }
 
 protected:
-  std::unique_ptr<Matrix3d> transform;
+  /// Null for the identity; shared with the run's objects of equal matrix.
+  std::shared_ptr<const Matrix3d> transform;
 };
 
 template <class Base> class WithEmbeddedTransform : public Base {

@@ -4,6 +4,7 @@
 
 #include "producer/DGNProducerImpl.h"
 
+#include <cstring>
 #include <functional>
 
 namespace Vesk {
@@ -36,11 +37,40 @@ void DGNRunCaches::Clear() {
   levels.clear();
   viewLevels.clear();
   styles.clear();
+  styleSets.clear();
+  transforms.clear();
 }
 
 DGNRunCaches *CurrentRunCaches() {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
   return producer ? &producer->caches : nullptr;
+}
+
+std::shared_ptr<const IdSet> ShareStyleSet(const IdSet &styles) {
+  DGNRunCaches *caches = CurrentRunCaches();
+  if (!caches)
+    return std::make_shared<const IdSet>(styles);
+  std::shared_ptr<const IdSet> &shared = caches->styleSets[styles];
+  if (!shared)
+    shared = std::make_shared<const IdSet>(styles);
+  return shared;
+}
+
+std::shared_ptr<const Matrix3d> ShareTransform(const Matrix3d &matrix) {
+  // A model's objects share one origin shift; cells and references place
+  // theirs one by one, so only the last few distinct matrices are kept.
+  constexpr std::size_t kSharedTransforms = 8;
+  DGNRunCaches *caches = CurrentRunCaches();
+  if (!caches)
+    return std::make_shared<const Matrix3d>(matrix);
+  std::vector<std::shared_ptr<const Matrix3d>> &recent = caches->transforms;
+  for (const std::shared_ptr<const Matrix3d> &shared : recent)
+    if (std::memcmp(shared->Data(), matrix.Data(), 16 * sizeof(double)) == 0)
+      return shared;
+  if (recent.size() == kSharedTransforms)
+    recent.erase(recent.begin());
+  recent.push_back(std::make_shared<const Matrix3d>(matrix));
+  return recent.back();
 }
 
 } // namespace Vesk

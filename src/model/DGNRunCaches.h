@@ -12,6 +12,10 @@
 //                first open view turns the level off
 //   styles       (file, colour, transparency, level, override mode) -> the
 //                render style a colour resolves to
+//   styleSets    one shared copy of each distinct style set that objects
+//                hold (ShareStyleSet), and of the last few transforms
+//   transforms   (ShareTransform): the objects of a model hold one set and
+//                one matrix between them instead of one copy each
 //
 // Decisions:
 // - The level table, the views and the colour map do not change while a
@@ -22,11 +26,15 @@
 // - Every run starts with empty caches (DGNProducerImpl::BeginProcess and
 //   EndProcess clear them), so nothing kept refers to objects of an earlier
 //   run. Without a producer context nothing is kept.
+// - Shared sets and matrices are immutable and owned by the objects that
+//   hold them; an object that changes its set or matrix gets another one.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNRUNCACHES_H
 #define VESK_DGN_MODEL_DGNRUNCACHES_H
 
+#include "vesk/api/IdSet.h"
+#include "vesk/api/Matrix3d.h"
 #include "vesk/api/Strings.h"
 
 #include "DgnPlatform/DgnFile.h"
@@ -36,11 +44,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Vesk {
 
-class IdSet;
 class IRenderStyle;
 
 class DGNRunCaches {
@@ -95,10 +105,19 @@ public:
   std::unordered_map<LevelKey, Bentley::DgnPlatform::LevelHandle, KeyHash> levels;
   std::unordered_map<ViewLevelKey, bool, KeyHash> viewLevels;
   std::unordered_map<StyleKey, ResolvedStyle, KeyHash> styles;
+  std::map<IdSet, std::shared_ptr<const IdSet>> styleSets;
+  std::vector<std::shared_ptr<const Matrix3d>> transforms;
 };
 
 /// The caches of the current producer context, or null without one.
 DGNRunCaches *CurrentRunCaches();
+
+/// \p styles as a set shared with every object of the run that holds the
+/// same ids; a set of its own without a producer context.
+std::shared_ptr<const IdSet> ShareStyleSet(const IdSet &styles);
+/// \p matrix as one shared with the objects of the run that hold one of the
+/// last few distinct matrices shared; a matrix of its own otherwise.
+std::shared_ptr<const Matrix3d> ShareTransform(const Matrix3d &matrix);
 
 } // namespace Vesk
 
