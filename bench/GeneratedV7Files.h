@@ -19,7 +19,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +36,20 @@ inline std::size_t CountElements(const DgnV7::ElementDescription &e) {
   for (const DgnV7::ElementDescription &c : e.components)
     count += CountElements(c);
   return count;
+}
+
+/// The number of elements WriteV7File writes for \p wanted elements of the
+/// given kinds, without writing them.
+inline std::size_t CountWrittenElements(std::size_t wanted, const std::vector<std::string> &kindNames) {
+  std::vector<std::size_t> counts;
+  for (DgnV7::ExampleKind &kind : DgnV7::ExampleElementKinds(false))
+    for (const std::string &wantedName : kindNames)
+      if (kind.name == wantedName)
+        counts.push_back(CountElements(kind.element));
+  std::size_t written = 0;
+  for (std::size_t i = 0; written < wanted && !counts.empty(); ++i)
+    written += counts[i % counts.size()];
+  return written;
 }
 
 /// The folder of the generated files.
@@ -67,10 +80,39 @@ private:
   bool remove = false;
 };
 
+/// The kinds of the mixed 2D files: lines, line strings, shapes, arcs,
+/// ellipses, texts and complex chains, all of which a model of parts
+/// produces.
+inline std::vector<std::string> MixedKinds() {
+  return {"line", "line string", "shape", "arc", "ellipse", "text", "complex chain"};
+}
+
+/// Writes a 2D file of at least \p wanted elements to \p path, made of the
+/// writer's example elements of the given kinds in turn; \p written gets the
+/// number of elements it holds. False when the file cannot be written.
+inline bool WriteV7File(const std::string &path, std::size_t wanted,
+                        const std::vector<std::string> &kindNames, std::size_t &written) {
+  std::vector<DgnV7::ElementDescription> kinds;
+  for (DgnV7::ExampleKind &kind : DgnV7::ExampleElementKinds(false))
+    for (const std::string &wantedName : kindNames)
+      if (kind.name == wantedName)
+        kinds.push_back(kind.element);
+  written = 0;
+  DgnV7::FileDescription description;
+  for (std::size_t i = 0; written < wanted && !kinds.empty(); ++i) {
+    DgnV7::ElementDescription e = kinds[i % kinds.size()];
+    written += CountElements(e);
+    description.elements.push_back(std::move(e));
+  }
+  const bool ok = DgnV7::WriteBytes(path, DgnV7::Encode(description).bytes);
+  malloc_trim(0); // hand the generator's memory back before anything is measured
+  return ok;
+}
+
 /// A 2D file named after \p name of at least \p wanted elements, made of the
 /// writer's example elements of the given kinds, on disk.
 inline const GeneratedFile &GeneratedV7File(const std::string &name, std::size_t wanted,
-                                            std::initializer_list<const char *> kindNames) {
+                                            const std::vector<std::string> &kindNames) {
   static FileFolder folder;
   static std::map<std::string, GeneratedFile> cache;
   const std::string key = name + "-" + std::to_string(wanted);
@@ -78,25 +120,13 @@ inline const GeneratedFile &GeneratedV7File(const std::string &name, std::size_t
   if (found != cache.end())
     return found->second;
 
-  std::vector<DgnV7::ElementDescription> kinds;
-  for (DgnV7::ExampleKind &kind : DgnV7::ExampleElementKinds(false))
-    for (const char *wantedName : kindNames)
-      if (kind.name == wantedName)
-        kinds.push_back(kind.element);
-
   GeneratedFile generated;
   generated.path = folder.File(key + ".dgn");
-  DgnV7::FileDescription description;
-  for (std::size_t i = 0; generated.elementCount < wanted && !kinds.empty(); ++i) {
-    DgnV7::ElementDescription e = kinds[i % kinds.size()];
-    generated.elementCount += CountElements(e);
-    description.elements.push_back(std::move(e));
-  }
   std::error_code error;
-  if (!std::filesystem::exists(generated.path, error)) {
-    DgnV7::WriteBytes(generated.path, DgnV7::Encode(description).bytes);
-    malloc_trim(0); // hand the generator's memory back before anything is measured
-  }
+  if (!std::filesystem::exists(generated.path, error))
+    WriteV7File(generated.path, wanted, kindNames, generated.elementCount);
+  else
+    generated.elementCount = CountWrittenElements(wanted, kindNames);
   generated.bytes = static_cast<std::size_t>(std::filesystem::file_size(generated.path, error));
   return cache.emplace(key, std::move(generated)).first->second;
 }

@@ -10,8 +10,8 @@
 //   BM_ProduceFile     the run alone
 //   BM_ProduceAndWalk  the run and, before EndProcess, a host walk of every
 //                      object from the root through the host interfaces
-//                      (the test kit's description of each object, asked
-//                      one object at a time and dropped)
+//                      (the test kit's walker, each object's description
+//                      made and dropped in turn)
 //
 // Counters: elements, objects (reached by the walk), us_per_element, and peak_B_per_element: the resident memory the run
 // adds at its peak, measured by resetting the process's high-water mark
@@ -28,44 +28,24 @@
 #include "producer/DGNProducer.h"
 
 #include "vesk/api/IdSet.h"
-#include "vesk/api/interfaces/IObject.h"
 #include "vesk/testkit/ObjectWalker.h"
 
 #include <algorithm>
-#include <string>
-#include <unordered_set>
-#include <vector>
 
 namespace {
 
 const bench::GeneratedFile &MixedFile(std::size_t wanted) {
-  return bench::GeneratedV7File("mixed-2d", wanted,
-                                {"line", "line string", "shape", "arc", "ellipse", "text",
-                                 "complex chain"});
+  return bench::GeneratedV7File("mixed-2d", wanted, bench::MixedKinds());
 }
 
 /// Visits every object reached from the root as a host does, describing
 /// each through its interfaces; answers the number of objects visited.
 std::size_t WalkEveryObject(Vesk::IProducer &producer) {
-  const Vesk::WalkOptions options;
-  std::unordered_set<Vesk::UTF8String> visited;
-  std::vector<Vesk::UTF8String> pending{producer.RootObjectId().Id()};
   std::size_t objects = 0;
-  while (!pending.empty()) {
-    const Vesk::UTF8String id = std::move(pending.back());
-    pending.pop_back();
-    if (!visited.insert(id).second)
-      continue;
-    const Vesk::IObject *object = producer.Load(id);
-    if (object == nullptr)
-      continue;
-    std::vector<Vesk::UTF8String> reached;
-    benchmark::DoNotOptimize(
-        Vesk::ObjectWalker::DescribeObject(*object, options, nullptr, reached));
+  Vesk::ObjectWalker(producer).Visit([&](Vesk::TestkitJson &&entry) {
+    benchmark::DoNotOptimize(entry);
     ++objects;
-    for (auto it = reached.rbegin(); it != reached.rend(); ++it)
-      pending.push_back(*it);
-  }
+  });
   return objects;
 }
 
