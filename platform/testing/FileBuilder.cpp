@@ -42,9 +42,9 @@ ElementPayload DefaultPayload(ElementKind kind) {
 }
 
 Placement* PlacementOf(ElementPayload& payload) {
-  if (auto* cell = std::get_if<CellPayload>(&payload))
+  if (auto* cell = PayloadIf<CellPayload>(payload))
     return &cell->placement;
-  if (auto* instance = std::get_if<SharedCellPayload>(&payload))
+  if (auto* instance = PayloadIf<SharedCellPayload>(payload))
     return &instance->placement;
   return nullptr;
 }
@@ -194,9 +194,9 @@ ElementBuilder& ElementBuilder::Child(ElementBuilder child) {
 }
 
 ElementBuilder& ElementBuilder::Name(std::wstring name) {
-  if (auto* cell = std::get_if<CellPayload>(&m_payload))
+  if (auto* cell = PayloadIf<CellPayload>(m_payload))
     cell->name = std::move(name);
-  else if (auto* instance = std::get_if<SharedCellPayload>(&m_payload))
+  else if (auto* instance = PayloadIf<SharedCellPayload>(m_payload))
     instance->name = std::move(name);
   else
     throw std::logic_error("Name: the element is not a cell or shared-cell instance");
@@ -204,9 +204,9 @@ ElementBuilder& ElementBuilder::Name(std::wstring name) {
 }
 
 ElementBuilder& ElementBuilder::Anonymous(bool on) {
-  if (auto* cell = std::get_if<CellPayload>(&m_payload))
+  if (auto* cell = PayloadIf<CellPayload>(m_payload))
     cell->anonymous = on;
-  else if (auto* instance = std::get_if<SharedCellPayload>(&m_payload))
+  else if (auto* instance = PayloadIf<SharedCellPayload>(m_payload))
     instance->anonymous = on;
   else
     throw std::logic_error("Anonymous: the element is not a cell or shared-cell instance");
@@ -229,7 +229,7 @@ ElementBuilder& ElementBuilder::Scale(DVec3d scale) {
 }
 
 ElementBuilder& ElementBuilder::Overrides(UInt16 flags) {
-  auto* instance = std::get_if<SharedCellPayload>(&m_payload);
+  auto* instance = PayloadIf<SharedCellPayload>(m_payload);
   if (instance == nullptr)
     throw std::logic_error("Overrides: the element is not a shared-cell instance");
   instance->hasOverrides = true;
@@ -238,7 +238,7 @@ ElementBuilder& ElementBuilder::Overrides(UInt16 flags) {
 }
 
 ElementBuilder& ElementBuilder::NoOverrides() {
-  if (auto* instance = std::get_if<SharedCellPayload>(&m_payload))
+  if (auto* instance = PayloadIf<SharedCellPayload>(m_payload))
     instance->hasOverrides = false;
   return *this;
 }
@@ -404,10 +404,12 @@ class BuildContext {
     auto data = std::make_shared<ElementData>();
     data->kind = desc.m_kind;
     data->payload = desc.m_payload;
-    data->description = desc.m_description;
+    if (!desc.m_description.empty())
+      data->description = std::make_shared<const std::wstring>(desc.m_description);
     data->fill = desc.m_fill;
     data->reservedFlag = desc.m_reservedFlag;
-    data->propertyReports = desc.m_reports;
+    if (desc.m_reports)
+      data->propertyReports = std::make_shared<const std::vector<PropertyReport>>(*desc.m_reports);
     if (desc.m_ecData)
       data->ecData = std::make_shared<const ElementECData>(*desc.m_ecData);
     ElementId id = desc.m_id != 0 ? desc.m_id : m_nextId++;
@@ -427,7 +429,7 @@ class BuildContext {
   // shared-cell instances from their definition, and the children's.
   DRange3d ComputedRange(const ElementData& data, const DRange3d& childRange) {
     DRange3d range = DRange3d::NullRange();
-    if (const auto* instance = std::get_if<SharedCellPayload>(&data.payload))
+    if (const auto* instance = PayloadIf<SharedCellPayload>(data.payload))
       range = InstanceRange(*instance);
     else
       standin::GeometryRange(data, nullptr, range);
@@ -628,7 +630,7 @@ ElementBuilder& ModelBuilder::NormalCell(ElementId id, std::wstring name) {
 ElementBuilder SharedCellInstance(const ElementBuilder& definition) {
   SharedCellPayload payload;
   payload.definitionId = definition.GetId();
-  if (const auto* cell = std::get_if<CellPayload>(&definition.GetPayload())) {
+  if (const auto* cell = PayloadIf<CellPayload>(definition.GetPayload())) {
     payload.name = cell->anonymous ? std::wstring() : cell->name;
     payload.anonymous = cell->anonymous;
   }

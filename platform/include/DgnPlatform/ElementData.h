@@ -42,6 +42,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -208,9 +210,65 @@ struct MultiLinePayload {
   bool closed = false;
 };
 
+/// A payload kept on the heap: the few large ones (cells, shared cells,
+/// B-rep solids) live there, so that the records of the common kinds stay
+/// small. Copies copy the payload.
+template <class T>
+class Boxed {
+ public:
+  Boxed() : m_value(std::make_unique<T>()) {}
+  Boxed(T value) : m_value(std::make_unique<T>(std::move(value))) {}
+  Boxed(const Boxed& other) : m_value(std::make_unique<T>(*other.m_value)) {}
+  Boxed(Boxed&&) noexcept = default;
+  Boxed& operator=(const Boxed& other) {
+    m_value = std::make_unique<T>(*other.m_value);
+    return *this;
+  }
+  Boxed& operator=(Boxed&&) noexcept = default;
+
+  T& operator*() { return *m_value; }
+  const T& operator*() const { return *m_value; }
+  T* operator->() { return m_value.get(); }
+  const T* operator->() const { return m_value.get(); }
+
+ private:
+  std::unique_ptr<T> m_value;
+};
+
 using ElementPayload =
-    std::variant<NoPayload, LinePayload, PointsPayload, ArcPayload, CellPayload, SharedCellPayload, TextPayload,
-                 BrepPayload, BsplineCurvePayload, MultiLinePayload>;
+    std::variant<NoPayload, LinePayload, PointsPayload, ArcPayload, Boxed<CellPayload>, Boxed<SharedCellPayload>,
+                 TextPayload, Boxed<BrepPayload>, BsplineCurvePayload, MultiLinePayload>;
+
+/// How a payload of kind T is held in an ElementPayload: boxed or in place.
+template <class T>
+using StoredPayload = std::conditional_t<std::is_same_v<T, CellPayload> || std::is_same_v<T, SharedCellPayload> ||
+                                             std::is_same_v<T, BrepPayload>,
+                                         Boxed<T>, T>;
+
+/// The payload of kind T in `payload`, or null when it holds another kind
+/// (std::get_if for payloads, boxed or not).
+template <class T>
+const T* PayloadIf(const ElementPayload& payload) {
+  const auto* stored = std::get_if<StoredPayload<T>>(&payload);
+  if constexpr (std::is_same_v<StoredPayload<T>, T>)
+    return stored;
+  else
+    return stored != nullptr ? &**stored : nullptr;
+}
+template <class T>
+T* PayloadIf(ElementPayload& payload) {
+  return const_cast<T*>(PayloadIf<T>(static_cast<const ElementPayload&>(payload)));
+}
+
+/// The payload of kind T in `payload`; throws std::bad_variant_access when
+/// it holds another kind (std::get for payloads).
+template <class T>
+const T& PayloadAs(const ElementPayload& payload) {
+  if constexpr (std::is_same_v<StoredPayload<T>, T>)
+    return std::get<T>(payload);
+  else
+    return *std::get<StoredPayload<T>>(payload);
+}
 
 struct ElementECData;
 
@@ -254,14 +312,16 @@ struct ElementData {
   std::vector<Byte> bytes = std::vector<Byte>(Bentley::DgnPlatform::MSElement::kHeaderSize, 0);
   ElementPayload payload;
   std::vector<std::shared_ptr<const ElementData>> children;
-  /// Answered by Handler::GetDescription; empty: the kind's type name.
-  std::wstring description;
+  /// Answered by Handler::GetDescription; null or empty: the kind's type
+  /// name. Few elements have one, so it is held apart, and shared by copies.
+  std::shared_ptr<const std::wstring> description;
   AreaFill fill;
   /// The handle flag read by annotation callouts (ElementHandle::GetReservedFlag).
   bool reservedFlag = false;
   /// When set, the property query reports exactly these values for the
-  /// element itself instead of those derived from its header.
-  std::optional<std::vector<PropertyReport>> propertyReports;
+  /// element itself instead of those derived from its header (test files
+  /// only; held apart and shared by copies).
+  std::shared_ptr<const std::vector<PropertyReport>> propertyReports;
   /// The EC instances and XML fragments, or null for an element without.
   std::shared_ptr<const ElementECData> ecData;
 

@@ -40,8 +40,10 @@ class DGNPLATFORM_EXPORT ElementRef : public std::enable_shared_from_this<Elemen
   const std::vector<std::shared_ptr<ElementRef>>& GetChildren() const { return m_children; }
   const standin::ElementDataPtr& GetData() const { return m_data; }
 
- private:
+ protected:
   ElementRef(standin::ElementDataPtr data, DgnModel* model) : m_data(std::move(data)), m_model(model) {}
+
+ private:
 
   standin::ElementDataPtr m_data;
   DgnModel* m_model;

@@ -74,7 +74,7 @@ void DropMultiLine(const ElementData& data, Pieces& out) {
 // too deep, or past the operation's expansions, is kept whole.
 void DropInstance(const ElementData& data, DgnFile* file, const DropGeometry& options, int depth,
                   standin::detail::ExpansionBudget& expansions, Pieces& out) {
-  const auto* instance = std::get_if<standin::SharedCellPayload>(&data.payload);
+  const auto* instance = standin::PayloadIf<standin::SharedCellPayload>(data.payload);
   if (instance == nullptr)
     return;
   ElementRefP definition = standin::detail::FindSharedCellDefinition(instance->definitionId, file);

@@ -29,7 +29,7 @@ namespace {
 
 template <class T>
 const T* PayloadOf(const ElementData& data) {
-  return std::get_if<T>(&data.payload);
+  return PayloadIf<T>(data.payload);
 }
 
 std::vector<DPoint3d> WithoutRepeats(const DPoint3d* points, size_t count) {
@@ -210,9 +210,20 @@ void TransformText(TextPayload& text, const Transform& transform) {
   text.height *= yScale;
 }
 
+/// The payload itself, a boxed one unboxed.
+template <class T>
+T& Unboxed(T& payload) {
+  return payload;
+}
+template <class T>
+T& Unboxed(Boxed<T>& payload) {
+  return *payload;
+}
+
 void TransformPayload(ElementPayload& payload, const Transform& transform) {
   std::visit(
-      [&](auto& p) {
+      [&](auto& stored) {
+        auto& p = Unboxed(stored);
         using T = std::decay_t<decltype(p)>;
         if constexpr (std::is_same_v<T, LinePayload>) {
           transform.Multiply(p.segment.point, 2);

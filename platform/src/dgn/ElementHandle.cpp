@@ -25,7 +25,11 @@ standin::ElementDataPtr WithWholeHeader(standin::ElementDataPtr data) {
 
 std::shared_ptr<ElementRef> ElementRef::Create(standin::ElementDataPtr data, DgnModel* model,
                                                const std::shared_ptr<ElementRef>& parent) {
-  std::shared_ptr<ElementRef> ref(new ElementRef(WithWholeHeader(std::move(data)), model));
+  // One allocation for the reference and its count: a model holds one per element.
+  struct Allocated : ElementRef {
+    Allocated(standin::ElementDataPtr d, DgnModel* m) : ElementRef(std::move(d), m) {}
+  };
+  std::shared_ptr<ElementRef> ref = std::make_shared<Allocated>(WithWholeHeader(std::move(data)), model);
   ref->m_parent = parent;
   for (const standin::ElementDataPtr& child : ref->m_data->children)
     if (child != nullptr)

@@ -60,7 +60,7 @@ bool ChildrenRange(const std::vector<standin::ElementDataPtr>& children, DgnFile
 // deep or past the operation's expansions.
 bool InstanceRange(const ElementData& data, DgnFile* file, const Transform& transform, int depth,
                    ExpansionBudget& expansions, DRange3d& range) {
-  const auto* instance = std::get_if<standin::SharedCellPayload>(&data.payload);
+  const auto* instance = standin::PayloadIf<standin::SharedCellPayload>(data.payload);
   if (instance == nullptr || depth >= standin::detail::kMaxNesting)
     return false;
   ElementRefP definition = standin::detail::FindSharedCellDefinition(instance->definitionId, file);

@@ -29,7 +29,7 @@ void Truncate(WString& text, UInt32 length) {
 template <class T>
 const T* PayloadOf(const ElementHandle& element) {
   const standin::ElementData* data = element.GetData();
-  return data != nullptr ? std::get_if<T>(&data->payload) : nullptr;
+  return data != nullptr ? standin::PayloadIf<T>(data->payload) : nullptr;
 }
 
 // The placement of a cell, a shared-cell definition or an instance, or null.
@@ -271,7 +271,8 @@ void Handler::GetDescription(const ElementHandle& element, WString& description,
   const standin::ElementData* data = element.GetData();
   if (data == nullptr)
     return;
-  description = data->description.empty() ? WString(standin::KindTypeName(m_kind)) : WString(data->description);
+  description = data->description == nullptr || data->description->empty() ? WString(standin::KindTypeName(m_kind))
+                                                                            : WString(*data->description);
   Truncate(description, desiredLength);
 }
 

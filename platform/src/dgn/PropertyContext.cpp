@@ -50,7 +50,7 @@ class Reporter {
   }
 
   static ElementHandle DefinitionOf(const ElementHandle& instance, const ElementData& data) {
-    const auto* payload = std::get_if<standin::SharedCellPayload>(&data.payload);
+    const auto* payload = standin::PayloadIf<standin::SharedCellPayload>(data.payload);
     DgnFile* file = standin::detail::FileOf(instance);
     if (payload == nullptr || file == nullptr)
       return ElementHandle();

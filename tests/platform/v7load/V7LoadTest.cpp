@@ -427,7 +427,7 @@ TEST_P(ExampleFileTest, TextsAndNodesHoldTheirSizeFontJustificationAndRotation) 
 
 TEST_P(ExampleFileTest, CellsHaveNamePlacementAndChildren) {
   const ElementData& cell = Named("cell");
-  const auto& payload = std::get<standin::CellPayload>(cell.payload);
+  const auto& payload = standin::PayloadAs<standin::CellPayload>(cell.payload);
   EXPECT_EQ(payload.name, L"MYCELL");
   EXPECT_FALSE(payload.anonymous);
   EXPECT_TRUE(payload.placement.origin.IsEqual(DPoint3d{5000, 5000, 0}, 0));
@@ -438,7 +438,7 @@ TEST_P(ExampleFileTest, CellsHaveNamePlacementAndChildren) {
   EXPECT_EQ(cell.children[0]->kind, ElementKind::Line);
   EXPECT_EQ(cell.children[1]->kind, ElementKind::Shape);
   EXPECT_EQ(cell.children[2]->kind, ElementKind::NormalCell);
-  EXPECT_EQ(std::get<standin::CellPayload>(cell.children[2]->payload).name, L"BOLT");
+  EXPECT_EQ(standin::PayloadAs<standin::CellPayload>(cell.children[2]->payload).name, L"BOLT");
   ASSERT_EQ(cell.children[2]->children.size(), 1u);
 
   ElementHandle handle(cell.Id(), m_model);
@@ -457,7 +457,7 @@ TEST_P(ExampleFileTest, CellsHaveNamePlacementAndChildren) {
 TEST_P(ExampleFileTest, SharedCellsAreAnonymousWithoutAKnownDefinition) {
   const ElementData& definition = Named("shared cell definition");
   EXPECT_FALSE(definition.Element()->IsGraphic());
-  EXPECT_TRUE(std::get<standin::CellPayload>(definition.payload).anonymous);
+  EXPECT_TRUE(standin::PayloadAs<standin::CellPayload>(definition.payload).anonymous);
   EXPECT_EQ(definition.children.size(), 2u);
   ElementHandle instance(Named("shared cell instance").Id(), m_model);
   auto* query = dynamic_cast<ISharedCellQuery*>(instance.GetHandler());
@@ -738,7 +738,7 @@ TEST(V7LoadCells, RotatedScaledAndMirroredCellsGetTheirPlacement) {
     ASSERT_EQ(opened.status, 0);
     std::vector<ElementDataPtr> graphics = RecordsOf(opened.Model()->GetGraphicElementsP());
     ASSERT_EQ(graphics.size(), 1u);
-    const standin::Placement& placement = std::get<standin::CellPayload>(graphics[0]->payload).placement;
+    const standin::Placement& placement = standin::PayloadAs<standin::CellPayload>(graphics[0]->payload).placement;
     EXPECT_NEAR(placement.scale.x, c.xScale, 1e-5);
     EXPECT_NEAR(placement.scale.y, c.yScale, 1e-5);
     double angle = std::atan2(placement.rotation.GetColumn(0).y, placement.rotation.GetColumn(0).x);
@@ -799,11 +799,11 @@ TEST(V7LoadCells, SharedCellsFindTheDefinitionOfTheirName) {
   ASSERT_NE(doorDefinition, nullptr);
   const ElementData& doorData = *doorDefinition->GetData();
   EXPECT_EQ(doorData.kind, ElementKind::SharedCellDefinition);
-  EXPECT_EQ(std::get<standin::CellPayload>(doorData.payload).name, L"DOOR");
-  EXPECT_FALSE(std::get<standin::CellPayload>(doorData.payload).anonymous);
+  EXPECT_EQ(standin::PayloadAs<standin::CellPayload>(doorData.payload).name, L"DOOR");
+  EXPECT_FALSE(standin::PayloadAs<standin::CellPayload>(doorData.payload).anonymous);
   EXPECT_EQ(doorData.children.size(), 2u);
   const ElementData& selfData = *dictionary.FindElementById(selfId)->GetData();
-  EXPECT_EQ(std::get<standin::SharedCellPayload>(selfData.children[1]->payload).definitionId, selfId)
+  EXPECT_EQ(standin::PayloadAs<standin::SharedCellPayload>(selfData.children[1]->payload).definitionId, selfId)
       << "a definition that places itself is placed by its own id";
 
   DgnModel* model = opened.Model();
@@ -816,14 +816,14 @@ TEST(V7LoadCells, SharedCellsFindTheDefinitionOfTheirName) {
   };
   ElementHandle placed(graphics[0]->Id(), model);
   EXPECT_EQ(definitionOf(placed), doorDefinition);
-  const auto& instance = std::get<standin::SharedCellPayload>(graphics[0]->payload);
+  const auto& instance = standin::PayloadAs<standin::SharedCellPayload>(graphics[0]->payload);
   EXPECT_EQ(instance.name, L"DOOR");
   EXPECT_FALSE(instance.hasOverrides);
   EXPECT_EQ(instance.placement.origin.x, 1000);
   EXPECT_EQ(instance.placement.origin.y, 2000);
   EXPECT_EQ(definitionOf(ElementHandle(graphics[1]->Id(), model)), nullptr) << "no such name";
   EXPECT_EQ(definitionOf(ElementHandle(graphics[2]->Id(), model)), nullptr) << "defined after";
-  EXPECT_EQ(std::get<standin::SharedCellPayload>(graphics[3]->children[1]->payload).definitionId, doorId)
+  EXPECT_EQ(standin::PayloadAs<standin::SharedCellPayload>(graphics[3]->children[1]->payload).definitionId, doorId)
       << "an instance inside a cell";
 }
 
