@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(cmake g++ make binutils
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           libssl-dev libutfcpp-dev nlohmann-json3-dev
+          libgeos-dev
           gdal-bin
           libfreetype-dev fonts-dejavu-core
           clang libclang-rt-14-dev)

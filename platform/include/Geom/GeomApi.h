@@ -11,6 +11,10 @@
 #include "Geom/DSegment3d.h"
 #include "Geom/FacetOptions.h"
 #include "Geom/MSBsplineCurve.h"
+#include "Geom/MSBsplineSurface.h"
+#include "Geom/Polyface.h"
+#include "Geom/PolyfaceConstruction.h"
 #include "Geom/RotMatrix.h"
+#include "Geom/SolidPrimitive.h"
 #include "Geom/Transform.h"
 
