@@ -378,6 +378,22 @@ ElementBuilder Brep(std::vector<Byte> data, UInt32 kind, Transform transform) {
   return ElementBuilder(ElementKind::Brep).Payload(BrepPayload{std::move(data), kind, transform});
 }
 
+ElementBuilder Mesh(Bentley::PolyfaceHeaderPtr polyface) {
+  return ElementBuilder(ElementKind::Mesh).Payload(MeshPayload{std::move(polyface)});
+}
+
+ElementBuilder SolidPrimitive(Bentley::ISolidPrimitivePtr primitive) {
+  return ElementBuilder(ElementKind::SolidPrimitive).Payload(SolidPrimitivePayload{std::move(primitive)});
+}
+
+ElementBuilder BsplineSurface(Bentley::MSBsplineSurfacePtr surface) {
+  return ElementBuilder(ElementKind::BsplineSurface).Payload(BsplineSurfacePayload{std::move(surface)});
+}
+
+ElementBuilder Extended(std::vector<GraphicsPiece> pieces) {
+  return ElementBuilder(ElementKind::Extended).Payload(GraphicsScriptPayload{std::move(pieces)});
+}
+
 ElementBuilder Element(ElementKind kind) { return ElementBuilder(kind); }
 
 // ---------------------------------------------------------------------------
@@ -655,6 +671,22 @@ ElementBuilder& ModelBuilder::SharedCellInstance(ElementId id, ElementId definit
 
 ElementBuilder& ModelBuilder::Brep(ElementId id, std::vector<Byte> data, UInt32 kind, Transform transform) {
   return Add(build::Brep(std::move(data), kind, transform).Id(id));
+}
+
+ElementBuilder& ModelBuilder::Mesh(ElementId id, Bentley::PolyfaceHeaderPtr polyface) {
+  return Add(build::Mesh(std::move(polyface)).Id(id));
+}
+
+ElementBuilder& ModelBuilder::SolidPrimitive(ElementId id, Bentley::ISolidPrimitivePtr primitive) {
+  return Add(build::SolidPrimitive(std::move(primitive)).Id(id));
+}
+
+ElementBuilder& ModelBuilder::BsplineSurface(ElementId id, Bentley::MSBsplineSurfacePtr surface) {
+  return Add(build::BsplineSurface(std::move(surface)).Id(id));
+}
+
+ElementBuilder& ModelBuilder::Extended(ElementId id, std::vector<GraphicsPiece> pieces) {
+  return Add(build::Extended(std::move(pieces)).Id(id));
 }
 
 ElementBuilder& ModelBuilder::Element(ElementId id, ElementKind kind) { return Add(ElementBuilder(kind, id)); }

@@ -37,6 +37,10 @@
 //   Dimension           no payload; children: the pieces it draws (lines,
 //                       arcs, texts), which dropping hands out
 //   TextNode            no payload; children: its texts
+//   Mesh                MeshPayload
+//   SolidPrimitive      SolidPrimitivePayload
+//   BsplineSurface      BsplineSurfacePayload
+//   Extended            GraphicsScriptPayload (none: it draws nothing)
 #pragma once
 
 #include <memory>
@@ -210,6 +214,58 @@ struct MultiLinePayload {
   bool closed = false;
 };
 
+/// Mesh: its polyface. The stored polyface is never changed: the mesh query
+/// answers a copy.
+struct MeshPayload {
+  Bentley::PolyfaceHeaderPtr polyface;
+};
+
+/// Solid primitive (cones, slabs, spheres, extrusions, revolutions); the
+/// query answers a copy.
+struct SolidPrimitivePayload {
+  Bentley::ISolidPrimitivePtr primitive;
+};
+
+/// B-spline surface with its boundary loops; the query answers a copy.
+struct BsplineSurfacePayload {
+  Bentley::MSBsplineSurfacePtr surface;
+};
+
+/// The display parameters graphics output announces for one piece
+/// (DgnPlatform/ElementGraphics.h). Colours are element colour values, or
+/// TBGR values when their flag is set.
+struct GraphicsParams {
+  LevelId level = 0;
+  UInt32 lineColor = 0;
+  bool lineColorTBGR = false;
+  UInt32 fillColor = 0;
+  bool fillColorTBGR = false;
+  double transparency = 0.0;
+  UInt32 fillDisplay = 0;
+  UInt32 weight = 0;
+};
+
+/// One piece an extended element draws: curves (filled or not), a
+/// polyface, a solid-kernel body or a text, with its display parameters and
+/// the transform announced before it (none: the identity).
+struct GraphicsPiece {
+  enum class Kind { Curves, Polyface, Body, Text };
+  Kind kind = Kind::Curves;
+  GraphicsParams params;
+  std::optional<Bentley::Transform> transform;
+  Bentley::CurveVectorPtr curves;
+  bool filled = false;
+  Bentley::PolyfaceHeaderPtr polyface;
+  BrepPayload body;
+  std::wstring text;
+  bool background = false;
+};
+
+/// Extended element: the pieces graphics output delivers, in order.
+struct GraphicsScriptPayload {
+  std::vector<GraphicsPiece> pieces;
+};
+
 /// A payload kept on the heap: the few large ones (cells, shared cells,
 /// B-rep solids) live there, so that the records of the common kinds stay
 /// small. Copies copy the payload.
@@ -237,7 +293,8 @@ class Boxed {
 
 using ElementPayload =
     std::variant<NoPayload, LinePayload, PointsPayload, ArcPayload, Boxed<CellPayload>, Boxed<SharedCellPayload>,
-                 TextPayload, Boxed<BrepPayload>, BsplineCurvePayload, MultiLinePayload>;
+                 TextPayload, Boxed<BrepPayload>, BsplineCurvePayload, MultiLinePayload, MeshPayload,
+                 SolidPrimitivePayload, BsplineSurfacePayload, GraphicsScriptPayload>;
 
 /// How a payload of kind T is held in an ElementPayload: boxed or in place.
 template <class T>

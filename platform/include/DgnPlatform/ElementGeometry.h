@@ -70,8 +70,10 @@ DGNPLATFORM_EXPORT Bentley::DgnPlatform::TextString TextStringOf(const TextPaylo
 DGNPLATFORM_EXPORT std::array<Bentley::DPoint3d, 4> TextBoxCorners(const TextPayload& text);
 
 /// The range of the element's geometry (its payload's true extent and its
-/// children's; a text contributes its box), after `transform` when one is
-/// given; false when it has none.
+/// children's; a text contributes its box, a mesh its points, a solid
+/// primitive its range, a B-spline surface the box of its poles, an
+/// extended element the curves and polyfaces it draws), after `transform`
+/// when one is given; false when it has none.
 DGNPLATFORM_EXPORT bool GeometryRange(const ElementData& data, const Bentley::Transform* transform,
                                       Bentley::DRange3d& range);
 /// Writes a range into the stored header range: floor of the low and

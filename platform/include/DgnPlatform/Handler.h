@@ -57,9 +57,14 @@
 // Dropping: DisplayHandler::Drop, options in DgnPlatform/DropGeometry.h.
 // Flattening: Handler::ConvertTo2d, which every handler answers the same way.
 //
-// The mesh, solid-primitive and surface queries (GetMeshData,
-// GetSolidPrimitive, GetBsplineSurface) arrive with the mesh and surface
-// modules; their interfaces already exist here so that the type tests work.
+// Meshes, solids and surfaces: `IMeshQuery::GetMeshData`,
+// `ISolidPrimitiveQuery::GetSolidPrimitive` and
+// `IBsplineSurfaceQuery::GetBsplineSurface` answer copies of the stored
+// payloads (ElementData.h). GetMeshData and GetBsplineSurface are
+// fault-injection sites (`Site::GetMeshData`, `Site::GetBsplineSurface`,
+// keyed by element id), reached before the element is read. A B-rep whose
+// handler also answers IMeshQuery stores no polyface: its mesh query
+// answers ERROR.
 #pragma once
 
 #include "Bentley/WString.h"
@@ -207,19 +212,31 @@ class DGNPLATFORM_EXPORT IBRepQuery {
                                           bool useCache) const = 0;
 };
 
+/// Mesh elements.
 class DGNPLATFORM_EXPORT IMeshQuery {
  public:
   virtual ~IMeshQuery();
+  /// A copy of the element's polyface (the caller may change it); ERROR,
+  /// with `mesh` reset, when the element stores none.
+  virtual BentleyStatus GetMeshData(const ElementHandle& element, PolyfaceHeaderPtr& mesh) const;
 };
 
+/// Solid primitives.
 class DGNPLATFORM_EXPORT ISolidPrimitiveQuery {
  public:
   virtual ~ISolidPrimitiveQuery();
+  /// A copy of the element's primitive; ERROR, with `primitive` reset, when
+  /// the element stores none.
+  virtual BentleyStatus GetSolidPrimitive(const ElementHandle& element, ISolidPrimitivePtr& primitive) const;
 };
 
+/// B-spline surfaces.
 class DGNPLATFORM_EXPORT IBsplineSurfaceQuery {
  public:
   virtual ~IBsplineSurfaceQuery();
+  /// A copy of the element's surface with its boundary loops; ERROR, with
+  /// `surface` reset, when the element stores none.
+  virtual BentleyStatus GetBsplineSurface(const ElementHandle& element, MSBsplineSurfacePtr& surface) const;
 };
 
 class DGNPLATFORM_EXPORT IDimensionQuery {

@@ -235,6 +235,12 @@ DGNPLATFORM_EXPORT ElementBuilder SharedCellInstance(const ElementBuilder& defin
 /// An instance of a definition by id (which need not exist).
 DGNPLATFORM_EXPORT ElementBuilder SharedCellInstance(ElementId definitionId, std::wstring name);
 DGNPLATFORM_EXPORT ElementBuilder Brep(std::vector<Byte> data, UInt32 kind, Transform transform = Transform::FromIdentity());
+/// A mesh element of this polyface (kept as given; the query answers copies).
+DGNPLATFORM_EXPORT ElementBuilder Mesh(Bentley::PolyfaceHeaderPtr polyface);
+DGNPLATFORM_EXPORT ElementBuilder SolidPrimitive(Bentley::ISolidPrimitivePtr primitive);
+DGNPLATFORM_EXPORT ElementBuilder BsplineSurface(Bentley::MSBsplineSurfacePtr surface);
+/// An extended element (type 106) that draws these pieces, in order.
+DGNPLATFORM_EXPORT ElementBuilder Extended(std::vector<GraphicsPiece> pieces);
 DGNPLATFORM_EXPORT ElementBuilder Element(ElementKind kind);
 
 /// One reference attachment of a model.
@@ -316,6 +322,10 @@ class DGNPLATFORM_EXPORT ModelBuilder {
   /// definition).
   ElementBuilder& SharedCellInstance(ElementId id, ElementId definitionId, std::wstring name);
   ElementBuilder& Brep(ElementId id, std::vector<Byte> data, UInt32 kind, Transform transform = Transform::FromIdentity());
+  ElementBuilder& Mesh(ElementId id, Bentley::PolyfaceHeaderPtr polyface);
+  ElementBuilder& SolidPrimitive(ElementId id, Bentley::ISolidPrimitivePtr primitive);
+  ElementBuilder& BsplineSurface(ElementId id, Bentley::MSBsplineSurfacePtr surface);
+  ElementBuilder& Extended(ElementId id, std::vector<GraphicsPiece> pieces);
   ElementBuilder& Element(ElementId id, ElementKind kind);
 
   AttachmentBuilder& Attachment(ElementId id, std::wstring fullPath, std::wstring modelName = L"");

@@ -244,6 +244,26 @@ void TransformPayload(ElementPayload& payload, const Transform& transform) {
           double scale = PlanarScale(transform);
           for (double& offset : p.offsets)
             offset *= scale;
+        } else if constexpr (std::is_same_v<T, MeshPayload>) {
+          // Payload objects are shared between copies of a record: the
+          // transformed one is a new object.
+          if (p.polyface.IsValid()) {
+            p.polyface = p.polyface->Clone();
+            p.polyface->TransformInPlace(transform);
+          }
+        } else if constexpr (std::is_same_v<T, SolidPrimitivePayload>) {
+          if (p.primitive.IsValid()) {
+            p.primitive = p.primitive->Clone();
+            p.primitive->TransformInPlace(transform);
+          }
+        } else if constexpr (std::is_same_v<T, BsplineSurfacePayload>) {
+          if (p.surface.IsValid()) {
+            p.surface = Bentley::RefCountedMSBsplineSurface::Create(*p.surface);
+            p.surface->TransformSurface(transform);
+          }
+        } else if constexpr (std::is_same_v<T, GraphicsScriptPayload>) {
+          for (GraphicsPiece& piece : p.pieces)
+            piece.transform = Transform::FromProduct(transform, piece.transform.value_or(Transform::FromIdentity()));
         }
       },
       payload);
@@ -561,6 +581,24 @@ std::vector<std::vector<DPoint3d>> MultiLineProfileLines(const MultiLinePayload&
 // ---------------------------------------------------------------------------
 // Ranges
 
+// The range of one scripted piece under its own transform and `transform`.
+void ExtendByPiece(DRange3d& range, const GraphicsPiece& piece, const Transform* transform) {
+  Transform placement = piece.transform.value_or(Transform::FromIdentity());
+  if (transform != nullptr)
+    placement = Transform::FromProduct(*transform, placement);
+  if (piece.curves.IsValid()) {
+    DRange3d one;
+    if (piece.curves->GetRange(one, placement))
+      range.Extend(one);
+  }
+  if (piece.polyface.IsValid()) {
+    for (DPoint3d p : piece.polyface->Point()) {
+      placement.Multiply(p);
+      range.Extend(p);
+    }
+  }
+}
+
 bool GeometryRange(const ElementData& data, const Transform* transform, DRange3d& range) {
   range = DRange3d::NullRange();
   if (CurveVectorPtr curves = CurvesOf(data); curves.IsValid()) {
@@ -576,6 +614,30 @@ bool GeometryRange(const ElementData& data, const Transform* transform, DRange3d
   } else if (const auto* text = PayloadOf<TextPayload>(data)) {
     for (const DPoint3d& corner : TextBoxCorners(*text))
       ExtendTransformed(range, corner, transform);
+  } else if (const auto* mesh = PayloadOf<MeshPayload>(data); mesh != nullptr && mesh->polyface.IsValid()) {
+    for (const DPoint3d& p : mesh->polyface->Point())
+      ExtendTransformed(range, p, transform);
+  } else if (const auto* solid = PayloadOf<SolidPrimitivePayload>(data); solid != nullptr && solid->primitive.IsValid()) {
+    Bentley::ISolidPrimitivePtr placed = solid->primitive;
+    if (transform != nullptr) {
+      placed = placed->Clone();
+      placed->TransformInPlace(*transform);
+    }
+    DRange3d one;
+    if (placed->GetRange(one))
+      range.Extend(one);
+  } else if (const auto* surface = PayloadOf<BsplineSurfacePayload>(data); surface != nullptr && surface->surface.IsValid()) {
+    // The poles' range holds the surface (the convex hull property).
+    DRange3d poles;
+    if (surface->surface->GetPoleRange(poles)) {
+      DPoint3d corners[8];
+      poles.Get8Corners(corners);
+      for (const DPoint3d& corner : corners)
+        ExtendTransformed(range, corner, transform);
+    }
+  } else if (const auto* script = PayloadOf<GraphicsScriptPayload>(data)) {
+    for (const GraphicsPiece& piece : script->pieces)
+      ExtendByPiece(range, piece, transform);
   }
   for (const ElementDataPtr& child : data.children) {
     DRange3d one;

@@ -321,6 +321,31 @@ BentleyStatus ICurvePathQuery::GetCurveVector(const ElementHandle& element, Curv
   return curves.IsValid() ? SUCCESS : ERROR;
 }
 
+// -- Meshes, solids and surfaces ---------------------------------------------
+
+BentleyStatus IMeshQuery::GetMeshData(const ElementHandle& element, PolyfaceHeaderPtr& mesh) const {
+  standin::faults::Hit(standin::faults::Site::GetMeshData, element.GetElementId());
+  const auto* payload = PayloadOf<standin::MeshPayload>(element);
+  mesh = payload != nullptr && payload->polyface.IsValid() ? payload->polyface->Clone() : nullptr;
+  return mesh.IsValid() ? SUCCESS : ERROR;
+}
+
+BentleyStatus ISolidPrimitiveQuery::GetSolidPrimitive(const ElementHandle& element,
+                                                      ISolidPrimitivePtr& primitive) const {
+  const auto* payload = PayloadOf<standin::SolidPrimitivePayload>(element);
+  primitive = payload != nullptr && payload->primitive.IsValid() ? payload->primitive->Clone() : nullptr;
+  return primitive.IsValid() ? SUCCESS : ERROR;
+}
+
+BentleyStatus IBsplineSurfaceQuery::GetBsplineSurface(const ElementHandle& element,
+                                                      MSBsplineSurfacePtr& surface) const {
+  standin::faults::Hit(standin::faults::Site::GetBsplineSurface, element.GetElementId());
+  const auto* payload = PayloadOf<standin::BsplineSurfacePayload>(element);
+  surface = payload != nullptr && payload->surface.IsValid() ? RefCountedMSBsplineSurface::Create(*payload->surface)
+                                                             : nullptr;
+  return surface.IsValid() ? SUCCESS : ERROR;
+}
+
 // -- The two handlers the system names ---------------------------------------
 
 TextTableHandler& TextTableHandler::GetInstance() {

@@ -2,6 +2,7 @@
 
 #include <geos_c.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -218,6 +219,49 @@ bool TriangulateSimpleLoop(const Loop& loop, std::vector<Triangle>& triangles) {
     return false;
   TriangulateGeometry(polygon.get(), triangles);
   return !triangles.empty();
+}
+
+void ClipSegmentToRegion(const std::vector<Loop>& loops, DPoint2d a, DPoint2d b,
+                         std::vector<std::pair<DPoint2d, DPoint2d>>& pieces) {
+  Geometry region = ParityRegion(loops);
+  if (region == nullptr || !IsFinite(a) || !IsFinite(b) || a.IsEqual(b))
+    return;
+  GEOSContextHandle_t ctx = Context();
+  GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(ctx, 2, 2);
+  if (sequence == nullptr)
+    return;
+  GEOSCoordSeq_setXY_r(ctx, sequence, 0, a.x, a.y);
+  GEOSCoordSeq_setXY_r(ctx, sequence, 1, b.x, b.y);
+  Geometry line = Own(GEOSGeom_createLineString_r(ctx, sequence));
+  Geometry inside = line != nullptr ? Own(GEOSIntersection_r(ctx, region.get(), line.get())) : nullptr;
+  if (inside == nullptr)
+    return;
+  // The pieces, each from its first to its last coordinate, ordered by
+  // their distance from a.
+  std::vector<std::pair<DPoint2d, DPoint2d>> found;
+  auto collect = [&](const GEOSGeometry* g, auto& self) -> void {
+    const int type = GEOSGeomTypeId_r(ctx, g);
+    if (type == GEOS_LINESTRING) {
+      const GEOSCoordSequence* coords = GEOSGeom_getCoordSeq_r(ctx, g);
+      unsigned size = 0;
+      if (coords == nullptr || GEOSCoordSeq_getSize_r(ctx, coords, &size) == 0 || size < 2)
+        return;
+      DPoint2d first{}, last{};
+      GEOSCoordSeq_getXY_r(ctx, coords, 0, &first.x, &first.y);
+      GEOSCoordSeq_getXY_r(ctx, coords, size - 1, &last.x, &last.y);
+      const double d0 = (first.x - a.x) * (first.x - a.x) + (first.y - a.y) * (first.y - a.y);
+      const double d1 = (last.x - a.x) * (last.x - a.x) + (last.y - a.y) * (last.y - a.y);
+      found.emplace_back(d0 <= d1 ? first : last, d0 <= d1 ? last : first);
+    } else if (type == GEOS_MULTILINESTRING || type == GEOS_GEOMETRYCOLLECTION) {
+      for (int i = 0, n = GEOSGetNumGeometries_r(ctx, g); i < n; ++i)
+        self(GEOSGetGeometryN_r(ctx, g, i), self);
+    }
+  };
+  collect(inside.get(), collect);
+  auto distance = [&](const DPoint2d& p) { return (p.x - a.x) * (p.x - a.x) + (p.y - a.y) * (p.y - a.y); };
+  std::sort(found.begin(), found.end(),
+            [&](const auto& x, const auto& y) { return distance(x.first) < distance(y.first); });
+  pieces.insert(pieces.end(), found.begin(), found.end());
 }
 
 struct PreparedRegion::State {

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "Geom/DPoint2d.h"
@@ -63,6 +64,11 @@ class PreparedRegion {
   struct State;
   State* m_state;
 };
+
+/// Appends the pieces of the segment from `a` to `b` that lie in the parity
+/// region of `loops`, in order along the segment.
+void ClipSegmentToRegion(const std::vector<Loop>& loops, DPoint2d a, DPoint2d b,
+                         std::vector<std::pair<DPoint2d, DPoint2d>>& pieces);
 
 /// Twice the signed area of a loop (positive counter-clockwise).
 double TwiceSignedArea(const Loop& loop);
