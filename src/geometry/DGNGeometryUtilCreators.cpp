@@ -16,7 +16,9 @@
 #include "model/DGNUtilLevels.h"
 #include "producer/DGNProducerImpl.h"
 
+#include "vesk/api/MathUtil.h"
 #include "vesk/api/ObjectCollector.h"
+#include "vesk/api/Vectors.h"
 
 #include "DgnPlatform/DropGeometry.h"
 #include "DgnPlatform/Handler.h"
@@ -210,6 +212,17 @@ void DGNGeometryUtil::CreatePointCloudObject(const bvector<DPoint3d> &points,
   out =
       finish(std::move(made), *info, admission, levelMembers, pendingSymbology,
              pendingStyleSets, parentTransform, false, true);
+}
+
+void DGNGeometryUtil::SetFacetTolerances(IFacetOptionsPtr options,
+                                         const DRange3d &range) {
+  if (options.IsNull())
+    return;
+  const Vector diagonal(range.high.x - range.low.x, range.high.y - range.low.y,
+                        range.high.z - range.low.z);
+  options->SetChordTolerance(diagonal.Len() * 0.001);
+  options->SetAngleTolerance(MathUtil::kPI / 12.0);
+  options->SetNormalsRequired(true);
 }
 
 bool DGNGeometryUtil::IsMeshCandidate(CurveVectorPtr curves,

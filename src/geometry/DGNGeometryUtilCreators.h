@@ -49,6 +49,8 @@
 #include "DgnPlatform/ElementHandle.h"
 #include "Geom/CurveVector.h"
 #include "Geom/DPoint3d.h"
+#include "Geom/DRange3d.h"
+#include "Geom/FacetOptions.h"
 #include "Geom/Transform.h"
 
 #include <cstdint>
@@ -98,6 +100,11 @@ void CreateGeometricSetObject(GeometryInfo *info, LevelMemberMap &levelMembers,
 
 bool IsMeshCandidate(Bentley::CurveVectorPtr curves,
                      const Bentley::DgnPlatform::ElementHandle &element);
+
+/// Facet tolerances for geometry of \p range: chord tolerance 0.001 of the
+/// range's diagonal, angle tolerance pi / 12 (15 degrees), normals required.
+void SetFacetTolerances(Bentley::IFacetOptionsPtr options,
+                        const Bentley::DRange3d &range);
 
 } // namespace DGNGeometryUtil
 

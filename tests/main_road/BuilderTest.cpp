@@ -11,6 +11,7 @@
 #include "geometry/DGNMeshBuilder.h"
 #include "geometry/DGNPoint.h"
 #include "geometry/DGNPointCloud.h"
+#include "geometry/DGNPolygonMesh.h"
 
 #include "vesk/api/ObjectCollector.h"
 
@@ -174,6 +175,8 @@ std::string MadeKind(const IObject *object) {
     return "point";
   if (const auto *cloud = dynamic_cast<const DGNPointCloud *>(object))
     return "cloud of " + std::to_string(cloud->PointCount());
+  if (const auto *mesh = dynamic_cast<const DGNPolygonMesh *>(object))
+    return "mesh of " + std::to_string(mesh->PolygonCount());
   return object ? "other" : "none";
 }
 
@@ -238,9 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
                          Arc(DEllipse3d::FromVectors({10, 5, 0}, {0, -5, 0}, {5, 0, 0}, 0, 1))});
                   },
                   false, "curve of 2"},
-        BuildCase{"FilledShape2dFallsBackToACurve", [] { return Shape(kSquare).SolidFill(3); },
-                  false, "curve of 1"},
-        BuildCase{"Shape3dMakesNoMeshYet", [] { return Shape(kSquare); }, true, "none"},
+        BuildCase{"FilledShape2dIsAMesh", [] { return Shape(kSquare).SolidFill(3); }, false,
+                  "mesh of 2"},
+        BuildCase{"Shape3dIsAMesh", [] { return Shape(kSquare); }, true, "mesh of 2"},
         BuildCase{"TextMakesNoCalloutYet", [] { return Text(L"A"); }, false, "none"}),
     [](const auto &param) { return std::string(param.param.name); });
 

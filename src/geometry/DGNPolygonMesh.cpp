@@ -1,0 +1,228 @@
+//===- DGNPolygonMesh.cpp - A triangle mesh -------------------------------===//
+
+#include "geometry/DGNPolygonMesh.h"
+
+#include "geometry/DGNGeometryUtilUnits.h"
+#include "producer/AssertionPoint.h"
+
+#include "vesk/api/NumericConverter.h"
+#include "vesk/api/Polygon.h"
+#include "vesk/extension_data/ExtensionDataTypeIdDefinition.h"
+
+#include "Bentley/WString.h"
+
+#include <cstdlib>
+
+using namespace Bentley;
+
+namespace Vesk {
+
+namespace {
+
+PolygonVertex VertexOf(const DPoint3d &point, const UnitInfo &unit) {
+  DPoint3d out{};
+  DGNGeometryUtil::ToOutputUnits(point, out, unit, true);
+  return PolygonVertex(out.x, out.y, out.z);
+}
+
+::Vesk::Normal NormalOf(const DVec3d &normal) {
+  return ::Vesk::Normal(normal.x, normal.y, normal.z);
+}
+
+/// The index of \p value in \p list through \p map, appended when new.
+template <class Value, class Map>
+std::uint32_t SharedIndex(const Value &value, std::vector<Value> &list,
+                          Map &map) {
+  auto [entry, added] = map.emplace(value, list.size());
+  if (added)
+    list.push_back(value);
+  return static_cast<std::uint32_t>(entry->second);
+}
+
+} // namespace
+
+DGNPolygonMesh::DGNPolygonMesh(const UTF8String &objectId)
+    : Base(objectId, UTF16String(UTF8String())) {}
+
+DGNPolygonMesh::~DGNPolygonMesh() {
+  for (EditablePolygon *polygon : polygons)
+    polygon->Destroy();
+}
+
+bool DGNPolygonMesh::PrepareTriangles(PolyfaceHeader &polyface) {
+  polyface.RemoveTwoEdgeFacesFromVariableSizeOneBasedMesh();
+  if (polyface.Triangulate() || polyface.Triangulate(3))
+    return true;
+  PassAssertionPoint();
+  return false;
+}
+
+std::vector<DGNPolygonMesh::Triangle>
+DGNPolygonMesh::ReadTriangles(const PolyfaceQuery &polyface,
+                              bool meshHasNormals) {
+  const bvector<int> &points = polyface.PointIndex();
+  const bvector<int> &normalIndices = polyface.NormalIndex();
+  const bool takeNormals = meshHasNormals && !normalIndices.empty();
+  const std::size_t pointCount = polyface.GetPointCount();
+  const std::size_t normalCount = polyface.GetNormalCount();
+  std::vector<Triangle> triangles;
+  for (std::size_t end = 3; end < points.size(); ++end) {
+    if (points[end] != 0)
+      continue;
+    const int entries[3] = {points[end - 3], points[end - 2], points[end - 1]};
+    if (entries[0] == 0 || entries[1] == 0 || entries[2] == 0)
+      continue;
+    Triangle t{};
+    bool inRange = true;
+    for (int k = 0; k < 3; ++k) {
+      const std::size_t index =
+          static_cast<std::size_t>(std::llabs(entries[k])) - 1;
+      inRange = inRange && index < pointCount;
+      t.vertices[k] = static_cast<std::uint32_t>(index);
+    }
+    if (!inRange || t.vertices[0] == t.vertices[1] ||
+        t.vertices[1] == t.vertices[2] || t.vertices[0] == t.vertices[2])
+      continue;
+    t.hasNormals = takeNormals && end <= normalIndices.size();
+    for (int k = 0; t.hasNormals && k < 3; ++k) {
+      const long long entry = normalIndices[end - 3 + static_cast<std::size_t>(k)];
+      if (entry < 1 || static_cast<std::size_t>(entry) > normalCount)
+        t.hasNormals = false;
+      else
+        t.normals[k] = static_cast<std::uint32_t>(entry - 1);
+    }
+    triangles.push_back(t);
+  }
+  return triangles;
+}
+
+void DGNPolygonMesh::AddTriangle(const Triangle &triangle) {
+  EditablePolygon *polygon = PolygonFactory::Create(3);
+  polygon->SetVertexIndices(3, triangle.vertices);
+  if (triangle.hasNormals)
+    polygon->SetNormalIndices(3, triangle.normals);
+  polygons.push_back(polygon);
+}
+
+bool DGNPolygonMesh::SetFromPolyface(PolyfaceHeaderPtr polyface,
+                                     DgnPlatform::DgnModel *model,
+                                     const UnitInfo &unit) {
+  if (polyface.IsNull() || model == nullptr)
+    return false;
+  if (!PrepareTriangles(*polyface))
+    return false;
+  if (polyface->Normal().Active() && !polyface->Normal().empty()) {
+    bvector<WString> annotations;
+    polyface->FixupVertexNormalDirectionToFaceOrientation(annotations, true);
+  }
+  if (!polyface->Point().Active())
+    return false;
+  vertices.reserve(vertices.size() + polyface->GetPointCount());
+  for (const DPoint3d &point : polyface->Point())
+    vertices.push_back(VertexOf(point, unit));
+  if (polyface->Normal().Active()) {
+    normals.reserve(normals.size() + polyface->GetNormalCount());
+    for (const DVec3d &normal : polyface->Normal())
+      normals.push_back(NormalOf(normal));
+  }
+  if (!polyface->PointIndex().Active())
+    return false;
+  polygons.reserve(polygons.size() + polyface->GetPointIndexCount() / 4);
+  for (const Triangle &triangle : ReadTriangles(*polyface, !normals.empty()))
+    AddTriangle(triangle);
+  return !polygons.empty();
+}
+
+bool DGNPolygonMesh::AppendPolyface(PolyfaceHeaderPtr polyface,
+                                    std::int64_t memberPriority,
+                                    DgnPlatform::DgnModel *model,
+                                    VertexMap &vertexMap, NormalMap &normalMap,
+                                    const UnitInfo &unit) {
+  if (polyface.IsNull() || model == nullptr)
+    return false;
+  if (!PrepareTriangles(*polyface))
+    return false;
+  if (!polyface->Point().Active())
+    return false;
+  std::vector<std::uint32_t> vertexOf;
+  vertexOf.reserve(polyface->GetPointCount());
+  for (const DPoint3d &point : polyface->Point())
+    vertexOf.push_back(SharedIndex(VertexOf(point, unit), vertices, vertexMap));
+  std::vector<std::uint32_t> normalOf;
+  if (polyface->Normal().Active()) {
+    normalOf.reserve(polyface->GetNormalCount());
+    for (const DVec3d &normal : polyface->Normal())
+      normalOf.push_back(SharedIndex(NormalOf(normal), normals, normalMap));
+  }
+  if (!polyface->PointIndex().Active())
+    return false;
+  for (Triangle triangle : ReadTriangles(*polyface, !normals.empty())) {
+    for (int k = 0; k < 3; ++k) {
+      triangle.vertices[k] = vertexOf[triangle.vertices[k]];
+      if (triangle.hasNormals)
+        triangle.normals[k] = normalOf[triangle.normals[k]];
+    }
+    AddTriangle(triangle);
+  }
+  if (polygons.empty())
+    return false;
+  if (treatedAs2d)
+    segments.AddSegment(NumericConverter::SizeToULong(polygons.size()),
+                        memberPriority);
+  return true;
+}
+
+unsigned long DGNPolygonMesh::VertexCount() const {
+  return NumericConverter::SizeToULong(vertices.size());
+}
+
+PolygonVertex DGNPolygonMesh::VertexAt(std::uint32_t index) const {
+  if (index >= VertexCount()) {
+    PassAssertionPoint();
+    return PolygonVertex();
+  }
+  return vertices[index];
+}
+
+unsigned long DGNPolygonMesh::NormalCount() const {
+  return NumericConverter::SizeToULong(normals.size());
+}
+
+::Vesk::Normal DGNPolygonMesh::NormalAt(std::uint32_t index) const {
+  if (index >= NormalCount()) {
+    PassAssertionPoint();
+    return ::Vesk::Normal();
+  }
+  return normals[index];
+}
+
+unsigned long DGNPolygonMesh::PolygonCount() const {
+  return NumericConverter::SizeToULong(polygons.size());
+}
+
+bool DGNPolygonMesh::PolygonAt(std::uint32_t index,
+                               const EditablePolygon *&polygon) const {
+  if (index >= PolygonCount()) {
+    PassAssertionPoint();
+    return false;
+  }
+  polygon = polygons[index];
+  return true;
+}
+
+IsValueSpecifiedEnum
+DGNPolygonMesh::ExtensionDataByTypeId(const UTF8String &typeId,
+                                      ExtensionDataContent &content) const {
+  if (Base::ExtensionDataByTypeId(typeId, content) ==
+      IsValueSpecifiedEnum::Specified)
+    return IsValueSpecifiedEnum::Specified;
+  if (!treatedAs2d ||
+      typeId != ExtensionDataTypeIdDefinition::DGNCurveDITypeId() ||
+      segments.SegmentCount() == 0)
+    return IsValueSpecifiedEnum::NotSpecified;
+  content.SetData(segments.SerializeToString());
+  content.SetTypeId(typeId);
+  return IsValueSpecifiedEnum::Specified;
+}
+
+} // namespace Vesk
