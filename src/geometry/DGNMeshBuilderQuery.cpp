@@ -6,7 +6,7 @@
 #include "geometry/DGNPolygonMesh.h"
 #include "geometry/ElementGraphicsProcessor.h"
 #include "model/DGNCrashGuard.h"
-#include "model/DGNPropertyUtilCollect.h"
+#include "properties/DGNPropertyUtilCollect.h"
 #include "model/DGNUtil.h"
 #include "model/DGNUtilIds.h"
 #include "model/DGNUtilLevels.h"

@@ -3,6 +3,7 @@
 #include "DgnPlatform/MSElement.h"
 #include "LinkageImport.h"
 #include "PayloadImport.h"
+#include "SolidImport.h"
 
 namespace standin {
 namespace v7import {
@@ -142,6 +143,8 @@ std::shared_ptr<ElementData> ImportRecord(const DgnV7::Element& element, bool is
       TakeHeaderSymbology(*data->Element(), *child);
     data->children.push_back(std::move(child));
   }
+  if (element.type == DgnV7::ElementType::kSurface || element.type == DgnV7::ElementType::kSolid)
+    data->payload = SurfaceOrSolidOf(element, data->children);
   return data;
 }
 

@@ -6,6 +6,7 @@
 #include "DgnPlatform/ElementGeometry.h"
 #include "Latin1.h"
 #include "SharedCellImport.h"
+#include "SolidImport.h"
 
 namespace standin {
 namespace v7import {
@@ -232,6 +233,10 @@ ElementPayload PayloadOf(const DgnV7::Element& element, const SharedCellIndex* s
     return AnonymousDefinition();
   if (std::holds_alternative<DgnV7::BsplineCurvePayload>(stored))
     return BsplineCurveOf(element);
+  if (std::holds_alternative<DgnV7::ConePayload>(stored))
+    return ConeOf(element);
+  if (std::holds_alternative<DgnV7::BsplineSurfacePayload>(stored))
+    return BsplineSurfaceOf(element);
   if (element.type == T::kSharedCellInstance)
     return UnknownInstance();
   return NoPayload{};

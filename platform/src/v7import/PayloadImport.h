@@ -27,10 +27,13 @@
 //                           (id 0), identity placement, no overrides
 //   27 B-spline curve       BsplineCurvePayload from its pole, knot and
 //                           weight components (see BsplineCurveOf)
+//   23 cone                 SolidPrimitivePayload (SolidImport.h)
+//   24 B-spline surface     BsplineSurfacePayload (SolidImport.h)
+//   18 surface, 19 solid    SolidPrimitivePayload, made from the imported
+//                           components by ImportElement (SolidImport.h)
 // and no payload for the others (text nodes, complex chains and shapes,
-// surfaces, solids, cones, B-spline surfaces and their boundaries, knots and
-// weights, dimensions, multi-lines, tag values and every non-graphic
-// element).
+// B-spline boundaries, knots and weights outside their header, dimensions,
+// multi-lines, tag values and every non-graphic element).
 //
 // Orientations: an arc's, ellipse's or text's stored angle or quaternion
 // gives its local axes (DgnV7::Orientation::Matrix). A cell's matrix is read
