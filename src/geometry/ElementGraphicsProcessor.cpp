@@ -4,7 +4,7 @@
 
 #include "geometry/DGNElementUtil.h"
 #include "geometry/DGNGeometryUtilCreators.h"
-#include "geometry/DGNGeometryUtilSolidBodies.h"
+#include "geometry/DGNGeometryUtilBodies.h"
 #include "geometry/DGNPolygonMesh.h"
 #include "model/DGNRenderStyles.h"
 #include "producer/DGNSolidKernelEntity.h"

@@ -39,12 +39,12 @@
 //                when that would make more than 10000), clipped to the
 //                region.
 //   multi-line   its profile lines, as open curves
-//   text         ProcessTextString (query 5); when it is refused: a
-//                background box polyface first when the text has a
-//                background, then one polyface per non-space character
-//                (a box in the character's cell: the glyph shapes are not
-//                drawn). Cells are the stored range split evenly by
-//                character (one storage unit square when it is empty).
+//   text         ProcessTextString (query 5); when it is refused: its box
+//                (DgnPlatform/TextString.h) as a polyface first when the text
+//                has a background, then one polyface per non-space
+//                character: its glyph region (DgnPlatform/TextGlyphs.h)
+//                faceted with the processor's facet options (a glyph that
+//                does not facet: the box of its character cell)
 //   text node, dimension, normal cell
 //                their children, each announced with its own parameters
 //   shared-cell instance
@@ -68,6 +68,7 @@
 #include "DgnPlatform/ElementData.h"
 #include "DgnPlatform/ElementHandle.h"
 #include "DgnPlatform/SolidKernel.h"
+#include "DgnPlatform/TextString.h"
 #include "Geom/GeomApi.h"
 
 namespace Bentley {
@@ -92,32 +93,6 @@ class DGNPLATFORM_EXPORT ElemDisplayParams {
 
  private:
   standin::GraphicsParams m_params;
-};
-
-/// The run properties of a text.
-class DGNPLATFORM_EXPORT RunPropertiesBase {
- public:
-  explicit RunPropertiesBase(bool background = false) : m_background(background) {}
-  bool ShouldUseBackground() const { return m_background; }
-
- private:
-  bool m_background;
-};
-
-/// One text as graphics output delivers it.
-class DGNPLATFORM_EXPORT TextString {
- public:
-  TextString(WString text, DPoint3d origin, RunPropertiesBase properties)
-      : m_text(std::move(text)), m_origin(origin), m_properties(properties) {}
-
-  const WString& GetString() const { return m_text; }
-  const DPoint3d& GetOrigin() const { return m_origin; }
-  const RunPropertiesBase& GetProperties() const { return m_properties; }
-
- private:
-  WString m_text;
-  DPoint3d m_origin;
-  RunPropertiesBase m_properties;
 };
 
 class DGNPLATFORM_EXPORT IElementGraphicsProcessor {

@@ -1,12 +1,14 @@
 #include "DgnPlatform/ElementGraphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "DgnPlatform/AreaPattern.h"
 #include "DgnPlatform/DgnModel.h"
 #include "DgnPlatform/DgnPlatformLib.h"
 #include "DgnPlatform/ElementGeometry.h"
+#include "DgnPlatform/TextGlyphs.h"
 #include "dgn/SharedCellDefinitions.h"
 #include "geom/PlanarTriangulation.h"
 #include "geom/PlaneFrame.h"
@@ -129,13 +131,12 @@ std::vector<CurveVectorPtr> HatchLines(const CurveVector& region, const IFacetOp
   return lines;
 }
 
-// The polyface of a box in the xy plane from `low` spanning width and height.
-PolyfaceHeaderPtr BoxPolyface(const DPoint3d& low, double width, double height) {
-  PolyfaceHeaderPtr box = PolyfaceHeader::CreateVariableSizeIndexed();
-  box->Point().assign({low, DPoint3d{low.x + width, low.y, low.z}, DPoint3d{low.x + width, low.y + height, low.z},
-                       DPoint3d{low.x, low.y + height, low.z}});
-  box->AddIndexedFacet(bvector<int>{1, 2, 3, 4});
-  return box;
+// The polyface of one quadrilateral face.
+PolyfaceHeaderPtr QuadPolyface(const std::array<DPoint3d, 4>& corners) {
+  PolyfaceHeaderPtr quad = PolyfaceHeader::CreateVariableSizeIndexed();
+  quad->Point().assign(corners.begin(), corners.end());
+  quad->AddIndexedFacet(bvector<int>{1, 2, 3, 4});
+  return quad;
 }
 
 class Output {
@@ -235,32 +236,31 @@ class Output {
   }
 
   void Text(const ElementData& data) {
-    const auto* text = PayloadOf<standin::TextPayload>(data);
-    if (text == nullptr)
-      return;
-    DRange3d range;
-    if (!standin::GeometryRange(data, nullptr, range) || range.XLength() == 0.0) {
-      const MSElement& el = *data.Element();
-      range = DRange3d::From(DPoint3d{double(el.GetRangeValue(0)), double(el.GetRangeValue(1)), 0},
-                             DPoint3d{double(el.GetRangeValue(3)), double(el.GetRangeValue(4)), 0});
-    }
-    DrawText(text->text, text->origin, text->background, range);
+    if (const auto* text = PayloadOf<standin::TextPayload>(data))
+      DrawText(standin::TextStringOf(*text));
   }
 
-  void DrawText(const std::wstring& characters, const DPoint3d& origin, bool background, const DRange3d& range) {
-    const TextString string(WString(characters), origin, RunPropertiesBase(background));
+  void DrawText(const TextString& string) {
     if (m_processor.ProcessTextAsString() && m_processor.ProcessTextString(string) == SUCCESS)
       return;
-    const size_t count = std::max<size_t>(characters.size(), 1);
-    const double width = range.IsNull() || range.XLength() <= 0.0 ? 1.0 : range.XLength() / static_cast<double>(count);
-    const double height = range.IsNull() || range.YLength() <= 0.0 ? width : range.YLength();
-    if (background)
-      m_processor.ProcessPolyface(*BoxPolyface(origin, width * static_cast<double>(count), height));
+    if (string.GetProperties().ShouldUseBackground())
+      m_processor.ProcessPolyface(*QuadPolyface(string.GetBoxCorners()));
+    const std::vector<CurveVectorPtr> glyphs = standin::TextGlyphRegions(string);
+    const WString& characters = string.GetString();
+    const DPoint2d size = string.GetProperties().GetFontSize();
+    size_t glyph = 0;
     for (size_t i = 0; i < characters.size(); ++i) {
       if (characters[i] == L' ')
         continue;
-      const DPoint3d cell{origin.x + width * (static_cast<double>(i) + 0.1), origin.y + height * 0.1, origin.z};
-      m_processor.ProcessPolyface(*BoxPolyface(cell, width * 0.8, height * 0.8));
+      IPolyfaceConstructionPtr builder = IPolyfaceConstruction::Create(Options());
+      if (glyph < glyphs.size() && glyphs[glyph].IsValid() && builder->AddRegion(*glyphs[glyph])) {
+        m_processor.ProcessPolyface(*builder->GetClientMeshPtr());
+      } else {
+        const double x = size.x * static_cast<double>(i);
+        m_processor.ProcessPolyface(*QuadPolyface({string.ToWorld(x, 0), string.ToWorld(x + size.x, 0),
+                                                   string.ToWorld(x + size.x, size.y), string.ToWorld(x, size.y)}));
+      }
+      ++glyph;
     }
   }
 
@@ -308,7 +308,11 @@ class Output {
             m_processor.ProcessPolyface(*piece.polyface);
           break;
         case Kind::Body: Body(piece.body); break;
-        case Kind::Text: DrawText(piece.text, DPoint3d{0, 0, 0}, piece.background, DRange3d::NullRange()); break;
+        case Kind::Text:
+          DrawText(TextString(WString(piece.text), DPoint3d{0, 0, 0},
+                              RunPropertiesBase(0, DPoint2d{1, 1}, TextElementJustification::LeftBaseline,
+                                                piece.background)));
+          break;
       }
     }
   }
