@@ -161,7 +161,9 @@ BentleyStatus ElementGraphicsProcessor::ProcessCurveVector(const CurveVector &cu
 
 BentleyStatus ElementGraphicsProcessor::ProcessSolidKernelEntity(
     const ISolidKernelEntity &entity) {
-  if (dynamic_cast<const DGNSolidKernelEntity *>(&entity) == nullptr)
+  // Without the element's record a body could get no id, style or level,
+  // and nothing would own it: the entity is refused.
+  if (dynamic_cast<const DGNSolidKernelEntity *>(&entity) == nullptr || !info)
     return ERROR;
   const std::int32_t index = bodyCounter++;
   DGNGeometryUtil::ConvertSolidKernelEntity(entity, transform, info, index,

@@ -15,7 +15,9 @@
 //                   their own, which later polyfaces of that key do not join
 //   solid-kernel    DGNGeometryUtil::ConvertSolidKernelEntity with the next
 //   entities        body index; the bodies land in `bodies`, which the
-//                   processor does not own
+//                   processor does not own. A processor made without an
+//                   element record refuses every entity (ERROR): its
+//                   bodies would have no id and no owner.
 //
 // The processor's answers to the platform (DgnPlatform/ElementGraphics.h):
 // curves exactly (query 1 true); facets unless the element has an area

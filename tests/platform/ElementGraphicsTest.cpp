@@ -77,7 +77,7 @@ class ElementGraphics : public ::testing::Test {
     m.Shape(1, square).SolidFill(7).Color(2).Level(5);
     m.Shape(2, square).Pattern();
     m.SharedCellInstance(3, door).Origin({50, 0, 0});
-    m.Text(4, L"A B", {0, 0, 0}).Background();
+    m.Text(4, L"A B", {0, 0, 0}).Background().TextSize(100, 100);
     m.Mesh(5, Quad());
     m.SolidPrimitive(6, ISolidPrimitive::CreateDgnCone(
                             DgnConeDetail{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, 1, 1, true}));

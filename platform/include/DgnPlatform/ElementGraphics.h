@@ -44,7 +44,9 @@
 //                has a background, then one polyface per non-space
 //                character: its glyph region (DgnPlatform/TextGlyphs.h)
 //                faceted with the processor's facet options (a glyph that
-//                does not facet: the box of its character cell)
+//                does not facet: the box of its character cell); a text whose
+//                character width or height is zero or not finite draws
+//                nothing
 //   text node, dimension, normal cell
 //                their children, each announced with its own parameters
 //   shared-cell instance

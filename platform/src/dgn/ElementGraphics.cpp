@@ -243,6 +243,11 @@ class Output {
   void DrawText(const TextString& string) {
     if (m_processor.ProcessTextAsString() && m_processor.ProcessTextString(string) == SUCCESS)
       return;
+    // A text of no size (or of a size that is no number) has no box and no
+    // glyph to draw.
+    const DPoint2d fontSize = string.GetProperties().GetFontSize();
+    if (!std::isfinite(fontSize.x) || !std::isfinite(fontSize.y) || fontSize.x == 0 || fontSize.y == 0)
+      return;
     if (string.GetProperties().ShouldUseBackground())
       m_processor.ProcessPolyface(*QuadPolyface(string.GetBoxCorners()));
     const std::vector<CurveVectorPtr> glyphs = standin::TextGlyphRegions(string);
