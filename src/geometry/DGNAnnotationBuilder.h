@@ -5,10 +5,6 @@
 // DGNAnnotationCallout::Create with the builder's order number, the record,
 // the three maps and the parent transform.
 //
-// The callouts are not built yet: DGNAnnotationBuilderStandIn.cpp makes
-// nothing, so annotation elements take their order number and produce no
-// object for now.
-//
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_GEOMETRY_DGNANNOTATIONBUILDER_H
 #define VESK_DGN_GEOMETRY_DGNANNOTATIONBUILDER_H

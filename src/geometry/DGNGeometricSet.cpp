@@ -2,11 +2,17 @@
 
 #include "geometry/DGNGeometricSet.h"
 
+#include "geometry/ElementGraphicsProcessor.h"
 #include "model/DGNUtil.h"
+#include "model/DGNUtilLevels.h"
+#include "producer/DGNProducerImpl.h"
 #include "model/DGNUtilIds.h"
 #include "model/GeometryInfo.h"
 
+#include "vesk/api/MathUtil.h"
+#include "vesk/api/ObjectCollector.h"
 #include "vesk/api/StringUtil.h"
+#include "vesk/api/interfaces/IBrep.h"
 #include "vesk/api/interfaces/IGeometry.h"
 
 namespace Vesk {
@@ -15,17 +21,77 @@ DGNGeometricSet::DGNGeometricSet(std::int64_t priority) {
   displayPriority = priority;
 }
 
+namespace {
+
+/// Facets of 15 degrees with normals and hidden inner edges.
+Bentley::IFacetOptionsPtr SetFacetOptions() {
+  Bentley::IFacetOptionsPtr options = Bentley::IFacetOptions::Create();
+  options->SetDefaults();
+  options->SetAngleTolerance(MathUtil::kPI / 12.0);
+  options->SetNormalsRequired(true);
+  options->SetEdgeHiding(true);
+  return options;
+}
+
+ObjectCollector *currentCollector() {
+  DGNProducerImpl *producer = DGNProducerImpl::Current();
+  return producer ? producer->Collector() : nullptr;
+}
+
+} // namespace
+
 bool DGNGeometricSet::LoadChildren(GeometryInfo *info,
-                                   const Bentley::Transform *,
-                                   LevelMemberMap &, ContainmentMap &,
-                                   PendingStyleMap &) {
+                                   const Bentley::Transform *parentTransform,
+                                   LevelMemberMap &levelMembers,
+                                   ContainmentMap &pendingSymbology,
+                                   PendingStyleMap &pendingStyleSets) {
   if (!info)
+    return false;
+  ObjectCollector *collector = currentCollector();
+  if (!collector)
     return false;
   id.Clear();
   DGNUtil::MakeGeometryId(info, id);
   DGNUtil::GetHandlerDescription(info->element, label);
-  // The element's graphics are collected here once the element-graphics
-  // collector exists; until then the element yields no child.
+
+  ElementGraphicsProcessor processor(SetFacetOptions(), levelMembers,
+                                     pendingSymbology, pendingStyleSets, info);
+  processor.Process(info->element, info->element.GetDgnModelP());
+  for (IBrep *body : processor.bodies) {
+    AddGeometryChild(body);
+    collector->AddObject(body);
+  }
+  if (processor.MeshRecordCount() == 0 && processor.CurveRecordCount() == 0)
+    return !children.empty();
+
+  visible = DGNUtil::IsGraphicAndDisplayed(info->element);
+  const UTF8String savedGeometryId = info->geometryId;
+  for (std::size_t i = 0; i < processor.MeshRecordCount(); ++i) {
+    const MeshRecord *record = processor.MeshRecordAt(i);
+    if (!record)
+      continue;
+    info->geometryId = MeshGeometryId(id, i);
+    IObject *mesh = nullptr;
+    ElementGraphicsProcessor::CreatePolygonMeshObject(
+        record, info, MeshName(label, i), visible, levelMembers,
+        pendingSymbology, pendingStyleSets, parentTransform, mesh,
+        displayPriority);
+    AddGeometryChild(dynamic_cast<const IGeometry *>(mesh));
+  }
+  info->geometryId = savedGeometryId;
+
+  std::vector<CurveRecord *> curveRecords;
+  for (std::size_t i = 0; i < processor.CurveRecordCount(); ++i)
+    curveRecords.push_back(processor.CurveRecordAt(i));
+  std::vector<IGeometry *> curves;
+  ElementGraphicsProcessor::CreateCurveObjects(
+      GroupByColour(curveRecords,
+                    [](const CurveRecord &record) { return record.colour; }),
+      info, id, label, visible,
+      levelMembers, pendingSymbology, pendingStyleSets, parentTransform,
+      curves, displayPriority);
+  for (const IGeometry *curve : curves)
+    AddGeometryChild(curve);
   return !children.empty();
 }
 

@@ -28,14 +28,20 @@
 //
 // Loading (LoadChildren): a null record loads nothing. Otherwise the set
 // takes its id from DGNUtil::MakeGeometryId of the record and its label
-// from the element's handler description, then collects the element's
-// graphics. The element-graphics collector is not part of this library yet:
-// until it is, no graphics are collected, so an element loads no child and
-// its maker discards the set. The pieces the collector's results go through
-// are here already: AddGeometryChild, MeshGeometryId / MeshName (the numbered
-// ids and names of mesh pieces; a skipped record keeps its number, so the
-// numbers may have gaps) and GroupByColour (curve records by line colour,
-// colours ascending, records in their order).
+// from the element's handler description, then draws the element into an
+// ElementGraphicsProcessor (facets of 15 degrees, normals, hidden inner
+// edges) and makes its children, in this order:
+//   1. the bodies of its solid-kernel entities, registered here;
+//   2. a polygon mesh per mesh record: geometry id MeshGeometryId(id, i),
+//      name MeshName(label, i) (a skipped record keeps its number, so the
+//      numbers may have gaps), the record's GeometryInfo::geometryId
+//      restored afterwards;
+//   3. the curves and point clouds of the curve records, grouped by line
+//      colour (GroupByColour: colours ascending, records in their order).
+// Meshes and curves carry the set's display priority and the element's
+// displayed flag, which becomes the set's visibility once it has a mesh or
+// curve record. The meshes and curves are registered by the collector's
+// creators; the set only lists them.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_GEOMETRY_DGNGEOMETRICSET_H
@@ -98,11 +104,11 @@ public:
 
   /// The non-null \p records grouped by line colour (\p colourOf of a
   /// record): colours ascending, each list in record order.
-  template <class Record, class ColourOf>
-  static std::map<std::uint32_t, std::vector<const Record *>>
-  GroupByColour(const std::vector<const Record *> &records, ColourOf colourOf) {
-    std::map<std::uint32_t, std::vector<const Record *>> groups;
-    for (const Record *record : records)
+  template <class RecordPointer, class ColourOf>
+  static std::map<std::uint32_t, std::vector<RecordPointer>>
+  GroupByColour(const std::vector<RecordPointer> &records, ColourOf colourOf) {
+    std::map<std::uint32_t, std::vector<RecordPointer>> groups;
+    for (RecordPointer record : records)
       if (record)
         groups[colourOf(*record)].push_back(record);
     return groups;

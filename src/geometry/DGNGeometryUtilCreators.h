@@ -89,9 +89,11 @@ void CreatePointCloudObject(const Bentley::bvector<Bentley::DPoint3d> &points,
                             DGNPointCloud *&out,
                             const Bentley::Transform *parentTransform);
 
-/// The geometric set of an extended element; \p out null when its children
-/// cannot be loaded. (The geometric sets are not built yet:
-/// DGNGeometryUtilGeometricSetStandIn.cpp answers null for every element.)
+/// The geometric set of an extended element (type 106; any other element
+/// makes nothing, out unwritten); \p out null when its children cannot be
+/// loaded. The set gets the record's display length unit, is filed under
+/// the element's first valid level, visible as the element is displayed,
+/// with the element's properties, and registered.
 void CreateGeometricSetObject(GeometryInfo *info, LevelMemberMap &levelMembers,
                               ContainmentMap &pendingSymbology,
                               PendingStyleMap &pendingStyleSets, IObject *&out,

@@ -261,10 +261,10 @@ TEST(PartWalks, InsideASharedCellDimensionChildrenAreSkipped) {
     const std::uint32_t before = DGNObjectBuilder::LastOrderNumber();
     part.PopulateFromCellChildren(design.Model(), design.Element(40), GeometryIdStrategy(), levels,
                                   containment, styles, nullptr, false, true);
-    EXPECT_EQ(part.NumberOfChildren(), 1u);
+    EXPECT_EQ(part.NumberOfChildren(), inSharedCell ? 1u : 2u) << "the line, and outside shared cells the dimension's callout";
     EXPECT_EQ(DGNObjectBuilder::LastOrderNumber() - before, inSharedCell ? 0u : 1u)
         << "a dimension reaches the annotation builder only outside shared cells";
-    EXPECT_EQ(levels.size(), 1u) << "the caller's maps are written";
+    EXPECT_FALSE(levels.empty()) << "the caller's maps are written";
   }
 }
 

@@ -17,6 +17,7 @@
 #include "vesk/api/MathUtil.h"
 #include "vesk/api/Options.h"
 #include "vesk/api/StringUtil.h"
+#include "vesk/api/interfaces/IAnnotationCallout.h"
 #include "vesk/api/interfaces/IFile.h"
 #include "vesk/api/interfaces/ILayer.h"
 #include "vesk/api/interfaces/IView.h"
@@ -258,7 +259,15 @@ TEST(CellWalk, DefinitionsThatPlaceThemselvesOrAreMissingCostOnlyThemselves) {
     ProducerRun run(file);
     const std::string what = is3d ? "3D" : "2D";
     DGNAssembly &root = run.Root();
-    const std::vector<IObject *> children = run.Children(root);
+    std::vector<IObject *> children;
+    std::size_t callouts = 0;
+    for (IObject *child : run.Children(root)) {
+      if (dynamic_cast<const IAnnotationCallout *>(child))
+        ++callouts;  // the dimension of PONG, dropped from the placements of PING
+      else
+        children.push_back(child);
+    }
+    EXPECT_GT(callouts, 0u) << what;
     ASSERT_EQ(children.size(), 3u) << what << ": SELF, PING and the line";
     ExpectPolylines(run.Placed(root),
                     {{{0, 0, 0}, {1, 0, 0}}, {{0, 2, 0}, {1, 2, 0}}, {{0, 1, 0}, {1, 1, 0}},

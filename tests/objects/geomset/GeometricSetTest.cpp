@@ -194,11 +194,11 @@ TEST_F(GeometricSet, LoadingWithoutARecordLoadsNothing) {
 }
 
 TEST(GeometricSetLoading, TakesTheGeometryIdAndTheHandlerDescription) {
-  constexpr Bentley::DgnPlatform::ElementId kLine = 10;
+  constexpr Bentley::DgnPlatform::ElementId kDrawsNothing = 10;
   build::FileBuilder file = DesignFile();
-  file.Model(0, L"Default").Line(kLine, {0, 0, 0}, {1000, 0, 0});
+  file.Model(0, L"Default").Extended(kDrawsNothing, {});
   ElementWalk walk(file, false);
-  GeometryInfo &info = walk.Record(kLine);
+  GeometryInfo &info = walk.Record(kDrawsNothing);
 
   UTF8String expectedId;
   DGNUtil::MakeGeometryId(&info, expectedId);
@@ -207,7 +207,7 @@ TEST(GeometricSetLoading, TakesTheGeometryIdAndTheHandlerDescription) {
 
   DGNGeometricSet set(0);
   for (int round = 0; round < 2; ++round) {
-    // No graphics are collected for the element: it yields no child.
+    // The element draws nothing: it yields no child.
     EXPECT_FALSE(set.LoadChildren(&info, nullptr, walk.levelMembers, walk.pendingSymbology,
                                   walk.pendingStyleSets));
     EXPECT_EQ(set.Id().Str(), expectedId.Str());
