@@ -21,6 +21,9 @@
 #include "vesk/api/interfaces/IAssembly.h"
 #include "vesk/api/interfaces/IAttributeSets.h"
 #include "vesk/api/interfaces/IBrep.h"
+#include "vesk/parasolid_bridge/ParasolidBridgeBodyData.h"
+#include "vesk/zeph/ZephBrep.h"
+#include "vesk/zeph/ZephUtil.h"
 #include "vesk/api/interfaces/ICamera.h"
 #include "vesk/api/interfaces/IComponent.h"
 #include "vesk/api/interfaces/ICurve.h"
@@ -543,6 +546,20 @@ void DescribeMesh(const IPolygonMesh &mesh, Json &entry) {
   entry["polygonStyles"] = Value(mesh.PolygonStyles());
 }
 
+// --- Bodies --------------------------------------------------------------------
+
+// The kernel that holds the body and the name its buffer gave it.
+void DescribeBody(const IBrep &brep, Json &entry) {
+  entry["srcGeomType"] = EnumValue(brep.SrcGeomType());
+  if (const auto *parasolid = dynamic_cast<const ParasolidBridgeBodyData *>(&brep)) {
+    entry["kernel"] = "Parasolid";
+    entry["kernelName"] = Value(parasolid->KernelName());
+  } else if (const auto *zeph = dynamic_cast<const ZephBrep *>(&brep)) {
+    entry["kernel"] = "Zeph";
+    entry["kernelName"] = zeph->Body() ? Value(ZephUtil::Name(zeph->Body())) : Json();
+  }
+}
+
 // --- Annotation ----------------------------------------------------------------
 
 void DescribeCallout(const IAnnotationCallout &callout, Json &entry) {
@@ -590,7 +607,7 @@ void DescribeInterfaces(const IObject &object, const WalkOptions &options,
   if (const auto *subEntities = dynamic_cast<const ISubEntityStyles *>(&object))
     DescribeSubEntityStyles(*subEntities, entry);
   if (const auto *brep = dynamic_cast<const IBrep *>(&object))
-    entry["srcGeomType"] = EnumValue(brep->SrcGeomType());
+    DescribeBody(*brep, entry);
   if (const auto *curve = dynamic_cast<const ICurve *>(&object))
     DescribeCurve(*curve, entry);
   if (const auto *point = dynamic_cast<const IPoint *>(&object))
