@@ -33,11 +33,6 @@ namespace {
 /// The level of a callout none of whose records has one.
 constexpr std::uint32_t kNoLevel = std::numeric_limits<std::uint32_t>::max();
 
-ObjectCollector *currentCollector() {
-  DGNProducerImpl *producer = DGNProducerImpl::Current();
-  return producer ? producer->Collector() : nullptr;
-}
-
 /// Whether the host's filter leaves the annotation out.
 bool isFilteredOut(bool visible) {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
@@ -74,7 +69,7 @@ DGNAnnotationCallout *DGNAnnotationCallout::Create(
     std::uint32_t order, GeometryInfo *info, LevelMemberMap &levelMembers,
     ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
     const Bentley::Transform *parentTransform) {
-  if (!info || !currentCollector())
+  if (!info || !DGNProducerImpl::CurrentCollector())
     return nullptr;
   const ElementHandle &element = info->element;
   const DGNAttributeCollector symbology = DGNAttributeCollector::Collect(element);
@@ -92,7 +87,7 @@ DGNAnnotationCallout *DGNAnnotationCallout::Create(
   if (!callout->Populate(info, levelMembers, pendingSymbology, pendingStyleSets,
                          parentTransform))
     return nullptr;
-  currentCollector()->AddObject(callout.get());
+  DGNProducerImpl::CurrentCollector()->AddObject(callout.get());
   return callout.release();
 }
 
@@ -101,7 +96,7 @@ bool DGNAnnotationCallout::Populate(GeometryInfo *info,
                                     ContainmentMap &pendingSymbology,
                                     PendingStyleMap &pendingStyleSets,
                                     const Bentley::Transform *parentTransform) {
-  ObjectCollector *collector = currentCollector();
+  ObjectCollector *collector = DGNProducerImpl::CurrentCollector();
   if (!info || !collector)
     return false;
   const ElementHandle &element = info->element;

@@ -33,11 +33,6 @@ Bentley::IFacetOptionsPtr SetFacetOptions() {
   return options;
 }
 
-ObjectCollector *currentCollector() {
-  DGNProducerImpl *producer = DGNProducerImpl::Current();
-  return producer ? producer->Collector() : nullptr;
-}
-
 } // namespace
 
 bool DGNGeometricSet::LoadChildren(GeometryInfo *info,
@@ -47,7 +42,7 @@ bool DGNGeometricSet::LoadChildren(GeometryInfo *info,
                                    PendingStyleMap &pendingStyleSets) {
   if (!info)
     return false;
-  ObjectCollector *collector = currentCollector();
+  ObjectCollector *collector = DGNProducerImpl::CurrentCollector();
   if (!collector)
     return false;
   id.Clear();

@@ -50,16 +50,6 @@ const EventManager *currentEvents() {
   return producer ? producer->eventManager : nullptr;
 }
 
-ObjectCollector *currentCollector() {
-  DGNProducerImpl *producer = DGNProducerImpl::Current();
-  return producer ? producer->Collector() : nullptr;
-}
-
-DgnFile *elementFile(const ElementHandle &element) {
-  DgnModel *model = element.GetDgnModelP();
-  return model ? model->GetDgnFileP() : nullptr;
-}
-
 UnitInfo bodyUnit(const UnitInfo &unit, std::uint32_t kind) {
   UnitInfo bodyUnit = unit;
   if (kind == kZephKind)
@@ -112,7 +102,7 @@ void fileBodies(const std::vector<IBrep *> &bodies, std::size_t first,
       continue;
     DGNUtil::AddIdToLevelMap(level, body->Id(), levelMembers);
     if (registerBodies)
-      currentCollector()->AddObject(body);
+      DGNProducerImpl::CurrentCollector()->AddObject(body);
   }
 }
 
@@ -227,7 +217,7 @@ void DGNGeometryUtil::ConvertBRepElement(GeometryInfo *info,
                                          ContainmentMap &pendingSymbology,
                                          PendingStyleMap &pendingStyleSets,
                                          std::vector<IBrep *> &out) {
-  if (!info || !currentCollector())
+  if (!info || !DGNProducerImpl::CurrentCollector())
     return;
   const ElementHandle &element = info->element;
   const Handler *handler = element.GetHandler();
@@ -264,7 +254,7 @@ void DGNGeometryUtil::ConvertBRepElement(GeometryInfo *info,
   makeBodies(entity->kind, record, element, displayed, visible, out);
 
   const std::uint32_t level =
-      DGNUtil::FirstValidLevel(elementFile(element), symbology);
+      DGNUtil::FirstValidLevel(DGNUtil::ElementFile(element), symbology);
   fileBodies(out, first, level, levelMembers, true);
   if (pending)
     StoreStyleSet(info->geometryId, record.styles, pendingStyleSets);
@@ -276,7 +266,7 @@ void DGNGeometryUtil::ConvertSolidKernelEntity(
     LevelMemberMap &levelMembers, ContainmentMap &pendingSymbology,
     PendingStyleMap &pendingStyleSets) {
   const auto *own = dynamic_cast<const DGNSolidKernelEntity *>(&entity);
-  if (!own || !info || !currentCollector())
+  if (!own || !info || !DGNProducerImpl::CurrentCollector())
     return;
   BodyRecord record;
   DGNUtil::MakeGeometryId(info, record.id);
@@ -299,7 +289,7 @@ void DGNGeometryUtil::ConvertSolidKernelEntity(
   makeBodies(own->kind, record, noElement, true, true, bodies);
 
   const std::uint32_t level =
-      DGNUtil::FirstValidLevel(elementFile(info->element), symbology);
+      DGNUtil::FirstValidLevel(DGNUtil::ElementFile(info->element), symbology);
   fileBodies(bodies, first, level, levelMembers, false);
   if (pending)
     StoreStyleSet(record.id, record.styles, pendingStyleSets);

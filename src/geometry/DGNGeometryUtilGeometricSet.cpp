@@ -5,27 +5,18 @@
 #include "geometry/DGNElementUtilType.h"
 #include "geometry/DGNGeometricSet.h"
 #include "model/DGNAttributeCollector.h"
+#include "model/DGNUtil.h"
 #include "model/DGNUtilLevels.h"
 #include "producer/DGNProducerImpl.h"
 #include "properties/DGNPropertyUtilCollect.h"
 
 #include "vesk/api/ObjectCollector.h"
 
-
 #include <memory>
 
 using namespace Bentley::DgnPlatform;
 
 namespace Vesk {
-
-namespace {
-
-DgnFile *elementFile(const ElementHandle &element) {
-  DgnModel *model = element.GetDgnModelP();
-  return model ? model->GetDgnFileP() : nullptr;
-}
-
-} // namespace
 
 void DGNGeometryUtil::CreateGeometricSetObject(
     GeometryInfo *info, LevelMemberMap &levelMembers,
@@ -35,8 +26,8 @@ void DGNGeometryUtil::CreateGeometricSetObject(
   if (!info || DGNElementUtil::ElementType(info->element) !=
                    DGNElementUtil::ExtendedElementType)
     return;
-  DGNProducerImpl *producer = DGNProducerImpl::Current();
-  if (!producer || !producer->Collector())
+  ObjectCollector *collector = DGNProducerImpl::CurrentCollector();
+  if (!collector)
     return;
   auto set = std::make_unique<DGNGeometricSet>(displayPriority);
   out = nullptr;
@@ -47,14 +38,14 @@ void DGNGeometryUtil::CreateGeometricSetObject(
   const DGNAttributeCollector symbology =
       DGNAttributeCollector::Collect(info->element);
   DGNUtil::AddIdToLevelMap(
-      DGNUtil::FirstValidLevel(elementFile(info->element), symbology),
+      DGNUtil::FirstValidLevel(DGNUtil::ElementFile(info->element), symbology),
       set->Id(), levelMembers);
   set->SetVisible(DGNUtil::IsGraphicAndDisplayed(info->element));
   for (IProperty *property :
        DGNPropertyUtil::CollectElementProperties(set->Id(), info->element))
     set->AddProperty(property);
   out = set.get();
-  producer->Collector()->AddObject(set.release());
+  collector->AddObject(set.release());
 }
 
 } // namespace Vesk

@@ -57,6 +57,10 @@ bool ModelHasNonLabelCell(Bentley::DgnPlatform::DgnModel *model);
 /// components.
 void ClearRootReferences();
 
+/// The file of the element's model, or null.
+Bentley::DgnPlatform::DgnFile *
+ElementFile(const Bentley::DgnPlatform::ElementHandle &element);
+
 /// The handler's description of \p element; \p out keeps its text when
 /// the description is empty.
 void GetHandlerDescription(const Bentley::DgnPlatform::ElementHandle &element,

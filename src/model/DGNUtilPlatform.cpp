@@ -40,6 +40,11 @@ const UTF16String &converted(const Bentley::WString &description) {
 
 } // namespace
 
+DgnFile *DGNUtil::ElementFile(const ElementHandle &element) {
+  DgnModel *model = element.GetDgnModelP();
+  return model ? model->GetDgnFileP() : nullptr;
+}
+
 void DGNUtil::GetHandlerDescription(const ElementHandle &element,
                                     UTF16String &out) {
   Handler *handler = element.GetHandler();

@@ -44,6 +44,11 @@ DGNProducerImpl *DGNProducerImpl::Current() {
   return currentProducer;
 }
 
+ObjectCollector *DGNProducerImpl::CurrentCollector() {
+  DGNProducerImpl *producer = Current();
+  return producer ? producer->Collector() : nullptr;
+}
+
 void DGNProducerImpl::MakeCurrent() { currentProducer = this; }
 
 IObject *DGNProducerImpl::Load(const UTF8String &id) {

@@ -58,6 +58,9 @@ public:
 
   /// The current producer context, or null before any open.
   static DGNProducerImpl *Current();
+  /// The current producer context's registry, or null when there is no
+  /// current context.
+  static ObjectCollector *CurrentCollector();
 
   ObjectCollector *Collector() const { return collector; }
   DGNUniverse *Universe() const { return universe; }
