@@ -142,20 +142,22 @@ GlyphOutline Font::ReadGlyph(unsigned glyphIndex) {
   return glyph;
 }
 
-GlyphOutline Font::Glyph(char32_t character) {
+std::shared_ptr<const GlyphOutline> Font::Glyph(char32_t character) {
   std::lock_guard<std::mutex> lock(m_mutex);
   auto found = m_glyphs.find(character);
   if (found != m_glyphs.end())
     return found->second;
   const FT_UInt index = FT_Get_Char_Index(m_state->face, static_cast<FT_ULong>(character));
-  GlyphOutline glyph = ReadGlyph(index);
+  auto glyph = std::make_shared<const GlyphOutline>(ReadGlyph(index));
   m_glyphs.emplace(character, glyph);
   return glyph;
 }
 
-GlyphOutline Font::MissingGlyph() {
+std::shared_ptr<const GlyphOutline> Font::MissingGlyph() {
   std::lock_guard<std::mutex> lock(m_mutex);
-  return ReadGlyph(0);
+  if (!m_missing)
+    m_missing = std::make_shared<const GlyphOutline>(ReadGlyph(0));
+  return m_missing;
 }
 
 namespace {

@@ -42,9 +42,9 @@ class Font {
 
   /// The outline of the character's glyph; a character the font lacks gives
   /// the missing-character glyph. Empty contours when the glyph has none.
-  GlyphOutline Glyph(char32_t character);
+  std::shared_ptr<const GlyphOutline> Glyph(char32_t character);
   /// The outline of the missing-character glyph.
-  GlyphOutline MissingGlyph();
+  std::shared_ptr<const GlyphOutline> MissingGlyph();
 
  private:
   Font() = default;
@@ -55,7 +55,8 @@ class Font {
   struct FreeTypeState;
   std::unique_ptr<FreeTypeState> m_state;
   std::mutex m_mutex;
-  std::unordered_map<char32_t, GlyphOutline> m_glyphs;
+  std::unordered_map<char32_t, std::shared_ptr<const GlyphOutline>> m_glyphs;
+  std::shared_ptr<const GlyphOutline> m_missing;
 };
 
 /// The font texts are drawn with now (see DgnPlatform/TextGlyphs.h), or

@@ -119,24 +119,26 @@ std::vector<CurveVectorPtr> TextGlyphRegions(const TextString& text) {
   if (!font)
     return glyphs;
 
-  std::vector<text::GlyphOutline> outlines;
+  std::vector<std::shared_ptr<const text::GlyphOutline>> outlines;
   outlines.reserve(text.GetString().size());
   double runLength = 0;
   for (wchar_t character : text.GetString()) {
     outlines.push_back(font->Glyph(static_cast<char32_t>(character)));
-    runLength += outlines.back().advance;
+    runLength += outlines.back()->advance;
   }
   GlyphPlacer placer(text, *font);
   double pen = RunStart(text.GetProperties().GetJustification(), text.GetBoxLength(), runLength * placer.ScaleX());
   const std::wstring& characters = text.GetString();
   for (size_t i = 0; i < characters.size(); ++i) {
-    text::GlyphOutline& glyph = outlines[i];
+    const text::GlyphOutline& glyph = *outlines[i];
     if (characters[i] != L' ') {
-      if (glyph.contours.empty())
-        glyph.contours = font->MissingGlyph().contours;
-      if (glyph.contours.empty())
-        glyph.contours = CellBox(glyph.advance, *font);
-      glyphs.push_back(placer.Region(glyph.contours, pen));
+      std::shared_ptr<const text::GlyphOutline> missing;
+      const std::vector<Contour>* contours = &glyph.contours;
+      if (contours->empty()) {
+        missing = font->MissingGlyph();
+        contours = &missing->contours;
+      }
+      glyphs.push_back(placer.Region(contours->empty() ? CellBox(glyph.advance, *font) : *contours, pen));
     }
     pen += glyph.advance * placer.ScaleX();
   }
