@@ -76,6 +76,32 @@ TEST(DumpSample, TheSiteIsAnAssemblyPlacingEachTreeOnce) {
   EXPECT_EQ(definitions.size(), 2u) << "each normal cell has a definition of its own";
 }
 
+// The site plan's three labels: each a callout whose one element holds the
+// mesh of its glyphs.
+TEST(DumpSample, TheSitesLabelsAreCalloutsOfTheirGlyphMeshes) {
+  ToolRun run = RunDump("'" + kSample + "'");
+  ASSERT_EQ(run.status, 0);
+  nlohmann::json document = nlohmann::json::parse(run.out);
+  std::map<std::string, const nlohmann::json *> byId;
+  for (const nlohmann::json &object : document["objects"])
+    byId[object["id"].get<std::string>()] = &object;
+  int callouts = 0;
+  for (const nlohmann::json &object : document["objects"]) {
+    if (object["kind"] != "AnnotationCallout")
+      continue;
+    ++callouts;
+    EXPECT_EQ(object["label"], "Text");
+    ASSERT_EQ(object["children"].size(), 1u);
+    const nlohmann::json &element = *byId.at(object["children"][0].get<std::string>());
+    EXPECT_EQ(element["kind"], "AnnotationCalloutElement");
+    ASSERT_EQ(element["children"].size(), 1u);
+    const nlohmann::json &mesh = *byId.at(element["children"][0].get<std::string>());
+    EXPECT_EQ(mesh["kind"], "PolygonMesh");
+    EXPECT_GT(mesh["polygons"].size(), 10u);
+  }
+  EXPECT_EQ(callouts, 3);
+}
+
 TEST(DumpSample, SummaryOfTheSampleSucceeds) {
   ToolRun run = RunDump("--summary '" + kSample + "'");
   ASSERT_EQ(run.status, 0) << run.out;
