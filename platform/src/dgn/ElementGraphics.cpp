@@ -32,7 +32,7 @@ namespace {
 
 template <class T>
 const T* PayloadOf(const ElementData& data) {
-  return std::get_if<T>(&data.payload);
+  return standin::PayloadIf<T>(data.payload);
 }
 
 GraphicsParams ParamsOf(const ElementData& data) {
