@@ -1,20 +1,27 @@
 // Solid bodies: B-rep elements and solid-kernel entities handed to the Zeph
 // kernel (kind 1) and the Parasolid bridge (any other kind): ids, labels,
-// transforms, registration, level entries, the filter and the failures.
+// transforms, registration, level entries, the filter, the failures, the
+// element's properties on every body, and which collected entities become
+// bodies at all.
 
 #include "WalkSupport.h"
 
 #include "geometry/DGNDetachableZephBrep.h"
 #include "geometry/DGNGeometryUtilBodies.h"
+#include "geometry/ElementGraphicsProcessor.h"
+#include "model/DGNUniverse.h"
 #include "model/DGNUtilIds.h"
 #include "producer/DGNSolidKernelEntity.h"
 
 #include "vesk/api/ObjectCollector.h"
 #include "vesk/api/Options.h"
+#include "vesk/api/PropertyDatabase.h"
 #include "vesk/api/interfaces/IBrep.h"
 #include "vesk/parasolid_bridge/ParasolidBridgeBodyData.h"
 #include "vesk/testkit/KernelTestBuffers.h"
 #include "vesk/testkit/RecordingEventManager.h"
+
+#include "Geom/FacetOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -49,11 +56,18 @@ std::string ThreeBodies() {
 }
 
 build::FileBuilder BrepFile(const std::string &buffer, std::uint32_t kind,
-                            Transform placement = Transform::FromIdentity()) {
+                            Transform placement = Transform::FromIdentity(),
+                            bool withProperties = false) {
   build::FileBuilder file = DesignFile();
   file.Level(kLevel).Name(L"Solids");
-  file.Model(0, L"Default").Is3d(true).TreatAs3d(true).UorPerMeter(1000).Brep(
-      kBrep, Bytes(buffer), kind, placement).Level(kLevel);
+  ElementBuilder &brep = file.Model(0, L"Default")
+                             .Is3d(true)
+                             .TreatAs3d(true)
+                             .UorPerMeter(1000)
+                             .Brep(kBrep, Bytes(buffer), kind, placement)
+                             .Level(kLevel);
+  if (withProperties)
+    brep.Xml(1, 2, std::wstring(L"urn:solids"), L"<Solid grade=\"2\"/>");
   return file;
 }
 
@@ -252,5 +266,75 @@ TEST(Bodies, AnEntityWithoutARecordMakesNothing) {
                                             walk.pendingStyleSets);
   EXPECT_TRUE(bodies.empty());
 }
+
+TEST(Bodies, EveryBodyOfOneBufferCarriesEveryPropertyOfTheElement) {
+  for (std::uint32_t kind : {kZeph, kParasolid}) {
+    SCOPED_TRACE(kind);
+    ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(2), kind, Transform::FromIdentity(), true),
+                     false);
+    const ObjectList out = walk.Build(kBrep);
+    ASSERT_EQ(out.size(), 2u);
+    const IdSet &first = out[0]->Properties();
+    EXPECT_FALSE(first.IsEmpty());
+    EXPECT_EQ(out[1]->Properties(), first);
+    PropertyDatabase *database = walk.design.Producer().universe->PropertyDatabase();
+    for (const UTF8String &id : first)
+      EXPECT_FALSE(database->PropertiesById(id).empty()) << id.Str();
+  }
+}
+
+/// A solid-kernel entity of another kernel's making.
+class ForeignEntity : public Bentley::RefCounted<Bentley::DgnPlatform::ISolidKernelEntity> {
+public:
+  bool ReservedFlag() const override { return false; }
+  Bentley::UInt32 ReservedQuery() const override { return 0; }
+  const Transform &GetEntityTransform() const override { return transform; }
+  void SetEntityTransform(const Transform &t) override { transform = t; }
+  void ReservedAction() override {}
+
+private:
+  Transform transform = Transform::FromIdentity();
+};
+
+struct EntityCase {
+  const char *name;
+  bool withRecord;
+  bool ownEntity;
+  Bentley::BentleyStatus status;
+  std::size_t bodies;
+};
+
+void PrintTo(const EntityCase &c, std::ostream *out) { *out << c.name; }
+
+class CollectedEntities : public ::testing::TestWithParam<EntityCase> {};
+
+// Callouts and the B-spline surfaces of the mesh builder collect graphics
+// without an element record: a body met there would have no id and no owner.
+TEST_P(CollectedEntities, AreConvertedOnlyWithARecordAndOnlyWhenTheyAreTheLibrarys) {
+  const EntityCase &c = GetParam();
+  ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(1), kParasolid), false);
+  GeometryInfo &info = walk.Record(kBrep);
+  ElementGraphicsProcessor processor(Bentley::IFacetOptions::Create(), walk.levelMembers,
+                                     walk.pendingSymbology, walk.pendingStyleSets,
+                                     c.withRecord ? &info : nullptr);
+  Bentley::RefCountedPtr<Bentley::DgnPlatform::ISolidKernelEntity> entity;
+  if (c.ownEntity)
+    entity = Entity(KernelTestBuffers::MakeSolids(1), kParasolid);
+  else
+    entity = new ForeignEntity;
+  EXPECT_EQ(processor.ProcessSolidKernelEntity(*entity), c.status);
+  EXPECT_EQ(processor.bodies.size(), c.bodies);
+  EXPECT_EQ(walk.levelMembers.empty(), c.bodies == 0);
+  for (IBrep *body : processor.bodies)
+    delete body;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, CollectedEntities,
+    ::testing::Values(EntityCase{"OwnEntityWithARecord", true, true, Bentley::SUCCESS, 1},
+                      EntityCase{"OwnEntityWithoutARecord", false, true, Bentley::ERROR, 0},
+                      EntityCase{"ForeignEntityWithARecord", true, false, Bentley::ERROR, 0},
+                      EntityCase{"ForeignEntityWithoutARecord", false, false, Bentley::ERROR, 0}),
+    [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace

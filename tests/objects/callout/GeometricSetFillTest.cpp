@@ -1,6 +1,7 @@
 // Geometric sets filled from an extended element's graphics: bodies first,
 // then one mesh per mesh record, then the curves by colour; ids, names,
-// registration, levels and the set's own answers.
+// registration, levels, the set's own answers, and bodies of both kernels
+// or the one failure event of a body that cannot be restored.
 
 #include "ContextSupport.h"
 #include "WalkSupport.h"
@@ -13,13 +14,17 @@
 #include "vesk/api/interfaces/IBrep.h"
 #include "vesk/api/interfaces/ICurve.h"
 #include "vesk/api/interfaces/IPolygonMesh.h"
+#include "vesk/parasolid_bridge/ParasolidBridgeBodyData.h"
 #include "vesk/testkit/KernelTestBuffers.h"
+#include "vesk/testkit/RecordingEventManager.h"
+#include "vesk/zeph/ZephBrep.h"
 
 #include "Geom/CurvePrimitive.h"
 #include "Geom/Polyface.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,15 +61,16 @@ GraphicsPiece Curve(double y, std::uint32_t colour) {
   return piece;
 }
 
-GraphicsPiece Body(std::size_t count) {
-  const std::string buffer = KernelTestBuffers::MakeSolids(count);
+GraphicsPiece Body(const std::string &buffer, std::uint32_t kind) {
   GraphicsPiece piece;
   piece.kind = GraphicsPiece::Kind::Body;
   piece.body.data.assign(buffer.begin(), buffer.end());
-  piece.body.kind = 2;
+  piece.body.kind = kind;
   piece.params.level = kLevel;
   return piece;
 }
+
+GraphicsPiece Body(std::size_t count) { return Body(KernelTestBuffers::MakeSolids(count), 2); }
 
 build::FileBuilder ExtendedFile(std::vector<GraphicsPiece> pieces, bool is3d = true) {
   build::FileBuilder file = DesignFile();
@@ -146,5 +152,44 @@ TEST(GeometricSetFill, AnElementOfAnotherTypeOrThatDrawsNothingMakesNoSet) {
                                             nullptr, 0);
   EXPECT_EQ(out, nullptr);
 }
+
+struct SetBodyCase {
+  const char *name;
+  std::uint32_t kind;
+  bool damaged;
+};
+
+void PrintTo(const SetBodyCase &c, std::ostream *out) { *out << c.name; }
+
+class SetBodies : public ::testing::TestWithParam<SetBodyCase> {};
+
+TEST_P(SetBodies, AreBodiesOfTheirKernelOrOneReportedFailureBesideTheOtherChildren) {
+  const SetBodyCase &c = GetParam();
+  const std::string buffer = c.damaged ? KernelTestBuffers::MakeDamaged(KernelTestBuffers::Damage::BadMagic)
+                                       : KernelTestBuffers::MakeSolids(1);
+  ElementWalk walk(ExtendedFile({Body(buffer, c.kind), Curve(0, 7)}), false);
+  RecordingEventManager events;
+  walk.design.Producer().eventManager = &events;
+  DGNGeometricSet *set = MakeSet(walk);
+  ASSERT_NE(set, nullptr) << "the curve still makes the set";
+  const std::vector<IObject *> children = ChildrenOf(walk, *set);
+  ASSERT_EQ(children.size(), c.damaged ? 1u : 2u);
+  EXPECT_NE(dynamic_cast<ICurve *>(children.back()), nullptr);
+  if (c.damaged) {
+    ASSERT_EQ(events.Records().size(), 1u);
+    EXPECT_EQ(events.Records()[0].kind, c.kind == 1 ? "ExceptionEvent" : "GeneralWarning");
+    EXPECT_EQ(events.Records()[0].role, 2);
+  } else {
+    EXPECT_TRUE(events.Records().empty());
+    EXPECT_EQ(dynamic_cast<ZephBrep *>(children[0]) != nullptr, c.kind == 1);
+    EXPECT_EQ(dynamic_cast<ParasolidBridgeBodyData *>(children[0]) != nullptr, c.kind != 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GeometricSetFill, SetBodies,
+                         ::testing::Values(SetBodyCase{"Zeph", 1, false}, SetBodyCase{"Parasolid", 2, false},
+                                           SetBodyCase{"DamagedZeph", 1, true},
+                                           SetBodyCase{"DamagedParasolid", 2, true}),
+                         [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace
