@@ -2,7 +2,10 @@
 //
 // Runs the producer on arbitrary bytes the way a host drives it: the bytes
 // after the option header (RunInput.h) are written to a design file on disk,
-// and the run is the command-line host's (tools/vesk-dgn-dump): construct
+// with a copy beside it under the name the V7 writer's example reference
+// attachments give ("survey.dgn"), so that references resolve (the copy
+// references itself in turn), and the run is the command-line host's
+// (tools/vesk-dgn-dump): construct
 // the producer on the path with the header's options, QueryFile,
 // BeginProcess with the requested ids, load every object reachable from the
 // root through the host interfaces, LoadUniverse, EndProcess.
@@ -89,9 +92,11 @@ void CheckRun(const TestkitJson &document, bool failed) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static const InputFolder folder;
   static const std::string path = folder.File("input.dgn");
+  static const std::string referenced = folder.File("survey.dgn");
 
   const std::size_t header = size < Vesk::fuzz::kOptionBytes ? size : Vesk::fuzz::kOptionBytes;
   Write(path, data + header, size - header);
+  Write(referenced, data + header, size - header);
   Vesk::dump::DumpArguments arguments = Vesk::fuzz::ArgumentsOf(data, size);
   arguments.file = path;
 
