@@ -1,14 +1,14 @@
 //===- RunFuzzer.cpp - Fuzz target: the producer's whole run --------------===//
 //
-// Runs the producer on arbitrary bytes the way a host drives it: the bytes
+// Runs the producer on arbitrary bytes the way a host drives it. The bytes
 // after the option header (RunInput.h) are written to a design file on disk,
 // with a copy beside it under the name the V7 writer's example reference
 // attachments give ("survey.dgn"), so that references resolve (the copy
-// references itself in turn), and the run is the command-line host's
-// (tools/vesk-dgn-dump): construct
-// the producer on the path with the header's options, QueryFile,
-// BeginProcess with the requested ids, load every object reachable from the
-// root through the host interfaces, LoadUniverse, EndProcess.
+// references itself in turn). The run is the command-line host's
+// (tools/vesk-dgn-dump): construct the producer on the path with the
+// header's options, QueryFile, BeginProcess with the requested ids and the
+// filter, load every object reachable from the root through the host
+// interfaces, LoadUniverse, EndProcess.
 //
 // Besides the sanitizers the target stops on a run that a host could not
 // trust: an exception that is not one of the host library's, a run that
@@ -27,8 +27,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 

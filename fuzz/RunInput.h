@@ -10,7 +10,7 @@
 //   byte 2     merge curve strategy type (signed)
 //   byte 3     property search scope     (signed)
 //   byte 4     root model produce option (signed)
-//   byte 5     how many of the two linkage ids below are requested (0 to 2)
+//   byte 5     modulo 3: how many of the two linkage ids below are requested
 //   bytes 6-9  two requested linkage ids, little-endian
 //   bytes 10-11  filter options, little-endian: bit 15 set passes a filter
 //              whose wishes are bits 0 to 13, in the order of FilterOptions'
