@@ -1,8 +1,9 @@
 // End to end on V7 texts: labels that GDAL writes (a height and an angle)
-// and the project's writer's 8- and 16-bit texts and text nodes become one
-// annotation callout each, whose glyph mesh lies inside the text's box
-// (origin, rotation, characters x width long, one height high), its glyphs
-// in the order of the characters, reaching most of the way up the box.
+// and the project's writer's 8- and 16-bit texts and text nodes, in 2D and
+// turned by their quaternions in 3D, become one annotation callout each,
+// whose glyph mesh lies inside the text's box (origin, rotation, characters
+// x width long, one height high), its glyphs in the order of the
+// characters, reaching most of the way up the box.
 
 #include "HostViewSupport.h"
 
@@ -228,6 +229,67 @@ TEST(TextEndToEnd, WrittenTextsAndTextNodesOf8And16BitCharactersBecomeCallouts) 
   ExpectGlyphsInBoxes(produced.producer, children[1], {TextBox{-30, 5, 0, 7 * 0.4, 0.6}});
   ExpectGlyphsInBoxes(produced.producer, children[2],
                       {TextBox{40, 40, 15, 5 * 0.3, 0.5}, TextBox{40.2, 39.2, 15, 4 * 0.3, 0.5}});
+}
+
+/// A quaternion part as a 3D file stores it.
+double Stored(double q) { return std::round(q * DgnV7::kQuaternionScale) / DgnV7::kQuaternionScale; }
+
+// In a 3D file the quaternion turns the text: one lying on its plane at a
+// height, turned about z, and one standing up, turned about x so that its
+// characters rise along z (the file holds the conjugate of the turn).
+TEST(TextEndToEnd, TextsOfA3dFileLieInTheBoxTheirQuaternionTurns) {
+  struct Frame {
+    Position origin;
+    Position along, up; ///< unit axes in world coordinates
+  };
+  DgnV7::FileDescription file;
+  file.is3d = true;
+  DgnV7::TextPayload lying = Narrow(WriterText(10, 20, 0.5, 0.8, 0), "Pier 4");
+  lying.orientation = DgnV7::ExampleOrientation(true, 30);
+  lying.origin.z = 7 * kUorPerMetre;
+  DgnV7::TextPayload standing = Narrow(WriterText(-5, 3, 0.4, 0.6, 0), "Gate");
+  standing.orientation.isQuaternion = true;
+  standing.orientation.quaternion = {Stored(std::sqrt(0.5)), Stored(-std::sqrt(0.5)), 0, 0};
+  standing.origin.z = 2 * kUorPerMetre;
+  file.elements.push_back(Element(T::kText, lying));
+  file.elements.push_back(Element(T::kText, standing));
+  const double c = std::cos(30 * kDegree), s = std::sin(30 * kDegree);
+  const std::vector<std::pair<Frame, double>> frames = {
+      {Frame{Position(10, 20, 7), Position(c, s, 0), Position(-s, c, 0)}, 6 * 0.5},
+      {Frame{Position(-5, 3, 2), Position(1, 0, 0), Position(0, 0, 1)}, 4 * 0.4}};
+  const double heights[] = {0.8, 0.6};
+
+  DgnV7::TempDir dir;
+  const std::string path = dir.File("texts3d.dgn");
+  ASSERT_TRUE(DgnV7::WriteBytes(path, DgnV7::Encode(file).bytes));
+  ProducedPart produced(path);
+  ASSERT_NE(produced.part, nullptr);
+  const std::vector<IObject *> children = produced.Children();
+  ASSERT_EQ(children.size(), 2u);
+  for (std::size_t t = 0; t < children.size(); ++t) {
+    SCOPED_TRACE(t);
+    const Frame &frame = frames[t].first;
+    const double length = frames[t].second, height = heights[t];
+    const std::vector<const IPolygonMesh *> meshes = GlyphMeshes(produced.producer, children[t]);
+    ASSERT_FALSE(meshes.empty());
+    double top = 0;
+    for (const IPolygonMesh *mesh : meshes)
+      for (std::uint32_t i = 0; i < mesh->VertexCount(); ++i) {
+        const PolygonVertex v = mesh->VertexAt(i);
+        const Position p = Place(*mesh, v.X(), v.Y(), v.Z());
+        const double d[3] = {p.X() - frame.origin.X(), p.Y() - frame.origin.Y(), p.Z() - frame.origin.Z()};
+        const double u = d[0] * frame.along.X() + d[1] * frame.along.Y() + d[2] * frame.along.Z();
+        const double w = d[0] * frame.up.X() + d[1] * frame.up.Y() + d[2] * frame.up.Z();
+        const double off = std::sqrt(std::max(0.0, d[0] * d[0] + d[1] * d[1] + d[2] * d[2] - u * u - w * w));
+        ASSERT_LT(off, 1e-6) << "a vertex off the text's plane";
+        ASSERT_GE(u, -1e-6);
+        ASSERT_LE(u, length + 1e-6);
+        ASSERT_GE(w, -1e-6);
+        ASSERT_LE(w, height + 1e-6);
+        top = std::max(top, w);
+      }
+    EXPECT_GT(top, 0.6 * height);
+  }
 }
 
 } // namespace
