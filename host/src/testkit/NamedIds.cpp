@@ -2,68 +2,51 @@
 
 #include "NamedIds.h"
 
+#include "ObjectInterfaces.h"
+
 #include "vesk/api/ChildIds.h"
 #include "vesk/api/IdSet.h"
 #include "vesk/api/interfaces/SubEntityToStylesMap.h"
-#include "vesk/api/interfaces/IAnnotationCallout.h"
-#include "vesk/api/interfaces/IAnnotationCalloutElement.h"
-#include "vesk/api/interfaces/IAssembly.h"
-#include "vesk/api/interfaces/IAttributeSets.h"
-#include "vesk/api/interfaces/IBrep.h"
-#include "vesk/api/interfaces/ICamera.h"
-#include "vesk/api/interfaces/IComponent.h"
-#include "vesk/api/interfaces/ICurve.h"
-#include "vesk/api/interfaces/IFile.h"
-#include "vesk/api/interfaces/IGeometricSet.h"
-#include "vesk/api/interfaces/IGeometry.h"
-#include "vesk/api/interfaces/IInstance.h"
-#include "vesk/api/interfaces/ILayer.h"
-#include "vesk/api/interfaces/IObject.h"
-#include "vesk/api/interfaces/IPart.h"
-#include "vesk/api/interfaces/IPoint.h"
-#include "vesk/api/interfaces/IPointCloud.h"
-#include "vesk/api/interfaces/IPolygonMesh.h"
-#include "vesk/api/interfaces/IRenderStyle.h"
-#include "vesk/api/interfaces/ISubEntityStyles.h"
-#include "vesk/api/interfaces/IView.h"
 
 #include <exception>
 
 namespace Vesk {
 namespace testkit {
 
-const char *KindOf(const IObject &object) {
-  if (dynamic_cast<const IFile *>(&object))
+const char *KindOf(const IObject &object) { return KindOf(ObjectInterfaces(object)); }
+
+const char *KindOf(const ObjectInterfaces &object) {
+  if (object.As<IFile>())
     return "File";
-  if (dynamic_cast<const IAssembly *>(&object))
+  if (object.As<IAssembly>())
     return "Assembly";
-  if (dynamic_cast<const IPart *>(&object))
+  if (object.As<IPart>())
     return "Part";
-  if (dynamic_cast<const IInstance *>(&object))
+  if (object.As<IInstance>())
     return "Instance";
-  if (dynamic_cast<const ILayer *>(&object))
+  if (object.As<ILayer>())
     return "Layer";
-  if (dynamic_cast<const IView *>(&object))
+  if (object.As<IView>())
     return "View";
-  if (dynamic_cast<const ICamera *>(&object))
+  if (object.As<ICamera>())
     return "Camera";
-  if (dynamic_cast<const IRenderStyle *>(&object))
+  if (object.As<IRenderStyle>())
     return "RenderStyle";
-  if (dynamic_cast<const ICurve *>(&object))
+  if (object.As<ICurve>())
     return "Curve";
-  if (dynamic_cast<const IPoint *>(&object))
+  if (object.As<IPoint>())
     return "Point";
-  if (dynamic_cast<const IPointCloud *>(&object))
+  if (object.As<IPointCloud>())
     return "PointCloud";
-  if (dynamic_cast<const IPolygonMesh *>(&object))
+  if (object.As<IPolygonMesh>())
     return "PolygonMesh";
-  if (dynamic_cast<const IGeometricSet *>(&object))
+  if (object.As<IGeometricSet>())
     return "GeometricSet";
-  if (dynamic_cast<const IBrep *>(&object))
+  if (object.As<IBrep>())
     return "Brep";
-  if (dynamic_cast<const IAnnotationCallout *>(&object))
+  if (object.As<IAnnotationCallout>())
     return "AnnotationCallout";
-  if (dynamic_cast<const IAnnotationCalloutElement *>(&object))
+  if (object.As<IAnnotationCalloutElement>())
     return "AnnotationCalloutElement";
   return "Object";
 }
@@ -78,20 +61,22 @@ template <class Owner> void readChildren(const Owner *owner, std::size_t &count,
 
 } // namespace
 
-ChildCursor::ChildCursor(const IObject &object) {
-  if (const auto *file = dynamic_cast<const IFile *>(&object))
+ChildCursor::ChildCursor(const IObject &object) : ChildCursor(ObjectInterfaces(object)) {}
+
+ChildCursor::ChildCursor(const ObjectInterfaces &object) {
+  if (const auto *file = object.As<IFile>())
     readChildren(file, count, idAt);
-  else if (const auto *assembly = dynamic_cast<const IAssembly *>(&object))
+  else if (const auto *assembly = object.As<IAssembly>())
     readChildren(assembly, count, idAt);
-  else if (const auto *part = dynamic_cast<const IPart *>(&object))
+  else if (const auto *part = object.As<IPart>())
     readChildren(part, count, idAt);
-  else if (const auto *set = dynamic_cast<const IGeometricSet *>(&object))
+  else if (const auto *set = object.As<IGeometricSet>())
     readChildren(set, count, idAt);
-  else if (const auto *callout = dynamic_cast<const IAnnotationCallout *>(&object))
+  else if (const auto *callout = object.As<IAnnotationCallout>())
     readChildren(callout, count, idAt);
-  else if (const auto *element = dynamic_cast<const IAnnotationCalloutElement *>(&object))
+  else if (const auto *element = object.As<IAnnotationCalloutElement>())
     readChildren(element, count, idAt);
-  else if (const auto *instance = dynamic_cast<const IInstance *>(&object)) {
+  else if (const auto *instance = object.As<IInstance>()) {
     const InstanceChildId child = instance->InstanceChild();
     if (!child.IsEmpty()) {
       count = 1;
@@ -141,43 +126,47 @@ void appendSubEntityStyles(const ISubEntityStyles &styles, std::vector<UTF8Strin
       appendSet(entry.second, out);
 }
 
-void appendAll(const IObject &object, std::vector<UTF8String> &out) {
-  if (const auto *sets = dynamic_cast<const IAttributeSets *>(&object))
+void appendAll(const ObjectInterfaces &object, std::vector<UTF8String> &out) {
+  if (const auto *sets = object.As<IAttributeSets>())
     appendAttributeSets(*sets, out);
-  if (const auto *component = dynamic_cast<const IComponent *>(&object)) {
+  if (const auto *component = object.As<IComponent>()) {
     appendSet(component->Styles(), out);
     appendSet(component->Materials(), out);
   }
-  if (const auto *assembly = dynamic_cast<const IAssembly *>(&object))
+  if (const auto *assembly = object.As<IAssembly>())
     appendOverridingStyles(*assembly, out);
-  if (const auto *instance = dynamic_cast<const IInstance *>(&object)) {
+  if (const auto *instance = object.As<IInstance>()) {
     appendSet(instance->Styles(), out);
     appendSet(instance->Materials(), out);
   }
-  if (const auto *layer = dynamic_cast<const ILayer *>(&object))
+  if (const auto *layer = object.As<ILayer>())
     appendSet(layer->MemberSet(), out);
-  if (const auto *view = dynamic_cast<const IView *>(&object))
+  if (const auto *view = object.As<IView>())
     appendView(*view, out);
-  if (const auto *geometry = dynamic_cast<const IGeometry *>(&object)) {
+  if (const auto *geometry = object.As<IGeometry>()) {
     appendSet(geometry->Styles(), out);
     appendSet(geometry->NetStyles(), out);
     appendSet(geometry->Materials(), out);
   }
-  if (const auto *subEntities = dynamic_cast<const ISubEntityStyles *>(&object))
+  if (const auto *subEntities = object.As<ISubEntityStyles>())
     appendSubEntityStyles(*subEntities, out);
-  if (const auto *mesh = dynamic_cast<const IPolygonMesh *>(&object)) {
+  if (const auto *mesh = object.As<IPolygonMesh>()) {
     appendSet(mesh->VertexStyles(), out);
     appendSet(mesh->PolygonStyles(), out);
   }
-  if (const auto *callout = dynamic_cast<const IAnnotationCallout *>(&object))
+  if (const auto *callout = object.As<IAnnotationCallout>())
     appendSet(callout->Materials(), out);
-  if (const auto *element = dynamic_cast<const IAnnotationCalloutElement *>(&object))
+  if (const auto *element = object.As<IAnnotationCalloutElement>())
     appendSet(element->Styles(), out);
 }
 
 } // namespace
 
 void AppendOtherNamedIds(const IObject &object, std::vector<UTF8String> &out) {
+  AppendOtherNamedIds(ObjectInterfaces(object), out);
+}
+
+void AppendOtherNamedIds(const ObjectInterfaces &object, std::vector<UTF8String> &out) {
   try {
     appendAll(object, out);
   } catch (...) {

@@ -21,14 +21,18 @@ class IObject;
 
 namespace testkit {
 
+class ObjectInterfaces;
+
 /// "File", "Part", ... as the walk writes the kind (see ObjectWalker.h).
 const char *KindOf(const IObject &object);
+const char *KindOf(const ObjectInterfaces &object);
 
 /// The children of an object by index: those of the file, assembly, part,
 /// geometric set or callout interfaces, or the instanced child.
 class ChildCursor {
 public:
   explicit ChildCursor(const IObject &object);
+  explicit ChildCursor(const ObjectInterfaces &object);
 
   std::size_t Count() const { return count; }
   /// The id of child \p index (below Count()).
@@ -45,6 +49,7 @@ private:
 /// their styles and cameras, sub-entity styles, mesh styles and callout
 /// materials and styles. A getter that throws ends the list there.
 void AppendOtherNamedIds(const IObject &object, std::vector<UTF8String> &out);
+void AppendOtherNamedIds(const ObjectInterfaces &object, std::vector<UTF8String> &out);
 
 } // namespace testkit
 } // namespace Vesk

@@ -11,6 +11,7 @@
 
 #include "JsonValues.h"
 #include "NamedIds.h"
+#include "ObjectInterfaces.h"
 #include "vesk/api/Polygon.h"
 #include "vesk/api/Property.h"
 #include "vesk/api/PropertyDatabase.h"
@@ -56,7 +57,7 @@ namespace {
 using namespace JsonValues;
 using testkit::ChildCursor;
 
-Json ChildrenOf(const IObject &object) {
+Json ChildrenOf(const testkit::ObjectInterfaces &object) {
   Json out = Json::array();
   const ChildCursor children(object);
   for (std::size_t i = 0; i < children.Count(); ++i)
@@ -573,52 +574,53 @@ void DescribeCallout(const IAnnotationCallout &callout, Json &entry) {
 
 void DescribeInterfaces(const IObject &object, const WalkOptions &options,
                         const PropertyDatabase *database, Json &entry) {
-  entry["children"] = ChildrenOf(object);
+  const testkit::ObjectInterfaces interfaces(object);
+  entry["children"] = ChildrenOf(interfaces);
   DescribeObjectCore(object, options, database, entry);
 
-  if (const auto *unit = dynamic_cast<const IUnit *>(&object))
+  if (const auto *unit = interfaces.As<IUnit>())
     DescribeUnits(*unit, entry);
-  if (const auto *transformable = dynamic_cast<const ITransformable *>(&object))
+  if (const auto *transformable = interfaces.As<ITransformable>())
     entry["transform"] = Value(transformable->Transform());
-  if (const auto *visible = dynamic_cast<const IVisible *>(&object))
+  if (const auto *visible = interfaces.As<IVisible>())
     entry["visible"] = visible->IsVisible();
-  if (const auto *sets = dynamic_cast<const IAttributeSets *>(&object))
+  if (const auto *sets = interfaces.As<IAttributeSets>())
     DescribeAttributeSets(*sets, entry);
 
-  if (const auto *component = dynamic_cast<const IComponent *>(&object))
+  if (const auto *component = interfaces.As<IComponent>())
     DescribeComponent(*component, entry);
-  if (const auto *assembly = dynamic_cast<const IAssembly *>(&object))
+  if (const auto *assembly = interfaces.As<IAssembly>())
     DescribeAssembly(*assembly, entry);
-  if (const auto *file = dynamic_cast<const IFile *>(&object))
+  if (const auto *file = interfaces.As<IFile>())
     DescribeFile(*file, entry);
-  if (const auto *instance = dynamic_cast<const IInstance *>(&object))
+  if (const auto *instance = interfaces.As<IInstance>())
     DescribeInstance(*instance, entry);
-  if (const auto *layer = dynamic_cast<const ILayer *>(&object))
+  if (const auto *layer = interfaces.As<ILayer>())
     DescribeLayer(*layer, entry);
-  if (const auto *view = dynamic_cast<const IView *>(&object))
+  if (const auto *view = interfaces.As<IView>())
     DescribeView(*view, entry);
-  if (const auto *camera = dynamic_cast<const ICamera *>(&object))
+  if (const auto *camera = interfaces.As<ICamera>())
     DescribeCamera(*camera, entry);
-  if (const auto *style = dynamic_cast<const IRenderStyle *>(&object))
+  if (const auto *style = interfaces.As<IRenderStyle>())
     DescribeRenderStyle(*style, entry);
 
-  if (const auto *geometry = dynamic_cast<const IGeometry *>(&object))
+  if (const auto *geometry = interfaces.As<IGeometry>())
     DescribeGeometry(*geometry, entry);
-  if (const auto *subEntities = dynamic_cast<const ISubEntityStyles *>(&object))
+  if (const auto *subEntities = interfaces.As<ISubEntityStyles>())
     DescribeSubEntityStyles(*subEntities, entry);
-  if (const auto *brep = dynamic_cast<const IBrep *>(&object))
+  if (const auto *brep = interfaces.As<IBrep>())
     DescribeBody(*brep, entry);
-  if (const auto *curve = dynamic_cast<const ICurve *>(&object))
+  if (const auto *curve = interfaces.As<ICurve>())
     DescribeCurve(*curve, entry);
-  if (const auto *point = dynamic_cast<const IPoint *>(&object))
+  if (const auto *point = interfaces.As<IPoint>())
     entry["point"] = Triple(point->X(), point->Y(), point->Z());
-  if (const auto *cloud = dynamic_cast<const IPointCloud *>(&object))
+  if (const auto *cloud = interfaces.As<IPointCloud>())
     DescribePointCloud(*cloud, entry);
-  if (const auto *mesh = dynamic_cast<const IPolygonMesh *>(&object))
+  if (const auto *mesh = interfaces.As<IPolygonMesh>())
     DescribeMesh(*mesh, entry);
-  if (const auto *callout = dynamic_cast<const IAnnotationCallout *>(&object))
+  if (const auto *callout = interfaces.As<IAnnotationCallout>())
     DescribeCallout(*callout, entry);
-  if (const auto *element = dynamic_cast<const IAnnotationCalloutElement *>(&object))
+  if (const auto *element = interfaces.As<IAnnotationCalloutElement>())
     entry["styles"] = Value(element->Styles());
 }
 
@@ -636,7 +638,7 @@ TestkitJson ObjectWalker::DescribeObject(const IObject &object, const WalkOption
   Json entry = Json::object();
   try {
     entry["id"] = Value(object.Id());
-    entry["kind"] = testkit::KindOf(object);
+    entry["kind"] = testkit::KindOf(testkit::ObjectInterfaces(object));
     entry["label"] = Value(object.Label());
     DescribeInterfaces(object, options, properties, entry);
   } catch (const std::exception &error) {
