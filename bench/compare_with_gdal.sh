@@ -10,7 +10,8 @@
 # in a temporary folder: a mixed 2D file the project's writer makes (lines,
 # line strings, shapes, arcs, ellipses, texts, complex chains) and a file of
 # line strings written by GDAL. RUNS defaults to 5 (at least 3). The element
-# count of a FILE given is the number of features GDAL reads from it.
+# count of the mixed file is the writer's (components included); that of the
+# other files the number of features GDAL reads from them.
 #
 # Wall times on a shared machine are noisy: the interleaving and the median
 # are there so that both programs see the same load. The load average is
@@ -45,7 +46,7 @@ trap 'rm -rf "$scratch"' EXIT
 files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
   [ -x "$writer" ] || { echo "compare_with_gdal: $writer is missing (build first)" >&2; exit 2; }
-  "$writer" "$scratch/mixed.dgn" "$elements" > /dev/null
+  "$writer" "$scratch/mixed.dgn" "$elements" > "$scratch/mixed.count"
   # Line strings of 2 to 8 vertices, written by GDAL's DGN driver.
   awk -v n="$elements" 'BEGIN {
       srand(1); print "id,WKT";
@@ -73,7 +74,11 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf "%-16s %9s %10s %10s %7s %10s %10s %7s %10s\n" file elements "dump s" "gdal s" ratio \
   "dump MB" "gdal MB" ratio "dump B/el"
 for file in "${files[@]}"; do
-  count=$(ogrinfo -ro -so -al "$file" 2>/dev/null | awk -F': ' '/Feature Count/ { s += $2 } END { print s + 0 }')
+  if [ "$file" = "$scratch/mixed.dgn" ]; then
+    count=$(cat "$scratch/mixed.count")
+  else
+    count=$(ogrinfo -ro -so -al "$file" 2>/dev/null | awk -F': ' '/Feature Count/ { s += $2 } END { print s + 0 }')
+  fi
   : > "$scratch/dump" && : > "$scratch/gdal"
   for ((run = 0; run < runs; run++)); do
     measure "$dump" --no-options --summary "$file" >> "$scratch/dump"
@@ -86,6 +91,6 @@ for file in "${files[@]}"; do
   awk -v f="$(basename "$file")" -v n="$count" -v ds="$dumpSeconds" -v gs="$gdalSeconds" \
       -v dk="$dumpKB" -v gk="$gdalKB" 'BEGIN {
     printf "%-16s %9d %10.2f %10.2f %7.2f %10.1f %10.1f %7.2f %10.0f\n", f, n, ds, gs,
-           gs > 0 ? ds / gs : 0, dk / 1024, gk / 1024, gk > 0 ? dk / gk : 0, n > 0 ? dk * 1024 / n : 0 }'
+           (gs > 0 ? ds / gs : 0), dk / 1024, gk / 1024, (gk > 0 ? dk / gk : 0), (n > 0 ? dk * 1024 / n : 0) }'
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

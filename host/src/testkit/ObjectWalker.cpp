@@ -10,6 +10,7 @@
 #include "vesk/api/interfaces/IUniverse.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -73,6 +74,25 @@ struct Frame {
   std::size_t nextOther = 0;
 };
 
+/// The ids already visited. Each keeps its hash, so that a lookup compares
+/// hashes before texts and growing the set rehashes nothing.
+class VisitedIds {
+public:
+  /// True when \p id was not visited yet (it is now).
+  bool Insert(const UTF8String &id) { return ids.insert(Key{id, std::hash<UTF8String>()(id)}).second; }
+
+private:
+  struct Key {
+    UTF8String id;
+    std::size_t hash;
+    friend bool operator==(const Key &a, const Key &b) { return a.hash == b.hash && a.id == b.id; }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key &key) const { return key.hash; }
+  };
+  std::unordered_set<Key, KeyHash> ids;
+};
+
 /// Walks depth first from the root: \p onObject for each object reached,
 /// \p onMissing for each id that Load does not find (with the load's
 /// error text, or empty).
@@ -81,10 +101,10 @@ void WalkFromRoot(IProducer &producer, const RootId &root, OnObject onObject,
                   OnMissing onMissing) {
   if (root.IsEmpty())
     return;
-  std::unordered_set<UTF8String> visited;
+  VisitedIds visited;
   std::vector<Frame> stack;
   auto visit = [&](const UTF8String &id) {
-    if (!visited.insert(id).second)
+    if (!visited.Insert(id))
       return;
     IObject *object = nullptr;
     std::string loadError;

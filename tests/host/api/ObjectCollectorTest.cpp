@@ -81,6 +81,35 @@ TEST(ObjectCollectorTest, SamePointerAddedTwiceIsFreedOnce) {
   EXPECT_EQ(destroyed.size(), 1u);
 }
 
+TEST(ObjectCollectorTest, AShadowedObjectAddedAgainIsStillOwnedOnce) {
+  std::vector<std::string> destroyed;
+  {
+    ObjectCollector registry;
+    auto *first = new TracedObject("x", destroyed);
+    registry.AddObject(first);
+    registry.AddObject(new TracedObject("x", destroyed));
+    registry.AddObject(first);
+    EXPECT_EQ(registry.QueryObject("x"), first);
+    EXPECT_EQ(registry.OwnedCount(), 2u);
+  }
+  EXPECT_EQ(destroyed.size(), 2u);
+}
+
+TEST(ObjectCollectorTest, AShadowedObjectAddedAgainAfterADisposeIsStillOwnedOnce) {
+  std::vector<std::string> destroyed;
+  {
+    ObjectCollector registry;
+    auto *first = new TracedObject("x", destroyed);
+    registry.AddObject(first);
+    registry.AddObject(new TracedObject("x", destroyed));
+    EXPECT_TRUE(registry.Dispose("x"));
+    EXPECT_TRUE(registry.AddObject(first));
+    EXPECT_EQ(registry.QueryObject("x"), first);
+    EXPECT_EQ(registry.OwnedCount(), 1u);
+  }
+  EXPECT_EQ(destroyed.size(), 2u);
+}
+
 TEST(ObjectCollectorTest, DisposeDeletesOneAndForgetsItsId) {
   std::vector<std::string> destroyed;
   ObjectCollector registry;

@@ -7,8 +7,9 @@
 // an id is the one QueryObject answers ("latest wins"), but an object that
 // it replaces stays owned, and alive, until Destroy() or the registry's
 // destruction, since something may still hold a pointer to it. The same
-// pointer added again is owned once. So nothing leaks and nothing is freed
-// twice or while it can still be reached through the registry.
+// pointer added again under its id is owned once. So nothing leaks and
+// nothing is freed twice or while it can still be reached through the
+// registry, as long as an object keeps the id it was registered under.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_API_OBJECTCOLLECTOR_H
