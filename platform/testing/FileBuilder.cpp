@@ -386,6 +386,11 @@ ElementBuilder SolidPrimitive(Bentley::ISolidPrimitivePtr primitive) {
   return ElementBuilder(ElementKind::SolidPrimitive).Payload(SolidPrimitivePayload{std::move(primitive)});
 }
 
+ElementBuilder MeshedSolidPrimitive(Bentley::ISolidPrimitivePtr primitive, Bentley::PolyfaceHeaderPtr displayMesh) {
+  return ElementBuilder(ElementKind::MeshedSolidPrimitive)
+      .Payload(SolidPrimitivePayload{std::move(primitive), std::move(displayMesh)});
+}
+
 ElementBuilder BsplineSurface(Bentley::MSBsplineSurfacePtr surface) {
   return ElementBuilder(ElementKind::BsplineSurface).Payload(BsplineSurfacePayload{std::move(surface)});
 }

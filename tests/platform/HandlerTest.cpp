@@ -79,6 +79,7 @@ const KindCase kKinds[] = {
     {ElementKind::Dimension, L"Dimension", kDisplay | kDimension, 33},
     {ElementKind::Mesh, L"Mesh", kDisplay | kMesh, 105},
     {ElementKind::SolidPrimitive, L"Solid", kDisplay | kSolidPrimitive, 108},
+    {ElementKind::MeshedSolidPrimitive, L"Solid", kDisplay | kMesh | kSolidPrimitive, 108},
     {ElementKind::BsplineSurface, L"Bspline Surface", kDisplay | kBsplineSurface, 24},
     {ElementKind::Brep, L"Brep", kDisplay | kBRep, 19},
     {ElementKind::BrepWithMesh, L"Brep", kDisplay | kBRep | kMesh, 19},

@@ -38,7 +38,9 @@
 //                       arcs, texts), which dropping hands out
 //   TextNode            no payload; children: its texts
 //   Mesh                MeshPayload
-//   SolidPrimitive      SolidPrimitivePayload
+//   SolidPrimitive,
+//   MeshedSolidPrimitive SolidPrimitivePayload (the latter with its display
+//                       mesh)
 //   BsplineSurface      BsplineSurfacePayload
 //   Extended            GraphicsScriptPayload (none: it draws nothing)
 #pragma once
@@ -94,6 +96,7 @@ enum class ElementKind : UInt16 {
   Dimension,
   Mesh,
   SolidPrimitive,
+  MeshedSolidPrimitive,  ///< a solid primitive whose handler also answers the mesh query
   BsplineSurface,
   Brep,
   BrepWithMesh,  ///< a B-rep element whose handler also answers the mesh query
@@ -224,6 +227,8 @@ struct MeshPayload {
 /// query answers a copy.
 struct SolidPrimitivePayload {
   Bentley::ISolidPrimitivePtr primitive;
+  /// What the mesh query of a MeshedSolidPrimitive answers (a copy).
+  Bentley::PolyfaceHeaderPtr displayMesh = nullptr;
 };
 
 /// B-spline surface with its boundary loops; the query answers a copy.

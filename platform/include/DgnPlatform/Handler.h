@@ -30,6 +30,7 @@
 //   dimension                     IDimensionQuery                        "Dimension"
 //   mesh                          IMeshQuery                             "Mesh"
 //   solid primitive               ISolidPrimitiveQuery                   "Solid"
+//   solid primitive with mesh     ISolidPrimitiveQuery, IMeshQuery       "Solid"
 //   B-spline surface              IBsplineSurfaceQuery                   "Bspline Surface"
 //   B-rep solid                   IBRepQuery                             "Brep"
 //   B-rep solid with mesh         IBRepQuery, IMeshQuery                 "Brep"
@@ -64,7 +65,8 @@
 // fault-injection sites (`Site::GetMeshData`, `Site::GetBsplineSurface`,
 // keyed by element id), reached before the element is read. A B-rep whose
 // handler also answers IMeshQuery stores no polyface: its mesh query
-// answers ERROR.
+// answers ERROR. A solid primitive whose handler also answers IMeshQuery
+// answers its stored display mesh there.
 #pragma once
 
 #include "Bentley/WString.h"

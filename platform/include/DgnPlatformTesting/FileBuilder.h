@@ -238,6 +238,10 @@ DGNPLATFORM_EXPORT ElementBuilder Brep(std::vector<Byte> data, UInt32 kind, Tran
 /// A mesh element of this polyface (kept as given; the query answers copies).
 DGNPLATFORM_EXPORT ElementBuilder Mesh(Bentley::PolyfaceHeaderPtr polyface);
 DGNPLATFORM_EXPORT ElementBuilder SolidPrimitive(Bentley::ISolidPrimitivePtr primitive);
+/// A solid primitive whose handler also answers the mesh query, with
+/// `displayMesh`.
+DGNPLATFORM_EXPORT ElementBuilder MeshedSolidPrimitive(Bentley::ISolidPrimitivePtr primitive,
+                                                       Bentley::PolyfaceHeaderPtr displayMesh);
 DGNPLATFORM_EXPORT ElementBuilder BsplineSurface(Bentley::MSBsplineSurfacePtr surface);
 /// An extended element (type 106) that draws these pieces, in order.
 DGNPLATFORM_EXPORT ElementBuilder Extended(std::vector<GraphicsPiece> pieces);

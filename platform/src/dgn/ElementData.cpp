@@ -37,6 +37,7 @@ KindInfo InfoOf(ElementKind kind) {
     case ElementKind::Dimension: return {33, L"Dimension", true};
     case ElementKind::Mesh: return {105, L"Mesh", true};
     case ElementKind::SolidPrimitive: return {108, L"Solid", true};
+    case ElementKind::MeshedSolidPrimitive: return {108, L"Solid", true};
     case ElementKind::BsplineSurface: return {24, L"Bspline Surface", true};
     case ElementKind::Brep: return {19, L"Brep", true};
     case ElementKind::BrepWithMesh: return {19, L"Brep", true};

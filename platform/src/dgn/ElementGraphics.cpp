@@ -162,6 +162,7 @@ class Output {
           m_processor.ProcessPolyface(*mesh->polyface);
         return;
       case ElementKind::SolidPrimitive:
+      case ElementKind::MeshedSolidPrimitive:
         if (const auto* solid = PayloadOf<standin::SolidPrimitivePayload>(data); solid != nullptr && solid->primitive.IsValid())
           Facets([&](IPolyfaceConstruction& builder) { return builder.AddSolidPrimitive(*solid->primitive); });
         return;

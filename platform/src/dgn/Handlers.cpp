@@ -211,6 +211,11 @@ class BrepMeshHandler : public BrepHandler, public IMeshQuery {
   BrepMeshHandler() : BrepHandler(ElementKind::BrepWithMesh) {}
 };
 
+class MeshedSolidHandler : public DisplayHandler, public IMeshQuery, public ISolidPrimitiveQuery {
+ public:
+  MeshedSolidHandler() : DisplayHandler(ElementKind::MeshedSolidPrimitive) {}
+};
+
 class PlainDisplayHandler : public DisplayHandler {
  public:
   explicit PlainDisplayHandler(ElementKind kind) : DisplayHandler(kind) {}
@@ -325,8 +330,12 @@ BentleyStatus ICurvePathQuery::GetCurveVector(const ElementHandle& element, Curv
 
 BentleyStatus IMeshQuery::GetMeshData(const ElementHandle& element, PolyfaceHeaderPtr& mesh) const {
   standin::faults::Hit(standin::faults::Site::GetMeshData, element.GetElementId());
-  const auto* payload = PayloadOf<standin::MeshPayload>(element);
-  mesh = payload != nullptr && payload->polyface.IsValid() ? payload->polyface->Clone() : nullptr;
+  PolyfaceHeaderPtr stored;
+  if (const auto* payload = PayloadOf<standin::MeshPayload>(element))
+    stored = payload->polyface;
+  else if (const auto* solid = PayloadOf<standin::SolidPrimitivePayload>(element))
+    stored = solid->displayMesh;
+  mesh = stored.IsValid() ? stored->Clone() : nullptr;
   return mesh.IsValid() ? SUCCESS : ERROR;
 }
 
@@ -406,6 +415,7 @@ Handler* HandlerForKind(ElementKind kind) {
     case ElementKind::Dimension: { static QueryHandler<IDimensionQuery> h(kind); return &h; }
     case ElementKind::Mesh: { static QueryHandler<IMeshQuery> h(kind); return &h; }
     case ElementKind::SolidPrimitive: { static QueryHandler<ISolidPrimitiveQuery> h(kind); return &h; }
+    case ElementKind::MeshedSolidPrimitive: { static MeshedSolidHandler h; return &h; }
     case ElementKind::BsplineSurface: { static QueryHandler<IBsplineSurfaceQuery> h(kind); return &h; }
     case ElementKind::Brep: { static BrepHandler h; return &h; }
     case ElementKind::BrepWithMesh: { static BrepMeshHandler h; return &h; }

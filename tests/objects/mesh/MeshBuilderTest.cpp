@@ -213,6 +213,23 @@ TEST_F(MeshQuery, EachQueryKindMakesOneMeshWithThePriorityOfItsOrderIn2d) {
   }
 }
 
+TEST_F(MeshQuery, OfSeveralQueriesOnlyTheKeptMeshIsRegistered) {
+  // The handler answers both the mesh and the solid-primitive query: the
+  // solid's mesh, made last, is the one kept; the quad's is never
+  // registered or filed.
+  const DgnConeDetail cylinder{{0, 0, 0}, {0, 0, 1000}, {1, 0, 0}, {0, 1, 0}, 500, 500, true};
+  ElementWalk walk(OneElement(MeshedSolidPrimitive(ISolidPrimitive::CreateDgnCone(cylinder), Quad()), true), false);
+  const std::size_t registeredBefore = walk.design.Producer().Collector()->OwnedCount();
+  ObjectList made = walk.Build(kId);
+  ASSERT_EQ(made.size(), 1u);
+  auto *mesh = dynamic_cast<DGNPolygonMesh *>(made[0]);
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_GT(mesh->PolygonCount(), 2u) << "the solid's mesh, not the quad's";
+  EXPECT_EQ(walk.design.Producer().Collector()->OwnedCount(), registeredBefore + 1);
+  EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(mesh->Id()), mesh);
+  EXPECT_EQ(walk.levelMembers[5], std::vector<UTF8String>{mesh->Id()});
+}
+
 TEST_F(MeshQuery, ConeMeshIsClosedAndFacesOutwards) {
   ElementWalk walk(OneElement(SolidPrimitive(ISolidPrimitive::CreateDgnCone(DgnConeDetail{
                                   {0, 0, 0}, {0, 0, 1000}, {0, 1, 0}, {1, 0, 0}, 500, 0, true})),
