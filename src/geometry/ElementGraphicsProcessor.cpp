@@ -139,14 +139,12 @@ BentleyStatus ElementGraphicsProcessor::ProcessCurveVector(const CurveVector &cu
     curves.GetRange(range);
     DGNGeometryUtil::SetFacetTolerances(options, range);
     IPolyfaceConstructionPtr builder = IPolyfaceConstruction::Create(*options);
+    if (builder.IsNull())
+      return ERROR;
     builder->AddRegion(curves);
-    auto record = std::make_unique<MeshRecord>();
-    record->mesh = builder->GetClientMeshPtr();
-    record->transform = transform;
-    record->colour = fillColour;
-    record->level = static_cast<std::int32_t>(level);
-    record->transparency = transparency;
-    meshRecords.push_back(std::move(record));
+    AddMeshRecord(builder->GetClientMeshPtr(),
+                  MeshKey{transform, fillColour,
+                          static_cast<std::int32_t>(level), transparency});
     return SUCCESS;
   }
   auto record = std::make_unique<CurveRecord>();
