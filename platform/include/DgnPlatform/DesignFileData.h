@@ -33,6 +33,7 @@
 #include "DgnPlatform/DgnColorMap.h"
 #include "DgnPlatform/DgnPlatform.h"
 #include "DgnPlatform/ElementData.h"
+#include "DgnPlatform/ElementSource.h"
 #include "DgnPlatform/ModelInfo.h"
 #include "Geom/GeomApi.h"
 
@@ -88,6 +89,9 @@ struct ModelRecord {
   Bentley::DgnPlatform::ModelInfo info;
   /// Top-level graphic elements, in order.
   std::vector<ElementDataPtr> graphicElements;
+  /// When set, the top-level graphic elements instead: decoded when asked
+  /// for (ElementSource.h); graphicElements is then empty.
+  std::shared_ptr<const ElementSource> graphicSource;
   /// Top-level control elements (the dictionary's shared-cell definitions
   /// and settings), in order.
   std::vector<ElementDataPtr> controlElements;

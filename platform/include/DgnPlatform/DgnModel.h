@@ -7,6 +7,7 @@
 // `Empty` drops them (handles that are still held keep their elements).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -109,11 +110,14 @@ class DGNPLATFORM_EXPORT DgnModel : public DgnModelRef {
   LevelCache& GetFileLevelCache();
 
   /// Drops the loaded elements and attachments; the flags are accepted and
-  /// have no effect. Handles still held stay usable.
+  /// have no effect. Handles still held stay usable (an element decoded when
+  /// asked for that a handle still holds keeps its record from then on).
   void Empty(bool releaseElements = true, bool releaseAttachments = true);
 
   /// The loaded element with that id (top-level elements and their
-  /// children), or null.
+  /// children), or null. A child of an element decoded when asked for is
+  /// held by its parent's record: take a handle on it before asking for
+  /// other elements.
   ElementRefP FindElementById(ElementId id) const;
 
   /// Loads the model's own attachments (no nesting).
@@ -121,12 +125,26 @@ class DGNPLATFORM_EXPORT DgnModel : public DgnModelRef {
 
   const standin::ModelRecord& GetRecord() const { return m_record; }
 
+  /// How many records of elements decoded when asked for the model keeps
+  /// when no handle holds them: the most recently made ones.
+  static constexpr size_t kRecentRecords = 64;
+
  private:
+  friend class ElementRef;
+  /// Notes that `ref`, decoded when asked for, made its record, and lets go
+  /// of the record made kRecentRecords records before it.
+  void NoteRecordMade(const ElementRef& ref);
+  /// Before the lists go: the references decoded when asked for that
+  /// something else still holds keep their records from now on.
+  void DetachFromSources();
+
   DgnFile* m_file;
   const standin::ModelRecord& m_record;
   bool m_isDictionary;
   std::unique_ptr<ElementRefList> m_graphics;
   std::unique_ptr<ElementRefList> m_controls;
+  std::array<const ElementRef*, kRecentRecords> m_recentRecords{};
+  size_t m_nextRecent = 0;
   std::unique_ptr<DgnAttachmentArray> m_attachments;
   std::unique_ptr<LevelCache> m_ownLevels;  // for a model without a file
 };

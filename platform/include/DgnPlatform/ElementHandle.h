@@ -19,36 +19,72 @@
 #include "Bentley/bvector.h"
 #include "DgnPlatform/DgnPlatform.h"
 #include "DgnPlatform/ElementData.h"
+#include "DgnPlatform/ElementSource.h"
 #include "DgnPlatform/MSElement.h"
 
 namespace Bentley {
 namespace DgnPlatform {
 
 /// A persistent element of a loaded model.
+///
+/// A reference holds its element's record, or (filled from an element source,
+/// ElementSource.h) knows only the element's id and kind and makes the record
+/// when first asked for it. The model lets such a record go again once no
+/// handle holds it and it has made kRecentRecords others since (DgnModel.h);
+/// the next request makes it anew. The children of such an element are
+/// references made with the record, and go with it. A model's elements are
+/// read from one thread at a time.
 class DGNPLATFORM_EXPORT ElementRef : public std::enable_shared_from_this<ElementRef> {
  public:
   /// A reference to `data` in `model`, with its children (for cells and
   /// complex elements) as references too.
   static std::shared_ptr<ElementRef> Create(standin::ElementDataPtr data, DgnModel* model,
                                             const std::shared_ptr<ElementRef>& parent = nullptr);
+  /// A reference to element `index` of `source` (which must outlive the
+  /// reference's time in the model's list) in `model`, decoded when asked for.
+  static std::shared_ptr<ElementRef> CreateFromSource(const standin::ElementSource& source, size_t index,
+                                                      DgnModel& model);
 
-  ElementId GetElementId() const { return m_data->Id(); }
+  ElementId GetElementId() const { return m_id; }
+  /// The kind of handler that answers for the element.
+  standin::ElementKind GetKind() const { return m_kind; }
+  /// The element's stored handle flag (ElementHandle::GetReservedFlag).
+  bool GetReservedFlag() const { return m_reservedFlag; }
   DgnModel* GetDgnModelP() const { return m_model; }
   /// The cell or complex element this one is a child of, or null (also when
   /// the parent has been released).
   ElementRef* GetParentElementRef() const { return m_parent.lock().get(); }
-  const std::vector<std::shared_ptr<ElementRef>>& GetChildren() const { return m_children; }
-  const standin::ElementDataPtr& GetData() const { return m_data; }
+  const std::vector<std::shared_ptr<ElementRef>>& GetChildren() const;
+  /// False when no child, at any depth, has id `id`; true when one may have.
+  bool MayHoldChild(ElementId id) const;
+  /// The element's record (made now when the reference has let it go).
+  standin::ElementDataPtr GetData() const;
 
  protected:
-  ElementRef(standin::ElementDataPtr data, DgnModel* model) : m_data(std::move(data)), m_model(model) {}
+  ElementRef(standin::ElementDataPtr data, DgnModel* model);
+  ElementRef(const standin::ElementSource& source, size_t index, DgnModel& model);
 
  private:
+  friend class DgnModel;
+  /// Decodes the record and makes the children's references.
+  void MakeRecord() const;
+  /// For references decoded when asked for: lets the record and the
+  /// children's references go.
+  void ReleaseRecord() const;
+  /// Makes the record when needed and keeps it from now on, so that the
+  /// reference no longer needs its source or its model's bookkeeping.
+  void KeepRecord() const;
 
-  standin::ElementDataPtr m_data;
+  mutable standin::ElementDataPtr m_data;
+  /// Set while the record is made when asked for.
+  mutable const standin::ElementSource* m_source = nullptr;
+  size_t m_index = 0;
+  ElementId m_id = 0;
   DgnModel* m_model;
   std::weak_ptr<ElementRef> m_parent;
-  std::vector<std::shared_ptr<ElementRef>> m_children;
+  mutable std::vector<std::shared_ptr<ElementRef>> m_children;
+  standin::ElementKind m_kind = standin::ElementKind::None;
+  bool m_reservedFlag = false;
 };
 
 /// An owned, writable element.
@@ -208,6 +244,8 @@ class DGNPLATFORM_EXPORT ElementHandle {
  private:
   std::shared_ptr<ElementRef> m_ref;
   std::shared_ptr<MSElementDescr> m_descr;
+  /// The reference's record, taken when first needed and held from then on.
+  mutable standin::ElementDataPtr m_refData;
   DgnModelRef* m_modelRef = nullptr;
   bool m_reservedFlag = false;
 };

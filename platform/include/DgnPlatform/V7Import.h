@@ -43,10 +43,13 @@
 // <offset> is not loaded", "its linkages from there on are not loaded" or
 // "the elements from there on are not loaded".
 //
-// Memory: the file is imported element by element as the reader decodes it,
-// each decoded element dropped once its record is made, and the file's bytes
-// are released before the load returns; at its peak a load holds the
-// records, the file's bytes and one decoded element.
+// Memory: the reader decodes the file element by element. The control
+// elements become their records as they come; of each graphic element the
+// load keeps only its offset, span and kind, and the file's bytes, and its
+// record is decoded again when a handle asks for it and let go once none
+// holds it (DgnPlatform/ElementSource.h). A loaded file thus holds its bytes,
+// an entry and a reference per graphic element, and the records of the
+// elements in use.
 //
 // What a V7 file becomes:
 //  - Version: format V7 (1), major 7, minor 0.

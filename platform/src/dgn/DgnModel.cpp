@@ -25,6 +25,15 @@ std::unique_ptr<ElementRefList> MakeList(const std::vector<standin::ElementDataP
   return list;
 }
 
+std::unique_ptr<ElementRefList> MakeList(const standin::ElementSource& source, DgnModel& model) {
+  auto list = std::make_unique<ElementRefList>();
+  const size_t count = source.Count();
+  list->Refs().reserve(count);
+  for (size_t index = 0; index < count; ++index)
+    list->Refs().push_back(ElementRef::CreateFromSource(source, index, model));
+  return list;
+}
+
 ElementRefP FindIn(const ElementRefList* list, ElementId id) {
   if (list == nullptr || id == 0)
     return nullptr;
@@ -32,7 +41,7 @@ ElementRefP FindIn(const ElementRefList* list, ElementId id) {
   for (const std::shared_ptr<ElementRef>& ref : list->Refs()) {
     if (ref->GetElementId() == id)
       return ref.get();
-    if (!ref->GetChildren().empty()) {
+    if (ref->MayHoldChild(id)) {
       all.clear();
       CollectRefs(ref, all);
       for (const std::shared_ptr<ElementRef>& nested : all)
@@ -205,7 +214,7 @@ DgnModel::DgnModel(DgnFile* file, const standin::ModelRecord& record, bool isDic
     m_ownLevels = std::make_unique<LevelCache>();
 }
 
-DgnModel::~DgnModel() = default;
+DgnModel::~DgnModel() { DetachFromSources(); }
 
 bool DgnModel::Is3d() const { return m_record.is3d; }
 bool DgnModel::TreatAs3d() const { return m_record.treatAs3d; }
@@ -221,7 +230,8 @@ DgnFileStatus DgnModel::FillSections(DgnModelSections sections, void*) {
   if (HasSection(sections, DgnModelSections::ControlElements) && m_controls == nullptr)
     m_controls = MakeList(m_record.controlElements, this);
   if (HasSection(sections, DgnModelSections::GraphicElements) && m_graphics == nullptr && m_record.hasGraphicList)
-    m_graphics = MakeList(m_record.graphicElements, this);
+    m_graphics = m_record.graphicSource != nullptr ? MakeList(*m_record.graphicSource, *this)
+                                                   : MakeList(m_record.graphicElements, this);
   return DGNFILE_STATUS_Success;
 }
 
@@ -254,8 +264,25 @@ LevelCache& DgnModel::GetFileLevelCache() { return m_file != nullptr ? m_file->G
 void DgnModel::Empty(bool, bool) {
   // The attachments (and the files they opened) stay: handles seen through
   // an attachment keep pointing at it.
+  DetachFromSources();
   m_graphics.reset();
   m_controls.reset();
+}
+
+void DgnModel::NoteRecordMade(const ElementRef& ref) {
+  if (const ElementRef* oldest = m_recentRecords[m_nextRecent])
+    oldest->ReleaseRecord();
+  m_recentRecords[m_nextRecent] = &ref;
+  m_nextRecent = (m_nextRecent + 1) % kRecentRecords;
+}
+
+void DgnModel::DetachFromSources() {
+  m_recentRecords.fill(nullptr);
+  if (m_graphics == nullptr || m_record.graphicSource == nullptr)
+    return;
+  for (const std::shared_ptr<ElementRef>& ref : m_graphics->Refs())
+    if (ref.use_count() > 1)
+      ref->KeepRecord();
 }
 
 ElementRefP DgnModel::FindElementById(ElementId id) const {

@@ -82,7 +82,8 @@ void DropInstance(const ElementData& data, DgnFile* file, const DropGeometry& op
     return;
   Transform placement = instance->placement.ToTransform();
   Pieces pieces;
-  for (const standin::ElementDataPtr& child : definition->GetData()->children) {
+  const standin::ElementDataPtr definitionData = definition->GetData();
+  for (const standin::ElementDataPtr& child : definitionData->children) {
     if (child == nullptr)
       continue;
     auto piece = PieceOf(*child);

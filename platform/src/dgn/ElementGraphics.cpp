@@ -275,12 +275,13 @@ class Output {
     if (instance == nullptr || depth + 1 >= standin::detail::kMaxNesting)
       return;
     ElementRefP definition = standin::detail::FindSharedCellDefinition(instance->definitionId, m_file);
-    if (definition == nullptr || definition->GetData() == nullptr)
+    const standin::ElementDataPtr definitionData = definition != nullptr ? definition->GetData() : nullptr;
+    if (definitionData == nullptr)
       return;
     Transform local = instance->placement.ToTransform();
     if (placement != nullptr)
       local = Transform::FromProduct(*placement, local);
-    for (const auto& child : definition->GetData()->children)
+    for (const auto& child : definitionData->children)
       if (child != nullptr)
         Element(*child, &local, depth + 1);
   }

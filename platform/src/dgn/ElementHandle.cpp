@@ -23,18 +23,83 @@ standin::ElementDataPtr WithWholeHeader(standin::ElementDataPtr data) {
 
 }  // namespace
 
+namespace {
+
+// One allocation for the reference and its count: a model holds one per element.
+struct AllocatedElementRef : ElementRef {
+  AllocatedElementRef(standin::ElementDataPtr d, DgnModel* m) : ElementRef(std::move(d), m) {}
+  AllocatedElementRef(const standin::ElementSource& source, size_t index, DgnModel& m)
+      : ElementRef(source, index, m) {}
+};
+
+}  // namespace
+
+ElementRef::ElementRef(standin::ElementDataPtr data, DgnModel* model)
+    : m_data(WithWholeHeader(std::move(data))),
+      m_id(m_data->Id()),
+      m_model(model),
+      m_kind(m_data->kind),
+      m_reservedFlag(m_data->reservedFlag) {}
+
+ElementRef::ElementRef(const standin::ElementSource& source, size_t index, DgnModel& model)
+    : m_source(&source), m_index(index), m_id(source.IdAt(index)), m_model(&model), m_kind(source.KindAt(index)) {}
+
 std::shared_ptr<ElementRef> ElementRef::Create(standin::ElementDataPtr data, DgnModel* model,
                                                const std::shared_ptr<ElementRef>& parent) {
-  // One allocation for the reference and its count: a model holds one per element.
-  struct Allocated : ElementRef {
-    Allocated(standin::ElementDataPtr d, DgnModel* m) : ElementRef(std::move(d), m) {}
-  };
-  std::shared_ptr<ElementRef> ref = std::make_shared<Allocated>(WithWholeHeader(std::move(data)), model);
+  std::shared_ptr<ElementRef> ref = std::make_shared<AllocatedElementRef>(std::move(data), model);
   ref->m_parent = parent;
   for (const standin::ElementDataPtr& child : ref->m_data->children)
     if (child != nullptr)
       ref->m_children.push_back(Create(child, model, ref));
   return ref;
+}
+
+std::shared_ptr<ElementRef> ElementRef::CreateFromSource(const standin::ElementSource& source, size_t index,
+                                                         DgnModel& model) {
+  return std::make_shared<AllocatedElementRef>(source, index, model);
+}
+
+void ElementRef::MakeRecord() const {
+  m_data = WithWholeHeader(m_source->Decode(m_index));
+  std::shared_ptr<ElementRef> self = const_cast<ElementRef*>(this)->shared_from_this();
+  for (const standin::ElementDataPtr& child : m_data->children)
+    if (child != nullptr)
+      m_children.push_back(Create(child, m_model, self));
+}
+
+standin::ElementDataPtr ElementRef::GetData() const {
+  if (m_data == nullptr && m_source != nullptr) {
+    MakeRecord();
+    m_model->NoteRecordMade(*this);
+  }
+  return m_data;
+}
+
+const std::vector<std::shared_ptr<ElementRef>>& ElementRef::GetChildren() const {
+  if (m_data == nullptr)
+    GetData();
+  return m_children;
+}
+
+bool ElementRef::MayHoldChild(ElementId id) const {
+  if (m_data == nullptr && m_source != nullptr)
+    return m_source->MayHoldChild(m_index, id);
+  return !m_children.empty();
+}
+
+void ElementRef::ReleaseRecord() const {
+  if (m_source == nullptr)
+    return;
+  m_data.reset();
+  std::vector<std::shared_ptr<ElementRef>>().swap(m_children);
+}
+
+void ElementRef::KeepRecord() const {
+  if (m_source == nullptr)
+    return;
+  if (m_data == nullptr)
+    MakeRecord();
+  m_source = nullptr;
 }
 
 std::shared_ptr<MSElementDescr> MSElementDescr::Create(std::shared_ptr<standin::ElementData> data, DgnModel* model) {
@@ -114,7 +179,7 @@ ElementHandle::ElementHandle(ElementRefP ref, DgnModelRef* modelRef) : m_modelRe
   if (ref == nullptr)
     return;
   m_ref = ref->shared_from_this();
-  m_reservedFlag = ref->GetData()->reservedFlag;
+  m_reservedFlag = ref->GetReservedFlag();
 }
 
 ElementHandle::ElementHandle(ElementId id, DgnModelRef* modelRef) {
@@ -135,23 +200,32 @@ ElementHandle::~ElementHandle() = default;
 const standin::ElementData* ElementHandle::GetData() const {
   if (m_descr != nullptr)
     return &m_descr->GetData();
-  return m_ref != nullptr ? m_ref->GetData().get() : nullptr;
+  if (m_ref == nullptr)
+    return nullptr;
+  if (m_refData == nullptr)
+    m_refData = m_ref->GetData();
+  return m_refData.get();
 }
 
 standin::ElementDataPtr ElementHandle::GetDataPtr() const {
   if (m_descr != nullptr)
     return m_descr->GetDataPtr();
-  return m_ref != nullptr ? m_ref->GetData() : nullptr;
+  if (m_ref == nullptr)
+    return nullptr;
+  GetData();
+  return m_refData;
 }
 
 ElementId ElementHandle::GetElementId() const {
-  const standin::ElementData* data = GetData();
-  return data != nullptr ? data->Id() : 0;
+  if (m_descr != nullptr)
+    return m_descr->GetElementId();
+  return m_ref != nullptr ? m_ref->GetElementId() : 0;
 }
 
 Handler* ElementHandle::GetHandler(MissingHandlerPermissions) const {
-  const standin::ElementData* data = GetData();
-  return data != nullptr ? standin::HandlerForKind(data->kind) : nullptr;
+  if (m_descr != nullptr)
+    return standin::HandlerForKind(m_descr->GetData().kind);
+  return m_ref != nullptr ? standin::HandlerForKind(m_ref->GetKind()) : nullptr;
 }
 
 DgnModel* ElementHandle::GetDgnModelP() const {
@@ -177,7 +251,8 @@ MSElement* ElementHandle::GetElementP() {
   if (m_descr == nullptr) {
     if (m_ref == nullptr)
       return nullptr;
-    m_descr = MSElementDescr::CopyOf(*m_ref->GetData(), m_ref->GetDgnModelP());
+    m_descr = MSElementDescr::CopyOf(*GetData(), m_ref->GetDgnModelP());
+    m_refData.reset();
   } else if (m_descr.use_count() > 1) {
     m_descr = m_descr->Clone();
   }

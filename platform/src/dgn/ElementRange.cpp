@@ -67,7 +67,8 @@ bool InstanceRange(const ElementData& data, DgnFile* file, const Transform& tran
   if (definition == nullptr || !expansions.Take())
     return false;
   Transform placed = Transform::FromProduct(transform, instance->placement.ToTransform());
-  return ChildrenRange(definition->GetData()->children, file, placed, depth, expansions, range);
+  const standin::ElementDataPtr definitionData = definition->GetData();
+  return ChildrenRange(definitionData->children, file, placed, depth, expansions, range);
 }
 
 bool RangeOf(const ElementData& data, DgnFile* file, const Transform& transform, int depth,

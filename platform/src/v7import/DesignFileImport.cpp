@@ -91,11 +91,11 @@ ModelInfo ModelInfoOf(const DgnV7::FileHeader& header) {
 
 void DesignFileImporter::Add(const DgnV7::DesignFile& file, const DgnV7::Element& element) {
   m_sharedCells.Note(element);
-  ElementDataPtr record = ImportElement(element, file.header.is3d, false, &m_sharedCells);
   if (DgnV7::IsGraphic(element)) {
-    m_graphics.push_back(std::move(record));
+    m_graphics->Add(element);
     return;
   }
+  ElementDataPtr record = ImportElement(element, file.header.is3d, false, &m_sharedCells);
   if (element.type == DgnV7::ElementType::kDesignFileHeader && m_controls.empty())
     m_headerId = element.id;
   m_controls.push_back(std::move(record));
@@ -109,10 +109,12 @@ DgnV7::ElementSink DesignFileImporter::Sink() {
   return [this](const DgnV7::DesignFile& file, DgnV7::Element&& element) { Add(file, element); };
 }
 
-void DesignFileImporter::Finish(const DgnV7::DesignFile& file, DesignFileData& out) {
+void DesignFileImporter::Finish(std::shared_ptr<const DgnV7::DesignFile> read, DesignFileData& out) {
+  const DgnV7::DesignFile& file = *read;
   SetVersion(out);
   ModelRecord& model = AddModel(file.header, out);
-  model.graphicElements = std::move(m_graphics);
+  m_graphics->Finish(std::move(read), std::move(m_sharedCells));
+  model.graphicSource = std::move(m_graphics);
   model.attachments = std::move(m_attachments);
   out.dictionary.controlElements = std::move(m_controls);
   AddLevels(file, out);

@@ -11,12 +11,14 @@
 //   if (read.status == DgnV7::ReadStatus::Success) importer.Finish(*read.file, out);
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "DgnPlatform/DesignFileData.h"
 #include "DgnV7/Reader.h"
 #include "SharedCellImport.h"
+#include "V7ElementSource.h"
 
 namespace standin {
 namespace v7import {
@@ -30,21 +32,22 @@ class DesignFileImporter {
   /// An importer of the file read from `path` (for resolving references).
   explicit DesignFileImporter(std::wstring path) : m_path(std::move(path)) {}
 
-  /// Imports one top-level element: graphic elements go to the model, the
-  /// others to the dictionary (reference attachments also to the model's
-  /// attachments). Shared-cell instances find the definitions added before
-  /// them.
+  /// Imports one top-level element: graphic elements go to the model (as
+  /// elements decoded when asked for), the others to the dictionary
+  /// (reference attachments also to the model's attachments). Shared-cell
+  /// instances find the definitions added before them.
   void Add(const DgnV7::DesignFile& file, const DgnV7::Element& element);
   /// Add as the reader's element sink.
   DgnV7::ElementSink Sink();
 
-  /// Fills `out`: version, the model with the graphic elements and
-  /// attachments added, the dictionary, levels, colours and views.
-  void Finish(const DgnV7::DesignFile& file, DesignFileData& out);
+  /// Fills `out` from the file read: version, the model with the graphic
+  /// elements (which keep the file) and attachments added, the dictionary,
+  /// levels, colours and views.
+  void Finish(std::shared_ptr<const DgnV7::DesignFile> file, DesignFileData& out);
 
  private:
   std::wstring m_path;
-  std::vector<ElementDataPtr> m_graphics;
+  std::shared_ptr<V7ElementSource> m_graphics = std::make_shared<V7ElementSource>();
   std::vector<ElementDataPtr> m_controls;
   std::vector<AttachmentRecord> m_attachments;
   SharedCellIndex m_sharedCells;

@@ -223,7 +223,7 @@ ElementPayload PayloadOf(const DgnV7::Element& element, const SharedCellIndex* s
     if (element.type == T::kSharedCellDefinition)
       return SharedCellDefinitionOf(*cell);
     if (element.type == T::kSharedCellInstance)
-      return SharedCellInstanceOf(*cell, sharedCells);
+      return SharedCellInstanceOf(*cell, element.id, sharedCells);
     CellPayload payload;
     payload.name = FromLatin1(cell->name);
     payload.placement = PlacementOf(*cell);

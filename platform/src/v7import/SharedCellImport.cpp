@@ -14,9 +14,9 @@ void SharedCellIndex::Note(const DgnV7::Element& element) {
     m_ids.emplace(cell->name, element.id);
 }
 
-ElementId SharedCellIndex::Find(const std::string& name) const {
+ElementId SharedCellIndex::Find(const std::string& name, ElementId askerId) const {
   auto found = m_ids.find(name);
-  return found == m_ids.end() ? 0 : found->second;
+  return found == m_ids.end() || found->second >= askerId ? 0 : found->second;
 }
 
 CellPayload SharedCellDefinitionOf(const DgnV7::CellPayload& cell) {
@@ -26,13 +26,14 @@ CellPayload SharedCellDefinitionOf(const DgnV7::CellPayload& cell) {
   return definition;
 }
 
-SharedCellPayload SharedCellInstanceOf(const DgnV7::CellPayload& cell, const SharedCellIndex* definitions) {
+SharedCellPayload SharedCellInstanceOf(const DgnV7::CellPayload& cell, ElementId instanceId,
+                                       const SharedCellIndex* definitions) {
   SharedCellPayload instance;
   instance.name = FromLatin1(cell.name);
   instance.anonymous = cell.name.empty();
   instance.placement = PlacementOf(cell);
   if (definitions != nullptr && !cell.name.empty())
-    instance.definitionId = definitions->Find(cell.name);
+    instance.definitionId = definitions->Find(cell.name, instanceId);
   return instance;
 }
 

@@ -34,19 +34,24 @@ namespace standin {
 namespace v7import {
 
 /// The shared-cell definitions of a file by name, as the import meets them.
+/// Element ids grow with the offset in the file, so the definitions met
+/// before an element are those of smaller ids: an element imported after the
+/// whole file was read finds what it would have found in file order.
 class SharedCellIndex {
  public:
   /// Notes a top-level element that is a definition with a name.
   void Note(const DgnV7::Element& element);
-  /// The element id of the definition named `name`, or 0.
-  ElementId Find(const std::string& name) const;
+  /// The element id of the first definition named `name` that comes before
+  /// the element `askerId` in the file, or 0.
+  ElementId Find(const std::string& name, ElementId askerId) const;
 
  private:
   std::map<std::string, ElementId> m_ids;
 };
 
 CellPayload SharedCellDefinitionOf(const DgnV7::CellPayload& cell);
-SharedCellPayload SharedCellInstanceOf(const DgnV7::CellPayload& cell, const SharedCellIndex* definitions);
+SharedCellPayload SharedCellInstanceOf(const DgnV7::CellPayload& cell, ElementId instanceId,
+                                       const SharedCellIndex* definitions);
 
 }  // namespace v7import
 }  // namespace standin

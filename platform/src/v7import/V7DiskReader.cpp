@@ -42,10 +42,9 @@ int Import(const std::wstring& path, DesignFileData& out, Read read) {
     Bentley::BeConsole::Printf("%s: not loaded: %s\n", name.c_str(), result.message.c_str());
     return LoadStatusOf(result.status);
   }
-  const DgnV7::DesignFile& file = *result.file;
-  if (!file.damages.empty())
-    Bentley::BeConsole::Printf("%s: %s\n", name.c_str(), DgnV7::DamageLine(file).c_str());
-  importer.Finish(file, out);
+  if (!result.file->damages.empty())
+    Bentley::BeConsole::Printf("%s: %s\n", name.c_str(), DgnV7::DamageLine(*result.file).c_str());
+  importer.Finish(std::move(result.file), out);
   return DGNFILE_STATUS_Success;
 }
 

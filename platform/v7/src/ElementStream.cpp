@@ -47,8 +47,15 @@ class StreamDecoder {
         is3d_(file.header.is3d),
         sink_(sink),
         holdUntil_(holdUntil) {}
+  // A decoder of single elements of `file` that notes what it meets (damage,
+  // deleted components) in `notes` instead of in the file.
+  StreamDecoder(const DesignFile& file, DesignFile& notes)
+      : file_(notes), bytes_{file.bytes.data(), file.bytes.size()}, is3d_(file.header.is3d), sink_(nullptr),
+        holdUntil_(0) {}
 
   void DecodeTopLevel();
+  // Decodes the top-level element at `offset` as DecodeTopLevel does.
+  bool DecodeOne(std::size_t offset, Element& element);
 
  private:
   // Hands a whole top-level element on (to the sink or file_.elements),
@@ -187,6 +194,11 @@ void StreamDecoder::DecodeTopLevel() {
     offset = next;
   }
   ReleaseHeld();
+}
+
+bool StreamDecoder::DecodeOne(std::size_t offset, Element& element) {
+  std::size_t next = 0;
+  return offset < bytes_.size && Decode(offset, bytes_.size, 0, element, next) == Outcome::kElement;
 }
 
 void StreamDecoder::Deliver(Element&& element) {
@@ -418,6 +430,12 @@ bool StreamDecoder::DecodeComponents(Element& header, std::size_t limit, int dep
 void DecodeElementStream(DesignFile& file, const ElementSink* sink, std::size_t holdUntil) {
   StreamDecoder decoder(file, sink, holdUntil);
   decoder.DecodeTopLevel();
+}
+
+bool DecodeElementAt(const DesignFile& file, std::size_t offset, Element& element) {
+  DesignFile notes;
+  StreamDecoder decoder(file, notes);
+  return decoder.DecodeOne(offset, element);
 }
 
 }  // namespace DgnV7

@@ -922,5 +922,100 @@ TEST(V7LoadBspline, ClosedCurvesGetPeriodicKnotsAndBadKnotsUniformOnes) {
   EXPECT_TRUE(knotsOf(curveFile(true, {h, q, t})).empty());  // out of order
 }
 
+// A file of many line strings and complex chains, more than a model keeps
+// records of when no handle holds them.
+DgnV7::FileDescription ManyElements(size_t count) {
+  DgnV7::FileDescription description;
+  for (size_t i = 0; i < count; ++i) {
+    const double y = static_cast<double>(i);
+    DgnV7::ElementDescription e;
+    e.color = static_cast<int>(i % 250);
+    if (i % 5 == 4) {
+      e.type = T::kComplexChain;
+      e.payload = DgnV7::ComplexPayload{};
+      DgnV7::ElementDescription piece;
+      piece.payload = DgnV7::LinePayload{{0, y, 0}, {50, y, 0}};
+      e.components = {piece, piece};
+    } else {
+      e.payload = DgnV7::PointListPayload{{{0, y, 0}, {10, y + 1, 0}, {20, y, 0}}};
+    }
+    description.elements.push_back(e);
+  }
+  return description;
+}
+
+// What a record answers, to compare records made again with the first.
+std::string Answers(const ElementData& record) {
+  std::string text(record.bytes.begin(), record.bytes.end());
+  text += std::to_string(static_cast<int>(record.kind)) + ";" + std::to_string(record.children.size());
+  if (const auto* points = standin::PayloadIf<standin::PointsPayload>(record.payload))
+    for (const Bentley::DPoint3d& point : points->points)
+      text += ";" + std::to_string(point.x) + "," + std::to_string(point.y);
+  for (const ElementDataPtr& child : record.children)
+    text += "[" + Answers(*child) + "]";
+  return text;
+}
+
+TEST(V7LoadRecords, RecordsLetGoAreMadeAgainTheSameAndHeldHandlesKeepTheirs) {
+  ScratchDir dir;
+  const size_t count = 3 * DgnModel::kRecentRecords;
+  Opened opened = OpenDescribed(dir, ManyElements(count));
+  ASSERT_EQ(opened.status, 0);
+  DgnModel* model = opened.Model();
+  ElementRefList* list = model->GetGraphicElementsP();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->size(), count);
+
+  ElementHandle held((*list)[1], model);
+  const ElementData* heldData = held.GetData();
+  ASSERT_NE(heldData, nullptr);
+  const std::string heldAnswers = Answers(*heldData);
+  std::weak_ptr<const ElementData> unheld = (*list)[0]->GetData();
+
+  std::vector<std::string> first;
+  for (ElementRefP ref : *list) {
+    ElementHandle element(ref, model);
+    ASSERT_NE(element.GetData(), nullptr);
+    EXPECT_EQ(element.GetElementId(), element.GetData()->Id());
+    EXPECT_EQ(element.GetHandler(), standin::HandlerForKind(element.GetData()->kind));
+    first.push_back(Answers(*element.GetData()));
+  }
+  EXPECT_TRUE(unheld.expired()) << "a record no handle holds is let go";
+  EXPECT_EQ(held.GetData(), heldData) << "a held handle keeps its record";
+  EXPECT_EQ(Answers(*heldData), heldAnswers);
+  for (size_t i = 0; i < count; ++i)
+    EXPECT_EQ(Answers(*(*list)[i]->GetData()), first[i]) << i;
+
+  // A component, found by id, is the one its chain's record holds.
+  ElementHandle chain((*list)[4], model);
+  ChildElemIter component(chain);
+  ASSERT_TRUE(component.IsValid());
+  const ElementId componentId = component.GetElementId();
+  ElementHandle found(componentId, model);
+  ASSERT_TRUE(found.IsValid());
+  EXPECT_EQ(Answers(*found.GetData()), Answers(*chain.GetData()->children[0]));
+  EXPECT_EQ(ElementHandle(componentId + 1, model).IsValid(), false) << "no element starts there";
+}
+
+TEST(V7LoadRecords, HandlesHeldPastEmptyStillAnswerTheirElements) {
+  ScratchDir dir;
+  Opened opened = OpenDescribed(dir, ManyElements(10));
+  ASSERT_EQ(opened.status, 0);
+  DgnModel* model = opened.Model();
+  std::vector<std::string> expected;
+  for (const ElementDataPtr& record : RecordsOf(model->GetGraphicElementsP()))
+    expected.push_back(Answers(*record));
+  ElementHandle line((*model->GetGraphicElementsP())[0], model);
+  ElementHandle chain((*model->GetGraphicElementsP())[4], model);
+  model->Empty();
+  ASSERT_EQ(model->GetGraphicElementsP(), nullptr);
+  ASSERT_NE(line.GetData(), nullptr);
+  EXPECT_EQ(Answers(*line.GetData()), expected[0]);
+  ChildElemIter component(chain);
+  ASSERT_TRUE(component.IsValid());
+  EXPECT_EQ(component.GetElementRef()->GetParentElementRef(), chain.GetElementRef());
+  EXPECT_EQ(Answers(*chain.GetData()), expected[4]);
+}
+
 }  // namespace
 }  // namespace v7load

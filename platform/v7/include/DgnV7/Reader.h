@@ -72,6 +72,13 @@ using ElementSink = std::function<void(const DesignFile& file, Element&& element
 ReadResult ReadDesignFile(const std::filesystem::path& path, const ElementSink& sink);
 ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes, const ElementSink& sink);
 
+// Decodes again the top-level element at `offset` of a file one of the
+// reads above returned. Where the read delivered a top-level element, that
+// element with its components, exactly as delivered; false where no whole
+// element starts (nothing is read outside the file's bytes). Damage met
+// again is not noted again.
+bool DecodeElementAt(const DesignFile& file, std::size_t offset, Element& element);
+
 // One line about the damage of a file's element stream, for a console (no
 // line end; empty without damage): the first damage's message and, when
 // there is more, how many more damaged elements there are and whether the
