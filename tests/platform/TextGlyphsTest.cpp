@@ -1,12 +1,16 @@
 // Text glyphs: the font found through the font administrator's folders (or
-// the fallback font), and the glyph regions of a text placed by its origin,
-// size, rotation and justification.
+// the fallback font), the glyph regions of a text placed by its origin,
+// size, rotation and justification, and the glyph facets placed from the
+// facets kept per glyph.
 
 #include "DgnPlatform/DgnPlatformLib.h"
 #include "DgnPlatform/TextGlyphs.h"
+#include "Geom/PolyfaceConstruction.h"
+#include "MeshTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -210,6 +214,84 @@ TEST(TextGlyphs, TheBoxRunsFromTheOriginAlongTheRotatedBaseline) {
     EXPECT_NEAR(corners[i].y, expected[i].y, 1e-9);
     EXPECT_NEAR(corners[i].z, expected[i].z, 1e-9);
   }
+}
+
+struct FacetCase {
+  const char* name;
+  double width;
+  RotMatrix rotation;
+  bool normals;
+  bool hideEdges;
+};
+
+void PrintTo(const FacetCase& c, std::ostream* out) { *out << c.name; }
+
+/// How far the point is from the nearest point of the polyface.
+double DistanceToNearest(const DPoint3d& point, const PolyfaceQuery& mesh) {
+  double nearest = INFINITY;
+  for (const DPoint3d& p : mesh.Point())
+    nearest = std::min(nearest, point.Distance(p));
+  return nearest;
+}
+
+class GlyphFacets : public ::testing::TestWithParam<FacetCase> {};
+
+// Each glyph is faceted once and then placed; what is placed must be what
+// faceting the placed glyph region gives: its corners, its area, its
+// normal, and faces that wind the way their normals point.
+TEST_P(GlyphFacets, AreTheFacetsOfTheGlyphRegionsWhereTheyStand) {
+  const FacetCase& c = GetParam();
+  const TextString text = Text(L"a\u00e9O a", c.width, 20, TextElementJustification::CenterMiddle, c.rotation);
+  IFacetOptionsPtr options = IFacetOptions::Create();
+  options->SetNormalsRequired(c.normals);
+  options->SetEdgeHiding(c.hideEdges);
+  const std::vector<CurveVectorPtr> regions = standin::TextGlyphRegions(text);
+  // Twice: the second time every glyph comes from the kept facets.
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    const std::vector<PolyfaceHeaderPtr> placed = standin::TextGlyphPolyfaces(text, *options);
+    ASSERT_EQ(placed.size(), regions.size());
+    ASSERT_EQ(placed.size(), 4u);
+    for (size_t i = 0; i < placed.size(); ++i) {
+      SCOPED_TRACE("glyph " + std::to_string(i));
+      IPolyfaceConstructionPtr builder = IPolyfaceConstruction::Create(*options);
+      ASSERT_TRUE(builder->AddRegion(*regions[i]));
+      const PolyfaceHeader& direct = *builder->GetClientMeshPtr();
+      const PolyfaceHeader& glyph = *placed[i];
+      const double scale = std::fabs(c.width) + 20;
+      EXPECT_NEAR(glyph.SumFacetAreas(), direct.SumFacetAreas(), 1e-9 * scale * scale);
+      ASSERT_EQ(glyph.GetPointCount(), direct.GetPointCount());
+      for (const DPoint3d& p : glyph.Point())
+        ASSERT_LT(DistanceToNearest(p, direct), 1e-9 * scale);
+      EXPECT_EQ(glyph.NormalIndex().Active(), c.normals);
+      if (c.normals) {
+        ASSERT_GT(direct.GetNormalCount(), 0u);
+        for (const DVec3d& normal : glyph.Normal())
+          EXPECT_GT(normal.DotProduct(direct.Normal()[0]), 1 - 1e-9);
+        EXPECT_TRUE(mesh_test::NormalsAgreeWithWinding(glyph));
+      }
+      bool hidden = false;
+      for (int entry : glyph.PointIndex())
+        hidden = hidden || entry < 0;
+      EXPECT_EQ(hidden, c.hideEdges);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextGlyphs, GlyphFacets,
+    ::testing::Values(
+        FacetCase{"Upright", 10, RotMatrix::FromIdentity(), true, true},
+        FacetCase{"TurnedWithoutNormals", 8, RotMatrix::FromAxisAndRotationAngle(2, 0.5), false, false},
+        FacetCase{"StandingUp", 12, RotMatrix::FromAxisAndRotationAngle(0, std::acos(-1.0) / 2), true, false},
+        FacetCase{"Mirrored", -10, RotMatrix::FromIdentity(), true, true},
+        FacetCase{"MirroredAndTilted", -6, RotMatrix::FromAxisAndRotationAngle(1, 0.3), true, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(TextGlyphs, FacetsKeepAPolyfacePerDrawnCharacterAndNoneForATextOfNoSize) {
+  IFacetOptionsPtr options = IFacetOptions::Create();
+  EXPECT_EQ(standin::TextGlyphPolyfaces(Text(L"a\tb c"), *options).size(), 4u);
+  EXPECT_TRUE(standin::TextGlyphPolyfaces(Text(L"A", 0, 10), *options).empty());
 }
 
 }  // namespace

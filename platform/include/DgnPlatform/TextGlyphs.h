@@ -22,8 +22,17 @@
 // and justification. A text whose character height or width is zero or not
 // finite, or that has no font, has no glyph regions.
 //
-// Fonts and glyph outlines are loaded once per process and kept; the cache
-// is safe to use from several threads.
+// Glyph facets (TextGlyphPolyfaces): one polyface per character other than
+// the space, in the string's order, the faceted glyph region as
+// IPolyfaceConstruction::AddRegion makes it with the given options; a
+// character whose region gives no facets draws the quad of its character
+// cell (the box's i-th cell for the i-th character). A glyph is faceted once
+// per font, outline and facet layout (normals, edge hiding), in font units,
+// and placed by the text's transform; a text whose transform cannot be
+// inverted has each glyph faceted where it stands.
+//
+// Fonts, glyph outlines and glyph facets are loaded once per process and
+// kept; the cache is safe to use from several threads.
 #pragma once
 
 #include <string>
@@ -31,6 +40,8 @@
 
 #include "DgnPlatform/TextString.h"
 #include "Geom/CurveVector.h"
+#include "Geom/FacetOptions.h"
+#include "Geom/Polyface.h"
 
 namespace standin {
 
@@ -42,5 +53,9 @@ DGNPLATFORM_EXPORT std::string TextFallbackFontPath();
 /// The glyph regions of the text's characters (see the header).
 DGNPLATFORM_EXPORT std::vector<Bentley::CurveVectorPtr> TextGlyphRegions(
     const Bentley::DgnPlatform::TextString& text);
+/// The glyph facets of the text's characters (see the header), as many as
+/// TextGlyphRegions gives regions.
+DGNPLATFORM_EXPORT std::vector<Bentley::PolyfaceHeaderPtr> TextGlyphPolyfaces(
+    const Bentley::DgnPlatform::TextString& text, const Bentley::IFacetOptions& options);
 
 }  // namespace standin

@@ -251,23 +251,8 @@ class Output {
       return;
     if (string.GetProperties().ShouldUseBackground())
       m_processor.ProcessPolyface(*QuadPolyface(string.GetBoxCorners()));
-    const std::vector<CurveVectorPtr> glyphs = standin::TextGlyphRegions(string);
-    const WString& characters = string.GetString();
-    const DPoint2d size = string.GetProperties().GetFontSize();
-    size_t glyph = 0;
-    for (size_t i = 0; i < characters.size(); ++i) {
-      if (characters[i] == L' ')
-        continue;
-      IPolyfaceConstructionPtr builder = IPolyfaceConstruction::Create(Options());
-      if (glyph < glyphs.size() && glyphs[glyph].IsValid() && builder->AddRegion(*glyphs[glyph])) {
-        m_processor.ProcessPolyface(*builder->GetClientMeshPtr());
-      } else {
-        const double x = size.x * static_cast<double>(i);
-        m_processor.ProcessPolyface(*QuadPolyface({string.ToWorld(x, 0), string.ToWorld(x + size.x, 0),
-                                                   string.ToWorld(x + size.x, size.y), string.ToWorld(x, size.y)}));
-      }
-      ++glyph;
-    }
+    for (const PolyfaceHeaderPtr& glyph : standin::TextGlyphPolyfaces(string, Options()))
+      m_processor.ProcessPolyface(*glyph);
   }
 
   void Instance(const ElementData& data, const Transform* placement, int depth) {

@@ -5,6 +5,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -41,6 +42,7 @@ std::shared_ptr<Font> Font::Open(const std::string& path) {
   font->m_path = path;
   font->m_ascender = state->face->ascender;
   font->m_descender = std::min<double>(0, state->face->descender);
+  font->m_unitsPerEm = state->face->units_per_EM;
   if (font->m_ascender - font->m_descender <= 0) {
     font->m_ascender = state->face->units_per_EM;
     font->m_descender = 0;
@@ -57,6 +59,7 @@ namespace {
 struct OutlineSink {
   std::vector<std::vector<Bentley::DPoint2d>> contours;
   Bentley::DPoint2d pen{0, 0};
+  double tolerance = 0;
 
   void LineTo(Bentley::DPoint2d p) {
     contours.back().push_back(p);
@@ -83,13 +86,29 @@ int LineTo(const FT_Vector* to, void* user) {
   return 0;
 }
 
+/// Equal steps enough for a curve piece whose control polygon bends by
+/// `bend` (the largest second difference, scaled to bound the distance
+/// between the curve and its chords) to stay within `tolerance`.
+int StepsFor(double bend, double tolerance) {
+  if (!(bend > 0) || !(tolerance > 0))
+    return 1;
+  const double steps = std::ceil(std::sqrt(bend / tolerance));
+  return steps >= Font::kMaxCurveSteps ? Font::kMaxCurveSteps : std::max(1, static_cast<int>(steps));
+}
+
+double Length(Bentley::DPoint2d a, Bentley::DPoint2d b, Bentley::DPoint2d c) {
+  return std::hypot(a.x - 2 * b.x + c.x, a.y - 2 * b.y + c.y);
+}
+
 int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
   auto* sink = static_cast<OutlineSink*>(user);
   if (sink->contours.empty())
     sink->contours.emplace_back();
   const Bentley::DPoint2d p0 = sink->pen, p1 = PointOf(control), p2 = PointOf(to);
-  for (int i = 1; i <= Font::kCurveSteps; ++i) {
-    const double t = static_cast<double>(i) / Font::kCurveSteps, s = 1 - t;
+  // A quadratic strays from a chord of parameter length h by |p0 - 2p1 + p2| h^2 / 4.
+  const int steps = StepsFor(Length(p0, p1, p2) / 4, sink->tolerance);
+  for (int i = 1; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps, s = 1 - t;
     sink->LineTo({s * s * p0.x + 2 * s * t * p1.x + t * t * p2.x, s * s * p0.y + 2 * s * t * p1.y + t * t * p2.y});
   }
   return 0;
@@ -100,8 +119,11 @@ int CubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vecto
   if (sink->contours.empty())
     sink->contours.emplace_back();
   const Bentley::DPoint2d p0 = sink->pen, p1 = PointOf(control1), p2 = PointOf(control2), p3 = PointOf(to);
-  for (int i = 1; i <= Font::kCurveSteps; ++i) {
-    const double t = static_cast<double>(i) / Font::kCurveSteps, s = 1 - t;
+  // A cubic strays from a chord of parameter length h by at most
+  // 3/4 max(|p0 - 2p1 + p2|, |p1 - 2p2 + p3|) h^2.
+  const int steps = StepsFor(0.75 * std::max(Length(p0, p1, p2), Length(p1, p2, p3)), sink->tolerance);
+  for (int i = 1; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps, s = 1 - t;
     const double a = s * s * s, b = 3 * s * s * t, c = 3 * s * t * t, d = t * t * t;
     sink->LineTo({a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y});
   }
@@ -135,6 +157,7 @@ GlyphOutline Font::ReadGlyph(unsigned glyphIndex) {
   funcs.conic_to = ConicTo;
   funcs.cubic_to = CubicTo;
   OutlineSink sink;
+  sink.tolerance = FlatteningTolerance();
   if (FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink) != 0)
     return glyph;
   CloseContours(sink.contours);
@@ -158,6 +181,16 @@ std::shared_ptr<const GlyphOutline> Font::MissingGlyph() {
   if (!m_missing)
     m_missing = std::make_shared<const GlyphOutline>(ReadGlyph(0));
   return m_missing;
+}
+
+Bentley::PolyfaceHeaderPtr Font::Facets(const GlyphOutline& outline, unsigned layout,
+                                        const std::function<Bentley::PolyfaceHeaderPtr()>& make) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  const auto key = std::make_pair(&outline, layout);
+  auto found = m_facets.find(key);
+  if (found == m_facets.end())
+    found = m_facets.emplace(key, make()).first;
+  return found->second;
 }
 
 namespace {
