@@ -10,6 +10,9 @@
 
 #include "vesk/api/interfaces/IObject.h"
 
+#include "OpenHashTable.h"
+
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -19,52 +22,53 @@ namespace Vesk {
 
 namespace {
 
-/// An id with its hash, worked out once: lookups then compare hashes before
-/// they compare texts, and growing the table rehashes nothing.
-struct Key {
-  explicit Key(const UTF8String &text) : id(text), hash(std::hash<UTF8String>()(text)) {}
-  UTF8String id;
-  std::size_t hash;
-  friend bool operator==(const Key &a, const Key &b) { return a.hash == b.hash && a.id == b.id; }
-};
+std::uint32_t HashOf(const UTF8String &id) {
+  return static_cast<std::uint32_t>(std::hash<UTF8String>()(id));
+}
 
-struct KeyHash {
-  std::size_t operator()(const Key &key) const { return key.hash; }
-};
-
-/// The object registered under an id and its place in the owned list.
+/// The object registered under an id and its place in the owned list. The
+/// id is the object's own: the table keeps no copy of it.
 struct Registration {
-  IObject *object;
-  std::size_t owned;
+  IObject *object = nullptr;
+  std::uint32_t hash = 0;
+  std::uint32_t owned = 0;
+  bool Used() const { return object != nullptr; }
 };
 
 } // namespace
 
 // Objects are owned in the order they were first given: `owned` holds them
-// in that order, a disposed one leaving a null slot. The keys of `byId` share
-// their text with the objects' ids.
+// in that order, a disposed one leaving a null slot. `byId` finds the
+// current object of an id by comparing the objects' own ids. Places in
+// `owned` are 32-bit: a registry holds at most 2^32 objects.
 struct ObjectCollector::Store {
-  std::unordered_map<Key, Registration, KeyHash> byId;
+  OpenHashTable<Registration> byId;
   std::vector<IObject *> owned;
   std::size_t ownedCount = 0;
   /// Objects that another object with their id replaced, with their place
   /// in `owned`: added again, they are owned once still. Usually empty.
-  std::unordered_map<const IObject *, std::size_t> shadowed;
+  std::unordered_map<const IObject *, std::uint32_t> shadowed;
+
+  static auto HasId(const UTF8String &id) {
+    return [&id](const Registration &registration) { return registration.object->Id() == id; };
+  }
+
+  Registration *Find(const UTF8String &id) { return byId.Find(HashOf(id), HasId(id)); }
 
   /// The slot of \p object in `owned`: the one it kept while shadowed, or
   /// a new one.
-  std::size_t SlotOf(IObject *object) {
+  std::uint32_t SlotOf(IObject *object) {
     if (!shadowed.empty()) {
       auto again = shadowed.find(object);
       if (again != shadowed.end()) {
-        const std::size_t slot = again->second;
+        const std::uint32_t slot = again->second;
         shadowed.erase(again);
         return slot;
       }
     }
     owned.push_back(object);
     ++ownedCount;
-    return owned.size() - 1;
+    return static_cast<std::uint32_t>(owned.size() - 1);
   }
 
   void Release(const Registration &registration) {
@@ -81,37 +85,35 @@ ObjectCollector::~ObjectCollector() { Destroy(); }
 bool ObjectCollector::AddObject(IObject *object) {
   if (!object)
     return false;
-  Key key(object->Id());
-  auto found = store->byId.find(key);
-  if (found == store->byId.end()) {
-    store->byId.emplace(std::move(key), Registration{object, store->SlotOf(object)});
+  const UTF8String id = object->Id();
+  const std::uint32_t hash = HashOf(id);
+  auto [registration, inserted] = store->byId.Insert(hash, Store::HasId(id));
+  if (inserted) {
+    *registration = Registration{object, hash, store->SlotOf(object)};
     return true;
   }
   // The same object again changes nothing; another object shadows the one
   // it replaces, which stays owned.
-  Registration &current = found->second;
-  if (current.object == object)
+  if (registration->object == object)
     return false;
-  store->shadowed.emplace(current.object, current.owned);
-  current = Registration{object, store->SlotOf(object)};
+  store->shadowed.emplace(registration->object, registration->owned);
+  *registration = Registration{object, hash, store->SlotOf(object)};
   return false;
 }
 
-bool ObjectCollector::HasObject(const UTF8String &id) const {
-  return store->byId.count(Key(id)) != 0;
-}
+bool ObjectCollector::HasObject(const UTF8String &id) const { return store->Find(id) != nullptr; }
 
 IObject *ObjectCollector::QueryObject(const UTF8String &id) const {
-  auto found = store->byId.find(Key(id));
-  return found == store->byId.end() ? nullptr : found->second.object;
+  const Registration *found = store->Find(id);
+  return found ? found->object : nullptr;
 }
 
 bool ObjectCollector::Dispose(const UTF8String &id) {
-  auto found = store->byId.find(Key(id));
-  if (found == store->byId.end())
+  Registration *found = store->Find(id);
+  if (!found)
     return false;
-  const Registration registration = found->second;
-  store->byId.erase(found);
+  const Registration registration = *found;
+  store->byId.Erase(found);
   store->Release(registration);
   return true;
 }
@@ -122,13 +124,13 @@ void ObjectCollector::Destroy() {
   std::vector<IObject *> doomed;
   doomed.swap(store->owned);
   store->ownedCount = 0;
-  store->byId.clear();
+  store->byId.Clear();
   store->shadowed.clear();
   for (IObject *object : doomed)
     delete object;
 }
 
-std::size_t ObjectCollector::Size() const { return store->byId.size(); }
+std::size_t ObjectCollector::Size() const { return store->byId.Size(); }
 
 std::size_t ObjectCollector::OwnedCount() const { return store->ownedCount; }
 

@@ -3,16 +3,18 @@
 #include "vesk/testkit/ObjectWalker.h"
 
 #include "NamedIds.h"
+#include "OpenHashTable.h"
 
 #include "vesk/api/ChildIds.h"
 #include "vesk/api/interfaces/IObject.h"
 #include "vesk/api/interfaces/IProducer.h"
 #include "vesk/api/interfaces/IUniverse.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <unordered_set>
+#include <optional>
 #include <utility>
 
 namespace Vesk {
@@ -44,8 +46,9 @@ const PropertyDatabase *PropertiesOf(IProducer &producer) {
 struct Frame {
   explicit Frame(const IObject &object) {
     try {
-      children = std::make_unique<testkit::ChildCursor>(object);
+      children.emplace(object);
     } catch (...) {
+      children.reset();
       return; // an object whose children cannot be read names nothing
     }
     testkit::AppendOtherNamedIds(object, others);
@@ -68,29 +71,33 @@ struct Frame {
     return false;
   }
 
-  std::unique_ptr<testkit::ChildCursor> children;
+  std::optional<testkit::ChildCursor> children;
   std::size_t nextChild = 0;
   std::vector<UTF8String> others;
   std::size_t nextOther = 0;
 };
 
-/// The ids already visited. Each keeps its hash, so that a lookup compares
-/// hashes before texts and growing the set rehashes nothing.
+/// The ids already visited, each with its hash.
 class VisitedIds {
 public:
   /// True when \p id was not visited yet (it is now).
-  bool Insert(const UTF8String &id) { return ids.insert(Key{id, std::hash<UTF8String>()(id)}).second; }
+  bool Insert(const UTF8String &id) {
+    const auto hash = static_cast<std::uint32_t>(std::hash<UTF8String>()(id));
+    auto [entry, inserted] =
+        ids.Insert(hash, [&id](const Entry &visited) { return visited.id == id; });
+    if (inserted)
+      *entry = Entry{id, hash, true};
+    return inserted;
+  }
 
 private:
-  struct Key {
+  struct Entry {
     UTF8String id;
-    std::size_t hash;
-    friend bool operator==(const Key &a, const Key &b) { return a.hash == b.hash && a.id == b.id; }
+    std::uint32_t hash = 0;
+    bool used = false;
+    bool Used() const { return used; }
   };
-  struct KeyHash {
-    std::size_t operator()(const Key &key) const { return key.hash; }
-  };
-  std::unordered_set<Key, KeyHash> ids;
+  OpenHashTable<Entry> ids;
 };
 
 /// Walks depth first from the root: \p onObject for each object reached,
