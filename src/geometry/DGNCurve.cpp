@@ -72,15 +72,15 @@ CivilSchemaCache &civilSchemaCache() {
 } // namespace
 
 DGNCurve::DGNCurve(const UTF8String &objectId, const UTF16String &objectLabel,
-                   UnitTypeEnum displayUnit, const UnitInfo &unit)
-    : Base(objectId, objectLabel), unitInfo(unit) {
+                   UnitTypeEnum displayUnit)
+    : Base(objectId, objectLabel) {
   displayLengthUnit = displayUnit;
 }
 
 DGNCurve::DGNCurve(const ElementAgenda &pieces, const UTF8String &objectId,
                    const UTF16String &objectLabel, UnitTypeEnum displayUnit,
                    const UnitInfo &unit)
-    : DGNCurve(objectId, objectLabel, displayUnit, unit) {
+    : DGNCurve(objectId, objectLabel, displayUnit) {
   std::vector<CurveVectorPtr> pieceCurves;
   for (const EditElementHandle &piece : pieces) {
     if (!piece.IsValid())
@@ -90,23 +90,25 @@ DGNCurve::DGNCurve(const ElementAgenda &pieces, const UTF8String &objectId,
       pieceCurves.push_back(curves);
   }
   for (const CurveVectorPtr &curves : pieceCurves)
-    AddCurveVector(curves, unitInfo);
+    AddCurveVector(curves, unit);
 }
 
 DGNCurve::DGNCurve(const std::vector<CurveVectorPtr> *curveVectors,
                    const UTF8String &objectId, const UTF16String &objectLabel,
                    UnitTypeEnum displayUnit, const UnitInfo &unit,
                    const std::vector<std::int64_t> &displayPriorities)
-    : DGNCurve(objectId, objectLabel, displayUnit, unit) {
-  merged = !displayPriorities.empty();
-  if (merged)
-    Merge().segmentPriorities = displayPriorities;
+    : DGNCurve(objectId, objectLabel, displayUnit) {
+  const bool merged = !displayPriorities.empty();
+  if (merged) {
+    Merge().merged = true;
+    merge->segmentPriorities = displayPriorities;
+  }
   if (!curveVectors)
     return;
   for (std::size_t i = 0; i < curveVectors->size(); ++i) {
-    if (!AddCurveVector((*curveVectors)[i], unitInfo) || !merged)
+    if (!AddCurveVector((*curveVectors)[i], unit) || !merged)
       continue;
-    merge->segments.AddSegment(NumericConverter::SizeToULong(curveData.size()),
+    merge->segments.AddSegment(NumericConverter::SizeToULong(curveData.Size()),
                                priorityAt(merge->segmentPriorities, i));
   }
 }
@@ -114,22 +116,22 @@ DGNCurve::DGNCurve(const std::vector<CurveVectorPtr> *curveVectors,
 DGNCurve::DGNCurve(CurveVectorPtr curves, const UTF8String &objectId,
                    const UTF16String &objectLabel, UnitTypeEnum displayUnit,
                    const UnitInfo &unit)
-    : DGNCurve(objectId, objectLabel, displayUnit, unit) {
-  AddCurveVector(curves, unitInfo);
+    : DGNCurve(objectId, objectLabel, displayUnit) {
+  AddCurveVector(curves, unit);
 }
 
 DGNCurve::~DGNCurve() = default;
 
 std::size_t DGNCurve::CurveDataCount() const {
   PassAssertionPoint();
-  return curveData.size();
+  return curveData.Size();
 }
 
 ICurveData *DGNCurve::CurveDataAt(std::size_t index) const {
   PassAssertionPoint();
-  if (index >= curveData.size())
+  if (index >= curveData.Size())
     throw std::out_of_range("invalid vector subscript");
-  return curveData[index].get();
+  return curveData.At(index);
 }
 
 IsValueSpecifiedEnum
@@ -140,7 +142,7 @@ DGNCurve::ExtensionDataByTypeId(const UTF8String &typeId,
   if (Base::ExtensionDataByTypeId(typeId, content) ==
       IsValueSpecifiedEnum::Specified)
     return IsValueSpecifiedEnum::Specified;
-  if (!merged || typeId != ExtensionDataTypeIdDefinition::DGNCurveDITypeId())
+  if (!IsMerged() || typeId != ExtensionDataTypeIdDefinition::DGNCurveDITypeId())
     return IsValueSpecifiedEnum::NotSpecified;
   content.SetData(Segments().SerializeToString());
   content.SetTypeId(typeId);
@@ -148,7 +150,7 @@ DGNCurve::ExtensionDataByTypeId(const UTF8String &typeId,
 }
 
 void DGNCurve::Append(std::unique_ptr<ICurveData> data) {
-  curveData.push_back(std::move(data));
+  curveData.Append(std::move(data));
 }
 
 bool DGNCurve::AddCurveVector(const CurveVectorPtr &curves,
@@ -164,7 +166,7 @@ bool DGNCurve::AddCurveVector(const CurveVectorPtr &curves,
   case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_BsplineCurve:
     return AddSinglePrimitive(*curves, type, unit);
   default:
-    return AddThroughGPArray(*curves);
+    return AddThroughGPArray(*curves, unit);
   }
 }
 
@@ -179,8 +181,8 @@ bool DGNCurve::AddSinglePrimitive(const CurveVector &curves,
   } else if (type == ICurvePrimitive::CURVE_PRIMITIVE_TYPE_LineString) {
     const bvector<DPoint3d> *points = primitive.GetLineStringCP();
     if (points && !hasNaNCoordinate(*points))
-      data = std::make_unique<DGNPolyLineData>(
-          points->data(), points->size(), curves.IsClosedPath(), unit, nullptr);
+      data = DGNPolyLineData::Make(points->data(), points->size(),
+                                   curves.IsClosedPath(), unit, nullptr);
   } else if (type == ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc) {
     if (const DEllipse3d *arc = primitive.GetArcCP()) {
       const DEllipse3d ellipse = *arc;
@@ -196,15 +198,16 @@ bool DGNCurve::AddSinglePrimitive(const CurveVector &curves,
   return true;
 }
 
-bool DGNCurve::AddThroughGPArray(const CurveVector &curves) {
+bool DGNCurve::AddThroughGPArray(const CurveVector &curves, const UnitInfo &unit) {
   GrabbedGPArray array;
   if (!array.get() || !array.get()->Add(curves, false))
     return false;
   ICurveData *last = nullptr;
-  return AddFromGPArray(*array.get(), last);
+  return AddFromGPArray(*array.get(), unit, last);
 }
 
-bool DGNCurve::AddFromGPArray(const GPArray &array, ICurveData *&last) {
+bool DGNCurve::AddFromGPArray(const GPArray &array, const UnitInfo &unit,
+                              ICurveData *&last) {
   const int count = array.GetCount();
   // The longest line string the array can hold is the whole array.
   std::vector<DPoint3d> buffer(static_cast<std::size_t>(count > 2 ? count : 2));
@@ -219,9 +222,8 @@ bool DGNCurve::AddFromGPArray(const GPArray &array, ICurveData *&last) {
       readOn = array.GetLineString(&index, buffer.data(), &n,
                                    static_cast<int>(buffer.size()));
       if (readOn)
-        data = std::make_unique<DGNPolyLineData>(buffer.data(),
-                                                 static_cast<std::size_t>(n),
-                                                 false, unitInfo, nullptr);
+        data = DGNPolyLineData::Make(buffer.data(), static_cast<std::size_t>(n),
+                                     false, unit, nullptr);
       break;
     }
     case GPArray::CURVE_TYPE_Ellipse: {
@@ -229,7 +231,7 @@ bool DGNCurve::AddFromGPArray(const GPArray &array, ICurveData *&last) {
       readOn = array.GetEllipse(&index, &ellipse);
       if (readOn)
         data =
-            std::make_unique<DGNEllipseData>(ellipse, false, unitInfo, nullptr);
+            std::make_unique<DGNEllipseData>(ellipse, false, unit, nullptr);
       break;
     }
     case GPArray::CURVE_TYPE_Bspline:
@@ -238,7 +240,7 @@ bool DGNCurve::AddFromGPArray(const GPArray &array, ICurveData *&last) {
       curve.Zero();
       readOn = array.GetBCurve(&index, &curve);
       if (readOn)
-        data = std::make_unique<DGNNurbsCrvData>(curve, unitInfo, nullptr);
+        data = std::make_unique<DGNNurbsCrvData>(curve, unit, nullptr);
       curve.ReleaseMem();
       break;
     }
@@ -306,6 +308,7 @@ void DGNCurve::CollectSegmentProperties() {
   if (!merge)
     return;
   std::vector<ElementHandle> &sources = merge->sourceElements;
+  const bool merged = merge->merged;
   if (merged && !sources.empty() && ReadCivilSchemaAnswer()) {
     std::vector<std::vector<UTF8String>> &propertyIds = merge->segmentPropertyIds;
     propertyIds.clear();

@@ -45,6 +45,8 @@
 // - The source elements are needed only while CollectSegmentProperties reads
 //   them, during the walk; it lets go of them on every way out, so no curve
 //   keeps an element of a model that has been emptied.
+// - A curve keeps no unit record: its curve data are converted as they are
+//   made, and CurveDataList holds a lone piece without an array.
 // - A graphics point array's line strings are read into a buffer of the
 //   call's own, as long as the array, so no line string is ever cut.
 // - B-spline curves read from a graphics point array are released as soon
@@ -56,6 +58,7 @@
 #ifndef VESK_DGN_GEOMETRY_DGNCURVE_H
 #define VESK_DGN_GEOMETRY_DGNCURVE_H
 
+#include "geometry/CurveDataList.h"
 #include "geometry/UnitInfo.h"
 #include "model/DGNObjectFamilies.h"
 
@@ -118,7 +121,7 @@ public:
   /// Appends the curve data of the curves of \p array; \p last receives the
   /// last object made. True when at least one was added.
   bool AddFromGPArray(const Bentley::DgnPlatform::GPArray &array,
-                      ICurveData *&last);
+                      const UnitInfo &unit, ICurveData *&last);
 
   /// The elements a merged curve was made from (a copy of the list).
   void SetSourceElements(
@@ -138,24 +141,27 @@ public:
   /// of one already closed, and must not inherit that file's answer.
   static void ForgetCivilSchemaAnswer();
 
-  bool IsMerged() const { return merged; }
+  bool IsMerged() const { return merge && merge->merged; }
   const DGNCurveMergeExtensionData::DGNCurveSegments &Segments() const;
   const std::vector<Bentley::DgnPlatform::ElementHandle> &SourceElements() const;
   const std::vector<std::vector<UTF8String>> &SegmentPropertyIds() const;
 
 private:
   DGNCurve(const UTF8String &objectId, const UTF16String &objectLabel,
-           UnitTypeEnum displayLengthUnit, const UnitInfo &unitInfo);
+           UnitTypeEnum displayLengthUnit);
 
   void Append(std::unique_ptr<ICurveData> data);
   bool AddSinglePrimitive(const Bentley::CurveVector &curves,
                           Bentley::ICurvePrimitive::CurvePrimitiveType type,
                           const UnitInfo &unit);
-  bool AddThroughGPArray(const Bentley::CurveVector &curves);
+  bool AddThroughGPArray(const Bentley::CurveVector &curves,
+                         const UnitInfo &unit);
   bool ReadCivilSchemaAnswer();
 
   /// What only a merged curve, or one given source elements, holds.
   struct MergeRecord {
+    /// Made from several curve vectors with display priorities.
+    bool merged = false;
     DGNCurveMergeExtensionData::DGNCurveSegments segments;
     std::vector<std::int64_t> segmentPriorities;
     std::vector<Bentley::DgnPlatform::ElementHandle> sourceElements;
@@ -163,9 +169,7 @@ private:
   };
   MergeRecord &Merge();
 
-  std::vector<std::unique_ptr<ICurveData>> curveData;
-  UnitInfo unitInfo;
-  bool merged = false;
+  CurveDataList curveData;
   /// Null for a curve of one source; most curves are.
   std::unique_ptr<MergeRecord> merge;
 };

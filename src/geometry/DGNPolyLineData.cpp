@@ -5,22 +5,28 @@
 #include "geometry/DGNGeometryUtilUnits.h"
 
 #include <limits>
+#include <new>
 
 namespace Vesk {
 
-static std::vector<Bentley::DPoint3d> copyPoints(const Bentley::DPoint3d *first,
-                                                 std::size_t count) {
-  if (!first || count == 0)
-    return {};
-  return std::vector<Bentley::DPoint3d>(first, first + count);
+std::unique_ptr<DGNPolyLineData> DGNPolyLineData::Make(const Bentley::DPoint3d *firstPoint,
+                                                      std::size_t count, bool isClosed,
+                                                      const UnitInfo &unit,
+                                                      const IBaseData *parentData) {
+  if (!firstPoint)
+    count = 0;
+  void *block = ::operator new(sizeof(DGNPolyLineData) + count * sizeof(Bentley::DPoint3d));
+  std::unique_ptr<DGNPolyLineData> data(new (block) DGNPolyLineData(count, isClosed, parentData));
+  Bentley::DPoint3d *points = data->Points();
+  for (std::size_t i = 0; i < count; ++i) {
+    new (&points[i]) Bentley::DPoint3d{};
+    DGNGeometryUtil::ToOutputUnits(firstPoint[i], points[i], unit, true);
+  }
+  return data;
 }
 
-DGNPolyLineData::DGNPolyLineData(const Bentley::DPoint3d *firstPoint,
-                                 std::size_t count, bool isClosed,
-                                 const UnitInfo &unit,
-                                 const IBaseData *parentData)
-    : IPolyLineData(parentData), points(copyPoints(firstPoint, count)),
-      pointCount(points.size()), closed(isClosed), unitInfo(unit) {}
+DGNPolyLineData::DGNPolyLineData(std::size_t count, bool isClosed, const IBaseData *parentData)
+    : IPolyLineData(parentData), pointCount(count), closed(isClosed) {}
 
 DataReturnCodeEnum DGNPolyLineData::PointCount(std::uint32_t &count) const {
   if (pointCount > std::numeric_limits<std::uint32_t>::max())
@@ -33,9 +39,7 @@ DataReturnCodeEnum DGNPolyLineData::PointAt(std::int32_t index, double &x,
                                             double &y, double &z) const {
   if (index < 0 || static_cast<std::uint64_t>(index) >= pointCount)
     return DataReturnCodeEnum::Failure;
-  Bentley::DPoint3d out{};
-  DGNGeometryUtil::ToOutputUnits(points[static_cast<std::size_t>(index)], out,
-                                 unitInfo, true);
+  const Bentley::DPoint3d &out = Points()[static_cast<std::size_t>(index)];
   x = out.x;
   y = out.y;
   z = out.z;

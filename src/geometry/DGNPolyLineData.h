@@ -1,8 +1,9 @@
 //===- DGNPolyLineData.h - A polyline piece of a curve --------------------===//
 //
-// The host reads a polyline point by point. The points are kept as stored
-// (storage units) and converted at each PointAt, with the origin kept
-// (DGNGeometryUtil::ToOutputUnits with keepOrigin true).
+// The host reads a polyline point by point. The points are converted once,
+// when the data is made, with the origin kept (DGNGeometryUtil::ToOutputUnits
+// with keepOrigin true), and held in the same allocation as the data
+// (after it), so that a polyline costs one allocation and no unit record.
 //
 // IsClosed answers the flag the curve gave (a polyline read from a graphics
 // point array is never closed, even when its ends coincide); IsPeriodic
@@ -26,15 +27,24 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace Vesk {
 
 class DGNPolyLineData : public IPolyLineData {
 public:
-  /// \p firstPoint addresses \p count points; null only with count 0.
-  DGNPolyLineData(const Bentley::DPoint3d *firstPoint, std::size_t count,
-                  bool isClosed, const UnitInfo &unit, const IBaseData *parent);
+  /// \p firstPoint addresses \p count points in storage units; null only
+  /// with count 0.
+  static std::unique_ptr<DGNPolyLineData> Make(const Bentley::DPoint3d *firstPoint,
+                                               std::size_t count, bool isClosed,
+                                               const UnitInfo &unit,
+                                               const IBaseData *parent);
+
+  DGNPolyLineData(const DGNPolyLineData &) = delete;
+  DGNPolyLineData &operator=(const DGNPolyLineData &) = delete;
+
+  /// The data and its points go as one block.
+  static void operator delete(void *data) { ::operator delete(data); }
 
   DataReturnCodeEnum PointCount(std::uint32_t &count) const override;
   DataReturnCodeEnum PointAt(std::int32_t index, double &x, double &y,
@@ -43,11 +53,20 @@ public:
   DataReturnCodeEnum IsPeriodic(bool &periodic) const override;
 
 private:
-  std::vector<Bentley::DPoint3d> points;
+  DGNPolyLineData(std::size_t count, bool isClosed, const IBaseData *parent);
+
+  /// The converted points, right after the data.
+  Bentley::DPoint3d *Points() { return reinterpret_cast<Bentley::DPoint3d *>(this + 1); }
+  const Bentley::DPoint3d *Points() const {
+    return reinterpret_cast<const Bentley::DPoint3d *>(this + 1);
+  }
+
   std::uint64_t pointCount;
   bool closed;
-  UnitInfo unitInfo;
 };
+
+static_assert(sizeof(DGNPolyLineData) % alignof(Bentley::DPoint3d) == 0,
+              "the points after the data are aligned");
 
 } // namespace Vesk
 

@@ -39,12 +39,9 @@ public:
   using Base::Base;
 
   IsValueSpecifiedEnum DisplayAngleUnit(UnitTypeEnum &unit) const override {
-    unit = displayAngleUnit;
+    unit = UnitTypeEnum::Unset;
     return IsValueSpecifiedEnum::Specified;
   }
-
-protected:
-  UnitTypeEnum displayAngleUnit = UnitTypeEnum::Unset;
 };
 
 } // namespace Vesk

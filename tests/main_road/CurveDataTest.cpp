@@ -66,9 +66,10 @@ TEST(LineData, AnswersOriginDirectionAndUnitRangeWhateverTheOrigin) {
 
 // --- Polyline ---------------------------------------------------------------
 
-TEST(PolyLineData, ConvertsEachPointAtTheCallAndRefusesIndicesOutOfRange) {
+TEST(PolyLineData, ConvertsEachPointAndRefusesIndicesOutOfRange) {
   const std::vector<DPoint3d> points{{1000, 2000, 0}, {3000, 4000, 500}, {1000, 2000, 0}};
-  DGNPolyLineData polyline(points.data(), points.size(), false, Scale(1000), nullptr);
+  const auto made = DGNPolyLineData::Make(points.data(), points.size(), false, Scale(1000), nullptr);
+  const DGNPolyLineData &polyline = *made;
   std::uint32_t count = 0;
   ASSERT_EQ(polyline.PointCount(count), DataReturnCodeEnum::Success);
   EXPECT_EQ(count, 3u);
@@ -86,7 +87,8 @@ TEST(PolyLineData, ConvertsEachPointAtTheCallAndRefusesIndicesOutOfRange) {
 }
 
 TEST(PolyLineData, WithoutPointsHasNone) {
-  DGNPolyLineData polyline(nullptr, 4, true, Scale(1), nullptr);
+  const auto made = DGNPolyLineData::Make(nullptr, 4, true, Scale(1), nullptr);
+  const DGNPolyLineData &polyline = *made;
   std::uint32_t count = 9;
   EXPECT_EQ(polyline.PointCount(count), DataReturnCodeEnum::Success);
   EXPECT_EQ(count, 0u);
