@@ -125,19 +125,13 @@ const std::string &UTF8String::Empty() {
   return empty;
 }
 
-std::string &UTF8String::Own() {
-  if (!text)
-    text = std::make_shared<std::string>();
-  else if (text.use_count() != 1)
-    text = std::make_shared<std::string>(*text);
-  return *text;
-}
+std::string &UTF8String::Own() { return text.Own(); }
 
 UTF8String::UTF8String(const char *textValue)
-    : text(textValue && *textValue ? Share(std::string(textValue)) : nullptr) {}
+    : text(textValue && *textValue ? Share(std::string(textValue)) : decltype(text)()) {}
 
 UTF8String::UTF8String(const char *textValue, std::size_t length)
-    : text(textValue && length != 0 ? Share(std::string(textValue, length)) : nullptr) {}
+    : text(textValue && length != 0 ? Share(std::string(textValue, length)) : decltype(text)()) {}
 
 UTF8String::UTF8String(const UTF16String &utf16)
     : text(Share(UTF16ToUTF8(utf16.Str()))) {}
@@ -149,22 +143,16 @@ const std::u16string &UTF16String::Empty() {
   return empty;
 }
 
-std::u16string &UTF16String::Own() {
-  if (!text)
-    text = std::make_shared<std::u16string>();
-  else if (text.use_count() != 1)
-    text = std::make_shared<std::u16string>(*text);
-  return *text;
-}
+std::u16string &UTF16String::Own() { return text.Own(); }
 
 UTF16String::UTF16String(const char *utf8)
-    : text(utf8 && *utf8 ? Share(UTF8ToUTF16(utf8)) : nullptr) {}
+    : text(utf8 && *utf8 ? Share(UTF8ToUTF16(utf8)) : decltype(text)()) {}
 
 UTF16String::UTF16String(const char16_t *textValue)
-    : text(textValue && *textValue ? Share(std::u16string(textValue)) : nullptr) {}
+    : text(textValue && *textValue ? Share(std::u16string(textValue)) : decltype(text)()) {}
 
 UTF16String::UTF16String(const wchar_t *wide)
-    : text(wide && *wide ? Share(WideToUTF16(wide)) : nullptr) {}
+    : text(wide && *wide ? Share(WideToUTF16(wide)) : decltype(text)()) {}
 
 UTF16String::UTF16String(const std::wstring &wide) : text(Share(WideToUTF16(wide))) {}
 

@@ -6,7 +6,7 @@
 // key, a child id, a layer's member list) costs a reference count, not a
 // copy of the text, so an id is stored once however many holders it has.
 // Changing a string whose text is shared gives it a text of its own first
-// (copy on write). The empty string holds no text. Copies may be read from
+// (copy on write; SharedText.h). The empty string holds no text. Copies may be read from
 // several threads at once; one string object is changed by one thread.
 //
 // Conversion between the two encodings (and to and from wchar_t text, which
@@ -23,6 +23,7 @@
 #define VESK_API_STRINGS_H
 
 #include "vesk/Export.h"
+#include "vesk/api/SharedText.h"
 
 #include <cstddef>
 #include <functional>
@@ -105,14 +106,14 @@ public:
 
 private:
   static const std::string &Empty();
-  static std::shared_ptr<std::string> Share(std::string &&value) {
-    return value.empty() ? nullptr : std::make_shared<std::string>(std::move(value));
+  static SharedText<std::string> Share(std::string &&value) {
+    return value.empty() ? SharedText<std::string>() : SharedText<std::string>(std::move(value));
   }
   /// The text, made this string's own; never shared afterwards until copied.
   std::string &Own();
 
   /// Shared by the copies of this string; never changed while shared.
-  std::shared_ptr<std::string> text;
+  SharedText<std::string> text;
 };
 
 class VESK_API_EXPORT UTF16String {
@@ -181,14 +182,14 @@ public:
 
 private:
   static const std::u16string &Empty();
-  static std::shared_ptr<std::u16string> Share(std::u16string &&value) {
-    return value.empty() ? nullptr : std::make_shared<std::u16string>(std::move(value));
+  static SharedText<std::u16string> Share(std::u16string &&value) {
+    return value.empty() ? SharedText<std::u16string>() : SharedText<std::u16string>(std::move(value));
   }
   /// The text, made this string's own; never shared afterwards until copied.
   std::u16string &Own();
 
   /// Shared by the copies of this string; never changed while shared.
-  std::shared_ptr<std::u16string> text;
+  SharedText<std::u16string> text;
 };
 
 VESK_API_EXPORT std::u16string UTF8ToUTF16(const std::string &utf8);
