@@ -40,12 +40,11 @@ class DGNPLATFORM_EXPORT ElementRef : public std::enable_shared_from_this<Elemen
   /// complex elements) as references too.
   static std::shared_ptr<ElementRef> Create(standin::ElementDataPtr data, DgnModel* model,
                                             const std::shared_ptr<ElementRef>& parent = nullptr);
-  /// A reference to element `index` of `source` (which must outlive the
-  /// reference's time in the model's list) in `model`, decoded when asked for.
-  static std::shared_ptr<ElementRef> CreateFromSource(const standin::ElementSource& source, size_t index,
-                                                      DgnModel& model);
+  /// A reference to element `index` of the source of `model`'s graphic
+  /// elements (ModelRecord::graphicSource), decoded when asked for.
+  static std::shared_ptr<ElementRef> CreateFromSource(size_t index, DgnModel& model);
 
-  ElementId GetElementId() const { return m_id; }
+  ElementId GetElementId() const;
   /// The kind of handler that answers for the element.
   standin::ElementKind GetKind() const { return m_kind; }
   /// The element's stored handle flag (ElementHandle::GetReservedFlag).
@@ -62,12 +61,14 @@ class DGNPLATFORM_EXPORT ElementRef : public std::enable_shared_from_this<Elemen
 
  protected:
   ElementRef(standin::ElementDataPtr data, DgnModel* model);
-  ElementRef(const standin::ElementSource& source, size_t index, DgnModel& model);
+  ElementRef(size_t index, DgnModel& model);
 
  private:
   friend class DgnModel;
   /// Decodes the record and makes the children's references.
   void MakeRecord() const;
+  /// Makes the references of the record's children.
+  void MakeChildren() const;
   /// For references decoded when asked for: lets the record and the
   /// children's references go.
   void ReleaseRecord() const;
@@ -75,16 +76,23 @@ class DGNPLATFORM_EXPORT ElementRef : public std::enable_shared_from_this<Elemen
   /// reference no longer needs its source or its model's bookkeeping.
   void KeepRecord() const;
 
+  /// The source of the model's graphic elements.
+  const standin::ElementSource& Source() const;
+
+  // A model holds one reference per element: the fields are packed (the
+  // reference and its count take 96 bytes of the heap).
   mutable standin::ElementDataPtr m_data;
-  /// Set while the record is made when asked for.
-  mutable const standin::ElementSource* m_source = nullptr;
-  size_t m_index = 0;
-  ElementId m_id = 0;
   DgnModel* m_model;
   std::weak_ptr<ElementRef> m_parent;
-  mutable std::vector<std::shared_ptr<ElementRef>> m_children;
+  /// Null when there are none.
+  mutable std::unique_ptr<std::vector<std::shared_ptr<ElementRef>>> m_children;
+  /// The element's index in the model's source (a model has fewer than 2^32
+  /// elements: a V7 file's elements are at least 28 bytes each).
+  UInt32 m_index = 0;
   standin::ElementKind m_kind = standin::ElementKind::None;
   bool m_reservedFlag = false;
+  /// Set while the record is made when asked for, from the model's source.
+  mutable bool m_fromSource = false;
 };
 
 /// An owned, writable element.

@@ -30,7 +30,7 @@ std::unique_ptr<ElementRefList> MakeList(const standin::ElementSource& source, D
   const size_t count = source.Count();
   list->Refs().reserve(count);
   for (size_t index = 0; index < count; ++index)
-    list->Refs().push_back(ElementRef::CreateFromSource(source, index, model));
+    list->Refs().push_back(ElementRef::CreateFromSource(index, model));
   return list;
 }
 

@@ -1,5 +1,6 @@
 #include "DgnPlatform/ElementHandle.h"
 
+#include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnModel.h"
 #include "DgnPlatform/Handler.h"
 
@@ -21,54 +22,68 @@ standin::ElementDataPtr WithWholeHeader(standin::ElementDataPtr data) {
   return padded;
 }
 
-}  // namespace
-
-namespace {
-
 // One allocation for the reference and its count: a model holds one per element.
 struct AllocatedElementRef : ElementRef {
   AllocatedElementRef(standin::ElementDataPtr d, DgnModel* m) : ElementRef(std::move(d), m) {}
-  AllocatedElementRef(const standin::ElementSource& source, size_t index, DgnModel& m)
-      : ElementRef(source, index, m) {}
+  AllocatedElementRef(size_t index, DgnModel& m) : ElementRef(index, m) {}
 };
+
+const std::vector<std::shared_ptr<ElementRef>> kNoChildren;
 
 }  // namespace
 
+static_assert(sizeof(void*) != 8 || sizeof(ElementRef) <= 72, "a model holds one reference per element");
+
 ElementRef::ElementRef(standin::ElementDataPtr data, DgnModel* model)
     : m_data(WithWholeHeader(std::move(data))),
-      m_id(m_data->Id()),
       m_model(model),
       m_kind(m_data->kind),
       m_reservedFlag(m_data->reservedFlag) {}
 
-ElementRef::ElementRef(const standin::ElementSource& source, size_t index, DgnModel& model)
-    : m_source(&source), m_index(index), m_id(source.IdAt(index)), m_model(&model), m_kind(source.KindAt(index)) {}
+ElementRef::ElementRef(size_t index, DgnModel& model)
+    : m_model(&model), m_index(static_cast<UInt32>(index)), m_fromSource(true) {
+  m_kind = Source().KindAt(index);
+}
+
+const standin::ElementSource& ElementRef::Source() const { return *m_model->GetRecord().graphicSource; }
 
 std::shared_ptr<ElementRef> ElementRef::Create(standin::ElementDataPtr data, DgnModel* model,
                                                const std::shared_ptr<ElementRef>& parent) {
   std::shared_ptr<ElementRef> ref = std::make_shared<AllocatedElementRef>(std::move(data), model);
   ref->m_parent = parent;
-  for (const standin::ElementDataPtr& child : ref->m_data->children)
-    if (child != nullptr)
-      ref->m_children.push_back(Create(child, model, ref));
+  ref->MakeChildren();
   return ref;
 }
 
-std::shared_ptr<ElementRef> ElementRef::CreateFromSource(const standin::ElementSource& source, size_t index,
-                                                         DgnModel& model) {
-  return std::make_shared<AllocatedElementRef>(source, index, model);
+std::shared_ptr<ElementRef> ElementRef::CreateFromSource(size_t index, DgnModel& model) {
+  return std::make_shared<AllocatedElementRef>(index, model);
+}
+
+ElementId ElementRef::GetElementId() const {
+  return m_data != nullptr ? m_data->Id() : Source().IdAt(m_index);
+}
+
+void ElementRef::MakeChildren() const {
+  std::shared_ptr<ElementRef> self;
+  for (const standin::ElementDataPtr& child : m_data->children) {
+    if (child == nullptr)
+      continue;
+    if (self == nullptr) {
+      self = const_cast<ElementRef*>(this)->shared_from_this();
+      m_children = std::make_unique<std::vector<std::shared_ptr<ElementRef>>>();
+      m_children->reserve(m_data->children.size());
+    }
+    m_children->push_back(Create(child, m_model, self));
+  }
 }
 
 void ElementRef::MakeRecord() const {
-  m_data = WithWholeHeader(m_source->Decode(m_index));
-  std::shared_ptr<ElementRef> self = const_cast<ElementRef*>(this)->shared_from_this();
-  for (const standin::ElementDataPtr& child : m_data->children)
-    if (child != nullptr)
-      m_children.push_back(Create(child, m_model, self));
+  m_data = WithWholeHeader(Source().Decode(m_index));
+  MakeChildren();
 }
 
 standin::ElementDataPtr ElementRef::GetData() const {
-  if (m_data == nullptr && m_source != nullptr) {
+  if (m_data == nullptr && m_fromSource) {
     MakeRecord();
     m_model->NoteRecordMade(*this);
   }
@@ -78,28 +93,28 @@ standin::ElementDataPtr ElementRef::GetData() const {
 const std::vector<std::shared_ptr<ElementRef>>& ElementRef::GetChildren() const {
   if (m_data == nullptr)
     GetData();
-  return m_children;
+  return m_children != nullptr ? *m_children : kNoChildren;
 }
 
 bool ElementRef::MayHoldChild(ElementId id) const {
-  if (m_data == nullptr && m_source != nullptr)
-    return m_source->MayHoldChild(m_index, id);
-  return !m_children.empty();
+  if (m_data == nullptr && m_fromSource)
+    return Source().MayHoldChild(m_index, id);
+  return m_children != nullptr;
 }
 
 void ElementRef::ReleaseRecord() const {
-  if (m_source == nullptr)
+  if (!m_fromSource)
     return;
   m_data.reset();
-  std::vector<std::shared_ptr<ElementRef>>().swap(m_children);
+  m_children.reset();
 }
 
 void ElementRef::KeepRecord() const {
-  if (m_source == nullptr)
+  if (!m_fromSource)
     return;
   if (m_data == nullptr)
     MakeRecord();
-  m_source = nullptr;
+  m_fromSource = false;
 }
 
 std::shared_ptr<MSElementDescr> MSElementDescr::Create(std::shared_ptr<standin::ElementData> data, DgnModel* model) {
