@@ -2,13 +2,15 @@
 // are listed in DgnPlatform/V7Import.h).
 //
 // The importer takes the file element by element, as the reader decodes it
-// (DgnV7::ReadDesignFile with an element sink): each top-level element
-// becomes its record when it arrives and is dropped after, so the decoded
-// elements and the records are never both whole in memory.
+// (DgnV7::ReadDesignFile with an element sink). Each control element becomes
+// its record when it arrives; each graphic element is only noted, and the
+// model decodes it again when something asks for it (V7ElementSource.h), so
+// the records of a large file are never all in memory at once: the file's
+// bytes are kept instead.
 //
 //   v7import::DesignFileImporter importer(path);
 //   DgnV7::ReadResult read = DgnV7::ReadDesignFile(file, importer.Sink());
-//   if (read.status == DgnV7::ReadStatus::Success) importer.Finish(*read.file, out);
+//   if (read.status == DgnV7::ReadStatus::Success) importer.Finish(std::move(read.file), out);
 #pragma once
 
 #include <memory>
