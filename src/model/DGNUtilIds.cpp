@@ -8,6 +8,7 @@
 #include "vesk/api/StringUtil.h"
 
 #include <charconv>
+#include <string>
 
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/Handler.h"
@@ -77,10 +78,17 @@ UTF8String sharedCellIdentity(const ICellQuery &query, const ElementHandle &cell
 
 void DGNUtil::MakeElementId(const UTF8String &prefix, std::uint64_t number,
                             UTF8String &out) {
-  out += prefix;
-  out += IdSeparator;
-  out += unsignedText(number);
-  out = digest(out);
+  // The digest's input in one buffer, as every element's id needs one.
+  char digits[24];
+  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+  const std::size_t digitCount = static_cast<std::size_t>(end.ptr - digits);
+  std::string text;
+  text.reserve(out.Length() + prefix.Length() + IdSeparator.Length() + digitCount);
+  text += out.Str();
+  text += prefix.Str();
+  text += IdSeparator.Str();
+  text.append(digits, digitCount);
+  out = digest(UTF8String(std::move(text)));
 }
 
 void DGNUtil::MakeElementObjectId(const UTF8String &prefix,

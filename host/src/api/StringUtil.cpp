@@ -225,14 +225,15 @@ UTF8String StringUtil::AStringToSHA1(const UTF8String &text) {
   unsigned int length = 0;
   if (!DigestSha1(text, digest, length))
     throw std::runtime_error("StringUtil::AStringToSHA1: the SHA-1 digest failed");
+  // Written into a buffer and copied once: appending digit by digit costs
+  // more than the digest itself.
   static const char kHex[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(2 * length);
+  char hex[2 * EVP_MAX_MD_SIZE];
   for (unsigned int i = 0; i < length; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 0x0F];
+    hex[2 * i] = kHex[digest[i] >> 4];
+    hex[2 * i + 1] = kHex[digest[i] & 0x0F];
   }
-  return UTF8String(std::move(hex));
+  return UTF8String(hex, 2 * static_cast<std::size_t>(length));
 }
 
 UTF8String StringUtil::ToBase64(const void *bytes, std::size_t size) {
