@@ -179,7 +179,7 @@ public:
                               PendingStyleMap &styleSets,
                               Bentley::Transform *parentTransform);
 
-  // --- The reference walk (DGNAssemblyReferences*.cpp) ---------------------
+  // --- The reference walk (DGNAssemblyReferences.cpp) ----------------------
   /// The instances of the model's reference attachments, appended to
   /// \p instances.
   void ProcessReferenceAttachments(
@@ -187,6 +187,13 @@ public:
       std::vector<DGNInstance *> &instances, LevelMemberMap &levelMembers,
       Bentley::DgnPlatform::DgnModelRef *walkAttachment,
       Bentley::Transform *parentTransform);
+  /// The instance of a missing file's object (one per path), when the
+  /// options ask for files of components.
+  void AddExternalFileInstance(Bentley::DgnPlatform::DgnAttachment *attachment,
+                               const UTF8String &ownerId,
+                               std::vector<DGNInstance *> &instances,
+                               const UTF16String &filePath,
+                               LevelMemberMap &levelMembers);
   /// The part of the model's own elements, for a model that references
   /// itself, and its instance, made a child here.
   void CreateFileComponent(Bentley::DgnPlatform::DgnModel *model,
@@ -270,6 +277,21 @@ private:
                          const IObject &component, const Matrix3d &matrix,
                          bool secondMarker, LevelMemberMap &levelMembers,
                          ContainmentMap &containment);
+  /// The part or assembly of a referenced model, made, registered and
+  /// recorded under its model key \p key.
+  IComponent *ProduceReferencedModel(Bentley::DgnPlatform::DgnAttachment &attachment,
+                                     Bentley::DgnPlatform::DgnModel *refModel,
+                                     const UTF8String &ownerId, int nest,
+                                     Bentley::Transform *parentTransform,
+                                     const UTF16String &key);
+  /// The registered instance of a reference's component (or of the file
+  /// object standing for the component's file, \p produceFile).
+  DGNInstance *MakeReferenceInstance(Bentley::DgnPlatform::DgnAttachment &attachment,
+                                     const UTF8String &ownerId,
+                                     const UTF16String &fullSpec,
+                                     const Matrix3d &matrix,
+                                     IComponent &component, bool produceFile,
+                                     LevelMemberMap &levelMembers);
   /// Styles and bookkeeping of a shared cell's instance (see the cell step).
   void ResolveInstanceStyles(const Bentley::DgnPlatform::ElementHandle &cell,
                              const DGNAttributeCollector &symbology,
@@ -291,6 +313,11 @@ private:
   IdSet cameras;
   IdSet views;
 };
+
+/// Whether the filter leaves the attachment out: a null attachment always;
+/// with a filter that wants no invisible instances, one that is not
+/// displayed or whose level, controlling its display, is not visible.
+bool IsAttachmentHidden(Bentley::DgnPlatform::DgnAttachment *attachment);
 
 /// The placement of \p cell: nothing for a normal cell (or without a query
 /// or display handler); otherwise its orientation, scale and origin (in the

@@ -37,6 +37,7 @@
 #include "geometry/DGNGeometryUtilUnits.h"
 #include "model/DGNAttributeCollector.h"
 #include "model/DGNInstance.h"
+#include "model/DGNParentTransformRestore.h"
 #include "model/DGNPart.h"
 #include "model/DGNRenderStyles.h"
 #include "model/DGNUtil.h"
@@ -55,8 +56,6 @@
 
 #include "DgnPlatform/DgnFile.h"
 
-#include <optional>
-
 using namespace Bentley;
 using namespace Bentley::DgnPlatform;
 
@@ -73,26 +72,6 @@ bool modelIs3d(DgnModel *model) { return model && model->Is3d(); }
 DgnFile *fileOf(DgnModel *model) {
   return model ? model->GetDgnFileP() : nullptr;
 }
-
-/// Keeps a copy of the walk's parent transform and puts it back when the
-/// cell step ends, whichever way it ends.
-class ParentTransformRestore {
-public:
-  explicit ParentTransformRestore(Transform *walkTransform)
-      : transform(walkTransform),
-        saved(walkTransform ? std::optional<Transform>(*walkTransform)
-                            : std::nullopt) {}
-  ~ParentTransformRestore() {
-    if (transform)
-      *transform = *saved;
-  }
-  ParentTransformRestore(const ParentTransformRestore &) = delete;
-  ParentTransformRestore &operator=(const ParentTransformRestore &) = delete;
-
-private:
-  Transform *transform;
-  std::optional<Transform> saved;
-};
 
 UTF16String cellName(const ICellQuery &query, const ElementHandle &cell) {
   WChar buffer[512] = {0};

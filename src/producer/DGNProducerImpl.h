@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace Vesk {
 
@@ -132,6 +133,8 @@ public:
   DGNCellDefinitionBook cellDefinitions;
   /// The answers the run works out once (DGNRunCaches.h).
   DGNRunCaches caches;
+  /// The model keys of the reference walks in progress, outermost first.
+  std::vector<UTF16String> referenceWalks;
 
 private:
   /// Empties what refers to the objects of a run (see EndProcess).

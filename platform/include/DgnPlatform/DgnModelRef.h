@@ -28,9 +28,11 @@
 //   path answers the first file itself. A file opened on its own without
 //   that first file (an attachment whose parent has no file) is held by the
 //   attachment.
-// - Nested loading follows the attachments as they are: a chain of
-//   attachments that leads back to a model it passed through is loaded down
-//   to the nest depth like any other; it is the caller's to stop walking it.
+// - Nested loading follows the attachments as they are, down to the nest
+//   depth; a model reached again (a chain of attachments that leads back
+//   round) is walked again only when reached with more depth left, so the
+//   work stays in proportion to the models and the depth, never to the
+//   number of paths. Stopping a walk over such a chain is the caller's.
 // - The clip (GetClipBoundaries): the boundary polygon and the masks lie in
 //   the xy plane of the clip's own frame, which GetClipRotMatrix turns into
 //   the parent's coordinates (storage units of the parent model); the front

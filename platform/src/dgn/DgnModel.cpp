@@ -1,5 +1,7 @@
 #include "DgnPlatform/DgnModel.h"
 
+#include <map>
+
 #include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnDocument.h"
 #include "DgnPlatform/DgnFile.h"
@@ -63,19 +65,39 @@ bool SamePath(const WString& a, const WString& b) {
 
 DgnModelRef::~DgnModelRef() = default;
 
+namespace {
+
+// Loads the attachments of `model` and, while depth is left, those of the
+// models they attach. A model is walked again only when it is reached with
+// more depth left than before, so a chain that leads back round costs each
+// model once per depth, not once per path.
+void LoadNestedAttachments(DgnModel& model, UInt16 depth, std::map<DgnModel*, UInt16>& reached) {
+  auto [known, fresh] = reached.emplace(&model, depth);
+  if (!fresh) {
+    if (known->second >= depth)
+      return;
+    known->second = depth;
+  }
+  model.LoadAttachments();
+  DgnAttachmentArray* attachments = model.GetDgnAttachmentsP();
+  if (attachments == nullptr || depth <= 1)
+    return;  // the attachments below are not resolved
+  for (DgnAttachment* attachment : *attachments)
+    if (attachment != nullptr)
+      if (DgnModel* attached = attachment->GetDgnModelP())
+        LoadNestedAttachments(*attached, static_cast<UInt16>(depth - 1), reached);
+}
+
+}  // namespace
+
 StatusInt DgnModelRef::ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) {
   if (options.GetNestDepth() == 0)
     return SUCCESS;  // resolves nothing
   DgnModel* model = GetDgnModelP();
   if (model == nullptr)
     return ERROR;
-  model->LoadAttachments();
-  DgnAttachmentLoadOptions next = options;
-  next.SetNestDepth(static_cast<UInt16>(options.GetNestDepth() - 1));
-  if (DgnAttachmentArray* attachments = model->GetDgnAttachmentsP())
-    for (DgnAttachment* attachment : *attachments)
-      if (attachment != nullptr)
-        attachment->ReadAndLoadDgnAttachments(next);
+  std::map<DgnModel*, UInt16> reached;
+  LoadNestedAttachments(*model, options.GetNestDepth(), reached);
   return SUCCESS;
 }
 
