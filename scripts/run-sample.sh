@@ -8,7 +8,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc 2>/dev/null || echo 4)"
 files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
-  files=(samples/site.dgn samples/parcels.dgn)
+  files=(samples/site.dgn samples/parcels.dgn samples/references/master.dgn)
 fi
 for file in "${files[@]}"; do
   build/tools/vesk-dgn-dump/vesk-dgn-dump "$file"

@@ -10,10 +10,8 @@
 
 #include "HostViewSupport.h"
 
-#include "TestSupport.h"
+#include "ReferencedFiles.h"
 
-#include "DgnV7/FileDescription.h"
-#include "DgnV7/Writer.h"
 #include "producer/DGNProducerOptions.h"
 
 #include "vesk/api/Exceptions.h"
@@ -32,58 +30,6 @@ using namespace Vesk;
 using namespace Vesk::testing;
 
 namespace {
-
-// Master unit m, 1000 sub units of 10 storage units each: 10000 per metre.
-constexpr double kUorPerMetre = 10000.0;
-
-DgnV7::ElementDescription Line(DgnV7::Point3d a, DgnV7::Point3d b, int level = 1) {
-  DgnV7::ElementDescription e;
-  e.type = DgnV7::ElementType::kLine;
-  e.level = level;
-  e.payload = DgnV7::LinePayload{a, b};
-  return e;
-}
-
-/// An attachment placing the reference's origin at \p at (storage units).
-DgnV7::ElementDescription Reference(const std::string &file, DgnV7::Point3d at) {
-  DgnV7::ElementDescription e = DgnV7::ReferenceAttachmentElement(file);
-  std::get<DgnV7::ReferenceAttachmentPayload>(e.payload).masterOrigin = at;
-  return e;
-}
-
-DgnV7::FileDescription FileOf(std::vector<DgnV7::ElementDescription> elements) {
-  DgnV7::FileDescription file;
-  file.elements = std::move(elements);
-  return file;
-}
-
-/// The four files on disk: the master and the three it finds.
-class ReferencedFiles {
-public:
-  ReferencedFiles() {
-    Write("nested.dgn", FileOf({Line({0, 0, 0}, {10000, 0, 0})}));
-    Write("present.dgn", FileOf({Line({0, 0, 0}, {20000, 10000, 0}),
-                                 Reference("nested.dgn", {50000, 0, 0})}));
-    Write("clipped.dgn", FileOf({Line({0, 5000, 0}, {60000, 5000, 0}),          // across the clip
-                                 Line({5000, 2000, 0}, {10000, 3000, 0}),       // inside
-                                 Line({50000, 15000, 0}, {55000, 16000, 0})})); // outside
-    DgnV7::ElementDescription clipped = Reference("clipped.dgn", {100000, 0, 0});
-    std::get<DgnV7::ReferenceAttachmentPayload>(clipped.payload).clipPoints = {
-        {100000, 0}, {130000, 0}, {130000, 20000}, {100000, 20000}};
-    master = Write("master.dgn", FileOf({Line({0, 0, 0}, {10000, 10000, 0}),
-                                         Reference("present.dgn", {200000, 0, 0}),
-                                         Reference("missing.dgn", {0, 0, 0}), clipped}));
-  }
-
-  std::string Write(const std::string &name, const DgnV7::FileDescription &file) {
-    const std::string path = dir.File(name);
-    EXPECT_TRUE(DgnV7::WriteBytes(path, DgnV7::Encode(file).bytes)) << path;
-    return path;
-  }
-
-  DgnV7::TempDir dir;
-  std::string master;
-};
 
 class ReferencesEndToEnd : public ::testing::Test {
 protected:
@@ -149,7 +95,7 @@ protected:
 
   static Position M(double x, double y) { return Position(x, y, 0); }
 
-  ReferencedFiles files;
+  DgnV7::ReferencedFiles files;
   DGNProducerOptions options;
   RecordingEventManager events;
   std::unique_ptr<DGNProducer> producer;

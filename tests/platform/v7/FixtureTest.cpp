@@ -1,5 +1,5 @@
 // Files kept as fixtures: inputs that once broke the reader (found by the
-// fuzz target), and the committed sample file.
+// fuzz target), and the committed sample files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +37,17 @@ TEST(Fixtures, CommittedSampleIsWhatTheGeneratorWrites) {
   EXPECT_TRUE(result.file->damages.empty());
   EXPECT_FALSE(result.file->header.is3d);
   EXPECT_EQ(result.file->bytes, Encode(SiteSampleFile()).bytes);
+}
+
+TEST(Fixtures, CommittedReferenceSamplesAreWhatTheGeneratorWrites) {
+  const std::vector<NamedFile> files = ReferenceSampleFiles();
+  ASSERT_FALSE(files.empty());
+  for (const NamedFile& named : files) {
+    SCOPED_TRACE(named.name);
+    ReadResult result = ReadDesignFile(std::string(DGNV7_SAMPLE_DIR) + "/references/" + named.name);
+    ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
+    EXPECT_EQ(result.file->bytes, Encode(named.file).bytes);
+  }
 }
 
 }  // namespace

@@ -334,6 +334,32 @@ FileDescription ExampleFile(bool is3d) {
   return file;
 }
 
+std::vector<NamedFile> ReferenceSampleFiles() {
+  auto line = [](Point3d a, Point3d b) { return Make(ElementType::kLine, 1, 0, LinePayload{a, b}); };
+  auto reference = [](const std::string& file, Point3d at) {
+    ElementDescription e = ReferenceAttachmentElement(file);
+    std::get<ReferenceAttachmentPayload>(e.payload).masterOrigin = at;
+    return e;
+  };
+  auto fileOf = [](std::vector<ElementDescription> elements) {
+    FileDescription file;
+    file.elements = std::move(elements);
+    return file;
+  };
+  ElementDescription clipped = reference("clipped.dgn", {100000, 0, 0});
+  std::get<ReferenceAttachmentPayload>(clipped.payload).clipPoints = {
+      {100000, 0}, {130000, 0}, {130000, 20000}, {100000, 20000}};
+  return {
+      {"master.dgn", fileOf({line({0, 0, 0}, {10000, 10000, 0}), reference("present.dgn", {200000, 0, 0}),
+                             reference("missing.dgn", {0, 0, 0}), clipped})},
+      {"present.dgn", fileOf({line({0, 0, 0}, {20000, 10000, 0}), reference("nested.dgn", {50000, 0, 0})})},
+      {"nested.dgn", fileOf({line({0, 0, 0}, {10000, 0, 0})})},
+      {"clipped.dgn", fileOf({line({0, 5000, 0}, {60000, 5000, 0}),  // across the clip's right edge
+                              line({5000, 2000, 0}, {10000, 3000, 0}),  // inside
+                              line({50000, 15000, 0}, {55000, 16000, 0})})},  // outside
+  };
+}
+
 FileDescription SiteSampleFile() {
   const bool is3d = false;
   FileDescription file;

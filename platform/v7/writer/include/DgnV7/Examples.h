@@ -28,6 +28,21 @@ FileDescription ExampleFile(bool is3d);
 // named cell and a complex chain.
 FileDescription SiteSampleFile();
 
+// One file of a set of files that reference one another.
+struct NamedFile {
+  std::string name;
+  FileDescription file;
+};
+
+// The reference samples (samples/references/): a 2D master (metres, 10000
+// storage units per metre) holding one line that attaches present.dgn
+// (placed 20 m to the right; a line, attaching nested.dgn, a line, 5 m to
+// its right), missing.dgn (which is not among the files) and clipped.dgn
+// (placed 10 m to the right and clipped by the master's rectangle x 10 to
+// 13 m, y 0 to 2 m; a line across the clip's right edge, one inside, one
+// outside). The master comes first.
+std::vector<NamedFile> ReferenceSampleFiles();
+
 // `value` rounded to the nearest multiple of 1 / scale.
 double Quantised(double value, double scale);
 
