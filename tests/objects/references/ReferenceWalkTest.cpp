@@ -14,6 +14,7 @@
 #include "model/DGNUtilIds.h"
 #include "producer/DGNProducerImpl.h"
 
+#include "vesk/api/MathUtil.h"
 #include "vesk/api/Options.h"
 #include "vesk/api/Variant.h"
 #include "vesk/api/interfaces/IFile.h"
@@ -33,6 +34,7 @@ using namespace Vesk;
 using namespace Vesk::testing;
 using namespace standin::build;
 using Bentley::DPoint3d;
+using Bentley::RotMatrix;
 using Bentley::Transform;
 
 namespace {
@@ -201,6 +203,45 @@ TEST(ReferenceWalk, AThreeDModelAttachedToASheetGivesNothing) {
   ReferenceRun run({master, pipe});
   EXPECT_TRUE(run.Instances(&run.Root()).empty());
   EXPECT_TRUE(run.Warnings().empty());
+}
+
+TEST(ReferenceWalk, AThreeDReferenceOfATwoDModelKeepsOrCarriesItsPlacement) {
+  // A 2D model is walked under an identity transform: a 3D reference that
+  // only moves keeps its placement as the instance's matrix; one that turns
+  // has it composed into the walk, so its geometry arrives placed and the
+  // instance keeps the identity. The host sees the same points either way.
+  struct Case {
+    const char *name;
+    Transform toParent;
+    bool keepsMatrix;
+    Position start, end;
+  };
+  const Case cases[] = {
+      {"moved", Transform::FromTranslation(DPoint3d{5000, 0, 0}), true, Position(5, 0, 0), Position(6, 0, 0)},
+      {"turned", Transform::From(RotMatrix::FromAxisAndRotationAngle(2, MathUtil::kPI / 2), DPoint3d{5000, 0, 0}),
+       false, Position(5, 0, 0), Position(5, 1, 0)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FileBuilder master = OneLine(kMaster);
+    master.Model(0).Attachment(60, kPipe).TransformToParent(c.toParent);
+    FileBuilder pipe = DesignFile(kPipe);
+    pipe.Model(0, L"Default").Is3d(true).TreatAs3d(true).Line(1, {0, 0, 0}, {1000, 0, 0});
+    ReferenceRun run({master, pipe});
+    std::vector<DGNInstance *> instances = run.Instances(&run.Root());
+    ASSERT_EQ(instances.size(), 1u);
+    EXPECT_EQ(instances[0]->Transform()->IsIdentity(), !c.keepsMatrix);
+    std::vector<PlacedObject> placed;
+    CollectPlaced([&](const UTF8String &id) { return run.Load(id); }, &run.Root(), Matrix3d(), placed);
+    ASSERT_EQ(placed.size(), 2u);  // the pipe's line (the instance comes first) and the master's
+    std::vector<Position> points = PlacedPoints(placed[0]);
+    ASSERT_EQ(points.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+      const Position &expected = k == 0 ? c.start : c.end;
+      EXPECT_NEAR(points[k].X(), expected.X(), 1e-9);
+      EXPECT_NEAR(points[k].Y(), expected.Y(), 1e-9);
+    }
+  }
 }
 
 TEST(ReferenceWalk, AModelReferencingItselfHasAFileComponent) {
