@@ -62,7 +62,13 @@ TEST(DumpReferences, ReferenceInstancesTheirModelsAndTheMissingFilesWarning) {
   EXPECT_EQ(dumped.Object(present["instanceChild"])["kind"], "Assembly");
   ASSERT_FALSE(present["properties"].empty());
   EXPECT_EQ(present["properties"][0]["label"], "Attachment");
-  EXPECT_EQ(dumped.Object(instances.at("clipped.dgn")["instanceChild"])["kind"], "Part");
+  const json &clipped = instances.at("clipped.dgn");  // attached by the application-element form
+  EXPECT_EQ(dumped.Object(clipped["instanceChild"])["kind"], "Part");
+  ASSERT_FALSE(clipped["properties"].empty());
+  const json &row = clipped["properties"][0]["rows"][0];
+  EXPECT_EQ(row[1], "CLIP");          // the logical name
+  EXPECT_EQ(row[2], "Survey strip");  // the description
+  EXPECT_EQ(row[4], "clipped.dgn");
 
   int warnings = 0;
   for (const json &event : dumped.document["events"])

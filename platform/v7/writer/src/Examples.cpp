@@ -336,8 +336,8 @@ FileDescription ExampleFile(bool is3d) {
 
 std::vector<NamedFile> ReferenceSampleFiles() {
   auto line = [](Point3d a, Point3d b) { return Make(ElementType::kLine, 1, 0, LinePayload{a, b}); };
-  auto reference = [](const std::string& file, Point3d at) {
-    ElementDescription e = ReferenceAttachmentElement(file);
+  auto reference = [](const std::string& file, Point3d at, bool application = false) {
+    ElementDescription e = ReferenceAttachmentElement(file, application);
     std::get<ReferenceAttachmentPayload>(e.payload).masterOrigin = at;
     return e;
   };
@@ -346,9 +346,11 @@ std::vector<NamedFile> ReferenceSampleFiles() {
     file.elements = std::move(elements);
     return file;
   };
-  ElementDescription clipped = reference("clipped.dgn", {100000, 0, 0});
-  std::get<ReferenceAttachmentPayload>(clipped.payload).clipPoints = {
-      {100000, 0}, {130000, 0}, {130000, 20000}, {100000, 20000}};
+  ElementDescription clipped = reference("clipped.dgn", {100000, 0, 0}, true);
+  ReferenceAttachmentPayload& clip = std::get<ReferenceAttachmentPayload>(clipped.payload);
+  clip.clipPoints = {{100000, 0}, {130000, 0}, {130000, 20000}, {100000, 20000}};
+  clip.logicalName = "CLIP";
+  clip.description = "Survey strip";
   return {
       {"master.dgn", fileOf({line({0, 0, 0}, {10000, 10000, 0}), reference("present.dgn", {200000, 0, 0}),
                              reference("missing.dgn", {0, 0, 0}), clipped})},

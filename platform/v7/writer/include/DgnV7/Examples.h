@@ -40,7 +40,8 @@ struct NamedFile {
 // its right), missing.dgn (which is not among the files) and clipped.dgn
 // (placed 10 m to the right and clipped by the master's rectangle x 10 to
 // 13 m, y 0 to 2 m; a line across the clip's right edge, one inside, one
-// outside). The master comes first.
+// outside; attached by the application-element form, logical name "CLIP",
+// description "Survey strip"). The master comes first.
 std::vector<NamedFile> ReferenceSampleFiles();
 
 // `value` rounded to the nearest multiple of 1 / scale.
