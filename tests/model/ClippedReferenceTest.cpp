@@ -211,5 +211,36 @@ TEST(ClippedReferenceElement, AClipElementOfTheAttachedModelClipsWithoutPoints) 
   EXPECT_EQ(line->occurrence, 1u);
 }
 
+TEST(ClippedReferenceElement, CellsAreTakenApartDownToEightLevels) {
+  // A line across the clip's edge, inside cells nested so that the
+  // innermost cell is met at the given depth: cells met below depth 8 are
+  // taken apart and the line is cut; the cell met at depth 8 is kept whole.
+  struct Case {
+    std::uint32_t innermostDepth;
+    std::map<std::uint64_t, std::vector<std::uint32_t>> expected;
+  };
+  const Case cases[] = {{7, {{50, {1}}}}, {8, {{48, {0}}}}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.innermostDepth);
+    FileBuilder ref(L"C:\\p\\cells.dgn");
+    ElementBuilder nested = Line({50, 50, 0}, {250, 50, 0}).Id(50);
+    for (std::uint32_t depth = c.innermostDepth; depth > 0; --depth)
+      nested = NormalCell(L"Inner").Id(40 + depth).Child(std::move(nested));
+    ref.Model(0, L"Default").NormalCell(40, L"Outer").Child(std::move(nested));
+    standin::testing::ScopedFile registered(ref);
+    FileBuilder master = testing::DesignFile(L"C:\\p\\master.dgn");
+    master.Model(0, L"Default").Attachment(60, L"C:\\p\\cells.dgn")
+        .ClipPolygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    testing::OpenedDesign design(master);
+    DgnAttachment *attached = (*design.Model()->GetDgnAttachmentsP())[0];
+    ClippedElementList list =
+        CollectClippedReferenceElements(attached, attached->GetDgnModelP());
+    std::map<std::uint64_t, std::vector<std::uint32_t>> by;
+    for (const ClippedElementEntry &entry : list)
+      by[entry.elementId].push_back(entry.occurrence);
+    EXPECT_EQ(by, c.expected);
+  }
+}
+
 } // namespace
 } // namespace Vesk

@@ -25,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,7 +169,9 @@ TEST(ReferenceWalk, MissingFilesBecomeOneFileObjectPerPathWhenAsked) {
   master.Model(0).Attachment(62, kPipe);
   DGNProducerOptions options;
   options.SetProduceFileForComponent(true);
-  ReferenceRun run({master, OneLine(kPipe)}, nullptr, &options);
+  // A design file sits at the path the producer composes for the missing
+  // file's object: that path names the object only and is never opened.
+  ReferenceRun run({master, OneLine(kPipe), OneLine(L"C:\\p\\gone.dgn")}, nullptr, &options);
   std::vector<DGNInstance *> instances = run.Instances(&run.Root());
   ASSERT_EQ(instances.size(), 3u);
   EXPECT_EQ(instances[0]->Label(), UTF16String("gone.dgn"));
@@ -177,6 +181,7 @@ TEST(ReferenceWalk, MissingFilesBecomeOneFileObjectPerPathWhenAsked) {
   UTF16String path;
   ASSERT_EQ(gone->FullPath(path), IsValueSpecifiedEnum::Specified);
   EXPECT_EQ(path, UTF16String("C:\\p\\gone.dgn"));  // the owner's folder and the file name
+  EXPECT_EQ(gone->NumberOfChildren(), 0u);
   EXPECT_EQ(run.Warnings(), (Warnings{{"gone.dgn", 1}, {"gone.dgn", 1}}));
   auto *pipe = run.As<IFile>(instances[2]->InstanceChild().Id());
   ASSERT_NE(pipe, nullptr);
@@ -276,24 +281,48 @@ TEST(ReferenceWalk, AModelReferencingItselfHasAFileComponent) {
   }
 }
 
-TEST(ReferenceWalk, ACycleBetweenTheModelsOfOneFileEndsAtItsFirstRepeat) {
-  // Models 0, 1 and 2 of one file attach one another round, naming their
-  // own file, each nesting as deep as it likes.
-  FileBuilder master = OneLine(kMaster);
-  master.Model(0).Attachment(60, kMaster, L"One").NestDepth(500);
-  master.Model(1, L"One").Line(2, {0, 0, 0}, {10, 0, 0});
-  master.Model(1).Attachment(70, kMaster, L"Two").NestDepth(500);
-  master.Model(2, L"Two").Line(3, {0, 0, 0}, {20, 0, 0});
-  master.Model(2).Attachment(80, kMaster, L"Default").NestDepth(500);
+TEST(ReferenceWalk, ACycleEndsAtItsFirstRepeat) {
+  // Three models attach one another round, each nesting as deep as it
+  // likes: the models of one file (naming their own file), or the default
+  // models of three files. The walk shows the three lines, then the first
+  // model once more, without its references: its attachment is circular.
+  const wchar_t *const kValve = L"D:\\refs\\valve.dgn";
+  struct Case {
+    const char *name;
+    std::function<std::vector<FileBuilder>()> files;
+  };
+  const Case cases[] = {
+      {"one file",
+       [] {
+         FileBuilder master = OneLine(kMaster);
+         master.Model(0).Attachment(60, kMaster, L"One").NestDepth(500);
+         master.Model(1, L"One").Line(2, {0, 0, 0}, {10, 0, 0});
+         master.Model(1).Attachment(70, kMaster, L"Two").NestDepth(500);
+         master.Model(2, L"Two").Line(3, {0, 0, 0}, {20, 0, 0});
+         master.Model(2).Attachment(80, kMaster, L"Default").NestDepth(500);
+         return std::vector<FileBuilder>{master};
+       }},
+      {"three files",
+       [kValve] {
+         FileBuilder master = OneLine(kMaster);
+         master.Model(0).Attachment(60, kPipe).NestDepth(500);
+         FileBuilder pipe = OneLine(kPipe);
+         pipe.Model(0).Attachment(70, kValve).NestDepth(500);
+         FileBuilder valve = OneLine(kValve);
+         valve.Model(0).Attachment(80, kMaster).NestDepth(500);
+         return std::vector<FileBuilder>{master, pipe, valve};
+       }},
+  };
   DGNProducerOptions rootOnly;
   rootOnly.SetRootModelProduceOption(RootModelProduceOptionEnum::Option4);
-  ReferenceRun run({master}, nullptr, &rootOnly);
-  std::vector<PlacedObject> placed;
-  CollectPlaced([&](const UTF8String &id) { return run.Load(id); }, &run.Root(), Matrix3d(), placed);
-  // The lines of models 0, 1 and 2, then model 0 once more, without its
-  // references: its attachment is circular.
-  EXPECT_EQ(placed.size(), 4u);
-  EXPECT_TRUE(run.producer->referenceWalks.empty());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ReferenceRun run(c.files(), nullptr, &rootOnly);
+    std::vector<PlacedObject> placed;
+    CollectPlaced([&](const UTF8String &id) { return run.Load(id); }, &run.Root(), Matrix3d(), placed);
+    EXPECT_EQ(placed.size(), 4u);
+    EXPECT_TRUE(run.producer->referenceWalks.empty());
+  }
 }
 
 TEST(ReferenceWalk, AClipThatKeepsNothingShowsNothing) {
@@ -306,6 +335,37 @@ TEST(ReferenceWalk, AClipThatKeepsNothingShowsNothing) {
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(part->NumberOfChildren(), 0u);
   EXPECT_EQ(run.Warnings(), (Warnings{{"D:\\refs\\pipe.dgn", 5}}));  // no content
+}
+
+TEST(ReferenceWalk, AClippedModelWithCellsShowsWhatTheClipKeepsOfThem) {
+  // The pipe's cell holds a line inside the clip and one across its edge
+  // at x = 0.5 m: its model becomes an assembly (it holds a cell) whose walk
+  // converts the kept line and the cut piece, not the whole cell.
+  FileBuilder master = OneLine(kMaster);
+  master.Model(0).Attachment(60, kPipe).ClipPolygon({{0, 0}, {500, 0}, {500, 500}, {0, 500}});
+  FileBuilder pipe = DesignFile(kPipe);
+  ElementBuilder &cell = pipe.Model(0, L"Default").NormalCell(10, L"Pair");
+  cell.Child(Line({100, 100, 0}, {200, 100, 0}).Id(11));
+  cell.Child(Line({100, 300, 0}, {900, 300, 0}).Id(12));
+  ReferenceRun run({master, pipe});
+  std::vector<DGNInstance *> instances = run.Instances(&run.Root());
+  ASSERT_EQ(instances.size(), 1u);
+  IObject *clipped = run.Load(instances[0]->InstanceChild().Id());
+  ASSERT_NE(dynamic_cast<DGNAssembly *>(clipped), nullptr);
+  std::vector<PlacedObject> placed;
+  CollectPlaced([&](const UTF8String &id) { return run.Load(id); }, clipped, Matrix3d(), placed);
+  std::vector<std::pair<double, double>> xs;  // each line's x extent, in metres
+  for (const PlacedObject &object : placed) {
+    std::vector<Position> points = PlacedPoints(object);
+    ASSERT_EQ(points.size(), 2u);
+    xs.emplace_back(points[0].X(), points[1].X());
+  }
+  std::sort(xs.begin(), xs.end());
+  ASSERT_EQ(xs.size(), 2u);
+  EXPECT_NEAR(xs[0].first, 0.1, 1e-12);
+  EXPECT_NEAR(xs[0].second, 0.2, 1e-12);
+  EXPECT_NEAR(xs[1].first, 0.1, 1e-12);
+  EXPECT_NEAR(xs[1].second, 0.5, 1e-12);  // cut at the clip's edge
 }
 
 TEST(ReferenceWalk, RootModelOptionsDecideWhichModelsReachTheReferences) {
