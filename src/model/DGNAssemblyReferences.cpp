@@ -79,7 +79,9 @@
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/ModelInfo.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace Bentley;
 using namespace Bentley::DgnPlatform;
