@@ -4,6 +4,7 @@
 
 #include "DumpRun.h"
 #include "DumpRunner.h"
+#include "TestSupport.h"
 
 #include "DgnPlatform/DgnDocument.h"
 #include "DgnPlatform/DgnFile.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,15 +36,13 @@ void WriteBytes(const std::string &path, const std::vector<std::uint8_t> &bytes)
       .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-/// A file that exists and that this process cannot read: a file without
-/// rights, or, for a user whom rights do not stop, the dump's own memory
-/// file, which opens and fails at its first byte.
-std::string UnreadableFile(const std::string &path) {
+/// A file without rights, or "" for a user whom rights do not stop.
+std::string FileWithoutRights(const std::string &path) {
   WriteBytes(path, {0x08, 0x09, 0xFE, 0x02});
   ::chmod(path.c_str(), 0);
   if (std::FILE *probe = std::fopen(path.c_str(), "rb")) {
     std::fclose(probe);
-    return "/proc/self/mem";
+    return "";
   }
   return path;
 }
@@ -58,7 +58,8 @@ int LoadStatus(const std::string &path) {
 
 struct OpenFailure {
   const char *name;
-  /// Makes what the path names; answers the path the dump is given.
+  /// Makes what the path names; answers the path the dump is given, or ""
+  /// where this process cannot make it (see notMadeBecause).
   std::function<std::string(const std::string &path)> make;
   int status;
   const char *exception;
@@ -66,26 +67,35 @@ struct OpenFailure {
   int code;
   /// What the dump's line says after "vesk-dgn-dump: <path>: ".
   const char *why;
+  /// Why the case is skipped where \c make cannot make it.
+  const char *notMadeBecause = "";
 };
 
 const OpenFailure kFailures[] = {
-    {"a missing path", [](const std::string &path) { return path; }, 0x13011, "FileException", 1,
+    {"MissingPath", [](const std::string &path) { return path; }, 0x13011, "FileException", 1,
      "not loaded: no such file"},
-    {"a directory",
+    {"Directory",
      [](const std::string &path) {
        std::filesystem::create_directory(path);
        return path;
      },
      0x13023, "FileException", 3, "not loaded: a directory, not a design file"},
-    {"a pipe",
+    {"Pipe",
      [](const std::string &path) {
        ::mkfifo(path.c_str(), 0600);
        return path;
      },
      0x13022, "FileException", 4,
      "not loaded: not a regular file (a device, pipe or socket), which is never read"},
-    {"an unreadable file", UnreadableFile, 0x13009, "FileException", 3, "not loaded: cannot be "},
-    {"a file too short for a design file",
+    {"NullDevice", [](const std::string &) { return std::string("/dev/null"); }, 0x13022, "FileException", 4,
+     "not loaded: not a regular file (a device, pipe or socket), which is never read"},
+    {"FileWithoutRights", FileWithoutRights, 0x13009, "FileException", 3,
+     "not loaded: cannot be opened: Permission denied",
+     "this user reads files whatever their rights (root), so no file is unreadable for want of them"},
+    // The process's own memory file opens and fails at its first byte.
+    {"FileThatFailsAtItsFirstRead", [](const std::string &) { return std::string("/proc/self/mem"); },
+     0x13009, "FileException", 3, "not loaded: cannot be read: Input/output error"},
+    {"TooShortForADesignFile",
      [](const std::string &path) {
        std::vector<std::uint8_t> bytes(100, 0);
        bytes[0] = 0x08, bytes[1] = 0x09, bytes[2] = 0xFE, bytes[3] = 0x02;
@@ -94,14 +104,14 @@ const OpenFailure kFailures[] = {
      },
      0x13026, "FileException", 16,
      "not loaded: too short for a design file: it ends inside its file header, after 100 of 1536 bytes"},
-    {"a file that is not a design file",
+    {"NotADesignFile",
      [](const std::string &path) {
        std::ofstream(path) << "plain text, no design file, but long enough to look at";
        return path;
      },
      0x13014, "FileException", 4,
      "not loaded: not a design file: it does not start with a V7 design file header"},
-    {"a V8 file",
+    {"V8File",
      [](const std::string &path) {
        std::vector<std::uint8_t> bytes(4096, 0);
        const std::uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
@@ -111,7 +121,7 @@ const OpenFailure kFailures[] = {
      },
      0x14011, "GeneralException", -1,
      "not loaded: a V8 design file (an OLE compound file), which is not read"},
-    {"a damaged design file",
+    {"DamagedDesignFile",
      [](const std::string &path) {
        DgnV7::EncodedFile file = DgnV7::Encode(DgnV7::FileDescription());
        DgnV7::ApplyDamage(file, DgnV7::DamageKind::kLengthPastEnd, 1);  // the digitizer setup
@@ -119,41 +129,40 @@ const OpenFailure kFailures[] = {
        return path;
      },
      0x13021, "FileException", 16,
-     "not loaded: the design file header is damaged: DGN V7 element stream damaged at byte 1536"},
+     "not loaded: the design file header is damaged: DGN V7 element stream damaged at byte 1536: the "
+     "element's length of 518 bytes runs past the end of the file; the elements from there on are not loaded"},
 };
 
-TEST(OpenFailures, EachSaysWhatHappenedFromStatusToTheDumpLine) {
-  ASSERT_GT(std::size(kFailures), 0u);
-  const std::filesystem::path dir =
-      std::filesystem::path(::testing::TempDir()) / "open-failures";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  int index = 0;
-  for (const OpenFailure &failure : kFailures) {
-    SCOPED_TRACE(failure.name);
-    const std::string path = failure.make((dir / ("file-" + std::to_string(index++) + ".dgn")).string());
+void PrintTo(const OpenFailure &failure, std::ostream *out) { *out << failure.name; }
 
-    EXPECT_EQ(LoadStatus(path), failure.status) << std::hex << LoadStatus(path);
+class EachOpenFailure : public ::testing::TestWithParam<OpenFailure> {};
 
-    ToolRun run = RunDump("'" + path + "'");
-    EXPECT_EQ(run.status, 1);
-    const nlohmann::json error = nlohmann::json::parse(run.out)["error"];
-    EXPECT_EQ(error["kind"], failure.exception);
-    if (failure.code >= 0)
-      EXPECT_EQ(error["code"], failure.code);
-    else
-      EXPECT_EQ(error["message"], "DGNFILE_ERROR_UnknownFormat");
+TEST_P(EachOpenFailure, SaysWhatHappenedFromStatusToTheDumpLine) {
+  const OpenFailure &failure = GetParam();
+  // A folder of this run's own: runs of other builds may be going at once.
+  const DgnV7::TempDir scratch;
+  ASSERT_FALSE(scratch.path().empty());
+  const std::string path = failure.make(scratch.File("file.dgn"));
+  if (path.empty())
+    GTEST_SKIP() << failure.notMadeBecause;
 
-    const std::string expected = "vesk-dgn-dump: " + path + ": " + failure.why;
-    EXPECT_EQ(run.err.rfind(expected, 0), 0u) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_EQ(run.err.back(), '\n');
-  }
-  std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-  for (const auto &entry : std::filesystem::directory_iterator(dir))
-    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all);
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(LoadStatus(path), failure.status) << std::hex << LoadStatus(path);
+
+  ToolRun run = RunDump("'" + path + "'");
+  EXPECT_EQ(run.status, 1);
+  const nlohmann::json error = nlohmann::json::parse(run.out)["error"];
+  EXPECT_EQ(error["kind"], failure.exception);
+  if (failure.code >= 0)
+    EXPECT_EQ(error["code"], failure.code);
+  else
+    EXPECT_EQ(error["message"], "DGNFILE_ERROR_UnknownFormat");
+  EXPECT_EQ(run.err, "vesk-dgn-dump: " + path + ": " + failure.why + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, EachOpenFailure, ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<OpenFailure> &param) {
+                           return std::string(param.param.name);
+                         });
 
 // Without a platform line about the file, the line says what the exception
 // says.
