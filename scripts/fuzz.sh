@@ -58,6 +58,13 @@ for fuzzer in "${targets[@]}"; do
   if [ "$count" -gt 0 ]; then
     echo "fuzz: $fuzzer: $count finding(s) in $work/findings:"
     ls -1 "$work/findings" | sed 's/^/  /'
+    # Workers write their reports in their logs, not here: show them.
+    for log in "$work"/fuzz-*.log; do
+      if [ -f "$log" ] && grep -q -E '^==[0-9]+==ERROR|^SUMMARY|deadly signal|out-of-memory|Timeout' "$log"; then
+        echo "fuzz: $log:"
+        tail -n 60 "$log"
+      fi
+    done
     found=1
   else
     echo "fuzz: $fuzzer found no crash in ${seconds}s (work kept in $work)"
