@@ -5,7 +5,7 @@
 // the linkages from the damage on.
 
 #include "PropertyTestSupport.h"
-#include "TestSupport.h"
+#include "TempDir.h"
 
 #include "producer/DGNProducerImpl.h"
 #include "properties/DGNPropertyUtilLinkages.h"

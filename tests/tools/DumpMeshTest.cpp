@@ -5,7 +5,7 @@
 
 #include "DumpRunner.h"
 
-#include "TestSupport.h"
+#include "TempDir.h"
 
 #include "DgnV7/Writer.h"
 

@@ -7,7 +7,7 @@
 #include "DumpRunner.h"
 
 #include "OgrInfo.h"
-#include "TestSupport.h"
+#include "TempDir.h"
 
 #include "vesk/api/StringUtil.h"
 

@@ -4,7 +4,7 @@
 
 #include "DumpRun.h"
 #include "DumpRunner.h"
-#include "TestSupport.h"
+#include "TempDir.h"
 
 #include "DgnPlatform/DgnDocument.h"
 #include "DgnPlatform/DgnFile.h"

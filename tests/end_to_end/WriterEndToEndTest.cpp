@@ -5,7 +5,7 @@
 
 #include "HostViewSupport.h"
 
-#include "TestSupport.h"
+#include "TempDir.h"
 
 #include "DgnV7/Examples.h"
 #include "DgnV7/Writer.h"

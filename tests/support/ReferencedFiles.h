@@ -10,7 +10,7 @@
 
 #include "DgnV7/Examples.h"
 #include "DgnV7/Writer.h"
-#include "TestSupport.h"
+#include "TempDir.h"
 
 namespace DgnV7 {
 

@@ -8,8 +8,8 @@
 // collection exactly as the walks do.
 //
 //===----------------------------------------------------------------------===//
-#ifndef VESK_TESTS_MAINROAD_WALKSUPPORT_H
-#define VESK_TESTS_MAINROAD_WALKSUPPORT_H
+#ifndef VESK_TESTS_GEOMETRY_WALKSUPPORT_H
+#define VESK_TESTS_GEOMETRY_WALKSUPPORT_H
 
 #include "DesignTestSupport.h"
 
@@ -70,4 +70,4 @@ public:
 } // namespace testing
 } // namespace Vesk
 
-#endif // VESK_TESTS_MAINROAD_WALKSUPPORT_H
+#endif // VESK_TESTS_GEOMETRY_WALKSUPPORT_H

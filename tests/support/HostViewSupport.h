@@ -9,8 +9,8 @@
 // shared end points.
 //
 //===----------------------------------------------------------------------===//
-#ifndef VESK_TESTS_MAINROAD_HOSTVIEWSUPPORT_H
-#define VESK_TESTS_MAINROAD_HOSTVIEWSUPPORT_H
+#ifndef VESK_TESTS_SUPPORT_HOSTVIEWSUPPORT_H
+#define VESK_TESTS_SUPPORT_HOSTVIEWSUPPORT_H
 
 #include "producer/DGNProducer.h"
 
@@ -152,4 +152,4 @@ inline void ExpectRelativelyNear(double actual, double expected, double relative
 } // namespace testing
 } // namespace Vesk
 
-#endif // VESK_TESTS_MAINROAD_HOSTVIEWSUPPORT_H
+#endif // VESK_TESTS_SUPPORT_HOSTVIEWSUPPORT_H

@@ -8,7 +8,7 @@
 #include "HostViewSupport.h"
 
 #include "OgrInfo.h"
-#include "TestSupport.h"
+#include "TempDir.h"
 
 #include "DgnV7/Examples.h"
 #include "DgnV7/Writer.h"

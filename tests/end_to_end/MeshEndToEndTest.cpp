@@ -5,7 +5,7 @@
 #include "HostViewSupport.h"
 
 #include "OgrInfo.h"
-#include "TestSupport.h"
+#include "TempDir.h"
 
 #include "producer/DGNProducerOptions.h"
 

@@ -5,7 +5,7 @@
 #include "HostViewSupport.h"
 
 #include "OgrInfo.h"
-#include "TestSupport.h"
+#include "TempDir.h"
 
 #include "vesk/api/interfaces/ICurve.h"
 #include "vesk/api/interfaces/ILayer.h"

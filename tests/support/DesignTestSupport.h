@@ -6,8 +6,8 @@
 // DGNElementUtil tests run against the same platform calls as production.
 //
 //===----------------------------------------------------------------------===//
-#ifndef VESK_TESTS_DESIGNTESTSUPPORT_H
-#define VESK_TESTS_DESIGNTESTSUPPORT_H
+#ifndef VESK_TESTS_SUPPORT_DESIGNTESTSUPPORT_H
+#define VESK_TESTS_SUPPORT_DESIGNTESTSUPPORT_H
 
 #include "producer/DGNProducerImpl.h"
 
@@ -75,4 +75,4 @@ inline build::FileBuilder DesignFile(const wchar_t *path = L"C:\\p\\plan.dgn") {
 } // namespace testing
 } // namespace Vesk
 
-#endif // VESK_TESTS_DESIGNTESTSUPPORT_H
+#endif // VESK_TESTS_SUPPORT_DESIGNTESTSUPPORT_H

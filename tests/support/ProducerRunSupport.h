@@ -4,8 +4,8 @@
 // out the registered objects by id and kind.
 //
 //===----------------------------------------------------------------------===//
-#ifndef VESK_TESTS_VIEWSLAYERS_PRODUCERRUNSUPPORT_H
-#define VESK_TESTS_VIEWSLAYERS_PRODUCERRUNSUPPORT_H
+#ifndef VESK_TESTS_SUPPORT_PRODUCERRUNSUPPORT_H
+#define VESK_TESTS_SUPPORT_PRODUCERRUNSUPPORT_H
 
 #include "DesignTestSupport.h"
 
@@ -56,4 +56,4 @@ inline std::vector<std::string> Ids(const IdSet &set) {
 } // namespace testing
 } // namespace Vesk
 
-#endif // VESK_TESTS_VIEWSLAYERS_PRODUCERRUNSUPPORT_H
+#endif // VESK_TESTS_SUPPORT_PRODUCERRUNSUPPORT_H
