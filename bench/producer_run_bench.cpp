@@ -25,7 +25,7 @@
 #include "GeneratedV7Files.h"
 #include "ProcessMemory.h"
 
-#include "producer/DGNProducer.h"
+#include "vesk/dgn_producer/DGNProducer.h"
 
 #include "vesk/api/IdSet.h"
 #include "vesk/testkit/ObjectWalker.h"

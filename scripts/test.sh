@@ -2,6 +2,8 @@
 # Installs what is missing, builds and runs every test.
 #   scripts/test.sh              the normal build, in build/
 #   scripts/test.sh --sanitize   the same tests under ASan + UBSan, in build-sanitize/
+# The normal build is then installed into a temporary prefix and a small host
+# is built against the installed package alone (scripts/test-install.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,3 +22,6 @@ jobs=$(nproc 2>/dev/null || echo 4)
 cmake -S . -B "$build_dir" "${cmake_args[@]}"
 cmake --build "$build_dir" -j "$jobs"
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+if [ "$build_dir" = build ]; then
+  scripts/test-install.sh "$build_dir"
+fi

@@ -1,6 +1,6 @@
 //===- DGNProducer.cpp - The host's producer for DGN design files ---------===//
 
-#include "producer/DGNProducer.h"
+#include "vesk/dgn_producer/DGNProducer.h"
 
 #include "producer/DGNProducerImpl.h"
 

@@ -23,7 +23,7 @@
 
 #include "model/DGNCellDefinitionBook.h"
 #include "model/DGNRunCaches.h"
-#include "producer/DGNProducerOptions.h"
+#include "vesk/dgn_producer/DGNProducerOptions.h"
 
 #include "vesk/api/ChildIds.h"
 #include "vesk/api/Exceptions.h"

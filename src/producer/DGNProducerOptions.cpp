@@ -1,6 +1,6 @@
 //===- DGNProducerOptions.cpp - Options the host gives the producer -------===//
 
-#include "producer/DGNProducerOptions.h"
+#include "vesk/dgn_producer/DGNProducerOptions.h"
 
 namespace Vesk {
 

@@ -1,6 +1,6 @@
 //===- LinkageIDContainer.cpp - Ordered set of linkage ids ----------------===//
 
-#include "producer/DGNProducerOptions.h"
+#include "vesk/dgn_producer/DGNProducerOptions.h"
 
 #include <stdexcept>
 #include <string>

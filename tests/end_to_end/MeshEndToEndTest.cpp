@@ -7,7 +7,7 @@
 #include "OgrInfo.h"
 #include "TempDir.h"
 
-#include "producer/DGNProducerOptions.h"
+#include "vesk/dgn_producer/DGNProducerOptions.h"
 
 #include "vesk/api/Polygon.h"
 #include "vesk/api/interfaces/IPolygonMesh.h"

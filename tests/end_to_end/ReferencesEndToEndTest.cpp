@@ -12,7 +12,7 @@
 
 #include "ReferencedFiles.h"
 
-#include "producer/DGNProducerOptions.h"
+#include "vesk/dgn_producer/DGNProducerOptions.h"
 
 #include "vesk/api/Exceptions.h"
 

@@ -5,7 +5,7 @@
 #include "DesignTestSupport.h"
 
 #include "model/DGNUtil.h"
-#include "producer/DGNProducerOptions.h"
+#include "vesk/dgn_producer/DGNProducerOptions.h"
 
 #include "DgnPlatform/DgnModel.h"
 

@@ -1,4 +1,4 @@
-#include "producer/DGNProducerOptions.h"
+#include "vesk/dgn_producer/DGNProducerOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #ifndef VESK_TESTS_PRODUCERTESTSUPPORT_H
 #define VESK_TESTS_PRODUCERTESTSUPPORT_H
 
-#include "producer/DGNProducer.h"
-#include "producer/DGNProducerOptions.h"
+#include "vesk/dgn_producer/DGNProducer.h"
+#include "vesk/dgn_producer/DGNProducerOptions.h"
 
 #include "vesk/api/Exceptions.h"
 #include "vesk/api/IdSet.h"

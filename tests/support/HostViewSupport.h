@@ -12,7 +12,7 @@
 #ifndef VESK_TESTS_SUPPORT_HOSTVIEWSUPPORT_H
 #define VESK_TESTS_SUPPORT_HOSTVIEWSUPPORT_H
 
-#include "producer/DGNProducer.h"
+#include "vesk/dgn_producer/DGNProducer.h"
 
 #include "vesk/api/IdSet.h"
 #include "vesk/api/Matrix3d.h"

@@ -4,8 +4,8 @@
 
 #include "StreamedDocument.h"
 
-#include "producer/DGNProducer.h"
-#include "producer/DGNProducerOptions.h"
+#include "vesk/dgn_producer/DGNProducer.h"
+#include "vesk/dgn_producer/DGNProducerOptions.h"
 
 #include "vesk/api/Exceptions.h"
 #include "vesk/api/IdSet.h"

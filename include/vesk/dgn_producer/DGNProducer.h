@@ -12,7 +12,7 @@
 #ifndef VESK_DGN_PRODUCER_DGNPRODUCER_H
 #define VESK_DGN_PRODUCER_DGNPRODUCER_H
 
-#include "producer/DGNProducerExport.h"
+#include "vesk/dgn_producer/DGNProducerExport.h"
 
 #include "vesk/api/Strings.h"
 #include "vesk/api/interfaces/IProducer.h"

@@ -14,7 +14,7 @@
 #ifndef VESK_DGN_PRODUCER_OPTIONS_H
 #define VESK_DGN_PRODUCER_OPTIONS_H
 
-#include "producer/DGNProducerExport.h"
+#include "vesk/dgn_producer/DGNProducerExport.h"
 
 #include "vesk/api/Enums.h"
 #include "vesk/api/Options.h"
