@@ -314,7 +314,7 @@ void DGNAssembly::PlaceCellInstance(const ElementHandle &cell,
   }
   instance->SetDisplayLengthUnit(displayLengthUnit);
   DGNInstance &placed = *instance;
-  producer.Collector()->AddObject(static_cast<IObject *>(instance.release()));
+  producer.AdoptObject(std::move(instance));
   AddInstanceChild(placed);
   for (const IProperty *property :
        DGNPropertyUtil::CollectElementProperties(instanceId, cell))

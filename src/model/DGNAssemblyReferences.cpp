@@ -478,7 +478,7 @@ void DGNAssembly::CreateFileComponent(DgnModel *model,
       instanceId, label, Matrix3d(), InstanceChildId(component), false, false);
   instance->SetDisplayLengthUnit(displayLengthUnit);
   DGNInstance &placed = *instance;
-  producer->Collector()->AddObject(static_cast<IObject *>(instance.release()));
+  producer->AdoptObject(std::move(instance));
   AddInstanceChild(placed);
 }
 

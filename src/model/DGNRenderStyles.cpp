@@ -80,7 +80,7 @@ IRenderStyle *findOrCreateStyle(DGNProducerImpl &producer,
   auto style = std::make_unique<DGNStyle>(styleId, name);
   style->SetColor(bytes, transparency);
   IRenderStyle *made = style.get();
-  producer.Collector()->AddObject(static_cast<IObject *>(style.release()));
+  producer.AdoptObject(std::move(style));
   return made;
 }
 

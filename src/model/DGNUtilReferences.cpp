@@ -176,9 +176,9 @@ bool DGNUtil::IsCircularReference(DgnAttachment *attachment,
 void DGNUtil::RecordRootReference(const UTF8String &rootKey,
                                   const UTF8String &componentKey) {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
-  if (!producer || producer->multiRootReported || !producer->rootComponents)
+  if (!producer || producer->multiRootReported)
     return;
-  auto &roots = *producer->rootComponents;
+  auto &roots = producer->rootComponents;
   if (roots.empty()) {
     roots[rootKey];
     return;

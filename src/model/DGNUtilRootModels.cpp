@@ -105,8 +105,8 @@ bool DGNUtil::ModelHasNonLabelCell(DgnModel *model) {
 
 void DGNUtil::ClearRootReferences() {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
-  if (producer && producer->rootComponents)
-    producer->rootComponents->clear();
+  if (producer)
+    producer->rootComponents.clear();
 }
 
 } // namespace Vesk

@@ -6,7 +6,6 @@
 #include "producer/AssertionPoint.h"
 #include "producer/DGNFileQueryResult.h"
 
-#include "vesk/api/ObjectCollector.h"
 #include "vesk/api/interfaces/IFile.h"
 #include "vesk/parasolid_bridge/ParasolidBridgeSession.h"
 
@@ -20,10 +19,8 @@ static DGNProducerImpl *currentProducer = nullptr;
 DGNProducerImpl::DGNProducerImpl(const UTF16String &producerPath,
                                  DGNProducerOptions *producerOptions)
     : path(producerPath), options(producerOptions),
-      collector(new ObjectCollector),
-      componentFileIds(new std::map<UTF8String, UTF8String>),
-      universe(new DGNUniverse),
-      rootComponents(new std::map<UTF8String, std::set<UTF8String>>) {
+      collector(std::make_unique<ObjectCollector>()),
+      universe(std::make_unique<DGNUniverse>()) {
   if (options)
     requestedLinkageIds = options->RequestedLinkageIDs();
 }
@@ -31,12 +28,9 @@ DGNProducerImpl::DGNProducerImpl(const UTF16String &producerPath,
 DGNProducerImpl::~DGNProducerImpl() {
   if (currentProducer == this)
     currentProducer = nullptr;
-  delete collector;
-  delete rootId;
-  delete componentFileIds;
-  delete queryResult;
-  delete universe;
-  delete rootComponents;
+  // The produced objects go first, while the file, the caches and the cell
+  // definitions they may refer to are still there.
+  collector.reset();
 }
 
 DGNProducerImpl *DGNProducerImpl::Current() {
@@ -72,12 +66,11 @@ void DGNProducerImpl::EndProcess() {
 }
 
 void DGNProducerImpl::ForgetRun() {
-  componentFileIds->clear();
+  componentFileIds.clear();
   componentIdsByPath.clear();
-  rootComponents->clear();
+  rootComponents.clear();
   currentRootKey = UTF8String();
-  delete rootId;
-  rootId = nullptr;
+  rootId.reset();
   styleIds = nullptr;
 }
 
@@ -105,11 +98,11 @@ void DGNProducerImpl::RegisterObject(IObject *object, bool byPath) {
     UTF16String fullPath;
     if (file->FullPath(fullPath) == IsValueSpecifiedEnum::Specified &&
         !fullPath.IsEmpty())
-      componentFileIds->emplace(fullPath.ToUTF8(), fileId);
+      componentFileIds.emplace(fullPath.ToUTF8(), fileId);
     return;
   }
   for (std::size_t i = 0; i < file->NumberOfChildren(); ++i)
-    componentFileIds->emplace(file->Child(i).Id(), fileId);
+    componentFileIds.emplace(file->Child(i).Id(), fileId);
 }
 
 void DGNProducerImpl::SetComponentIdForPath(const UTF16String &componentPath,
@@ -130,8 +123,8 @@ bool DGNProducerImpl::FindComponentIdForPath(const UTF16String &componentPath,
 
 bool DGNProducerImpl::FindFileIdForComponent(const UTF8String &componentKey,
                                              UTF8String &fileId) const {
-  auto found = componentFileIds->find(componentKey);
-  if (found == componentFileIds->end() || !collector->HasObject(found->second))
+  auto found = componentFileIds.find(componentKey);
+  if (found == componentFileIds.end() || !collector->HasObject(found->second))
     return false;
   fileId = found->second;
   return true;

@@ -14,8 +14,10 @@
 // own producer, so a second producer in the process can never make a run
 // write into another producer's registry.
 //
-// The fields are public and named as the rest of the system refers to them;
-// the walks read and write them directly.
+// The fields are public and named as the rest of the library refers to them;
+// the walks read and write them directly. The producer owns what it keeps by
+// value or through std::unique_ptr; the host objects it borrows and the file
+// object's style set are plain pointers that own nothing.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_PRODUCER_DGNPRODUCERIMPL_H
@@ -24,6 +26,8 @@
 #include "model/DGNCellDefinitionBook.h"
 #include "model/DGNRunCaches.h"
 #include "vesk/dgn_producer/DGNProducerOptions.h"
+
+#include "vesk/api/ObjectCollector.h"
 
 #include "vesk/api/ChildIds.h"
 #include "vesk/api/Exceptions.h"
@@ -35,6 +39,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -46,7 +51,6 @@ class EventManager;
 class FileQueryResult;
 class FilterOptions;
 class IObject;
-class ObjectCollector;
 
 class DGNProducerImpl {
 public:
@@ -63,8 +67,8 @@ public:
   /// current context.
   static ObjectCollector *CurrentCollector();
 
-  ObjectCollector *Collector() const { return collector; }
-  DGNUniverse *Universe() const { return universe; }
+  ObjectCollector *Collector() const { return collector.get(); }
+  DGNUniverse *Universe() const { return universe.get(); }
 
   IObject *Load(const UTF8String &id);
   void Dispose(const UTF8String &id);
@@ -81,6 +85,14 @@ public:
   /// asking for files of components, a referenced file's object also records
   /// which components (or, \p byPath, which path) it stands for.
   void RegisterObject(IObject *object, bool byPath);
+
+  /// Hands \p object over to the registry, which owns it from now on, and
+  /// answers it (null for null).
+  template <class Object> Object *AdoptObject(std::unique_ptr<Object> object) {
+    Object *adopted = object.get();
+    collector->AddObject(static_cast<IObject *>(object.release()));
+    return adopted;
+  }
 
   void SetComponentIdForPath(const UTF16String &componentPath,
                              const UTF8String &componentId);
@@ -109,22 +121,25 @@ public:
 
   // --- State, in the order the producer keeps it. ---------------------------
   UTF16String path;
-  RootId *rootId = nullptr;
+  /// Null until a run has produced its root file object.
+  std::unique_ptr<RootId> rootId;
   DGNProducerOptions *options;
   bool loaded = false;
-  ObjectCollector *collector;
+  std::unique_ptr<ObjectCollector> collector;
+  /// The root file object's style set (DGNFile::styleIds), null without one.
   IdSet *styleIds = nullptr;
   const EventManager *eventManager = nullptr;
-  std::map<UTF8String, UTF8String> *componentFileIds;
+  std::map<UTF8String, UTF8String> componentFileIds;
   const FilterOptions *filterOptions = nullptr;
-  DGNFileQueryResult *queryResult = nullptr;
+  /// Made by the first QueryFile.
+  std::unique_ptr<DGNFileQueryResult> queryResult;
   Bentley::DgnPlatform::DgnFilePtr dgnFile;
   Bentley::DgnPlatform::ViewGroupPtr viewGroup;
   std::map<UTF16String, UTF8String> componentIdsByPath;
-  DGNUniverse *universe;
+  std::unique_ptr<DGNUniverse> universe;
   bool produceModelInfo = false;
   bool multiRootReported = false;
-  std::map<UTF8String, std::set<UTF8String>> *rootComponents;
+  std::map<UTF8String, std::set<UTF8String>> rootComponents;
   UTF8String currentRootKey;
   std::uint32_t idCounter = 0;
   bool treatedAs2d = false;

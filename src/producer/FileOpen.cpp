@@ -123,17 +123,17 @@ bool DGNProducerImpl::OpenFile() {
 
 const FileQueryResult *DGNProducerImpl::QueryFile() {
   if (queryResult)
-    return queryResult;
+    return queryResult.get();
   MakeCurrent();
   try {
-    queryResult = new DGNFileQueryResult;
+    queryResult = std::make_unique<DGNFileQueryResult>();
     if (OpenFile())
       queryResult->Fill(dgnFile);
   } catch (...) {
     // The query never reports why a file cannot be read: the result keeps
     // the state it reached, and BeginProcess opens again and throws then.
   }
-  return queryResult;
+  return queryResult.get();
 }
 
 } // namespace Vesk

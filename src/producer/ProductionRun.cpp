@@ -63,10 +63,8 @@ void DGNProducerImpl::ProduceRootFile() {
     styleIds = nullptr;
     throw;
   }
-  auto *newRootId = new RootId(static_cast<const IFile *>(file.get()));
-  delete rootId;
-  rootId = newRootId;
-  collector->AddObject(static_cast<IObject *>(file.release()));
+  rootId = std::make_unique<RootId>(static_cast<const IFile *>(file.get()));
+  AdoptObject(std::move(file));
 }
 
 void DGNProducerImpl::BeginProcess(const IdSet &ids, const FilterOptions *filter,

@@ -21,7 +21,7 @@ void DGNPropertyUtil::AddPropertyToDatabase(const IProperty *property) {
   const DGNProducerImpl *producer = DGNProducerImpl::Current();
   if (!producer || !producer->universe)
     return;
-  DGNUniverse *universe = producer->universe;
+  DGNUniverse *universe = producer->Universe();
   PropertyDatabase *database = universe->PropertyDatabase();
   if (database && universe->NoteRegistration(property))
     database->AddProperty(property);

@@ -81,8 +81,8 @@ TEST_F(References, RootReferencesReportASharedComponentOnce) {
   DGNUtil::RecordRootReference("R1", "C");
   DGNUtil::RecordRootReference("R2", "");
   EXPECT_EQ(producer.universe->NumberOfUniverseProperties(), 0u);
-  EXPECT_EQ(producer.rootComponents->at("R1"), (std::set<UTF8String>{"C"}));
-  EXPECT_TRUE(producer.rootComponents->at("R2").empty());
+  EXPECT_EQ(producer.rootComponents.at("R1"), (std::set<UTF8String>{"C"}));
+  EXPECT_TRUE(producer.rootComponents.at("R2").empty());
 
   DGNUtil::RecordRootReference("R2", "C");
   DGNUtil::RecordRootReference("R3", "");
@@ -93,10 +93,10 @@ TEST_F(References, RootReferencesReportASharedComponentOnce) {
   Variant value;
   producer.universe->UniversePropertyAt(0, name, value);
   EXPECT_EQ(name, "ComponentIsReferncedByMultiRoots");
-  EXPECT_EQ(producer.rootComponents->count("R3"), 0u) << "nothing is recorded once reported";
+  EXPECT_EQ(producer.rootComponents.count("R3"), 0u) << "nothing is recorded once reported";
 
   DGNUtil::ClearRootReferences();
-  EXPECT_TRUE(producer.rootComponents->empty());
+  EXPECT_TRUE(producer.rootComponents.empty());
   EXPECT_TRUE(producer.multiRootReported);
 }
 

@@ -125,7 +125,7 @@ TEST(ProducerContext, EndProcessForgetsTheRun) {
   producer.SetComponentIdForPath(UTF16String("D:\\r.dgn"), "component");
   producer.RegisterObject(new DGNFile(nullptr, UTF16String("D:\\refs\\pipe.dgn")), true);
   producer.currentRootKey = "root";
-  (*producer.rootComponents)["root"].insert("component");
+  producer.rootComponents["root"].insert("component");
   EXPECT_NO_THROW(producer.RootObjectId());
   ASSERT_NE(producer.styleIds, nullptr);
 
@@ -135,7 +135,7 @@ TEST(ProducerContext, EndProcessForgetsTheRun) {
   UTF8String id;
   EXPECT_FALSE(producer.FindComponentIdForPath(UTF16String("D:\\r.dgn"), id));
   EXPECT_FALSE(producer.FindFileIdForComponent("D:\\refs\\pipe.dgn", id));
-  EXPECT_TRUE(producer.rootComponents->empty());
+  EXPECT_TRUE(producer.rootComponents.empty());
   EXPECT_TRUE(producer.currentRootKey.IsEmpty());
 
   // A component id whose object was disposed of is not found either.
