@@ -1,8 +1,10 @@
 //===- DGNElementUtilType.h - The type number of an element ---------------===//
 //
 // The builders choose by the type number of an element's header (bytes 0-1)
-// where the handler does not tell enough: multi-lines (36) and extended
-// elements (106). The read is bounds-checked like the other header reads
+// where the handler does not tell enough: multi-lines and extended elements.
+// The clipped-reference filter takes cells apart and leaves texts, text
+// nodes, dimensions and shared-cell instances whole by the same number. The
+// read is bounds-checked like the other header reads
 // (model/DGNElementHeader.h): an element without data, or with data too short
 // to hold the type, answers 0, which is no type the builders look for.
 //
@@ -18,6 +20,12 @@ namespace Vesk {
 
 namespace DGNElementUtil {
 
+/// The element type numbers the producer tells apart.
+constexpr std::uint16_t CellHeaderElementType = 2;
+constexpr std::uint16_t TextNodeElementType = 7;
+constexpr std::uint16_t TextElementType = 17;
+constexpr std::uint16_t DimensionElementType = 33;
+constexpr std::uint16_t SharedCellInstanceElementType = 35;
 constexpr std::uint16_t MultiLineElementType = 36;
 constexpr std::uint16_t ExtendedElementType = 106;
 

@@ -32,12 +32,10 @@ namespace Vesk {
 
 namespace {
 
-/// The multi-line drop option.
-constexpr UInt32 kDropMultiLines = 4;
-
 enum class Filter { Curve, Point };
 
-/// What steps 1 to 4 of the common course find out about the element.
+/// What steps 1 to 4 of the course (DGNGeometryUtilCreators.h) find out
+/// about the element.
 struct Admission {
   DGNAttributeCollector symbology;
   bool displayed = false;
@@ -50,8 +48,8 @@ ObjectCollector *currentCollector() {
   return producer ? producer->Collector() : nullptr;
 }
 
-/// Steps 1 to 4; false when the element is left out (or nothing could own
-/// the object).
+/// Steps 1 to 4 of the course; false when the element is left out (or
+/// nothing could own the object).
 bool admit(const GeometryInfo &info, Filter filter,
            const Transform *parentTransform, Admission &out) {
   if (!currentCollector())
@@ -95,7 +93,7 @@ DgnFile *elementFile(const ElementHandle &element) {
   return model ? model->GetDgnFileP() : nullptr;
 }
 
-/// Steps 5 to 10 for a made object.
+/// Steps 5 to 10 of the course for a made object.
 template <class Object>
 Object *finish(std::unique_ptr<Object> made, GeometryInfo &info,
                const Admission &admission, LevelMemberMap &levelMembers,
@@ -137,7 +135,7 @@ bool dropMultiLine(const ElementHandle &element, ElementAgenda &pieces) {
   DropGeometryPtr drop = DropGeometry::Create();
   if (drop.IsNull())
     return false;
-  drop->SetOptions(kDropMultiLines);
+  drop->SetOptions(DropGeometry::OPTION_Mlines);
   if (display->Drop(element, pieces, *drop) != 0)
     return false;
   return !pieces.IsEmpty();

@@ -15,8 +15,8 @@
 //                          always left out.
 //   IsCurveFilteredOut     curves
 //   IsPointFilteredOut     points and point clouds
-//   IsGeometryFilteredOut  merge groups: meshes, else kind 9 points, else
-//                          curves
+//   IsGeometryFilteredOut  merge groups: meshes, else points
+//                          (CurveKind::Point), else curves
 //   IsSkippedAsInvisible   an element that is not visible, when the host
 //                          does not want invisible objects at all
 //   HasInvalidRange        the stored range is broken: no element, or
@@ -29,6 +29,7 @@
 #ifndef VESK_DGN_GEOMETRY_DGNGEOMETRYUTILFILTERS_H
 #define VESK_DGN_GEOMETRY_DGNGEOMETRYUTILFILTERS_H
 
+#include "geometry/CurveKind.h"
 #include "model/GeometryInfo.h"
 
 #include "DgnPlatform/ElementHandle.h"
@@ -42,7 +43,7 @@ class IBrep;
 namespace DGNGeometryUtil {
 
 /// The merge-group kind of points.
-constexpr std::int32_t PointCurveKind = 9;
+constexpr std::int32_t PointCurveKind = CurveKind::Point;
 
 bool IsFilteredOut(const IBrep *body, bool visible);
 bool IsCurveFilteredOut(bool visible);

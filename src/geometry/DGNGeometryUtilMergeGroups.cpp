@@ -2,6 +2,7 @@
 
 #include "geometry/DGNGeometryUtilMergeGroups.h"
 
+#include "geometry/CurveKind.h"
 #include "geometry/DGNCurve.h"
 #include "geometry/DGNGeometryUtilCurveExtraction.h"
 #include "geometry/DGNGeometryUtilFilters.h"
@@ -30,14 +31,10 @@ namespace Vesk {
 
 namespace {
 
-constexpr std::int32_t kNoKind = 0;
-constexpr std::int32_t kLineKind = 1;
-constexpr std::int32_t kEllipseKind = 2;
-using DGNGeometryUtil::PointCurveKind;
 
 /// What an element brings to a merge group: its kind, label and curves.
 struct Member {
-  std::int32_t kind = kNoKind;
+  std::int32_t kind = CurveKind::None;
   UTF16String label;
   CurveVectorPtr curves;
 };
@@ -66,55 +63,55 @@ bool isSinglePointString(const CurveVectorPtr &curves) {
 }
 
 /// The curve kind of the element by its type name (in member.label); may
-/// change the label, or the curves of a multi-line. kNoKind for a name
-/// outside the table.
+/// change the label, or the curves of a multi-line. CurveKind::None for a
+/// name outside the table.
 std::int32_t curveKindOf(Member &member, const ElementHandle &element,
                          bool treatedAs2d) {
   const std::u16string &name = member.label.Str();
   if (name == u"Line") {
     if (!isZeroLengthLine(firstPrimitive(member.curves)))
-      return kLineKind;
+      return CurveKind::Line;
     if (!treatedAs2d)
       member.label = UTF16String(u"Point");
-    return PointCurveKind;
+    return CurveKind::Point;
   }
   if (name == u"Line String")
-    return kLineKind;
+    return CurveKind::Line;
   if (name == u"Ellipse") {
     if (isCircle(firstPrimitive(member.curves)))
       member.label = UTF16String(u"Circle");
-    return kEllipseKind;
+    return CurveKind::Ellipse;
   }
   if (name == u"Arc")
-    return 3;
+    return CurveKind::Arc;
   if (name == u"Bspline Curve")
-    return 4;
+    return CurveKind::BsplineCurve;
   if (name == u"Complex Shape")
-    return 6;
+    return CurveKind::ComplexShape;
   if (name == u"Complex Chain")
-    return 7;
+    return CurveKind::ComplexChain;
   if (name == u"Shape")
-    return 5;
+    return CurveKind::Shape;
   if (name == u"Point" || name == u"Point Cloud")
-    return PointCurveKind;
+    return CurveKind::Point;
   if (name == u"Point String") {
     if (isSinglePointString(member.curves))
-      return PointCurveKind;
+      return CurveKind::Point;
     member.label = UTF16String(u"Line String");
-    return kLineKind;
+    return CurveKind::Line;
   }
   if (name == u"Grouped Hole")
-    return 10;
+    return CurveKind::GroupedHole;
   if (name == u"Associative Region")
-    return 12;
+    return CurveKind::AssociativeRegion;
   if (name == u"Multi-Line") {
     member.curves = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open);
     DGNGeometryUtil::DropToCurveVector(element, member.curves);
-    return 8;
+    return CurveKind::MultiLine;
   }
   if (name == u"Curve")
-    return 11;
-  return kNoKind;
+    return CurveKind::Curve;
+  return CurveKind::None;
 }
 
 DgnFile *elementFile(const ElementHandle &element) {
@@ -129,8 +126,9 @@ const IRenderStyle *firstRenderStyle(const IdSet &styleIds) {
   return dynamic_cast<const IRenderStyle *>(producer->Load(styleIds.At(0)));
 }
 
-/// The common steps of both insertions up to the key: false when the
-/// element joins no group. \p member holds the curves on entry.
+/// What both insertions share up to the key: the element's kind and label,
+/// the filter, its geometry id and the key itself; false when the element
+/// joins no group. \p member holds the curves on entry.
 bool prepareInsertion(GeometryInfo &info, bool treatedAs2d,
                       ContainmentMap &pendingSymbology,
                       const Transform *parentTransform, Member &member,
@@ -140,7 +138,7 @@ bool prepareInsertion(GeometryInfo &info, bool treatedAs2d,
       DGNAttributeCollector::Collect(element);
   member.label = DGNGeometryUtil::ElementTypeName(&info);
   member.kind = curveKindOf(member, element, treatedAs2d);
-  if (member.kind == kNoKind || member.curves.IsNull())
+  if (member.kind == CurveKind::None || member.curves.IsNull())
     return false;
 
   const bool closed = DGNGeometryUtil::IsClosedRegion(member.curves, element);
@@ -185,11 +183,11 @@ CurveGroup newGroup(const GeometryInfo &info, const Member &member) {
 /// The name of a 3D group once \p member has joined it.
 UTF16String setName(const Member &member) {
   switch (member.kind) {
-  case kLineKind:
+  case CurveKind::Line:
     return UTF16String(u"Line Set");
-  case PointCurveKind:
+  case CurveKind::Point:
     return UTF16String(u"Point Set");
-  case kEllipseKind:
+  case CurveKind::Ellipse:
     return UTF16String(u"Ellipse Set");
   default:
     return member.label + UTF16String(u" Set");
@@ -201,7 +199,7 @@ void mergeInto3dGroup(CurveGroup &group, const CurveGroupKey &key,
   if (key.closed || group.curveVectors.empty() ||
       group.curveVectors.front().IsNull()) {
     group.curveVectors.push_back(member.curves);
-  } else if (key.curveKind == PointCurveKind) {
+  } else if (key.curveKind == CurveKind::Point) {
     if (!member.curves->empty())
       group.curveVectors.front()->Add(member.curves->front());
   } else {
@@ -229,7 +227,10 @@ bool singlePointOf(const CurveGroup &group, DPoint3d &point) {
   return true;
 }
 
-/// Steps 4 to 8 of making a group's object.
+/// Completes the object made of a group: gives it the group's render style,
+/// visibility, display unit and local transform, registers it and hands it
+/// out, keeps its style set when the style is to be resolved again, and
+/// files its id under the group's level.
 template <class Object>
 void finishGroupObject(std::unique_ptr<Object> made, const GeometryInfo &info,
                        const CurveGroupKey &key, const CurveGroup &group,
@@ -267,8 +268,8 @@ bool DGNGeometryUtil::IsCurveMergeEnabled() {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
   if (!producer || !producer->options)
     return false;
-  return static_cast<std::int32_t>(producer->options->MergeCurveStrategyType()) ==
-         0;
+  return producer->options->MergeCurveStrategyType() ==
+         MergeCurveStrategyEnum::MergeBySymbology;
 }
 
 void DGNGeometryUtil::AddToCurveGroup2d(std::uint32_t order, GeometryInfo *info,
@@ -333,7 +334,7 @@ void DGNGeometryUtil::CreateCurveGroupObjects(
   info->element = group.elements.front();
 
   DPoint3d point;
-  if (key.curveKind == PointCurveKind && singlePointOf(group, point)) {
+  if (key.curveKind == CurveKind::Point && singlePointOf(group, point)) {
     const std::int64_t priority =
         CurrentModelTreatedAs2d() && !group.displayPriorities.empty()
             ? group.displayPriorities.front()
@@ -345,7 +346,7 @@ void DGNGeometryUtil::CreateCurveGroupObjects(
                       levelMembers, out, pendingStyleSets);
     return;
   }
-  if (key.curveKind == PointCurveKind) {
+  if (key.curveKind == CurveKind::Point) {
     finishGroupObject(std::make_unique<DGNPointCloud>(
                           group.curveVectors, group.geometryId,
                           &info->unitInfo, group.label,

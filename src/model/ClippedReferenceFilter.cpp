@@ -2,6 +2,7 @@
 
 #include "model/ClippedReferenceFilter.h"
 
+#include "geometry/DGNElementUtilType.h"
 #include "geometry/DGNGeometryUtilCurveExtraction.h"
 #include "model/DGNAttributeCollector.h"
 #include "model/DGNElementHeader.h"
@@ -24,11 +25,11 @@ namespace {
 /// Cells are taken apart, and complex elements dropped, down to this depth.
 constexpr std::uint32_t kMaxClassifyDepth = 8;
 
-constexpr std::uint16_t kCellHeaderType = 2;
-constexpr std::uint16_t kTextNodeType = 7;
-constexpr std::uint16_t kTextType = 17;
-constexpr std::uint16_t kDimensionType = 33;
-constexpr std::uint16_t kSharedCellInstanceType = 35;
+using DGNElementUtil::CellHeaderElementType;
+using DGNElementUtil::DimensionElementType;
+using DGNElementUtil::SharedCellInstanceElementType;
+using DGNElementUtil::TextElementType;
+using DGNElementUtil::TextNodeElementType;
 
 /// The argument pairs of the clip-boundary query, in the order tried.
 constexpr bool kBoundaryPairs[4][2] = {
@@ -269,7 +270,7 @@ void ClassifyClippedElement(const ElementHandle &element,
 
   std::uint16_t type = 0;
   DGNElementHeader::ReadType(element, type);
-  if (type == kCellHeaderType && depth < kMaxClassifyDepth) {
+  if (type == CellHeaderElementType && depth < kMaxClassifyDepth) {
     bool anyChild = false;
     for (ChildElemIter child(element, ExposeChildrenReason::Query);
          child.IsValid(); child.ToNext()) {
@@ -281,11 +282,11 @@ void ClassifyClippedElement(const ElementHandle &element,
     return;
   }
   if (context.planes && context.hasInverse &&
-      type != kSharedCellInstanceType && clipCurves(element, context, id))
+      type != SharedCellInstanceElementType && clipCurves(element, context, id))
     return;
-  if (depth < kMaxClassifyDepth && type != kTextType &&
-      type != kTextNodeType && type != kDimensionType &&
-      type != kSharedCellInstanceType &&
+  if (depth < kMaxClassifyDepth && type != TextElementType &&
+      type != TextNodeElementType && type != DimensionElementType &&
+      type != SharedCellInstanceElementType &&
       classifyDropped(element, *display, context, depth, id))
     return;
   RecordClippedElement(context, element, id);

@@ -8,13 +8,12 @@ namespace Vesk {
 /// options object answers.
 struct DGNProducerOptionsData {
   bool produceFileForComponent = false;
-  LevelSymbologyEnum levelSymbologyType = static_cast<LevelSymbologyEnum>(0);
+  LevelSymbologyEnum levelSymbologyType = LevelSymbologyEnum::ElementSymbology;
   MergeCurveStrategyEnum mergeCurveStrategyType =
-      static_cast<MergeCurveStrategyEnum>(0);
-  PropertySearchScopeEnum propertySearchScope =
-      static_cast<PropertySearchScopeEnum>(3);
+      MergeCurveStrategyEnum::MergeBySymbology;
+  PropertySearchScopeEnum propertySearchScope = PropertySearchScopeEnum::Scope3;
   RootModelProduceOptionEnum rootModelProduceOption =
-      static_cast<RootModelProduceOptionEnum>(1);
+      RootModelProduceOptionEnum::Option1;
   LinkageIDContainer requestedLinkageIDs;
 };
 

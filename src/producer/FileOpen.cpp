@@ -16,6 +16,7 @@
 
 #include "DgnPlatform/DgnDocument.h"
 #include "DgnPlatform/DgnFile.h"
+#include "DgnPlatform/DgnFileStatus.h"
 #include "DgnPlatform/DgnModel.h"
 #include "DgnPlatform/ViewGroup.h"
 
@@ -43,24 +44,24 @@ void ThrowStatusException(int status) {
 /// Load statuses that have a file exception of their own.
 static bool fileErrorForLoadStatus(int status, FileErrorCodeEnum &code) {
   switch (status) {
-  case 0x13007:
-  case 0x13008:
-    code = static_cast<FileErrorCodeEnum>(13);
+  case kLoadStatusUnsupportedVersion1:
+  case kLoadStatusUnsupportedVersion2:
+    code = FileErrorCodeEnum::UnsupportedVersion;
     return true;
-  case 0x13009:
-  case 0x13023:
-    code = static_cast<FileErrorCodeEnum>(3);
+  case kDgnFileStatusReadError:
+  case kDgnFileStatusNotAFile:
+    code = FileErrorCodeEnum::ReadFailed;
     return true;
-  case 0x13011:
+  case kDgnFileStatusFileNotFound:
     code = FileErrorCodeEnum::FileNotFound;
     return true;
-  case 0x13014:
-  case 0x13022:
+  case DGNOPEN_STATUS_BAD_FILE:
+  case kDgnFileStatusNotRegularFile:
     code = FileErrorCodeEnum::BadFile;
     return true;
-  case 0x13021:
-  case 0x13026:
-    code = static_cast<FileErrorCodeEnum>(16);
+  case kDgnFileStatusCorrupt:
+  case kDgnFileStatusTruncated:
+    code = FileErrorCodeEnum::Corrupt;
     return true;
   default:
     return false;
@@ -80,7 +81,7 @@ void DGNProducerImpl::ReplaceDgnFile(DgnFilePtr file) {
 void DGNProducerImpl::LoadAndCheckDictionary() {
   Bentley::StatusInt unused = 0;
   const int status = dgnFile->LoadDgnFile(&unused);
-  if (status != 0) {
+  if (status != DGNFILE_STATUS_Success) {
     FileErrorCodeEnum code;
     if (fileErrorForLoadStatus(status, code))
       ThrowFileException(*this, code);
@@ -89,7 +90,7 @@ void DGNProducerImpl::LoadAndCheckDictionary() {
 
   DgnModel &dictionary = dgnFile->GetDictionaryModel();
   const int fillStatus = dictionary.FillSections(DgnModelSections::All);
-  if (fillStatus == 0) {
+  if (fillStatus == DGNFILE_STATUS_Success) {
     if (dictionary.GetElementCount(DgnModelSections::All) == 0)
       ThrowFileException(*this, FileErrorCodeEnum::NoContent);
   } else if (fillStatus != DGNFILE_ERROR_NoDictionaryModelReader) {

@@ -36,7 +36,7 @@ static void reportFilterEvent(const EventManager *events) {
     return;
   FilterEvent event;
   event.SetReporter(ComponentRoleEnum::Producer);
-  event.SetSeverity(static_cast<EventSeverityEnum>(3));
+  event.SetSeverity(EventSeverityEnum::Information);
   event.SetInvisibleObjectsFilteredInProducer(true);
   events->AddEvent(&event);
 }
