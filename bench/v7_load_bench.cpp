@@ -1,6 +1,6 @@
 // Loading generated V7 design files of 10^4 to 10^6 elements of mixed kinds
 // (lines, line strings, shapes, arcs, ellipses, texts, complex chains and
-// cells with components) through the platform, as the system opens a file:
+// cells with components) through the platform, as the producer opens a file:
 // DgnDocument::CreateForLocalFile, DgnFile::Create, DgnFile::LoadDgnFile,
 // then filling the model. Time and memory per element must stay flat from
 // one size to the next.
@@ -40,7 +40,7 @@ const GeneratedFile& FileOf(std::size_t wanted) {
                          {"line", "line string", "shape", "arc", "ellipse", "text", "complex chain", "cell"});
 }
 
-// Loads the file and fills its model, as the system's open does.
+// Loads the file and fills its model, as the producer's open does.
 std::size_t Load(const std::string& path) {
   DgnDocumentPtr document = DgnDocument::CreateForLocalFile(Bentley::WString::FromUtf8(path));
   DgnFilePtr file = DgnFile::Create(*document, DgnFileOpenMode::ReadOnly);

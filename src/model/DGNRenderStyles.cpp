@@ -51,7 +51,9 @@ bool isOverrideMode() {
              LevelSymbologyEnum::LevelOverride;
 }
 
-/// The colour the level rules make of \p color (step 4 of the resolution).
+/// The colour the level rules make of \p color: the level's override colour
+/// when the options ask for it and the level has one on, the level's colour
+/// for a colour by level; a colour by cell outside a cell becomes 0.
 std::uint32_t colorOnLevel(std::uint32_t color, const LevelHandle &level,
                            bool overrideMode) {
   if (level.IsValid()) {
@@ -116,7 +118,10 @@ void recordInheritance(const GeometryInfo &info, std::uint32_t color,
   pending = true;
 }
 
-/// Steps 3 to 6 shared by the two element entries.
+/// What the two element entries share: the style resolved from the file
+/// style set, as a set of its one id, and the record of an inherited colour
+/// for an element in a shared cell. Empty without a file style set or a
+/// style.
 IdSet resolveForRecord(const GeometryInfo &info, std::uint32_t color,
                        double transparency, std::uint32_t level,
                        ContainmentMap &pendingSymbology, bool &pending) {

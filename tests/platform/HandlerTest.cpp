@@ -1,5 +1,5 @@
 // Each element kind has its own handler, answering exactly the query
-// interfaces of its kind, as the system's dynamic_cast tests expect.
+// interfaces of its kind, as the producer's dynamic_cast tests expect.
 #include "PlatformTestSupport.h"
 
 using namespace platform_test;

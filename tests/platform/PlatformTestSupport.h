@@ -31,7 +31,7 @@ class TestEntity : public RefCounted<ISolidKernelEntity> {
   Transform m_transform = Transform::FromIdentity();
 };
 
-/// Restores into TestEntity objects, as the system's administrator does.
+/// Restores into TestEntity objects, as the producer's administrator does.
 class TestSolidsAdmin : public DgnPlatformLib::Host::SolidsKernelAdmin {
  public:
   BentleyStatus RestoreEntityFromMemory(ISolidKernelEntityPtr& entity, const Byte* bytes, UInt32 size, UInt32 kind,

@@ -37,7 +37,7 @@ class Recorder : public IQueryProperties {
   }
 };
 
-// A collector of levels and colours only, as the system's collector is.
+// A collector of levels and colours only, as the producer's collector is.
 class LevelsAndColors : public IQueryProperties {
  public:
   void EachLevel(EachLevelArg& arg) override { levels.push_back(arg.GetStoredValue()); }

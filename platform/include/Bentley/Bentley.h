@@ -5,7 +5,7 @@
 // namespace `Bentley`; DgnPlatform lives in `Bentley::DgnPlatform`. What the
 // vendor libraries do not have (the in-memory design-file store, the disk-reader
 // hook, fault injection and the console capture controls) lives in namespace
-// `standin`, so that the system's code never needs to name it.
+// `standin`, so that the producer's code never needs to name it.
 #pragma once
 
 #include <cstddef>

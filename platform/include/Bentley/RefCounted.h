@@ -5,8 +5,8 @@
 // destructor (slot 0): `AddRef` (slot 1) and `Release` (slot 2). Interfaces
 // that derive from `IRefCounted` (for example `ISolidKernelEntity`) therefore
 // start their own operations at slot 3, and a class may replace the counting
-// with its own (the system's solid-kernel entity keeps its own atomic count and
-// leaves the base's count unused).
+// with its own (the producer's solid-kernel entity keeps its own atomic count
+// and leaves the base's count unused).
 //
 // Objects of `RefCounted<Base>` classes are allocated and freed through
 // BentleyAllocator's reference-counted allocation (Bentley/BentleyAllocator.h).

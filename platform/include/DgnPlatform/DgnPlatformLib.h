@@ -11,9 +11,9 @@
 // construction code, so a static host object of a derived class is
 // constant-initialised.
 //
-// Slot numbers: the comments give the slot of each operation the system
+// Slot numbers: the comments give the slot of each operation the producer
 // overrides, counting the destructor as one slot. Only their relative order is
-// kept; the slots in between (other administrators the system never
+// kept; the slots in between (other administrators the producer never
 // replaces) are not declared.
 #pragma once
 
@@ -97,7 +97,7 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
       /// Slot 28: turns a solid's kernel bytes into an entity.
       ///
       /// The platform calls it with the bytes and size stored in a B-rep
-      /// element, its kernel kind (as stored; the system reads 1 as a Zeph
+      /// element, its kernel kind (as stored; the producer reads 1 as a Zeph
       /// body and anything else as Parasolid) and its entity transform. When
       /// `entity` already holds an object (`IBRepQuery::GetBRepDataEntity`
       /// passes the caller's entity), the admin fills that object; when it is

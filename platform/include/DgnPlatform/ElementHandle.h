@@ -1,4 +1,4 @@
-// Elements as the system reaches them: persistent element references,
+// Elements as the producer reaches them: persistent element references,
 // element descriptors, handles, child iteration, agendas and linkages.
 //
 // - An `ElementRef` is a persistent element of a loaded model (id not 0). A
@@ -178,7 +178,7 @@ class DGNPLATFORM_EXPORT ConstElementLinkageIterator {
   const LinkageHeader* m_header = nullptr;
 };
 
-/// How the system asks for children. Any reason exposes the same children.
+/// How the producer asks for children. Any reason exposes the same children.
 enum class ExposeChildrenReason : UInt32 {
   Query = 200,
   Edit = 201,
@@ -191,7 +191,7 @@ enum class MissingHandlerPermissions : UInt32 {
   All = 0xFFFFFFFF,
 };
 
-/// One element as the system holds it.
+/// One element as the producer holds it.
 class DGNPLATFORM_EXPORT ElementHandle {
  public:
   /// An empty handle: no element, no model, id 0, no handler.

@@ -15,7 +15,7 @@
 //  - CppException: throws `standin::faults::InjectedException`.
 //  - StructuredException: throws `standin::StructuredException{code}`. (On the
 //    vendor's platform this is a structured exception; here it is a C++
-//    exception of that type, and the system's guard needs a small shim that
+//    exception of that type, and the producer's guard needs a small shim that
 //    catches it.)
 //
 // Sites, the call that reaches each and its default effect:

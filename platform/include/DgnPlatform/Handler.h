@@ -261,7 +261,7 @@ class DGNPLATFORM_EXPORT IAssocRegionQuery {
   virtual ~IAssocRegionQuery();
 };
 
-/// The handler of text tables (the system tests for this class itself).
+/// The handler of text tables (the producer tests for this class itself).
 class DGNPLATFORM_EXPORT TextTableHandler : public DisplayHandler {
  public:
   static TextTableHandler& GetInstance();

@@ -1,4 +1,4 @@
-// MSElement: the raw data of one element, as the system reads it directly.
+// MSElement: the raw data of one element, as the producer reads it directly.
 //
 // Every element is a little-endian byte buffer: a fixed header of
 // `MSElement::kHeaderSize` (104) bytes, then the linkage area up to the end of

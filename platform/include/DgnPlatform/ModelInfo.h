@@ -87,7 +87,7 @@ class DGNPLATFORM_EXPORT SheetDef {
   int m_number = 0;
 };
 
-/// Model types. Only Normal (0) and Sheet (1) carry a meaning the system
+/// Model types. Only Normal (0) and Sheet (1) carry a meaning the producer
 /// relies on; 2 and 3 are the two further kinds a file can hold.
 enum class DgnModelType : int {
   Normal = 0,

@@ -35,7 +35,7 @@
 //                          element only when it is the first reported
 // The derived reports use only IsBaseID.
 //
-// Virtual slots of IProcessProperties (the system's collector relies on 0, 1
+// Virtual slots of IProcessProperties (the producer's collector relies on 0, 1
 // and 10): 0 EachLevel, 1 EachColor, 2 EachLineStyle, 3 EachWeight,
 // 4 EachElementClass, 5 EachFillColor, 6 EachDisplayPriority, 7 EachFont,
 // 8 EachTextStyle, 9 EachMaterial, 10 EachTransparency, 11 and 12 the two

@@ -1,7 +1,7 @@
 // Solid-kernel entities and face-material records, as the solids
 // administrator makes them.
 //
-// Virtual operations stand in the slot order the system's overrides rely on
+// Virtual operations stand in the slot order the producer's overrides rely on
 // (slot numbers in the comments count the destructor as one slot).
 #pragma once
 
@@ -34,7 +34,7 @@ using ISolidKernelEntityPtr = RefCountedPtr<ISolidKernelEntity>;
 
 /// One material attached to faces of a body: the material's element id and
 /// the face identifiers it covers. The platform never fills these records for
-/// the system; they exist so that the interface has its containers.
+/// the producer; they exist so that the interface has its containers.
 struct FaceMaterialAttachment {
   UInt64 materialId = 0;
   bvector<UInt32> faceIds;

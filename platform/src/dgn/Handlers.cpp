@@ -355,7 +355,7 @@ BentleyStatus IBsplineSurfaceQuery::GetBsplineSurface(const ElementHandle& eleme
   return surface.IsValid() ? SUCCESS : ERROR;
 }
 
-// -- The two handlers the system names ---------------------------------------
+// -- The two handlers the producer names --------------------------------------
 
 TextTableHandler& TextTableHandler::GetInstance() {
   static TextTableHandler handler;

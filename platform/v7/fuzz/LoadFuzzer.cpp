@@ -1,5 +1,5 @@
 // Fuzz target: arbitrary bytes loaded as a V7 design file through the whole
-// platform (import, load, fill, every query the system makes). The bytes
+// platform (import, load, fill, every query the producer makes). The bytes
 // come through the platform's disk-reader hook, so no file is written.
 #include <cstddef>
 #include <cstdint>

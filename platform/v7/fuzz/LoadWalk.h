@@ -1,4 +1,4 @@
-// Walks everything a loaded design file answers, the way the system reaches
+// Walks everything a loaded design file answers, the way the producer reaches
 // it: models with their attachments, the dictionary, every element with its
 // children, handlers, queries, linkages and range, the levels, colours and
 // views. Used by the fuzz test and the fuzz target, where any read out of

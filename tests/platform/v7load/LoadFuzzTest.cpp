@@ -1,5 +1,5 @@
 // Damaged and mutated V7 files through the whole load path (disk read,
-// import, load, fill and every query the system makes): each must load or
+// import, load, fill and every query the producer makes): each must load or
 // fail with a load status, never crash or read out of bounds, and what loads
 // must be consistent. The mutations are seeded, so every run tries the same
 // files; the fuzz target (fuzz/LoadFuzzer.cpp) explores further.

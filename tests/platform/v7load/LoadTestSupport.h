@@ -1,5 +1,5 @@
 // Helpers of the tests that load V7 files through the platform: scratch
-// files, the open (document, file, load) as the system does it, and walks
+// files, the open (document, file, load) as the producer does it, and walks
 // over the loaded elements.
 #pragma once
 
@@ -22,8 +22,8 @@ namespace v7load {
 using namespace Bentley;
 using namespace Bentley::DgnPlatform;
 
-/// A fresh folder under the system's temporary folder, removed with its
-/// contents when the object goes.
+/// A fresh folder under the operating system's temporary folder, removed
+/// with its contents when the object goes.
 class ScratchDir {
  public:
   ScratchDir() {
@@ -46,7 +46,7 @@ class ScratchDir {
   std::string m_path;
 };
 
-/// A design file opened the way the system opens one.
+/// A design file opened the way the producer opens one.
 struct Opened {
   DgnDocumentPtr document;
   DgnFilePtr file;

@@ -1,5 +1,5 @@
 // V7 files written by the project's writer, opened through the platform as
-// the system opens them: what the file holds must come out of the model,
+// the producer opens them: what the file holds must come out of the model,
 // levels, colours, views and elements.
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 //
 // A LocaleHelper sets the calling thread's locale to the named one for its
 // lifetime and restores the previous one when destroyed. An empty name, and
-// a name the system does not know, change nothing: the helper is then only a
+// a name the producer does not know, change nothing: the helper is then only a
 // scope marker. (The StringUtil formatting is in the "C" locale anyway.)
 //
 //===----------------------------------------------------------------------===//
