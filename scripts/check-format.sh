@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks that every C++ file of the tree (*.h, *.cpp under src, platform,
-# host, tools, tests, fuzz and bench) is laid out as .clang-format says.
+# Checks that every C++ file of the tree (*.h, *.cpp under include, src,
+# platform, host, tools, tests, fuzz and bench) is laid out as .clang-format
+# says.
 #   scripts/check-format.sh          lists the files a reformat would change
 #                                    and fails when there are any
 #   scripts/check-format.sh --count  prints only how many files those are
@@ -14,8 +15,8 @@ command -v clang-format >/dev/null || {
 }
 
 mapfile -t files < <(git ls-files -- \
-  'src/*.h' 'src/*.cpp' 'platform/*.h' 'platform/*.cpp' 'host/*.h' \
-  'host/*.cpp' 'tools/*.h' 'tools/*.cpp' 'tests/*.h' 'tests/*.cpp' \
+  'include/*.h' 'src/*.h' 'src/*.cpp' 'platform/*.h' 'platform/*.cpp' \
+  'host/*.h' 'host/*.cpp' 'tools/*.h' 'tools/*.cpp' 'tests/*.h' 'tests/*.cpp' \
   'fuzz/*.h' 'fuzz/*.cpp' 'bench/*.h' 'bench/*.cpp')
 
 unformatted=()
@@ -31,7 +32,8 @@ if [ "${1:-}" = "--count" ]; then
 fi
 if [ "${#unformatted[@]}" -gt 0 ]; then
   printf '%s\n' "${unformatted[@]}"
-  echo "check-format: ${#unformatted[@]} of ${#files[@]} files differ from .clang-format" >&2
+  echo "check-format: ${#unformatted[@]} of ${#files[@]} files differ" \
+    "from .clang-format" >&2
   exit 1
 fi
 echo "check-format: all ${#files[@]} files follow .clang-format"

@@ -7,8 +7,8 @@
 
 namespace DgnV7 {
 
-// A fresh directory under the system's temporary folder, removed with its
-// contents when the object goes.
+// A fresh directory under the operating system's temporary folder, removed
+// with its contents when the object goes.
 class TempDir {
  public:
   TempDir() {
