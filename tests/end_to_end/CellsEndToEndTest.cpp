@@ -8,7 +8,7 @@
 #include "HostViewSupport.h"
 
 #include "OgrInfo.h"
-#include "TempDir.h"
+#include "TemporaryFolder.h"
 
 #include "DgnV7/Examples.h"
 #include "DgnV7/Writer.h"
@@ -35,25 +35,15 @@ namespace T = DgnV7::ElementType;
 
 namespace {
 
-/// A producer run over a file on disk, without options (curves unmerged),
-/// and the root file's one component.
-class ProducedModel {
+/// A producer run over a file on disk of one model, without options (curves
+/// unmerged).
+class ProducedModel : public ProducedPart {
 public:
-  explicit ProducedModel(const std::string &path) : producer(UTF16String(path.c_str()), nullptr) {
-    producer.BeginProcess(IdSet(), nullptr, &events);
-    auto *file = dynamic_cast<IFile *>(producer.Load(producer.RootObjectId().Id()));
-    if (file && file->NumberOfChildren() == 1)
-      component = producer.Load(file->Child(0).Id());
+  explicit ProducedModel(const std::string &path) : ProducedPart(path) {
+    EXPECT_EQ(ModelCount(), 1u) << path;
   }
-  ~ProducedModel() { producer.EndProcess(); }
 
-  std::vector<PlacedObject> Placed() {
-    std::vector<PlacedObject> out;
-    CollectPlaced([this](const UTF8String &id) { return producer.Load(id); }, component,
-                  Matrix3d(), out);
-    return out;
-  }
-  /// The instances below the component, reached through assemblies.
+  /// The instances below the model, reached through assemblies.
   std::vector<const IInstance *> Instances(const IObject *from = nullptr) {
     std::vector<const IInstance *> out;
     const auto *assembly = dynamic_cast<const IAssembly *>(from ? from : component);
@@ -65,10 +55,6 @@ public:
       }
     return out;
   }
-
-  DGNProducer producer;
-  RecordingEventManager events;
-  IObject *component = nullptr;
 };
 
 /// One ogrinfo feature's points, its rings joined without repeating shared
@@ -146,14 +132,14 @@ TEST_P(GdalPolygonsWithHoles, EveryRingIsFoundWhereOgrinfoReportsIt) {
   if (!DgnV7::GdalToolsAvailable())
     GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
   const GdalVariant &v = GetParam();
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   std::ofstream(dir.File("input.geojson")) << PolygonsWithHoles(500000, 5600000).dump();
   const std::string dgn = dir.File("holes.dgn");
   ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN -a_srs EPSG:25832 " + v.options + " '" + dgn +
                                   "' '" + dir.File("input.geojson") + "'",
                               dir.File("ogr2ogr.txt")),
             0);
-  const std::vector<DgnV7::OgrFeature> reported = DgnV7::ReadWithOgrinfo(dgn, dir.path());
+  const std::vector<DgnV7::OgrFeature> reported = DgnV7::ReadWithOgrinfo(dgn, dir.Path());
   ASSERT_EQ(reported.size(), 3u + 2u + 1u + 1u) << "every ring is a feature of its own";
 
   ProducedModel produced(dgn);
@@ -261,13 +247,13 @@ TEST_P(WriterCells, EveryElementIsFoundWhereOgrinfoReportsItOncePlaced) {
     GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
   const bool is3d = GetParam();
   const WrittenCells cells(is3d);
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   const DgnV7::EncodedFile encoded = DgnV7::Encode(cells.description);
   const std::string dgn = dir.File("cells.dgn");
   ASSERT_TRUE(DgnV7::WriteBytes(dgn, encoded.bytes));
 
   std::map<long, DgnV7::OgrFeature> byFeature;
-  for (const DgnV7::OgrFeature &feature : DgnV7::ReadWithOgrinfo(dgn, dir.path()))
+  for (const DgnV7::OgrFeature &feature : DgnV7::ReadWithOgrinfo(dgn, dir.Path()))
     byFeature[feature.fid] = feature;
   auto locationOf = [&](std::size_t topLevel, std::size_t component) {
     return static_cast<long>(&encoded.TopLevel(topLevel) - encoded.locations.data()) +

@@ -5,7 +5,7 @@
 #include "HostViewSupport.h"
 
 #include "OgrInfo.h"
-#include "TempDir.h"
+#include "TemporaryFolder.h"
 
 #include "vesk/api/interfaces/ICurve.h"
 #include "vesk/api/interfaces/ILayer.h"
@@ -108,7 +108,7 @@ TEST_P(GdalFiles, OnePartWhoseChildrenAreTheFeaturesOgrinfoReportsInMetres) {
   if (!DgnV7::GdalToolsAvailable())
     GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
   const GdalVariant &v = GetParam();
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   const json input = GeoJsonInput(v.x0, v.y0, v.is3d);
   std::ofstream(dir.File("input.geojson")) << input.dump();
   const std::string dgn = dir.File("output.dgn");
@@ -116,7 +116,7 @@ TEST_P(GdalFiles, OnePartWhoseChildrenAreTheFeaturesOgrinfoReportsInMetres) {
                                   dir.File("input.geojson") + "'",
                               dir.File("ogr2ogr.txt")),
             0);
-  const std::vector<DgnV7::OgrFeature> reported = DgnV7::ReadWithOgrinfo(dgn, dir.path());
+  const std::vector<DgnV7::OgrFeature> reported = DgnV7::ReadWithOgrinfo(dgn, dir.Path());
   ASSERT_EQ(reported.size(), input["features"].size());
 
   ProducedPart produced(dgn);
@@ -202,13 +202,13 @@ TEST(GdalFilesOnLevelZero, ChildrenAreOnTheDefaultLayerInTheColoursOgrinfoReport
   json square = json::array({Coordinate(0, 0, 0, false), Coordinate(9, 0, 0, false), Coordinate(9, 9, 0, false),
                              Coordinate(0, 9, 0, false), Coordinate(0, 0, 0, false)});
   features.push_back(coloured({{"type", "Polygon"}, {"coordinates", json::array({square})}}, 10));
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   std::ofstream(dir.File("input.geojson")) << json{{"type", "FeatureCollection"}, {"features", features}}.dump();
   const std::string dgn = dir.File("output.dgn");
   ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN '" + dgn + "' '" + dir.File("input.geojson") + "'",
                               dir.File("ogr2ogr.txt")),
             0);
-  const std::vector<DgnV7::OgrFeature> reported = DgnV7::ReadWithOgrinfo(dgn, dir.path());
+  const std::vector<DgnV7::OgrFeature> reported = DgnV7::ReadWithOgrinfo(dgn, dir.Path());
   ASSERT_EQ(reported.size(), features.size());
 
   ProducedPart produced(dgn);

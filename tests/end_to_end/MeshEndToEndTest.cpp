@@ -5,7 +5,7 @@
 #include "HostViewSupport.h"
 
 #include "OgrInfo.h"
-#include "TempDir.h"
+#include "TemporaryFolder.h"
 
 #include "vesk/dgn_producer/DGNProducerOptions.h"
 
@@ -109,27 +109,26 @@ void ExpectCovers(const std::vector<std::array<Position, 3>> &triangles,
   EXPECT_NEAR(area, expected, 1e-9 * expected);
 }
 
-/// A production run of a written or converted file, with options.
+/// A production run of a written or converted file, curves merged or not.
 struct MeshRun {
-  MeshRun(const std::string &path, bool merging) : options(), producer(UTF16String(path.c_str()), &options) {
-    options.SetMergeCurveStrategyType(static_cast<MergeCurveStrategyEnum>(merging ? 0 : 2));
-    producer.BeginProcess(IdSet(), nullptr, &events);
-    auto *file = dynamic_cast<IFile *>(producer.Load(producer.RootObjectId().Id()));
-    if (file && file->NumberOfChildren() > 0)
-      part = dynamic_cast<IPart *>(producer.Load(file->Child(0).Id()));
-  }
-  ~MeshRun() { producer.EndProcess(); }
+  MeshRun(const std::string &path, bool merging) : run(path, Merging(options, merging)) {}
+
   std::vector<const IPolygonMesh *> Meshes() {
     std::vector<const IPolygonMesh *> meshes;
-    for (std::size_t i = 0; part && i < part->NumberOfChildren(); ++i)
-      if (auto *mesh = dynamic_cast<const IPolygonMesh *>(producer.Load(part->Child(i).Id())))
+    for (IObject *child : run.Children())
+      if (auto *mesh = dynamic_cast<const IPolygonMesh *>(child))
         meshes.push_back(mesh);
     return meshes;
   }
+
+  static DGNProducerOptions *Merging(DGNProducerOptions &options, bool merging) {
+    options.SetMergeCurveStrategyType(merging ? MergeCurveStrategyEnum::MergeBySymbology
+                                              : MergeCurveStrategyEnum::NoMerge);
+    return &options;
+  }
+
   DGNProducerOptions options;
-  DGNProducer producer;
-  RecordingEventManager events;
-  IPart *part = nullptr;
+  ProducedPart run;
 };
 
 DgnV7::ElementDescription Make(int type, DgnV7::Payload payload, int elementClass = 0) {
@@ -178,7 +177,7 @@ DgnV7::FileDescription FilledShapes() {
 }
 
 TEST(MeshEndToEnd, FilledShapesAndComplexShapesIn2dCoverTheirAreaWithAndWithoutMerging) {
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   const std::string path = dir.File("filled.dgn");
   ASSERT_TRUE(DgnV7::WriteBytes(path, DgnV7::Encode(FilledShapes()).bytes));
   for (bool merging : {false, true}) {
@@ -273,7 +272,7 @@ TEST(MeshEndToEnd, ConesSurfacesSolidsAndBsplineSurfacesBecomeMeshes) {
   file.is3d = true;
   for (auto element : {Cone(false), Cone(true), Prism(), HalfCylinder(), Patch(false), Patch(true)})
     file.elements.push_back(element);
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   const std::string path = dir.File("solids.dgn");
   ASSERT_TRUE(DgnV7::WriteBytes(path, DgnV7::Encode(file).bytes));
   MeshRun run(path, false);
@@ -326,7 +325,7 @@ TEST(MeshEndToEnd, GdalPolygonsIn3dCoverTheirArea) {
                             {"properties", json::object()},
                             {"geometry", {{"type", "Polygon"}, {"coordinates", json::array({ring})}}}});
   }
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   std::ofstream(dir.File("polygons.geojson")) << json{{"type", "FeatureCollection"}, {"features", features}}.dump();
   const std::string dgn = dir.File("polygons.dgn");
   ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN -dsco 3D=YES -dsco ORIGIN=0,0,0 '" + dgn + "' '" + dir.File("polygons.geojson") + "'",

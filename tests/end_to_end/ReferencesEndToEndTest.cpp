@@ -150,7 +150,7 @@ TEST_F(ReferencesEndToEnd, FilesOfComponentsStandForReferencedAndMissingFiles) {
   EXPECT_EQ(missingFile->NumberOfChildren(), 0u);
   UTF16String path;
   ASSERT_EQ(missingFile->FullPath(path), IsValueSpecifiedEnum::Specified);
-  EXPECT_EQ(path, UTF16String((files.dir.path() + "\\missing.dgn").c_str()));
+  EXPECT_EQ(path, UTF16String((files.dir.Path() + "\\missing.dgn").c_str()));
   EXPECT_EQ(events.CountOf("FileWarning"), 1u);
 
   const IInstance *present = InstanceNamed(root, "present.dgn");

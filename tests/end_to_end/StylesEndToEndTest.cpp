@@ -3,6 +3,7 @@
 // registers each style so that the host can load it.
 
 #include "DesignTestSupport.h"
+#include "ProducerRunSupport.h"
 
 #include "geometry/DGNCurve.h"
 #include "model/DGNPart.h"
@@ -25,21 +26,6 @@ using namespace standin::build;
 
 namespace {
 
-class ProducerRun {
-public:
-  explicit ProducerRun(const build::FileBuilder &builder)
-      : registered(builder), producer(UTF16String(registered.Path()), nullptr) {
-    producer.BeginProcess(IdSet(), nullptr, &events);
-  }
-
-  IObject *Load(const UTF8String &id) { return producer.Load(id); }
-  IFile &Root() { return *dynamic_cast<IFile *>(Load(producer.RootObjectId().Id())); }
-
-  standin::testing::ScopedFile registered;
-  RecordingEventManager events;
-  DGNProducerImpl producer;
-};
-
 build::FileBuilder ColouredLines() {
   build::FileBuilder file = DesignFile(L"C:\\p\\colours.dgn");
   file.ColorMap()
@@ -56,7 +42,7 @@ build::FileBuilder ColouredLines() {
 
 TEST(StylesEndToEnd, CurvesCarryStylesThatTheRootFileListsOnceAndTheHostLoads) {
   ProducerRun run(ColouredLines());
-  IFile &root = run.Root();
+  IFile &root = run.File();
   ASSERT_EQ(root.NumberOfChildren(), 1u);
   auto *part = dynamic_cast<DGNPart *>(run.Load(root.Child(0).Id()));
   ASSERT_NE(part, nullptr);

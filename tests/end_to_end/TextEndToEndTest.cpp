@@ -8,7 +8,7 @@
 #include "HostViewSupport.h"
 
 #include "OgrInfo.h"
-#include "TempDir.h"
+#include "TemporaryFolder.h"
 
 #include "DgnV7/Examples.h"
 #include "DgnV7/Writer.h"
@@ -128,7 +128,7 @@ json Label(double x, double y, const std::string &text, double size, double degr
 TEST(TextEndToEnd, GdalLabelsBecomeCalloutsWithTheirGlyphsInTheLabelsBox) {
   if (!DgnV7::GdalToolsAvailable())
     GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   struct Written {
     double x, y;
     std::string text;
@@ -145,7 +145,7 @@ TEST(TextEndToEnd, GdalLabelsBecomeCalloutsWithTheirGlyphsInTheLabelsBox) {
   ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN '" + dgn + "' '" + dir.File("labels.geojson") + "'",
                               dir.File("ogr2ogr.txt")),
             0);
-  const std::vector<DgnV7::OgrFeature> reported = DgnV7::ReadWithOgrinfo(dgn, dir.path());
+  const std::vector<DgnV7::OgrFeature> reported = DgnV7::ReadWithOgrinfo(dgn, dir.Path());
   ASSERT_EQ(reported.size(), labels.size());
 
   ProducedPart produced(dgn);
@@ -217,7 +217,7 @@ TEST(TextEndToEnd, WrittenTextsAndTextNodesOf8And16BitCharactersBecomeCallouts) 
   nodeElement.components.push_back(Element(T::kText, Narrow(WriterText(40.2, 39.2, 0.3, 0.5, 15), "km 3")));
   file.elements.push_back(nodeElement);
 
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   const std::string path = dir.File("texts.dgn");
   ASSERT_TRUE(DgnV7::WriteBytes(path, DgnV7::Encode(file).bytes));
   ProducedPart produced(path);
@@ -259,7 +259,7 @@ TEST(TextEndToEnd, TextsOfA3dFileLieInTheBoxTheirQuaternionTurns) {
       {Frame{Position(-5, 3, 2), Position(1, 0, 0), Position(0, 0, 1)}, 4 * 0.4}};
   const double heights[] = {0.8, 0.6};
 
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   const std::string path = dir.File("texts3d.dgn");
   ASSERT_TRUE(DgnV7::WriteBytes(path, DgnV7::Encode(file).bytes));
   ProducedPart produced(path);

@@ -5,7 +5,7 @@
 
 #include "HostViewSupport.h"
 
-#include "TempDir.h"
+#include "TemporaryFolder.h"
 
 #include "DgnV7/Examples.h"
 #include "DgnV7/Writer.h"
@@ -123,7 +123,7 @@ protected:
     return curve->CurveDataAt(index);
   }
 
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   std::string path;
   std::unique_ptr<ProducedPart> produced;
   std::vector<IObject *> children;

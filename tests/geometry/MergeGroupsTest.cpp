@@ -3,6 +3,7 @@
 // the insertion and flush on their own.
 
 #include "DesignTestSupport.h"
+#include "ProducerRunSupport.h"
 
 #include "geometry/DGNCurve.h"
 #include "geometry/DGNGeometryUtilCurveExtraction.h"
@@ -49,22 +50,17 @@ std::string Describe(const IObject *object) {
 }
 
 /// A production run over a built file with one model, "m.dgn_0".
-class MergeRun {
+class MergeRun : public ProducerRun {
 public:
   MergeRun(const build::FileBuilder &builder, DGNProducerOptions *options)
-      : registered(builder), producer(UTF16String(registered.Path()), options) {
-    producer.BeginProcess(IdSet(), nullptr, &events);
-  }
+      : ProducerRun(builder, nullptr, options) {}
 
   std::vector<IObject *> Children() {
-    std::vector<IObject *> children;
-    auto *part = dynamic_cast<DGNPart *>(producer.Load("m.dgn_0"));
+    auto *part = As<DGNPart>("m.dgn_0");
     EXPECT_NE(part, nullptr);
     if (!part)
-      return children;
-    for (std::size_t i = 0; i < part->NumberOfChildren(); ++i)
-      children.push_back(producer.Load(part->Child(i).Id()));
-    return children;
+      return {};
+    return ProducerRun::Children(*part);
   }
 
   /// The curves, points and point clouds among the children (what the mesh
@@ -77,10 +73,6 @@ public:
         out.push_back(Describe(child));
     return out;
   }
-
-  standin::testing::ScopedFile registered;
-  RecordingEventManager events;
-  DGNProducerImpl producer;
 };
 
 using ModelFill = std::function<void(ModelBuilder &)>;

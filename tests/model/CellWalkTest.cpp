@@ -4,6 +4,7 @@
 
 #include "DesignTestSupport.h"
 #include "HostViewSupport.h"
+#include "ProducerRunSupport.h"
 
 #include "model/DGNAssembly.h"
 #include "model/DGNInstance.h"
@@ -44,40 +45,17 @@ using Bentley::DgnPlatform::ICellQuery;
 
 namespace {
 
-/// A run of the producer over a built file.
-class ProducerRun {
+/// A run of the producer over a built file whose model is an assembly.
+class CellRun : public ProducerRun {
 public:
-  explicit ProducerRun(const FileBuilder &builder, const FilterOptions *filter = nullptr,
-               DGNProducerOptions *options = nullptr)
-      : registered(builder), producer(UTF16String(registered.Path()), options) {
-    producer.BeginProcess(IdSet(), filter, &events);
-  }
+  using ProducerRun::ProducerRun;
 
-  IObject *Load(const UTF8String &id) { return producer.Load(id); }
-  template <class T> T *As(const UTF8String &id) { return dynamic_cast<T *>(Load(id)); }
   DGNAssembly &Root() {
-    auto *file = As<IFile>(producer.RootObjectId().Id());
-    EXPECT_NE(file, nullptr);
-    EXPECT_EQ(file->NumberOfChildren(), 1u);
-    auto *assembly = As<DGNAssembly>(file->Child(0).Id());
+    EXPECT_EQ(File().NumberOfChildren(), 1u);
+    auto *assembly = dynamic_cast<DGNAssembly *>(Model());
     EXPECT_NE(assembly, nullptr) << "the model is an assembly";
     return *assembly;
   }
-  std::vector<IObject *> Children(const IAssembly &assembly) {
-    std::vector<IObject *> children;
-    for (std::size_t i = 0; i < assembly.NumberOfChildren(); ++i)
-      children.push_back(Load(assembly.Child(i).Id()));
-    return children;
-  }
-  std::vector<PlacedObject> Placed(const IObject &component) {
-    std::vector<PlacedObject> out;
-    CollectPlaced([this](const UTF8String &id) { return Load(id); }, &component, Matrix3d(), out);
-    return out;
-  }
-
-  standin::testing::ScopedFile registered;
-  RecordingEventManager events;
-  DGNProducerImpl producer;
 };
 
 UTF8String Digest(const std::string &text) { return StringUtil::AStringToSHA1(UTF8String(text)); }
@@ -138,7 +116,7 @@ TEST(CellWalk, EveryElementIsFoundOncePlacedWhereItBelongs) {
       {{-1, 3, 0}, {-1, 4, 0}},      // TABLE inside ROOM
   };
   for (bool is3d : {true, false}) {
-    ProducerRun run(CellsFile(is3d));
+    CellRun run(CellsFile(is3d));
     DGNAssembly &root = run.Root();
     EXPECT_EQ(root.Id(), UTF8String("cells.dgn_0"));
     EXPECT_EQ(root.Label(), UTF16String("Ground"));
@@ -165,7 +143,7 @@ TEST(CellWalk, DefinitionsAreMadeOncePerDefinitionId) {
       {false, {"cells.dgn_DOOR0", "cells.dgn_DOOR1"}, false},
   };
   for (const Case &c : cases) {
-    ProducerRun run(CellsFile(c.is3d));
+    CellRun run(CellsFile(c.is3d));
     const std::vector<IObject *> children = run.Children(run.Root());
     ASSERT_EQ(children.size(), 5u);
     std::vector<DGNInstance *> instances;
@@ -217,7 +195,7 @@ TEST(CellWalk, DefinitionsAreMadeOncePerDefinitionId) {
 TEST(CellWalk, OverridingStylesFollowTheInstancePaths) {
   FileBuilder file = CellsFile(true);
   file.ColorMap().Index(3, {255, 0, 0, 0});
-  ProducerRun plain(file);
+  CellRun plain(file);
   EXPECT_EQ(plain.Root().NumberOfOverridingStyles(), 4u);
   IdSet path, styles;
   plain.Root().OverridingStyles(0, path, styles);
@@ -226,7 +204,7 @@ TEST(CellWalk, OverridingStylesFollowTheInstancePaths) {
   EXPECT_EQ(styles, IdSet{"dgn_style_255_0_0_0_0.0"});
 
   file.Model(0).SharedCellInstance(15, 900, L"DOOR").Overrides(0x8).Color(3);
-  ProducerRun stopped(file);
+  CellRun stopped(file);
   EXPECT_EQ(stopped.Root().NumberOfOverridingStyles(), 4u) << "no pair for the third placement";
   const UTF8String third = Digest("cells.dgn_0_15");
   EXPECT_TRUE(stopped.Root().PathStopInstanceIds().count(third));
@@ -256,7 +234,7 @@ TEST(CellWalk, DefinitionsThatPlaceThemselvesOrAreMissingCostOnlyThemselves) {
     m.SharedCellInstance(12, 999, L"MISSING");
     m.Line(13, {0, 3000, 0}, {1000, 3000, 0});
 
-    ProducerRun run(file);
+    CellRun run(file);
     const std::string what = is3d ? "3D" : "2D";
     DGNAssembly &root = run.Root();
     std::vector<IObject *> children;
@@ -279,7 +257,7 @@ TEST(CellWalk, DefinitionsThatPlaceThemselvesOrAreMissingCostOnlyThemselves) {
 TEST(CellWalk, AnAssemblyLeftEmptyIsReportedWithItsPath) {
   FileBuilder file = DesignFile(L"C:\\p\\empty.dgn");
   file.Model(0, L"Default").SharedCellInstance(10, 999, L"MISSING");
-  ProducerRun run(file);
+  CellRun run(file);
   EXPECT_EQ(run.Root().NumberOfChildren(), 0u);
   const std::vector<RecordedEvent> events = run.events.Records();
   ASSERT_EQ(run.events.CountOf("FileWarning"), 1u);
@@ -297,16 +275,16 @@ TEST(CellWalk, InvisibleCellsAreLeftOutOnlyWhenTheFilterSaysSo) {
 
   FilterOptions refuse;
   refuse.SetWantInvisibleInstance(false);
-  ProducerRun refused(file, &refuse);
+  CellRun refused(file, &refuse);
   EXPECT_EQ(refused.Load(hidden), nullptr);
   EXPECT_EQ(refused.Root().NumberOfChildren(), 5u);
 
   FilterOptions want;
-  ProducerRun wanted(file, &want);
+  CellRun wanted(file, &want);
   auto *instance = wanted.As<DGNInstance>(hidden);
   ASSERT_NE(instance, nullptr);
   EXPECT_FALSE(instance->IsVisible());
-  ProducerRun unfiltered(file);
+  CellRun unfiltered(file);
   ASSERT_NE(unfiltered.As<DGNInstance>(hidden), nullptr);
 }
 
@@ -316,7 +294,7 @@ TEST(CellWalk, TheAssemblyHasTheCameraViewLayersAndUnitsOfItsModel) {
   file.Model(0).MasterUnit(Bentley::DgnPlatform::UnitSystem::Metric, 1000, 1, L"mm");
   file.Model(0).SharedCellInstance(15, 900, L"DOOR").Level(5);
   file.ViewGroups().Active().View(0).RootModel(0);
-  ProducerRun run(file);
+  CellRun run(file);
   DGNAssembly &root = run.Root();
   EXPECT_EQ(root.CameraSet().Size(), 1u);
   ASSERT_EQ(root.ViewSet().Size(), 1u);
@@ -339,7 +317,7 @@ TEST(CellWalk, ALabelCellIsNoComponent) {
   FileBuilder file = DesignFile(L"C:\\p\\label.dgn");
   file.Model(0, L"Default").NormalCell(10, L"L").Description(L"Label").Child(Text(L"A"));
   file.Model(0).Line(11, {0, 0, 0}, {1, 0, 0});
-  ProducerRun run(file);
+  CellRun run(file);
   auto *root = run.As<IFile>(run.producer.RootObjectId().Id());
   ASSERT_EQ(root->NumberOfChildren(), 1u);
   EXPECT_NE(run.As<DGNPart>(root->Child(0).Id()), nullptr) << "the model stays a part";
@@ -435,7 +413,7 @@ TEST_F(CellStep, DefinitionsOfTwoFilesOfOneNameStayApart) {
 // A run starts with no inherited-symbology marks of an earlier one.
 TEST(CellWalk, ARunForgetsTheInheritedSymbologyOfEarlierRuns) {
   MarkInheritedSymbology("left over");
-  ProducerRun run(CellsFile(true));
+  CellRun run(CellsFile(true));
   EXPECT_FALSE(HasInheritedSymbology("left over"));
 }
 

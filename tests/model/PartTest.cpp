@@ -2,6 +2,7 @@
 // its answers, and its file properties.
 
 #include "DesignTestSupport.h"
+#include "ProducerRunSupport.h"
 
 #include "geometry/DGNCurve.h"
 #include "geometry/DGNObjectBuilder.h"
@@ -36,34 +37,6 @@ namespace {
 
 using TypeIds = ExtensionDataTypeIdDefinition;
 
-/// A run of the producer over a built file.
-class ProducerRun {
-public:
-  explicit ProducerRun(const build::FileBuilder &builder, DGNProducerOptions *options = nullptr,
-                       IdSet ids = IdSet())
-      : registered(builder), producer(UTF16String(registered.Path()), options) {
-    producer.BeginProcess(ids, nullptr, &events);
-  }
-
-  IObject *Load(const UTF8String &id) { return producer.Load(id); }
-  IFile &Root() { return *dynamic_cast<IFile *>(Load(producer.RootObjectId().Id())); }
-  DGNPart &Part(const char *id) {
-    auto *part = dynamic_cast<DGNPart *>(Load(id));
-    EXPECT_NE(part, nullptr) << id;
-    return *part;
-  }
-  std::vector<IObject *> Children(const DGNPart &part) {
-    std::vector<IObject *> children;
-    for (std::size_t i = 0; i < part.NumberOfChildren(); ++i)
-      children.push_back(Load(part.Child(i).Id()));
-    return children;
-  }
-
-  standin::testing::ScopedFile registered;
-  RecordingEventManager events;
-  DGNProducerImpl producer;
-};
-
 std::optional<std::string> Answer(const IObject &object, const UTF8String &typeId) {
   ExtensionDataContent content;
   if (object.ExtensionDataByTypeId(typeId, content) != IsValueSpecifiedEnum::Specified)
@@ -83,7 +56,7 @@ build::FileBuilder Site(bool is3d = false) {
 
 TEST(ModelProduction, AModelWithoutComponentsBecomesOneRootPart) {
   ProducerRun run(Site());
-  IFile &root = run.Root();
+  IFile &root = run.File();
   ASSERT_EQ(root.NumberOfChildren(), 1u);
   EXPECT_EQ(root.Child(0).Id(), "site.dgn_0");
   DGNPart &part = run.Part("site.dgn_0");
@@ -139,7 +112,7 @@ TEST(ModelProduction, A3dPartAnswersNoComponentInfoAndItsCurvesNoGeometryInfo) {
 TEST(ModelProduction, GivesModelInfoWhenRequested) {
   IdSet ids;
   ids.AddWithoutUniquenessCheck(TypeIds::DGNModelInfoTypeId());
-  ProducerRun run(Site(), nullptr, ids);
+  ProducerRun run(Site(), nullptr, nullptr, ids);
   DGNPart &part = run.Part("site.dgn_0");
   EXPECT_NE(part.ModelInfoRecord(), nullptr);
   EXPECT_TRUE(Answer(part, TypeIds::DGNModelInfoTypeId()).has_value());
@@ -179,7 +152,7 @@ TEST(ModelProduction, OnlyTheLastActiveModelIsActive) {
   file.Model(0, L"A").Line(10, {0, 0, 0}, {1, 0, 0});
   file.Model(1, L"B").Line(20, {0, 0, 0}, {1, 0, 0});
   ProducerRun run(file);
-  ASSERT_EQ(run.Root().NumberOfChildren(), 2u);
+  ASSERT_EQ(run.File().NumberOfChildren(), 2u);
   EXPECT_FALSE(run.Part("two.dgn_0").IsActiveModel());
   EXPECT_TRUE(run.Part("two.dgn_1").IsActiveModel());
   EXPECT_NE(Answer(run.Part("two.dgn_0"), TypeIds::DGNIsActiveModelTypeId()),
@@ -190,14 +163,14 @@ TEST(ModelProduction, OnlyTheLastActiveModelIsActive) {
 TEST(ModelProduction, AModelRefusedByTheOptionYieldsNoChild) {
   DGNProducerOptions only3d;
   only3d.SetRootModelProduceOption(RootModelProduceOptionEnum::Option3);
-  ProducerRun refused(Site(), &only3d);
-  EXPECT_EQ(refused.Root().NumberOfChildren(), 0u);
+  ProducerRun refused(Site(), nullptr, &only3d);
+  EXPECT_EQ(refused.File().NumberOfChildren(), 0u);
   EXPECT_EQ(refused.producer.RootObjectId().Id(), "site.dgn");
 }
 
 TEST(ModelProduction, AMultiRootOptionRecordsTheModelAsTheCurrentRoot) {
   DGNProducerOptions options; // root-model option 1
-  ProducerRun run(Site(), &options);
+  ProducerRun run(Site(), nullptr, &options);
   EXPECT_FALSE(run.producer.currentRootKey.IsEmpty());
   ProducerRun without(Site());
   EXPECT_TRUE(without.producer.currentRootKey.IsEmpty());
@@ -231,7 +204,7 @@ TEST(PartWalks, ANotDisplayedLineIsInvisibleMergedOrNot) {
        {MergeCurveStrategyEnum::MergeBySymbology, MergeCurveStrategyEnum::NoMerge}) {
     DGNProducerOptions options;
     options.SetMergeCurveStrategyType(strategy);
-    ProducerRun run(file, &options);
+    ProducerRun run(file, nullptr, &options);
     std::vector<IObject *> children = run.Children(run.Part("hidden.dgn_0"));
     ASSERT_EQ(children.size(), 1u);
     auto *curve = dynamic_cast<DGNCurve *>(children[0]);

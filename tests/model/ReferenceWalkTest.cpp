@@ -6,6 +6,7 @@
 
 #include "DesignTestSupport.h"
 #include "HostViewSupport.h"
+#include "ProducerRunSupport.h"
 
 #include "model/DGNAssembly.h"
 #include "model/DGNInstance.h"
@@ -52,23 +53,12 @@ FileBuilder OneLine(const wchar_t *path, std::wstring model = L"Default") {
   return f;
 }
 
-/// A run of the producer over the first of several built files.
-class ReferenceRun {
+/// A run of the producer over the first of several built files, whose
+/// model is an assembly.
+class ReferenceRun : public ProducerRun {
 public:
-  ReferenceRun(std::vector<FileBuilder> files, const FilterOptions *filter = nullptr,
-               DGNProducerOptions *options = nullptr) {
-    for (const FileBuilder &file : files)
-      registered.emplace_back(file);
-    producer = std::make_unique<DGNProducerImpl>(UTF16String(registered.front().Path()), options);
-    producer->BeginProcess(IdSet(), filter, &events);
-  }
+  using ProducerRun::ProducerRun;
 
-  IObject *Load(const UTF8String &id) { return producer->Load(id); }
-  template <class T> T *As(const UTF8String &id) { return dynamic_cast<T *>(Load(id)); }
-  IFile &File() { return *As<IFile>(producer->RootObjectId().Id()); }
-  IObject *Model(std::size_t index = 0) {
-    return index < File().NumberOfChildren() ? Load(File().Child(index).Id()) : nullptr;
-  }
   DGNAssembly &Root() {
     auto *assembly = dynamic_cast<DGNAssembly *>(Model());
     EXPECT_NE(assembly, nullptr) << "the model is an assembly";
@@ -90,10 +80,6 @@ public:
         out.emplace_back(event.file.value_or(""), event.code.value_or(-1));
     return out;
   }
-
-  std::deque<standin::testing::ScopedFile> registered;
-  RecordingEventManager events;
-  std::unique_ptr<DGNProducerImpl> producer;
 };
 
 using Warnings = std::vector<std::pair<std::string, int>>;
@@ -270,9 +256,9 @@ TEST(ReferenceWalk, AModelReferencingItselfHasAFileComponent) {
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->NumberOfChildren(), 1u);  // the model's own line, once
     UTF16String key;
-    DGNUtil::GetUniqueModelName(run.producer->dgnFile->FindModelById(0), key);
+    DGNUtil::GetUniqueModelName(run.producer.dgnFile->FindModelById(0), key);
     UTF8String found;
-    ASSERT_TRUE(run.producer->FindComponentIdForPath(key + UTF16String(foreign ? "geometries" : ""), found));
+    ASSERT_TRUE(run.producer.FindComponentIdForPath(key + UTF16String(foreign ? "geometries" : ""), found));
     EXPECT_EQ(found, part->Id());
     if (foreign)
       EXPECT_EQ(part->Id(), std::string(kRootId) + "_compid");
@@ -321,7 +307,7 @@ TEST(ReferenceWalk, ACycleEndsAtItsFirstRepeat) {
     std::vector<PlacedObject> placed;
     CollectPlaced([&](const UTF8String &id) { return run.Load(id); }, &run.Root(), Matrix3d(), placed);
     EXPECT_EQ(placed.size(), 4u);
-    EXPECT_TRUE(run.producer->referenceWalks.empty());
+    EXPECT_TRUE(run.producer.referenceWalks.empty());
   }
 }
 
@@ -400,7 +386,7 @@ TEST(ReferenceWalk, RootModelOptionsDecideWhichModelsReachTheReferences) {
       EXPECT_EQ(run.Instances(run.Model(i)).size(), 1u) << models.back();
     }
     EXPECT_EQ(models, c.models);
-    const IUniverse *universe = run.producer->Universe();
+    const IUniverse *universe = run.producer.Universe();
     bool reported = false;
     for (unsigned i = 0; i < universe->NumberOfUniverseProperties(); ++i) {
       UTF8String name;

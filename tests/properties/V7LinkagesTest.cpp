@@ -5,7 +5,7 @@
 // the linkages from the damage on.
 
 #include "PropertyTestSupport.h"
-#include "TempDir.h"
+#include "TemporaryFolder.h"
 
 #include "producer/DGNProducerImpl.h"
 #include "properties/DGNPropertyUtilLinkages.h"
@@ -91,7 +91,7 @@ TEST(V7Linkages, EveryRequestedLinkageOfTheFileBecomesItsBase64Property) {
   for (const Expected &e : expected)
     description.elements.push_back(e.element);
   const DgnV7::EncodedFile encoded = DgnV7::Encode(description);
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   const std::string path = dir.File("linkages.dgn");
   ASSERT_TRUE(DgnV7::WriteBytes(path, encoded.bytes));
 

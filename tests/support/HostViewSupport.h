@@ -2,17 +2,18 @@
 //
 // The end-to-end tests read the producer's objects as a host does: through
 // IProducer and the host interfaces alone. ProducedPart runs a producer over
-// a file on disk and hands out the children of the root file's first part;
-// WorldPoints gives one child's coordinates where the host places them (the
-// curve data, point or point cloud in metres, mapped by the child's
-// transform), consecutive curve-data pieces joined without repeating the
-// shared end points.
+// a file on disk and hands out the root file's first model and, when it is a
+// part, its children; WorldPoints gives one child's coordinates where the
+// host places them (the curve data, point or point cloud in metres, mapped
+// by the child's transform), consecutive curve-data pieces joined without
+// repeating the shared end points.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_TESTS_SUPPORT_HOSTVIEWSUPPORT_H
 #define VESK_TESTS_SUPPORT_HOSTVIEWSUPPORT_H
 
 #include "vesk/dgn_producer/DGNProducer.h"
+#include "vesk/dgn_producer/DGNProducerOptions.h"
 
 #include "vesk/api/IdSet.h"
 #include "vesk/api/Matrix3d.h"
@@ -34,28 +35,6 @@
 
 namespace Vesk {
 namespace testing {
-
-class ProducedPart {
-public:
-  explicit ProducedPart(const std::string &path) : producer(UTF16String(path.c_str()), nullptr) {
-    producer.BeginProcess(IdSet(), nullptr, &events);
-    auto *file = dynamic_cast<IFile *>(producer.Load(producer.RootObjectId().Id()));
-    if (file && file->NumberOfChildren() > 0)
-      part = dynamic_cast<IPart *>(producer.Load(file->Child(0).Id()));
-  }
-  ~ProducedPart() { producer.EndProcess(); }
-
-  std::vector<IObject *> Children() {
-    std::vector<IObject *> children;
-    for (std::size_t i = 0; part && i < part->NumberOfChildren(); ++i)
-      children.push_back(producer.Load(part->Child(i).Id()));
-    return children;
-  }
-
-  DGNProducer producer;
-  RecordingEventManager events;
-  IPart *part = nullptr;
-};
 
 inline Position Place(const IGeometry &object, double x, double y, double z) {
   const Matrix3d *m = object.Transform();
@@ -148,6 +127,49 @@ inline void ExpectRelativelyNear(double actual, double expected, double relative
                                  const std::string &what) {
   EXPECT_NEAR(actual, expected, relative * std::max(1.0, std::fabs(expected))) << what;
 }
+
+/// A producer run over a file on disk, through the exported producer, and
+/// the root file's first model: as a component, and as a part when it is
+/// one.
+class ProducedPart {
+public:
+  explicit ProducedPart(const std::string &path, DGNProducerOptions *options = nullptr)
+      : producer(UTF16String(path.c_str()), options) {
+    producer.BeginProcess(IdSet(), nullptr, &events);
+    file = dynamic_cast<IFile *>(producer.Load(producer.RootObjectId().Id()));
+    if (file && file->NumberOfChildren() > 0)
+      component = producer.Load(file->Child(0).Id());
+    part = dynamic_cast<IPart *>(component);
+  }
+  ~ProducedPart() { producer.EndProcess(); }
+  ProducedPart(const ProducedPart &) = delete;
+  ProducedPart &operator=(const ProducedPart &) = delete;
+
+  /// The number of models the root file has.
+  std::size_t ModelCount() const { return file ? file->NumberOfChildren() : 0; }
+
+  /// The part's children, in order.
+  std::vector<IObject *> Children() {
+    std::vector<IObject *> children;
+    for (std::size_t i = 0; part && i < part->NumberOfChildren(); ++i)
+      children.push_back(producer.Load(part->Child(i).Id()));
+    return children;
+  }
+
+  /// Every geometry object below the first model, placed (see CollectPlaced).
+  std::vector<PlacedObject> Placed() {
+    std::vector<PlacedObject> out;
+    CollectPlaced([this](const UTF8String &id) { return producer.Load(id); }, component,
+                  Matrix3d(), out);
+    return out;
+  }
+
+  DGNProducer producer;
+  RecordingEventManager events;
+  IFile *file = nullptr;
+  IObject *component = nullptr;
+  IPart *part = nullptr;
+};
 
 } // namespace testing
 } // namespace Vesk

@@ -10,7 +10,7 @@
 
 #include "DgnV7/Examples.h"
 #include "DgnV7/Writer.h"
-#include "TempDir.h"
+#include "TemporaryFolder.h"
 
 namespace DgnV7 {
 
@@ -25,7 +25,7 @@ class ReferencedFiles {
     }
   }
 
-  TempDir dir;
+  Vesk::testing::TemporaryFolder dir;
   std::string master;
 };
 

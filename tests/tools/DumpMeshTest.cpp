@@ -5,7 +5,7 @@
 
 #include "DumpRunner.h"
 
-#include "TempDir.h"
+#include "TemporaryFolder.h"
 
 #include "DgnV7/Writer.h"
 
@@ -61,7 +61,7 @@ TEST(DumpMesh, PrintsVerticesNormalsTrianglesStyleAndTransform) {
   file.is3d = true;
   file.globalOrigin = kGlobalOrigin;
   file.elements = {Cube()};
-  DgnV7::TempDir dir;
+  Vesk::testing::TemporaryFolder dir;
   const std::string path = dir.File("cube.dgn");
   ASSERT_TRUE(DgnV7::WriteBytes(path, DgnV7::Encode(file).bytes));
   ToolRun run = RunDump("'" + path + "'");

@@ -7,7 +7,7 @@
 #include "DumpRunner.h"
 
 #include "OgrInfo.h"
-#include "TempDir.h"
+#include "TemporaryFolder.h"
 
 #include "vesk/api/StringUtil.h"
 
@@ -72,7 +72,7 @@ json Ring(double x0, double y0, double size) {
 TEST(DumpProperties, GdalPolygonsWithHolesCarryTheirFillLinkageWhenItIsRequested) {
   if (!DgnV7::GdalToolsAvailable())
     GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
-  DgnV7::TempDir dir;
+  Vesk::testing::TemporaryFolder dir;
   json features = json::array();
   for (int i = 0; i < 3; ++i)
     features.push_back({{"type", "Feature"},
@@ -132,7 +132,7 @@ TEST(DumpProperties, AWrittenCellCarriesItsLinkagesOfEveryRequestedId) {
   // A line on its own with a linkage too: single curves carry no element
   // properties.
   description.elements = {cell, Line({0, 5000, 0}, {3000, 5000, 0}, {DgnV7::UserLinkage(7, {0x0404})})};
-  DgnV7::TempDir dir;
+  Vesk::testing::TemporaryFolder dir;
   const std::string path = dir.File("cells.dgn");
   ASSERT_TRUE(DgnV7::WriteBytes(path, DgnV7::Encode(description).bytes));
 

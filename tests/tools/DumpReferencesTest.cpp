@@ -88,7 +88,7 @@ TEST(DumpReferences, FilesOfComponentsStandForReferencedAndMissingFiles) {
   const json &missing = dumped.Object(instances.at("missing.dgn")["instanceChild"]);
   EXPECT_EQ(missing["kind"], "File");
   EXPECT_EQ(missing["rootFile"], false);
-  EXPECT_EQ(missing["fullPath"], files.dir.path() + "\\missing.dgn");
+  EXPECT_EQ(missing["fullPath"], files.dir.Path() + "\\missing.dgn");
   EXPECT_TRUE(missing["children"].empty());
   const json &present = dumped.Object(instances.at("present.dgn")["instanceChild"]);
   EXPECT_EQ(present["kind"], "File");

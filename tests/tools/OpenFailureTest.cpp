@@ -4,7 +4,7 @@
 
 #include "DumpRun.h"
 #include "DumpRunner.h"
-#include "TempDir.h"
+#include "TemporaryFolder.h"
 
 #include "DgnPlatform/DgnDocument.h"
 #include "DgnPlatform/DgnFile.h"
@@ -140,8 +140,8 @@ class EachOpenFailure : public ::testing::TestWithParam<OpenFailure> {};
 TEST_P(EachOpenFailure, SaysWhatHappenedFromStatusToTheDumpLine) {
   const OpenFailure &failure = GetParam();
   // A folder of this run's own: runs of other builds may be going at once.
-  const DgnV7::TempDir scratch;
-  ASSERT_FALSE(scratch.path().empty());
+  const Vesk::testing::TemporaryFolder scratch;
+  ASSERT_FALSE(scratch.Path().empty());
   const std::string path = failure.make(scratch.File("file.dgn"));
   if (path.empty())
     GTEST_SKIP() << failure.notMadeBecause;

@@ -282,7 +282,7 @@ class GeoJsonThroughGdal : public testing::TestWithParam<GdalVariant> {};
 TEST_P(GeoJsonThroughGdal, ReaderAgreesWithInputAndWithOgrinfo) {
   if (!GdalToolsAvailable()) GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
   const GdalVariant& v = GetParam();
-  TempDir dir;
+  TemporaryFolder dir;
   json input = GeoJsonInput(v.x0, v.y0, v.is3d);
   std::ofstream(dir.File("input.geojson")) << input.dump();
   std::string dgn = dir.File("output.dgn");
@@ -322,7 +322,7 @@ TEST_P(GeoJsonThroughGdal, ReaderAgreesWithInputAndWithOgrinfo) {
   }
   EXPECT_EQ(std::get<TextPayload>(ours[5].element->payload).text.narrow, "Gate");
 
-  ExpectSameFeatures(file, ReadWithOgrinfo(dgn, dir.path()));
+  ExpectSameFeatures(file, ReadWithOgrinfo(dgn, dir.Path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -343,12 +343,12 @@ class OurFilesThroughGdal : public testing::TestWithParam<bool> {};
 
 TEST_P(OurFilesThroughGdal, OgrinfoReadsWhatTheReaderReads) {
   if (!GdalToolsAvailable()) GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
-  TempDir dir;
+  TemporaryFolder dir;
   std::string path = dir.File("example.dgn");
   ASSERT_TRUE(WriteBytes(path, Encode(ExampleFile(GetParam())).bytes));
   ReadResult result = ReadDesignFile(path);
   ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
-  std::vector<OgrFeature> gdal = ReadWithOgrinfo(path, dir.path());
+  std::vector<OgrFeature> gdal = ReadWithOgrinfo(path, dir.Path());
   ASSERT_FALSE(gdal.empty());
   ExpectSameFeatures(*result.file, gdal);
 }
@@ -360,12 +360,12 @@ INSTANTIATE_TEST_SUITE_P(Dimensions, OurFilesThroughGdal, testing::Bool(),
 
 TEST(SiteSampleThroughGdal, OgrinfoReadsWhatTheReaderReads) {
   if (!GdalToolsAvailable()) GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
-  TempDir dir;
+  TemporaryFolder dir;
   std::string path = dir.File("site.dgn");
   ASSERT_TRUE(WriteBytes(path, Encode(SiteSampleFile()).bytes));
   ReadResult result = ReadDesignFile(path);
   ASSERT_EQ(result.status, ReadStatus::Success);
-  ExpectSameFeatures(*result.file, ReadWithOgrinfo(path, dir.path()));
+  ExpectSameFeatures(*result.file, ReadWithOgrinfo(path, dir.Path()));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(Reader, AcceptsBothSignatures) {
 }
 
 TEST(Reader, ReadsFromDisk) {
-  TempDir dir;
+  TemporaryFolder dir;
   std::string path = dir.File("example.dgn");
   EncodedFile encoded = Encode(ExampleFile(true));
   ASSERT_TRUE(WriteBytes(path, encoded.bytes));
@@ -71,10 +71,10 @@ TEST(Reader, ReadsFromDisk) {
 }
 
 TEST(Reader, StatusesOfPathsWithoutADesignFile) {
-  TempDir dir;
+  TemporaryFolder dir;
   EXPECT_EQ(ReadDesignFile(dir.File("missing.dgn")).status, ReadStatus::NotFound);
   EXPECT_EQ(ReadDesignFile(dir.File("missing/inside.dgn")).status, ReadStatus::NotFound);
-  EXPECT_EQ(ReadDesignFile(dir.path()).status, ReadStatus::IsDirectory);
+  EXPECT_EQ(ReadDesignFile(dir.Path()).status, ReadStatus::IsDirectory);
   EXPECT_EQ(ReadDesignFile("/dev/null").status, ReadStatus::NotRegularFile);
   std::string text = dir.File("notes.dgn");
   ASSERT_TRUE(WriteBytes(text, {'n', 'o', 't', 'e', 's'}));

@@ -6,9 +6,11 @@
 
 #include "DgnV7/DesignFile.h"
 #include "DgnV7/Reader.h"
-#include "TempDir.h"
+#include "TemporaryFolder.h"
 
 namespace DgnV7 {
+
+using Vesk::testing::TemporaryFolder;
 
 // The top-level elements after the design file header group (TCB, digitizer
 // setup, level symbology).

@@ -275,7 +275,7 @@ TEST_P(GdalFileTest, PlatformAnswersWhatOgrinfoReports) {
   if (!DgnV7::GdalToolsAvailable())
     GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
   const GdalVariant& v = GetParam();
-  ScratchDir dir;
+  TemporaryFolder dir;
   std::ofstream(dir.File("input.geojson")) << GeoJson(500000, 5600000, v.is3d).dump();
   std::string path = dir.File("gdal.dgn");
   ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN -a_srs EPSG:25832 " + v.options + " '" + path + "' '" +
@@ -338,7 +338,7 @@ TEST(GdalCrossCheck, OgrinfoReportsWhatThePlatformLoadsFromOurFiles) {
   const File files[] = {{"example-2d.dgn", DgnV7::ExampleFile(false)},
                         {"example-3d.dgn", DgnV7::ExampleFile(true)},
                         {"site.dgn", DgnV7::SiteSampleFile()}};
-  ScratchDir dir;
+  TemporaryFolder dir;
   for (const File& file : files) {
     SCOPED_TRACE(file.name);
     std::string path = Write(dir, file.name, DgnV7::Encode(file.description).bytes);
@@ -351,7 +351,7 @@ TEST(GdalCrossCheck, OgrinfoReportsWhatThePlatformLoadsFromOurFiles) {
 // --- Colours of files without a colour table ---------------------------------
 
 // Writes `features` with ogr2ogr; the path of the DGN file.
-std::string WriteWithGdal(const ScratchDir& dir, const json& features) {
+std::string WriteWithGdal(const TemporaryFolder& dir, const json& features) {
   std::ofstream(dir.File("input.geojson")) << json{{"type", "FeatureCollection"}, {"features", features}}.dump();
   std::string path = dir.File("gdal.dgn");
   EXPECT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN '" + path + "' '" + dir.File("input.geojson") + "'",
@@ -372,7 +372,7 @@ std::string HexOf(const IntColorDef& color) {
 TEST(GdalColours, EveryIndexOfAFileWithoutAColourTableHasGdalsColour) {
   if (!DgnV7::GdalToolsAvailable())
     GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
-  ScratchDir dir;
+  TemporaryFolder dir;
   json features = json::array();
   DgnV7::FileDescription ours;
   for (int index = 0; index < 256; ++index) {
@@ -412,7 +412,7 @@ TEST(GdalColours, EveryIndexOfAFileWithoutAColourTableHasGdalsColour) {
 TEST(GdalLongChain, A20000VertexLineIsReadWholeWithEveryElementAfterIt) {
   if (!DgnV7::GdalToolsAvailable())
     GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
-  ScratchDir dir;
+  TemporaryFolder dir;
   json features = json::array();
   json longLine = json::array();
   for (int i = 0; i < 20000; ++i)
@@ -458,7 +458,7 @@ TEST(GdalLongChain, A20000VertexLineIsReadWholeWithEveryElementAfterIt) {
 TEST(GdalDamage, AnElementDamagedInsideItsLengthCostsOnlyItself) {
   if (!DgnV7::GdalToolsAvailable())
     GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
-  ScratchDir dir;
+  TemporaryFolder dir;
   json features = json::array();
   for (int i = 0; i < 9; ++i) {
     features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", {At(i, 0, 0, false), At(i, 5, 0, false), At(i + 1, 7, 0, false)}}},

@@ -69,7 +69,7 @@ TEST(LoadFuzz, MutatedFilesLoadConsistentlyOrFailWithAStatus) {
       DgnV7::Encode(DgnV7::ExampleFile(true)).bytes,
       DgnV7::Encode(DgnV7::SiteSampleFile()).bytes,
   };
-  ScratchDir dir;
+  TemporaryFolder dir;
   Mutator mutator(20240611);
   int loaded = 0, failed = 0;
   for (int round = 0; round < 1500; ++round) {

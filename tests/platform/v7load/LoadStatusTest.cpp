@@ -40,7 +40,7 @@ void WriteFileBytes(const std::string& path, std::vector<std::uint8_t> bytes) { 
 class LoadStatusTest : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(LoadStatusTest, AnswersItsStatusAndLoadsNothing) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   std::string path = dir.File("file.dgn");
   GetParam().make(path);
   standin::Console::Clear();
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StatusCase>& param) { return std::string(param.param.name); });
 
 TEST(LoadStatus, AnUnreadableFileAnswersAReadError) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   std::string path = Write(dir, "locked.dgn", SmallFile());
   ::chmod(path.c_str(), 0);
   if (std::FILE* probe = std::fopen(path.c_str(), "rb")) {
@@ -122,7 +122,7 @@ TEST(LoadStatus, AnUnreadableFileAnswersAReadError) {
 }
 
 TEST(LoadStatus, AFileWithOnlyItsHeaderOpensWithDictionaryContent) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   Opened opened = Open(Write(dir, "header-only.dgn", DgnV7::Encode(DgnV7::FileDescription()).bytes));
   ASSERT_EQ(opened.status, 0);
   EXPECT_EQ(opened.Model()->GetElementCount(DgnModelSections::All), 0u);
@@ -156,7 +156,7 @@ std::set<ElementId> IdsRead(const DgnV7::DesignFile& file) {
 class DamageTest : public testing::TestWithParam<bool> {};
 
 TEST_P(DamageTest, WhatTheReaderKeepsLoadsAndOneLineNamesTheFirstDamage) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   const DgnV7::EncodedFile intact = DgnV7::Encode(DgnV7::ExampleFile(GetParam()));
   int damaged = 0;
   for (DgnV7::DamageKind kind : DgnV7::kAllDamageKinds) {

@@ -1,12 +1,10 @@
-// Helpers of the tests that load V7 files through the platform: scratch
-// files, the open (document, file, load) as the producer does it, and walks
-// over the loaded elements.
+// Helpers of the tests that load V7 files through the platform: files
+// written to a temporary folder, the open (document, file, load) as the
+// producer does it, and walks over the loaded elements.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,35 +14,14 @@
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/ElementHandle.h"
 #include "DgnV7/Writer.h"
+#include "TemporaryFolder.h"
 
 namespace v7load {
 
 using namespace Bentley;
 using namespace Bentley::DgnPlatform;
 
-/// A fresh folder under the operating system's temporary folder, removed
-/// with its contents when the object goes.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "v7load-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr)
-      m_path = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    if (!m_path.empty())
-      std::filesystem::remove_all(m_path, ignored);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-  const std::string& Path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
+using Vesk::testing::TemporaryFolder;
 
 /// A design file opened the way the producer opens one.
 struct Opened {
@@ -72,7 +49,7 @@ inline Opened Open(const std::string& path) {
 }
 
 /// Writes an encoded V7 file and answers its path.
-inline std::string Write(const ScratchDir& dir, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+inline std::string Write(const TemporaryFolder& dir, const std::string& name, const std::vector<std::uint8_t>& bytes) {
   std::string path = dir.File(name);
   EXPECT_TRUE(DgnV7::WriteBytes(path, bytes)) << path;
   return path;

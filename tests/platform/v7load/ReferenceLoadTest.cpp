@@ -39,7 +39,7 @@ DgnV7::ReferenceAttachmentPayload& PayloadOf(DgnV7::ElementDescription& element)
   return std::get<DgnV7::ReferenceAttachmentPayload>(element.payload);
 }
 
-std::string WriteFile(const ScratchDir& dir, const std::string& name, const DgnV7::FileDescription& file) {
+std::string WriteFile(const TemporaryFolder& dir, const std::string& name, const DgnV7::FileDescription& file) {
   return Write(dir, name, DgnV7::Encode(file).bytes);
 }
 
@@ -67,7 +67,7 @@ class CountingReader {
 };
 
 TEST(ReferenceLoad, TheAttachedFileIsReadOnceWhenFirstAskedAbout) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   // The example file attaches survey.dgn, found beside it.
   const std::string master = Write(dir, "master.dgn", DgnV7::Encode(DgnV7::ExampleFile(false)).bytes);
   const std::string survey = Write(dir, "survey.dgn", DgnV7::Encode(DgnV7::FileDescription()).bytes);
@@ -90,7 +90,7 @@ TEST(ReferenceLoad, TheAttachedFileIsReadOnceWhenFirstAskedAbout) {
 }
 
 TEST(V7References, StoredNamesLeadToRegularFilesOnDisk) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   std::filesystem::create_directories(dir.File("sub"));
   std::filesystem::create_directories(dir.File("folder.dgn"));
   std::string elsewhere = WriteFile(dir, "sub/elsewhere.dgn", FileWith({}));
@@ -135,7 +135,7 @@ TEST(V7References, StoredNamesLeadToRegularFilesOnDisk) {
 }
 
 TEST(V7References, PlacementLevelDisplayAndClipPolygons) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   WriteFile(dir, "ref.dgn", FileWith({}));
   DgnV7::ElementDescription placed = DgnV7::ReferenceAttachmentElement("ref.dgn");
   DgnV7::ReferenceAttachmentPayload& p = PayloadOf(placed);
@@ -192,7 +192,7 @@ TEST(V7References, PlacementLevelDisplayAndClipPolygons) {
 }
 
 TEST(V7References, NestedReferencesLoadOneLevelBelowTheAttachment) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   WriteFile(dir, "leaf.dgn", FileWith({}));
   WriteFile(dir, "middle.dgn", FileWith({DgnV7::ReferenceAttachmentElement("leaf.dgn")}));
   Opened master = Open(WriteFile(dir, "master.dgn", FileWith({DgnV7::ReferenceAttachmentElement("middle.dgn")})));

@@ -68,7 +68,7 @@ class ExampleFileTest : public testing::TestWithParam<bool> {
     return kNone;
   }
 
-  ScratchDir m_dir;
+  TemporaryFolder m_dir;
   DgnV7::FileDescription m_description;
   DgnV7::EncodedFile m_encoded;
   Opened m_opened;
@@ -541,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(Dimensions, ExampleFileTest, testing::Bool(),
 
 // --- Files with particular headers ----------------------------------------
 
-Opened OpenDescribed(const ScratchDir& dir, const DgnV7::FileDescription& description) {
+Opened OpenDescribed(const TemporaryFolder& dir, const DgnV7::FileDescription& description) {
   return Open(Write(dir, "described.dgn", DgnV7::Encode(description).bytes));
 }
 
@@ -558,7 +558,7 @@ TEST(V7LoadUnits, MasterUnitSizeFollowsItsName) {
       {"\"", UnitSystem::English, 1 / 0.0254}, {"yd", UnitSystem::English, 1 / 0.9144},
       {"mi", UnitSystem::English, 1 / 1609.344}, {"mu", UnitSystem::Undefined, 1.0},
   };
-  ScratchDir dir;
+  TemporaryFolder dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DgnV7::FileDescription description;
@@ -579,7 +579,7 @@ TEST(V7LoadUnits, MasterUnitSizeFollowsItsName) {
 }
 
 TEST(V7LoadUnits, UnusableRatiosCountAsOne) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   DgnV7::FileDescription description;
   description.subUnitsPerMaster = 0;
   description.uorPerSubUnit = -5;
@@ -591,7 +591,7 @@ TEST(V7LoadUnits, UnusableRatiosCountAsOne) {
 }
 
 TEST(V7LoadViews, ViewsAnswerStoredFlagsGeometryAndLevelMasks) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   DgnV7::FileDescription description;
   description.is3d = true;
   DgnV7::ViewInfo& view = description.views[2];
@@ -626,7 +626,7 @@ TEST(V7LoadViews, ViewsAnswerStoredFlagsGeometryAndLevelMasks) {
 }
 
 TEST(V7LoadColours, WithoutAColourTableTheFormatsDefaultTableStands) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   Opened opened = OpenDescribed(dir, DgnV7::SiteSampleFile());
   ASSERT_EQ(opened.status, 0);
   const struct {
@@ -644,7 +644,7 @@ TEST(V7LoadColours, WithoutAColourTableTheFormatsDefaultTableStands) {
 }
 
 TEST(V7LoadLevels, LevelSymbologyGivesTheByLevelColour) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   DgnV7::FileDescription description;
   DgnV7::LevelSymbologyPayload symbology;
   symbology.words.assign(64, 0);
@@ -657,7 +657,7 @@ TEST(V7LoadLevels, LevelSymbologyGivesTheByLevelColour) {
 }
 
 TEST(V7LoadLevels, GraphicElementsOnLevelZeroAreOnTheDefaultLevel) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   DgnV7::FileDescription description;
   auto line = [](int level, int color) {
     DgnV7::ElementDescription e;
@@ -719,7 +719,7 @@ TEST(V7LoadCells, RotatedScaledAndMirroredCellsGetTheirPlacement) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchDir dir;
+    TemporaryFolder dir;
     DgnV7::FileDescription description;
     DgnV7::ElementDescription cell;
     cell.type = T::kCellHeader;
@@ -787,7 +787,7 @@ TEST(V7LoadCells, SharedCellsFindTheDefinitionOfTheirName) {
                           cell(T::kSharedCellInstance, "LATE"),
                           tree,
                           late};
-  ScratchDir dir;
+  TemporaryFolder dir;
   const DgnV7::EncodedFile encoded = DgnV7::Encode(description);
   Opened opened = Open(Write(dir, "shared.dgn", encoded.bytes));
   ASSERT_EQ(opened.status, 0);
@@ -861,7 +861,7 @@ TEST(V7LoadCells, ATotalLengthLeavingOutTheCellsOwnLinkagesKeepsItsComponents) {
     DgnV7::EncodedFile file = intact;
     UInt16 stored = DgnV7::ReadUInt16(file.bytes.data() + totalLength);
     DgnV7::WriteUInt16(file.bytes.data() + totalLength, static_cast<UInt16>(stored - c.shortBy));
-    ScratchDir dir;
+    TemporaryFolder dir;
     standin::Console::Clear();
     Opened opened = Open(Write(dir, "cell.dgn", file.bytes));
     ASSERT_EQ(opened.status, 0);
@@ -900,7 +900,7 @@ TEST(V7LoadBspline, ClosedCurvesGetPeriodicKnotsAndBadKnotsUniformOnes) {
     return description;
   };
   auto knotsOf = [](const DgnV7::FileDescription& description) {
-    ScratchDir dir;
+    TemporaryFolder dir;
     Opened opened = OpenDescribed(dir, description);
     EXPECT_EQ(opened.status, 0);
     std::vector<ElementDataPtr> graphics = RecordsOf(opened.Model()->GetGraphicElementsP());
@@ -957,7 +957,7 @@ std::string Answers(const ElementData& record) {
 }
 
 TEST(V7LoadRecords, RecordsLetGoAreMadeAgainTheSameAndHeldHandlesKeepTheirs) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   const size_t count = 3 * DgnModel::kRecentRecords;
   Opened opened = OpenDescribed(dir, ManyElements(count));
   ASSERT_EQ(opened.status, 0);
@@ -998,7 +998,7 @@ TEST(V7LoadRecords, RecordsLetGoAreMadeAgainTheSameAndHeldHandlesKeepTheirs) {
 }
 
 TEST(V7LoadRecords, HandlesHeldPastEmptyStillAnswerTheirElements) {
-  ScratchDir dir;
+  TemporaryFolder dir;
   Opened opened = OpenDescribed(dir, ManyElements(10));
   ASSERT_EQ(opened.status, 0);
   DgnModel* model = opened.Model();
