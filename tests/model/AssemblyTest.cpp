@@ -1,6 +1,8 @@
 // The assembly object: what it answers, and how it turns the walks' pending
 // style sets into overriding-style pairs along instance paths.
 
+#include "ContextSupport.h"
+
 #include "model/DGNAssembly.h"
 #include "model/DGNPart.h"
 #include "model/DGNRenderStyles.h"
@@ -20,6 +22,7 @@
 #include <vector>
 
 using namespace Vesk;
+using Vesk::testing::ExtensionData;
 
 namespace {
 
@@ -43,15 +46,6 @@ protected:
         new DGNPart(UTF16String("DOOR"), UTF16String("Default"), id, true)));
   }
 };
-
-bool Answered(const IObject &object, const UTF8String &typeId, std::string *data = nullptr) {
-  ExtensionDataContent content;
-  if (object.ExtensionDataByTypeId(typeId, content) != IsValueSpecifiedEnum::Specified)
-    return false;
-  if (data)
-    *data = content.Data().Str();
-  return true;
-}
 
 TEST_F(Assembly, StartsEmptyWithTheLabelOfItsPath) {
   auto assembly = Make("C:\\p\\DOOR.1");
@@ -100,14 +94,13 @@ TEST_F(Assembly, AnswersTheComponentExtensionData) {
     producer.treatedAs2d = treatedAs2d;
     auto assembly = Make();
     const std::string dimension = treatedAs2d ? "2D" : "3D";
-    EXPECT_EQ(Answered(*assembly, Defs::DGNComponentOrInstanceInfoTypeId()), treatedAs2d)
+    EXPECT_EQ(ExtensionData(*assembly, Defs::DGNComponentOrInstanceInfoTypeId()).has_value(),
+              treatedAs2d)
         << dimension;
-    EXPECT_TRUE(Answered(*assembly, Defs::DGNIsActiveModelTypeId())) << dimension;
-    EXPECT_FALSE(Answered(*assembly, Defs::DGNModelInfoTypeId())) << "no record";
-    std::string data;
-    EXPECT_TRUE(Answered(*assembly, FreeorbitTypeId, &data));
-    EXPECT_EQ(data, "Freeorbit");
-    EXPECT_FALSE(Answered(*assembly, MarkerTypeId1));
+    EXPECT_TRUE(ExtensionData(*assembly, Defs::DGNIsActiveModelTypeId())) << dimension;
+    EXPECT_FALSE(ExtensionData(*assembly, Defs::DGNModelInfoTypeId())) << "no record";
+    EXPECT_EQ(ExtensionData(*assembly, FreeorbitTypeId), "Freeorbit");
+    EXPECT_FALSE(ExtensionData(*assembly, MarkerTypeId1));
   }
 }
 

@@ -1,6 +1,7 @@
 // Models become parts: the file object's model production, the part's walks,
 // its answers, and its file properties.
 
+#include "ContextSupport.h"
 #include "DesignTestSupport.h"
 #include "ProducerRunSupport.h"
 
@@ -36,13 +37,6 @@ using Bentley::DPoint3d;
 namespace {
 
 using TypeIds = ExtensionDataTypeIdDefinition;
-
-std::optional<std::string> Answer(const IObject &object, const UTF8String &typeId) {
-  ExtensionDataContent content;
-  if (object.ExtensionDataByTypeId(typeId, content) != IsValueSpecifiedEnum::Specified)
-    return std::nullopt;
-  return content.Data().Str();
-}
 
 build::FileBuilder Site(bool is3d = false) {
   build::FileBuilder file = DesignFile(L"C:\\p\\site.dgn");
@@ -91,11 +85,11 @@ TEST(ModelProduction, AnswersUnitsAndTheComponentExtensionData) {
   EXPECT_EQ(part.DisplayAngleUnit(unit), IsValueSpecifiedEnum::Specified);
   EXPECT_EQ(unit, UnitTypeEnum::Unset);
 
-  EXPECT_EQ(Answer(part, TypeIds::DGNModelInfoTypeId()), std::nullopt) << "not requested";
-  EXPECT_TRUE(Answer(part, TypeIds::DGNComponentOrInstanceInfoTypeId()).has_value());
-  EXPECT_TRUE(Answer(part, TypeIds::DGNIsActiveModelTypeId()).has_value());
-  EXPECT_EQ(Answer(part, "9E5358D0-F419-4224-8385-D5F9A9C56134"), std::string("Freeorbit"));
-  EXPECT_EQ(Answer(part, "unknown"), std::nullopt);
+  EXPECT_EQ(ExtensionData(part, TypeIds::DGNModelInfoTypeId()), std::nullopt) << "not requested";
+  EXPECT_TRUE(ExtensionData(part, TypeIds::DGNComponentOrInstanceInfoTypeId()).has_value());
+  EXPECT_TRUE(ExtensionData(part, TypeIds::DGNIsActiveModelTypeId()).has_value());
+  EXPECT_EQ(ExtensionData(part, "9E5358D0-F419-4224-8385-D5F9A9C56134"), std::string("Freeorbit"));
+  EXPECT_EQ(ExtensionData(part, "unknown"), std::nullopt);
   EXPECT_TRUE(part.Styles().IsEmpty());
   EXPECT_TRUE(part.LayerSet().IsEmpty());
   EXPECT_TRUE(part.CameraSet().IsEmpty());
@@ -104,9 +98,9 @@ TEST(ModelProduction, AnswersUnitsAndTheComponentExtensionData) {
 TEST(ModelProduction, A3dPartAnswersNoComponentInfoAndItsCurvesNoGeometryInfo) {
   ProducerRun run(Site(true));
   DGNPart &part = run.Part("site.dgn_0");
-  EXPECT_EQ(Answer(part, TypeIds::DGNComponentOrInstanceInfoTypeId()), std::nullopt);
+  EXPECT_EQ(ExtensionData(part, TypeIds::DGNComponentOrInstanceInfoTypeId()), std::nullopt);
   ASSERT_EQ(part.NumberOfChildren(), 3u);
-  EXPECT_EQ(Answer(*run.Load(part.Child(0).Id()), TypeIds::DGNGeometryInfoTypeId()), std::nullopt);
+  EXPECT_EQ(ExtensionData(*run.Load(part.Child(0).Id()), TypeIds::DGNGeometryInfoTypeId()), std::nullopt);
 }
 
 TEST(ModelProduction, GivesModelInfoWhenRequested) {
@@ -115,7 +109,7 @@ TEST(ModelProduction, GivesModelInfoWhenRequested) {
   ProducerRun run(Site(), nullptr, nullptr, ids);
   DGNPart &part = run.Part("site.dgn_0");
   EXPECT_NE(part.ModelInfoRecord(), nullptr);
-  EXPECT_TRUE(Answer(part, TypeIds::DGNModelInfoTypeId()).has_value());
+  EXPECT_TRUE(ExtensionData(part, TypeIds::DGNModelInfoTypeId()).has_value());
 }
 
 TEST(ModelProduction, TheChildIndexPastTheEndThrowsTheNamedError) {
@@ -155,8 +149,8 @@ TEST(ModelProduction, OnlyTheLastActiveModelIsActive) {
   ASSERT_EQ(run.File().NumberOfChildren(), 2u);
   EXPECT_FALSE(run.Part("two.dgn_0").IsActiveModel());
   EXPECT_TRUE(run.Part("two.dgn_1").IsActiveModel());
-  EXPECT_NE(Answer(run.Part("two.dgn_0"), TypeIds::DGNIsActiveModelTypeId()),
-            Answer(run.Part("two.dgn_1"), TypeIds::DGNIsActiveModelTypeId()))
+  EXPECT_NE(ExtensionData(run.Part("two.dgn_0"), TypeIds::DGNIsActiveModelTypeId()),
+            ExtensionData(run.Part("two.dgn_1"), TypeIds::DGNIsActiveModelTypeId()))
       << "both specified, with different records";
 }
 
@@ -189,7 +183,7 @@ TEST(ModelProduction, A3dModelTreatedAs2dIsWalkedUnderAnIdentityTransform) {
   // The id of an element collected under a parent transform in a 3D model:
   // the component id and the element id, hashed.
   EXPECT_EQ(part.Child(0).Id(), StringUtil::AStringToSHA1("flat.dgn_0_10"));
-  EXPECT_TRUE(Answer(part, TypeIds::DGNComponentOrInstanceInfoTypeId()).has_value())
+  EXPECT_TRUE(ExtensionData(part, TypeIds::DGNComponentOrInstanceInfoTypeId()).has_value())
       << "treated as 2D";
 }
 

@@ -23,6 +23,7 @@ class ReferencedFiles {
       if (master.empty())
         master = path;
     }
+    EXPECT_FALSE(master.empty()) << "no reference samples";
   }
 
   Vesk::testing::TemporaryFolder dir;

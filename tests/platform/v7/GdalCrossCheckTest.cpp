@@ -162,6 +162,7 @@ void ExpectSameText(const Element& e, const OgrFeature& gdal, const MasterUnits&
 }
 
 void ExpectSameFeatures(const DesignFile& file, const std::vector<OgrFeature>& gdal) {
+  ASSERT_FALSE(gdal.empty()) << "ogrinfo reports no feature";
   std::vector<OurFeature> ours = FeaturesAsGdalReportsThem(file);
   ASSERT_EQ(ours.size(), gdal.size());
   MasterUnits units(file.header);

@@ -185,6 +185,7 @@ void ExpectSameFeatures(const Opened& opened, const std::string& path, const std
   MasterUnits units(*opened.Model());
   std::vector<Feature> ours = Features(opened, units);
   std::vector<DgnV7::OgrFeature> gdal = DgnV7::ReadWithOgrinfo(path, scratch);
+  ASSERT_FALSE(gdal.empty()) << "ogrinfo reports no feature of " << path;
   ASSERT_EQ(ours.size(), gdal.size());
   for (size_t i = 0; i < ours.size(); ++i) {
     const ElementData& e = *ours[i].element;

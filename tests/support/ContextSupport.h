@@ -6,8 +6,8 @@
 // object classes can be tested in 2D and 3D without a design file.
 //
 //===----------------------------------------------------------------------===//
-#ifndef VESK_TESTS_GEOMETRY_CONTEXTSUPPORT_H
-#define VESK_TESTS_GEOMETRY_CONTEXTSUPPORT_H
+#ifndef VESK_TESTS_SUPPORT_CONTEXTSUPPORT_H
+#define VESK_TESTS_SUPPORT_CONTEXTSUPPORT_H
 
 #include "producer/DGNProducerImpl.h"
 
@@ -54,4 +54,4 @@ inline std::optional<std::string> CurveMergeData(const IObject &object) {
 } // namespace testing
 } // namespace Vesk
 
-#endif // VESK_TESTS_GEOMETRY_CONTEXTSUPPORT_H
+#endif // VESK_TESTS_SUPPORT_CONTEXTSUPPORT_H
