@@ -38,8 +38,7 @@ constexpr LevelId kHiddenLevel = 7;
 DPoint3d R(double x, double y) { return DPoint3d{x - kShift, y, 0}; }
 
 FileBuilder Reference() {
-  FileBuilder f(L"C:\\p\\ref.dgn");
-  f.Version(8, 11);
+  FileBuilder f = testing::DesignFile(L"C:\\p\\ref.dgn");
   f.Level(kHiddenLevel).Display(false);
   ModelBuilder &m = f.Model(0, L"Default");
   m.Line(10, R(10, 10), R(90, 20));                           // inside

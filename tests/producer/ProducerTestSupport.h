@@ -2,6 +2,8 @@
 #ifndef VESK_TESTS_PRODUCERTESTSUPPORT_H
 #define VESK_TESTS_PRODUCERTESTSUPPORT_H
 
+#include "DesignTestSupport.h"
+
 #include "vesk/dgn_producer/DGNProducer.h"
 #include "vesk/dgn_producer/DGNProducerOptions.h"
 
@@ -21,8 +23,7 @@ namespace testing {
 
 /// A valid design file with one empty 2D model, for the tests to vary.
 inline standin::build::FileBuilder SiteFile(const wchar_t *path = L"C:\\p\\site.dgn") {
-  standin::build::FileBuilder file(path);
-  file.Version(8, 11);
+  standin::build::FileBuilder file = DesignFile(path);
   file.Model(0, L"Default");
   return file;
 }

@@ -23,7 +23,8 @@ namespace testing {
 
 class ScopedProducerContext {
 public:
-  explicit ScopedProducerContext(bool treatedAs2d, DGNProducerOptions *options = nullptr)
+  explicit ScopedProducerContext(bool treatedAs2d,
+                                 DGNProducerOptions *options = nullptr)
       : producer(UTF16String("C:\\p\\context.dgn"), options) {
     producer.MakeCurrent();
     producer.treatedAs2d = treatedAs2d;
@@ -36,19 +37,23 @@ private:
 
 /// The data an object answers for \p typeId, or nothing when it answers not
 /// specified.
-inline std::optional<std::string> ExtensionData(const IObject &object, const UTF8String &typeId) {
+inline std::optional<std::string> ExtensionData(const IObject &object,
+                                                const UTF8String &typeId) {
   ExtensionDataContent content;
-  if (object.ExtensionDataByTypeId(typeId, content) != IsValueSpecifiedEnum::Specified)
+  if (object.ExtensionDataByTypeId(typeId, content) !=
+      IsValueSpecifiedEnum::Specified)
     return std::nullopt;
   return content.Data().Str();
 }
 
 inline std::optional<std::string> GeometryInfoData(const IObject &object) {
-  return ExtensionData(object, ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId());
+  return ExtensionData(object,
+                       ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId());
 }
 
 inline std::optional<std::string> CurveMergeData(const IObject &object) {
-  return ExtensionData(object, ExtensionDataTypeIdDefinition::DGNCurveDITypeId());
+  return ExtensionData(object,
+                       ExtensionDataTypeIdDefinition::DGNCurveDITypeId());
 }
 
 } // namespace testing

@@ -30,9 +30,8 @@ class OpenedDesign {
 public:
   explicit OpenedDesign(const build::FileBuilder &builder,
                         DGNProducerOptions *options = nullptr)
-      : registered(builder),
-        producer(std::make_unique<DGNProducerImpl>(
-            UTF16String(registered.Path()), options)) {
+      : registered(builder), producer(std::make_unique<DGNProducerImpl>(
+                                 UTF16String(registered.Path()), options)) {
     opened = producer->OpenFile();
     EXPECT_TRUE(opened) << "the design file did not open";
     producer->MakeCurrent();

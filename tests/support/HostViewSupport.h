@@ -43,7 +43,8 @@ inline Position Place(const IGeometry &object, double x, double y, double z) {
 
 inline void AppendJoined(std::vector<Position> &points, const Position &p) {
   if (!points.empty() && std::fabs(points.back().X() - p.X()) < 1e-9 &&
-      std::fabs(points.back().Y() - p.Y()) < 1e-9 && std::fabs(points.back().Z() - p.Z()) < 1e-9)
+      std::fabs(points.back().Y() - p.Y()) < 1e-9 &&
+      std::fabs(points.back().Z() - p.Z()) < 1e-9)
     return;
   points.push_back(p);
 }
@@ -62,7 +63,8 @@ inline std::vector<Position> WorldPoints(const IObject &child) {
         line->Direction(dx, dy, dz);
         AppendJoined(points, Place(*curve, x, y, z));
         AppendJoined(points, Place(*curve, x + dx, y + dy, z + dz));
-      } else if (const auto *polyline = dynamic_cast<const IPolyLineData *>(data)) {
+      } else if (const auto *polyline =
+                     dynamic_cast<const IPolyLineData *>(data)) {
         std::uint32_t count = 0;
         polyline->PointCount(count);
         for (std::uint32_t k = 0; k < count; ++k) {
@@ -93,15 +95,17 @@ struct PlacedObject {
 /// Every geometry object below \p component (a part, an assembly or an
 /// instance's prototype), in child order; \p load answers objects by id.
 template <class Load>
-void CollectPlaced(Load &&load, const IObject *component, const Matrix3d &placement,
-                   std::vector<PlacedObject> &out, int depth = 0) {
+void CollectPlaced(Load &&load, const IObject *component,
+                   const Matrix3d &placement, std::vector<PlacedObject> &out,
+                   int depth = 0) {
   ASSERT_LT(depth, 64) << "instances nested too deep";
   auto visit = [&](const UTF8String &id) {
     IObject *child = load(id);
     ASSERT_NE(child, nullptr) << id.Str();
     if (const auto *instance = dynamic_cast<const IInstance *>(child)) {
       const Matrix3d inner = placement * *instance->Transform();
-      CollectPlaced(load, load(instance->InstanceChild().Id()), inner, out, depth + 1);
+      CollectPlaced(load, load(instance->InstanceChild().Id()), inner, out,
+                    depth + 1);
     } else if (dynamic_cast<const IGeometry *>(child)) {
       out.push_back(PlacedObject{child, placement});
     }
@@ -123,9 +127,10 @@ inline std::vector<Position> PlacedPoints(const PlacedObject &placed) {
 
 /// |actual - expected| within \p relative of the expected magnitude (and of
 /// 1 for values near 0).
-inline void ExpectRelativelyNear(double actual, double expected, double relative,
-                                 const std::string &what) {
-  EXPECT_NEAR(actual, expected, relative * std::max(1.0, std::fabs(expected))) << what;
+inline void ExpectRelativelyNear(double actual, double expected,
+                                 double relative, const std::string &what) {
+  EXPECT_NEAR(actual, expected, relative * std::max(1.0, std::fabs(expected)))
+      << what;
 }
 
 /// A producer run over a file on disk, through the exported producer, and
@@ -133,7 +138,8 @@ inline void ExpectRelativelyNear(double actual, double expected, double relative
 /// one.
 class ProducedPart {
 public:
-  explicit ProducedPart(const std::string &path, DGNProducerOptions *options = nullptr)
+  explicit ProducedPart(const std::string &path,
+                        DGNProducerOptions *options = nullptr)
       : producer(UTF16String(path.c_str()), options) {
     producer.BeginProcess(IdSet(), nullptr, &events);
     file = dynamic_cast<IFile *>(producer.Load(producer.RootObjectId().Id()));
@@ -159,8 +165,8 @@ public:
   /// Every geometry object below the first model, placed (see CollectPlaced).
   std::vector<PlacedObject> Placed() {
     std::vector<PlacedObject> out;
-    CollectPlaced([this](const UTF8String &id) { return producer.Load(id); }, component,
-                  Matrix3d(), out);
+    CollectPlaced([this](const UTF8String &id) { return producer.Load(id); },
+                  component, Matrix3d(), out);
     return out;
   }
 

@@ -24,8 +24,10 @@ std::vector<Point3d> ParseCoordinates(const std::string& text, bool hasZ) {
     std::istringstream numbers(item);
     Point3d p;
     numbers >> p.x >> p.y;
-    if (hasZ) numbers >> p.z;
-    if (numbers) points.push_back(p);
+    if (hasZ)
+      numbers >> p.z;
+    if (numbers)
+      points.push_back(p);
   }
   return points;
 }
@@ -33,16 +35,20 @@ std::vector<Point3d> ParseCoordinates(const std::string& text, bool hasZ) {
 // Each innermost parenthesised list of a WKT geometry is one part.
 void ParseGeometry(const std::string& wkt, OgrFeature& feature) {
   std::size_t open = wkt.find('(');
-  std::string head = wkt.substr(0, open == std::string::npos ? wkt.size() : open);
+  std::string head =
+      wkt.substr(0, open == std::string::npos ? wkt.size() : open);
   std::istringstream words(head);
   words >> feature.geometryType;
   std::string word;
-  while (words >> word) feature.hasZ = feature.hasZ || word == "Z";
+  while (words >> word)
+    feature.hasZ = feature.hasZ || word == "Z";
   std::size_t start = std::string::npos;
   for (std::size_t i = 0; i < wkt.size(); ++i) {
-    if (wkt[i] == '(') start = i + 1;
+    if (wkt[i] == '(')
+      start = i + 1;
     if (wkt[i] == ')' && start != std::string::npos) {
-      feature.parts.push_back(ParseCoordinates(wkt.substr(start, i - start), feature.hasZ));
+      feature.parts.push_back(
+          ParseCoordinates(wkt.substr(start, i - start), feature.hasZ));
       start = std::string::npos;
     }
   }
@@ -56,7 +62,7 @@ bool IsGeometryLine(const std::string& line, const std::regex& geometryLine) {
   return std::regex_match(start, geometryLine);
 }
 
-}  // namespace
+} // namespace
 
 int OgrFeature::IntField(const std::string& name) const {
   auto found = fields.find(name);
@@ -78,9 +84,11 @@ int RunCommand(const std::string& command, const std::string& outputPath) {
   return status;
 }
 
-std::vector<OgrFeature> ReadWithOgrinfo(const std::string& path, const std::string& scratchDir) {
+std::vector<OgrFeature> ReadWithOgrinfo(const std::string& path,
+                                        const std::string& scratchDir) {
   std::string output = scratchDir + "/ogrinfo.txt";
-  if (RunCommand("ogrinfo -ro -al -q '" + path + "'", output) != 0) return {};
+  if (RunCommand("ogrinfo -ro -al -q '" + path + "'", output) != 0)
+    return {};
   return ParseOgrinfoOutput(ReadText(output));
 }
 
@@ -94,7 +102,8 @@ std::vector<OgrFeature> ParseOgrinfoOutput(const std::string& text) {
   std::string line;
   std::smatch match;
   while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
     if (std::regex_match(line, match, featureLine)) {
       features.emplace_back();
       features.back().fid = std::atol(match[1].str().c_str());
@@ -111,10 +120,12 @@ std::vector<OgrFeature> ParseOgrinfoOutput(const std::string& text) {
   return features;
 }
 
-bool StyleParameter(const std::string& style, const std::string& name, double& value) {
+bool StyleParameter(const std::string& style, const std::string& name,
+                    double& value) {
   std::regex parameter("[(,]" + name + ":(-?[0-9.eE+-]+)");
   std::smatch match;
-  if (!std::regex_search(style, match, parameter)) return false;
+  if (!std::regex_search(style, match, parameter))
+    return false;
   value = std::atof(match[1].str().c_str());
   return true;
 }
@@ -124,4 +135,4 @@ std::string PenColor(const std::string& style) {
   return at == std::string::npos ? std::string() : style.substr(at + 2, 7);
 }
 
-}  // namespace DgnV7
+} // namespace DgnV7

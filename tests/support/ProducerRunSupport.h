@@ -41,17 +41,23 @@ public:
   /// Registers every file in \p files and runs over the first.
   explicit ProducerRun(const std::vector<build::FileBuilder> &files,
                        const FilterOptions *filter = nullptr,
-                       DGNProducerOptions *options = nullptr, const IdSet &ids = IdSet())
+                       DGNProducerOptions *options = nullptr,
+                       const IdSet &ids = IdSet())
       : registered(Register(files)),
         producer(UTF16String(registered.front().Path()), options) {
     producer.BeginProcess(ids, filter, &events);
   }
-  explicit ProducerRun(const build::FileBuilder &file, const FilterOptions *filter = nullptr,
-                       DGNProducerOptions *options = nullptr, const IdSet &ids = IdSet())
-      : ProducerRun(std::vector<build::FileBuilder>{file}, filter, options, ids) {}
+  explicit ProducerRun(const build::FileBuilder &file,
+                       const FilterOptions *filter = nullptr,
+                       DGNProducerOptions *options = nullptr,
+                       const IdSet &ids = IdSet())
+      : ProducerRun(std::vector<build::FileBuilder>{file}, filter, options,
+                    ids) {}
 
   IObject *Load(const UTF8String &id) { return producer.Load(id); }
-  template <class T> T *As(const UTF8String &id) { return dynamic_cast<T *>(Load(id)); }
+  template <class T> T *As(const UTF8String &id) {
+    return dynamic_cast<T *>(Load(id));
+  }
 
   /// The root file object.
   IFile &File() {
@@ -61,7 +67,8 @@ public:
   }
   /// The root file's model at \p index, or null when it has fewer.
   IObject *Model(std::size_t index = 0) {
-    return index < File().NumberOfChildren() ? Load(File().Child(index).Id()) : nullptr;
+    return index < File().NumberOfChildren() ? Load(File().Child(index).Id())
+                                             : nullptr;
   }
   DGNPart &Part(const char *id) {
     auto *part = As<DGNPart>(id);
@@ -85,7 +92,8 @@ public:
   /// that place it (see CollectPlaced).
   std::vector<PlacedObject> Placed(const IObject &component) {
     std::vector<PlacedObject> out;
-    CollectPlaced([this](const UTF8String &id) { return Load(id); }, &component, Matrix3d(), out);
+    CollectPlaced([this](const UTF8String &id) { return Load(id); }, &component,
+                  Matrix3d(), out);
     return out;
   }
 

@@ -15,7 +15,7 @@
 namespace DgnV7 {
 
 class ReferencedFiles {
- public:
+public:
   ReferencedFiles() {
     for (const NamedFile& named : ReferenceSampleFiles()) {
       const std::string path = dir.File(named.name);
@@ -30,4 +30,4 @@ class ReferencedFiles {
   std::string master;
 };
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -22,7 +22,8 @@ namespace testing {
 class TemporaryFolder {
 public:
   TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vesk-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vesk-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr)
       path = pattern;
   }
