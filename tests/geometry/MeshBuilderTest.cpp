@@ -31,7 +31,6 @@ using standin::Console;
 namespace {
 
 constexpr DgnPlatform::ElementId kId = 10;
-constexpr double kPi = 3.14159265358979323846;
 const std::vector<DPoint3d> kSquare{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}, {0, 0, 0}};
 
 build::FileBuilder OneElement(ElementBuilder element, bool is3d) {

@@ -15,8 +15,6 @@ using standin::testing::ScopedFile;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 PolyfaceHeaderPtr Quad() {
   PolyfaceHeaderPtr quad = PolyfaceHeader::CreateVariableSizeIndexed();
   quad->Point().assign({DPoint3d{0, 0, 0}, DPoint3d{1, 0, 0}, DPoint3d{1, 1, 0}, DPoint3d{0, 1, 0}});

@@ -23,7 +23,7 @@
 
 namespace Vesk {
 
-class LinkageIDIterator;
+struct LinkageIDIterator;
 
 /// An ordered set of 16-bit user-data linkage ids (ascending, no duplicates).
 ///

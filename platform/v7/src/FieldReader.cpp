@@ -53,7 +53,7 @@ Orientation FieldReader::Rotation(std::size_t at) {
   Orientation o;
   if (is3d_) {
     o.isQuaternion = true;
-    for (int i = 0; i < 4; ++i) o.quaternion[i] = I32(at + 4 * i) / kQuaternionScale;
+    for (std::size_t i = 0; i < 4; ++i) o.quaternion[i] = I32(at + 4 * i) / kQuaternionScale;
   } else {
     o.angleDegrees = I32(at) / kAngleUnitsPerDegree;
   }

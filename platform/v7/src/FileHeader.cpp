@@ -9,7 +9,7 @@ double FileHeader::UorPerMasterUnit() const {
 
 bool ViewInfo::IsLevelShown(int level) const {
   if (level < 1 || level > 64) return false;
-  int bit = level - 1;
+  const auto bit = static_cast<std::size_t>(level - 1);
   return (levelMask[bit / 8] >> (bit % 8)) & 1;
 }
 

@@ -66,7 +66,8 @@ std::optional<DatabaseLink> DecodeDatabaseLink(const Linkage& linkage) {
   const ByteView& b = linkage.bytes;
   if (!linkage.isUserData) {
     if (b.size < kDmrsLinkageSize) return std::nullopt;
-    std::uint32_t mslink = b[4] | (b[5] << 8) | (static_cast<std::uint32_t>(b[6]) << 16);
+    std::uint32_t mslink = static_cast<std::uint32_t>(b[4]) | (static_cast<std::uint32_t>(b[5]) << 8) |
+                           (static_cast<std::uint32_t>(b[6]) << 16);
     return DatabaseLink{0, ReadUInt16(b.data + 2), mslink};
   }
   if (!IsDatabaseUserId(linkage.userId) || b.size < 12) return std::nullopt;

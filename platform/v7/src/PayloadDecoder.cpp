@@ -129,7 +129,7 @@ ConePayload DecodeCone(FieldReader& r) {
   ConePayload p;
   p.coneType = r.U16(36);
   p.orientation.isQuaternion = true;
-  for (int i = 0; i < 4; ++i) p.orientation.quaternion[i] = r.I32(38 + 4 * i) / kQuaternionScale;
+  for (std::size_t i = 0; i < 4; ++i) p.orientation.quaternion[i] = r.I32(38 + 4 * i) / kQuaternionScale;
   p.centre1 = Point3d{r.Vax(54), r.Vax(62), r.Vax(70)};
   p.radius1 = r.Vax(78);
   p.centre2 = Point3d{r.Vax(86), r.Vax(94), r.Vax(102)};
@@ -145,13 +145,13 @@ CellPayload DecodeCell(FieldReader& r) {
     p.name = DecodeRad50Name(name, 2);
   }
   p.classMap = r.U16(42);
-  for (int i = 0; i < 4; ++i) p.levelsUsed[i] = r.U16(44 + 2 * i);
+  for (std::size_t i = 0; i < 4; ++i) p.levelsUsed[i] = r.U16(44 + 2 * i);
   std::size_t ps = r.PointSize();
   p.rangeLow = r.Point(52);
   p.rangeHigh = r.Point(52 + ps);
   std::size_t matrixAt = 52 + 2 * ps;
   if (r.is3d()) {
-    for (int i = 0; i < 9; ++i) p.matrix[i] = r.I32(matrixAt + 4 * i) / kCellMatrixScale;
+    for (std::size_t i = 0; i < 9; ++i) p.matrix[i] = r.I32(matrixAt + 4 * i) / kCellMatrixScale;
     p.origin = r.Point(matrixAt + 36);
   } else {
     p.matrix[0] = r.I32(matrixAt) / kCellMatrixScale;
@@ -234,7 +234,9 @@ TagValuePayload DecodeTagValue(FieldReader& r) {
     case 4: p.doubleValue = r.Vax(kValueAt); break;
     case 5:
       if (r.Require(kValueAt, static_cast<std::size_t>(p.dataBytes))) {
-        for (int i = 0; i < p.dataBytes; ++i) p.binaryValue.push_back(r.U8(kValueAt + i));
+        // dataBytes is a 16-bit field, never negative.
+        const auto count = static_cast<std::size_t>(p.dataBytes);
+        for (std::size_t i = 0; i < count; ++i) p.binaryValue.push_back(r.U8(kValueAt + i));
       }
       break;
     default: break;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "DgnV7/Numbers.h"
+#include "FieldFit.h"
 
 namespace DgnV7 {
 
@@ -54,6 +55,10 @@ class Builder {
 
   void U8(std::size_t at, int value) { At(at, 1)[0] = static_cast<std::uint8_t>(value); }
   void U16(std::size_t at, int value) { WriteUInt16(At(at, 2), static_cast<std::uint16_t>(value)); }
+  // A count into an 8-bit or a 16-bit field; throws std::length_error when
+  // it does not fit.
+  void Count8(std::size_t at, std::size_t count, const char* what) { U8(at, FitField<std::uint8_t>(count, what)); }
+  void Count16(std::size_t at, std::size_t count, const char* what) { U16(at, FitField<std::uint16_t>(count, what)); }
   void I32(std::size_t at, double value) { WriteInt32Middle(At(at, 4), ToInt32(value)); }
   void U32Le(std::size_t at, std::uint32_t value) { WriteUInt32LittleEndian(At(at, 4), value); }
   void Vax(std::size_t at, double value) { WriteVaxDouble(At(at, 8), value); }
@@ -79,7 +84,7 @@ class Builder {
     if (is3d_) Vax(at + 16, p.z);
   }
   void Quaternion(std::size_t at, const Orientation& o) {
-    for (int i = 0; i < 4; ++i) I32(at + 4 * i, o.quaternion[i] * kQuaternionScale);
+    for (std::size_t i = 0; i < 4; ++i) I32(at + 4 * i, o.quaternion[i] * kQuaternionScale);
   }
   void Rotation(std::size_t at, const Orientation& o) {
     if (is3d_) {
@@ -140,14 +145,14 @@ class PayloadEncoder {
     bounds_.Add(p.end);
   }
   void operator()(const PointListPayload& p) {
-    b_.U16(36, static_cast<int>(p.points.size()));
+    b_.Count16(36, p.points.size(), "vertex count");
     for (std::size_t i = 0; i < p.points.size(); ++i) {
       b_.Point(38 + i * b_.PointSize(), p.points[i]);
       bounds_.Add(p.points[i]);
     }
   }
   void operator()(const PointStringPayload& p) {
-    b_.U16(36, static_cast<int>(p.points.size()));
+    b_.Count16(36, p.points.size(), "vertex count");
     std::size_t orientationsAt = 38 + p.points.size() * b_.PointSize();
     for (std::size_t i = 0; i < p.points.size(); ++i) {
       b_.Point(38 + i * b_.PointSize(), p.points[i]);
@@ -182,8 +187,8 @@ class PayloadEncoder {
     b_.Point(originAt, p.origin);
     std::size_t countAt = originAt + b_.PointSize();
     std::string chars = TextBytes(p.text);
-    b_.U8(countAt, static_cast<int>(chars.size()));
-    b_.U8(countAt + 1, static_cast<int>(p.enterDataFields.size()));
+    b_.Count8(countAt, chars.size(), "text length");
+    b_.Count8(countAt + 1, p.enterDataFields.size(), "enter-data field count");
     b_.Bytes(countAt + 2, chars, chars.size());
     std::size_t fieldsAt = countAt + 2 + chars.size();
     for (std::size_t i = 0; i < p.enterDataFields.size(); ++i) {
@@ -193,7 +198,7 @@ class PayloadEncoder {
       b_.U8(fieldsAt + 3 * i + 2, f.justification);
     }
     bounds_.Add(p.origin);
-    bounds_.Add(Point3d{p.origin.x + std::fabs(p.Width()) * std::max<std::size_t>(chars.size(), 1),
+    bounds_.Add(Point3d{p.origin.x + std::fabs(p.Width()) * static_cast<double>(std::max<std::size_t>(chars.size(), 1)),
                         p.origin.y + p.Height(), p.origin.z});
   }
   void operator()(const TextNodePayload& p) {
@@ -267,7 +272,7 @@ class PayloadEncoder {
   }
   void operator()(const BsplineBoundaryPayload& p) {
     b_.U16(36, p.boundaryNumber);
-    b_.U16(38, static_cast<int>(p.points.size()));
+    b_.Count16(38, p.points.size(), "boundary vertex count");
     for (std::size_t i = 0; i < p.points.size(); ++i) {
       b_.I32(40 + 8 * i, p.points[i].x * kUnitFractionScale);
       b_.I32(44 + 8 * i, p.points[i].y * kUnitFractionScale);
@@ -297,7 +302,7 @@ class PayloadEncoder {
     }
   }
   void operator()(const TagSetPayload& p) {
-    b_.U16(44, static_cast<int>(p.tags.size()));
+    b_.Count16(44, p.tags.size(), "tag count");
     b_.U16(46, p.flags);
     std::size_t at = b_.Terminated(48, p.name);
     b_.U8(at++, 0);
@@ -341,7 +346,7 @@ class PayloadEncoder {
       b_.U16(362 + 2 * i, i < p.levelSymbology.size() ? p.levelSymbology[i] : 0);
     }
     b_.I32(488, p.zDelta);
-    b_.U16(492, static_cast<int>(p.clipPoints.size()));
+    b_.Count16(492, p.clipPoints.size(), "clip point count");
     for (std::size_t i = 0; i < p.clipPoints.size(); ++i) {
       b_.I32(494 + 8 * i, p.clipPoints[i].x);
       b_.I32(498 + 8 * i, p.clipPoints[i].y);
@@ -410,7 +415,7 @@ std::vector<std::uint8_t> EncodeElementBytes(const ElementDescription& d, bool i
                                                         (d.elementClass & Property::kClassMask));
   // The attribute index marks the end of the element's own data whether or
   // not linkages follow, as files written by other tools have it.
-  if (hasDisplayHeader) WriteUInt16(bytes.data() + 30, static_cast<std::uint16_t>((bytes.size() - 32) / 2));
+  if (hasDisplayHeader) WriteUInt16(bytes.data() + 30, FitField<std::uint16_t>((bytes.size() - 32) / 2, "attribute index"));
   if (hasDisplayHeader && !d.linkages.empty()) {
     properties |= Property::kAttributes;
     for (const std::vector<std::uint8_t>& linkage : d.linkages) {
@@ -420,7 +425,7 @@ std::vector<std::uint8_t> EncodeElementBytes(const ElementDescription& d, bool i
   }
   bytes[0] = static_cast<std::uint8_t>((d.level & 0x3F) | (isComponent ? 0x80 : 0));
   bytes[1] = static_cast<std::uint8_t>((d.type & 0x7F) | (d.deleted ? 0x80 : 0));
-  WriteUInt16(bytes.data() + 2, static_cast<std::uint16_t>((bytes.size() - 4) / 2));
+  WriteUInt16(bytes.data() + 2, FitField<std::uint16_t>((bytes.size() - 4) / 2, "element length in words"));
   if (hasDisplayHeader) {
     WriteUInt16(bytes.data() + 28, d.graphicGroup);
     WriteUInt16(bytes.data() + 32, properties);

@@ -59,7 +59,8 @@ ElementDescription CellOf(bool is3d, const std::string& name, Point3d origin,
   cell.rangeHigh = P(is3d, 500, 500, 10);
   cell.matrix = IdentityMatrix();
   // A 2D file stores the upper 2x2 part only.
-  for (int i : {0, 1, 3, 4}) cell.matrix[i] = Quantised(cell.matrix[i], kCellMatrixScale);
+  static constexpr std::size_t k2dMatrixParts[] = {0, 1, 3, 4};
+  for (std::size_t i : k2dMatrixParts) cell.matrix[i] = Quantised(cell.matrix[i], kCellMatrixScale);
   if (is3d) cell.matrix[8] = Quantised(cell.matrix[8], kCellMatrixScale);
   cell.origin = P(is3d, origin.x, origin.y, origin.z);
   ElementDescription e = Make(T::kCellHeader, 1, 0, cell);

@@ -4,6 +4,7 @@
 #include "DgnV7/Numbers.h"
 #include "DgnV7/Writer.h"
 #include "ElementEncoder.h"
+#include "FieldFit.h"
 
 namespace DgnV7 {
 
@@ -82,13 +83,13 @@ void PatchComplexHeader(EncodedFile& out, std::size_t offset, const ElementDescr
   std::size_t span = out.bytes.size() - offset;
   std::uint8_t* header = out.bytes.data() + offset;
   if (d.type == ElementType::kBsplineCurveHeader || d.type == ElementType::kBsplineSurfaceHeader) {
-    WriteInt32Middle(header + 36, static_cast<std::int32_t>((span - 40) / 2));
+    WriteInt32Middle(header + 36, FitField<std::int32_t>((span - 40) / 2, "B-spline total length in words"));
     return;
   }
   if ((span - 38) / 2 > 0xFFFF && !wrapLongTotals) throw std::length_error("complex element longer than 65535 words");
   WriteUInt16(header + 36, static_cast<std::uint16_t>((span - 38) / 2));
   if (CountsComponentsAt38(d.type)) {
-    WriteUInt16(header + 38, static_cast<std::uint16_t>(d.components.size()));
+    WriteUInt16(header + 38, FitField<std::uint16_t>(d.components.size(), "component count"));
   }
 }
 
@@ -181,7 +182,8 @@ ElementDescription ReferenceAttachmentElement(const std::string& fileSpec, bool 
 
 std::vector<std::uint8_t> UserLinkage(std::uint16_t userId, const std::vector<std::uint16_t>& words) {
   std::vector<std::uint8_t> bytes(4 + 2 * words.size());
-  WriteUInt16(bytes.data(), static_cast<std::uint16_t>(kUserDataLinkageBit | ((words.size() + 1) & 0xFF)));
+  WriteUInt16(bytes.data(), static_cast<std::uint16_t>(kUserDataLinkageBit |
+                                                    FitField<std::uint8_t>(words.size() + 1, "user linkage length in words")));
   WriteUInt16(bytes.data() + 2, userId);
   for (std::size_t i = 0; i < words.size(); ++i) WriteUInt16(bytes.data() + 4 + 2 * i, words[i]);
   return bytes;
