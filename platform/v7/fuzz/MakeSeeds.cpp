@@ -1,5 +1,6 @@
 // Writes the seed corpus of the V7 fuzz targets: the example files in 2D and
-// 3D, one small file per element kind, the site sample, and the example
+// 3D, one small file per element kind, the site sample, the example
+// elements under clipped attachments of the file itself, and the example
 // files damaged in each way the writer can damage them (at the first element
 // each kind of damage applies to).
 //
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "DgnV7/Damage.h"
 #include "DgnV7/Examples.h"
@@ -36,6 +39,32 @@ bool WriteDamaged(const std::string& path, bool is3d, DgnV7::DamageKind kind) {
   return true;
 }
 
+// The example elements with two clipped attachments of "survey.dgn": the
+// whole-run fuzz target writes each input beside a copy of itself under
+// that name, so the file's own elements come back through the clips. One
+// clip is a rectangle with a mask, the other an L (concave); both cross the
+// example cells, chains, shapes and texts, and leave some wholly inside
+// and some outside.
+DgnV7::FileDescription ClippedSelfReferenceFile(bool is3d) {
+  DgnV7::FileDescription file;
+  file.is3d = is3d;
+  for (DgnV7::ExampleKind& kind : DgnV7::ExampleElementKinds(is3d))
+    if (!std::holds_alternative<DgnV7::ReferenceAttachmentPayload>(kind.element.payload))
+      file.elements.push_back(std::move(kind.element));
+  constexpr std::int32_t disconnect = DgnV7::kClipPointDisconnect;
+  auto attach = [&](const char* logicalName, std::vector<DgnV7::Point2d> clip) {
+    DgnV7::ElementDescription attachment = DgnV7::ReferenceAttachmentElement("survey.dgn", file.elements.size() % 2 == 1);
+    auto& payload = std::get<DgnV7::ReferenceAttachmentPayload>(attachment.payload);
+    payload.logicalName = logicalName;
+    payload.clipPoints = std::move(clip);
+    file.elements.push_back(std::move(attachment));
+  };
+  attach("MASKED", {{0, 0}, {5000, 0}, {5000, 8000}, {0, 8000}, {0, 0},
+                    {disconnect, disconnect}, {2500, 2500}, {4000, 2500}, {4000, 3500}, {2500, 3500}});
+  attach("NOTCHED", {{-1000, -1000}, {9000, -1000}, {9000, 1000}, {3000, 1000}, {3000, 9000}, {-1000, 9000}});
+  return file;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +77,7 @@ int main(int argc, char** argv) {
   for (bool is3d : {false, true}) {
     std::string dimension = is3d ? "3d" : "2d";
     ok = Write(dir + "/all-" + dimension + ".dgn", DgnV7::ExampleFile(is3d)) && ok;
+    ok = Write(dir + "/clipped-self-" + dimension + ".dgn", ClippedSelfReferenceFile(is3d)) && ok;
     int index = 0;
     for (DgnV7::ExampleKind& kind : DgnV7::ExampleElementKinds(is3d)) {
       DgnV7::FileDescription file;
