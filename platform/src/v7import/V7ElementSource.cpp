@@ -33,7 +33,8 @@ bool V7ElementSource::MayHoldChild(size_t index, ElementId id) const {
 ElementDataPtr V7ElementSource::Decode(size_t index) const {
   const Entry& entry = m_entries[index];
   DgnV7::Element element;
-  if (m_file == nullptr || !DgnV7::DecodeElementAt(*m_file, entry.offset, element)) {
+  const std::size_t span = entry.span == std::numeric_limits<std::uint32_t>::max() ? 0 : entry.span;
+  if (m_file == nullptr || !DgnV7::DecodeElementAt(*m_file, entry.offset, span, element)) {
     // The reader delivered an element here: only a changed buffer could get
     // here. The record keeps what the reference answers.
     auto empty = std::make_shared<ElementData>();

@@ -23,6 +23,15 @@ constexpr int kMaxNesting = 64;
 // (GDAL's, on chains of more than about 14,000 vertices) stores the true
 // length less a multiple of this many bytes.
 constexpr std::size_t kTotalLengthWrap = std::size_t{1} << 17;
+// The searches for where complex elements end (by length words alone, or by
+// the components' complex bit) step from element to element. One decode
+// takes at most one such step per byte of the range it decodes, all
+// searches together: a real file's searches step over each element a few
+// times at most, while a hostile file whose complex headers each claim a
+// long run of components after them would otherwise cost the square of its
+// size. Once the steps are used up, each complex element ends at its stated
+// total length.
+constexpr std::size_t kSearchStepsPerByte = 1;
 
 bool IsBsplineHeader(int type) {
   return type == ElementType::kBsplineCurveHeader || type == ElementType::kBsplineSurfaceHeader;
@@ -46,7 +55,8 @@ class StreamDecoder {
         bytes_{file.bytes.data(), file.bytes.size()},
         is3d_(file.header.is3d),
         sink_(sink),
-        holdUntil_(holdUntil) {}
+        holdUntil_(holdUntil),
+        searchSteps_(kSearchStepsPerByte * bytes_.size) {}
   // A decoder of single elements of `file` that notes what it meets (damage,
   // deleted components) in `notes` instead of in the file.
   StreamDecoder(const DesignFile& file, DesignFile& notes)
@@ -54,8 +64,9 @@ class StreamDecoder {
         holdUntil_(0) {}
 
   void DecodeTopLevel();
-  // Decodes the top-level element at `offset` as DecodeTopLevel does.
-  bool DecodeOne(std::size_t offset, Element& element);
+  // Decodes the top-level element at `offset`, whose span DecodeTopLevel
+  // found to be `span` bytes, as DecodeTopLevel does.
+  bool DecodeOne(std::size_t offset, std::size_t span, Element& element);
 
  private:
   // Hands a whole top-level element on (to the sink or file_.elements),
@@ -87,22 +98,26 @@ class StreamDecoder {
   // from the file start).
   bool StatedSpanEnd(const Element& header, std::size_t& spanEnd);
   // Where the components of `header` end: see the comment in the definition.
-  std::size_t ComponentsEnd(const Element& header, std::size_t statedEnd, std::size_t limit) const;
+  std::size_t ComponentsEnd(const Element& header, std::size_t statedEnd, std::size_t limit);
   // The span end taken with the header's own linkages when its stated total
   // length leaves them out (some writers add a cell's linkages after setting
   // its total length): used only when whole components end exactly there
   // and not at the stated end.
   std::size_t SpanEndWithOwnLinkages(const Element& header, std::size_t spanEnd,
-                                     std::size_t limit) const;
+                                     std::size_t limit);
   // The span end of a 16-bit total length that overflowed: the end of the
   // elements with the complex bit set that follow the header, when they are
   // as many as the header states (if it states a count) and end a whole
   // number of wraps past the stated end.
   std::optional<std::size_t> OverflowedSpanEnd(const Element& header, std::size_t statedEnd,
-                                               std::size_t limit) const;
+                                               std::size_t limit);
   // Whether elements, one after the other from `from`, end exactly at `end`
-  // (judged by their length words alone).
-  bool ElementsEndAt(std::size_t from, std::size_t end) const;
+  // (judged by their length words alone); false once the search steps are
+  // used up.
+  bool ElementsEndAt(std::size_t from, std::size_t end);
+  // Takes one search step; false (noting the damage once, at the complex
+  // header at `offset`) when none is left.
+  bool TakeSearchStep(std::size_t offset);
   // The bytes of the element at `at` with its components, by its length
   // words alone; 0 when they do not fit before `limit`.
   std::size_t SpanByLengthWords(std::size_t at, std::size_t limit) const;
@@ -132,6 +147,8 @@ class StreamDecoder {
   std::size_t holdUntil_;
   std::vector<Element> held_;
   Problem problem_;
+  std::size_t searchSteps_ = 0;
+  bool searchStepsNoted_ = false;
 };
 
 bool StreamDecoder::Fail(std::size_t offset, const std::string& what) {
@@ -196,9 +213,14 @@ void StreamDecoder::DecodeTopLevel() {
   ReleaseHeld();
 }
 
-bool StreamDecoder::DecodeOne(std::size_t offset, Element& element) {
+bool StreamDecoder::DecodeOne(std::size_t offset, std::size_t span, Element& element) {
+  if (offset >= bytes_.size) return false;
+  // The element's span bounds the decode: its searches find what they found
+  // when the span was found, and cost no more than the span.
+  const std::size_t limit = span != 0 && span <= bytes_.size - offset ? offset + span : bytes_.size;
+  searchSteps_ = kSearchStepsPerByte * (limit - offset);
   std::size_t next = 0;
-  return offset < bytes_.size && Decode(offset, bytes_.size, 0, element, next) == Outcome::kElement;
+  return Decode(offset, limit, 0, element, next) == Outcome::kElement;
 }
 
 void StreamDecoder::Deliver(Element&& element) {
@@ -342,7 +364,7 @@ bool StreamDecoder::StatedSpanEnd(const Element& header, std::size_t& spanEnd) {
 // length may have overflowed; its components are then found by their
 // complex bit. When neither holds, the stated end stands and the damage
 // shows when the components are decoded.
-std::size_t StreamDecoder::ComponentsEnd(const Element& header, std::size_t statedEnd, std::size_t limit) const {
+std::size_t StreamDecoder::ComponentsEnd(const Element& header, std::size_t statedEnd, std::size_t limit) {
   std::size_t end = SpanEndWithOwnLinkages(header, statedEnd, limit);
   if (IsBsplineHeader(header.type)) return end;
   std::size_t componentsStart = header.offset + header.raw.size;
@@ -353,7 +375,7 @@ std::size_t StreamDecoder::ComponentsEnd(const Element& header, std::size_t stat
 }
 
 std::size_t StreamDecoder::SpanEndWithOwnLinkages(const Element& header, std::size_t spanEnd,
-                                                  std::size_t limit) const {
+                                                  std::size_t limit) {
   if (!header.HasProperty(Property::kAttributes)) return spanEnd;
   std::size_t linkageStart = 32 + 2 * std::size_t{header.attributeIndex};
   if (linkageStart >= header.raw.size) return spanEnd;
@@ -366,7 +388,7 @@ std::size_t StreamDecoder::SpanEndWithOwnLinkages(const Element& header, std::si
 }
 
 std::optional<std::size_t> StreamDecoder::OverflowedSpanEnd(const Element& header, std::size_t statedEnd,
-                                                            std::size_t limit) const {
+                                                            std::size_t limit) {
   std::optional<int> count = StatedComponentCount(header);
   std::size_t at = header.offset + header.raw.size;
   int found = 0;
@@ -376,7 +398,7 @@ std::optional<std::size_t> StreamDecoder::OverflowedSpanEnd(const Element& heade
       if (!wrapsPastStated) return std::nullopt;
       return at;
     }
-    if (limit - at < 4 || !HasComplexBit(at)) return std::nullopt;
+    if (limit - at < 4 || !HasComplexBit(at) || !TakeSearchStep(header.offset)) return std::nullopt;
     std::size_t span = SpanByLengthWords(at, limit);
     if (span == 0) return std::nullopt;
     at += span;
@@ -384,13 +406,26 @@ std::optional<std::size_t> StreamDecoder::OverflowedSpanEnd(const Element& heade
   }
 }
 
-bool StreamDecoder::ElementsEndAt(std::size_t from, std::size_t end) const {
+bool StreamDecoder::ElementsEndAt(std::size_t from, std::size_t end) {
   std::size_t at = from;
   while (at < end) {
-    if (end - at < 4) return false;
+    if (end - at < 4 || !TakeSearchStep(from)) return false;
     at += ElementLength(at);
   }
   return at == end;
+}
+
+bool StreamDecoder::TakeSearchStep(std::size_t offset) {
+  if (searchSteps_ > 0) {
+    --searchSteps_;
+    return true;
+  }
+  if (!searchStepsNoted_) {
+    searchStepsNoted_ = true;
+    Fail(offset, "the complex elements up to here claim far more components than the file holds");
+    Record("the complex elements from there on end at their stated lengths", false);
+  }
+  return false;
 }
 
 std::size_t StreamDecoder::SpanByLengthWords(std::size_t at, std::size_t limit) const {
@@ -432,10 +467,10 @@ void DecodeElementStream(DesignFile& file, const ElementSink* sink, std::size_t 
   decoder.DecodeTopLevel();
 }
 
-bool DecodeElementAt(const DesignFile& file, std::size_t offset, Element& element) {
+bool DecodeElementAt(const DesignFile& file, std::size_t offset, std::size_t span, Element& element) {
   DesignFile notes;
   StreamDecoder decoder(file, notes);
-  return decoder.DecodeOne(offset, element);
+  return decoder.DecodeOne(offset, span, element);
 }
 
 }  // namespace DgnV7

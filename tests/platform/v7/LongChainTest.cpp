@@ -1,7 +1,8 @@
 // Complex elements whose 16-bit total length overflowed, as GDAL's writer
 // leaves chains and shapes of more than about 14,000 vertices: the
 // components are found by their complex bit, and everything after the
-// element is read.
+// element is read. A hostile file whose headers each claim a long run of
+// components costs the search steps of its size, not of its size squared.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -90,6 +91,56 @@ TEST(LongChain, AWrappedLengthEndingOnAComponentIsReadWhole) {
   ASSERT_TRUE(ends.count(chain.offset + chain.spanSize - (std::size_t{1} << 17)))
       << "the stated end must fall on a component's end";
   ExpectReadWhole(description);
+}
+
+// Chains that each hold one line string and claim 65535 components, all with
+// the complex bit set, so that the search of each would step over every
+// chain after it: the searches stop once they have taken a step per byte
+// of the file, each chain then ends at its stated length, and one damage
+// says so. A wrapped chain before them is still read whole, and each
+// element decoded again at its offset and span is the one delivered.
+TEST(LongChain, HeadersClaimingMoreComponentsThanTheFileHoldsStopTheSearch) {
+  std::vector<ElementDescription> wrapped;
+  for (int first = 0; first + 1 < 20000; first += 100) wrapped.push_back(LineString(first, 101));
+  FileDescription description = Around(ElementType::kComplexChain, wrapped);
+  constexpr std::size_t kClaimingChains = 3000;
+  for (std::size_t i = 0; i < kClaimingChains; ++i) {
+    ElementDescription chain;
+    chain.type = ElementType::kComplexChain;
+    chain.payload = ComplexPayload{};
+    chain.components = {LineString(int(i), 3)};
+    description.elements.push_back(chain);
+  }
+  EncodedFile encoded = Encode(description);
+  const std::size_t firstClaiming = 4;  // after the line, the wrapped chain and two lines
+  for (std::size_t i = 0; i < kClaimingChains; ++i) {
+    const ElementLocation& chain = encoded.TopLevel(firstClaiming + i);
+    encoded.bytes[chain.offset] |= 0x80;            // the complex bit
+    encoded.bytes[chain.offset + 38] = 0xFF;        // 65535 components
+    encoded.bytes[chain.offset + 39] = 0xFF;
+  }
+
+  ReadResult result = ReadDesignBuffer(encoded.bytes);
+  ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
+  ASSERT_EQ(result.file->damages.size(), 1u) << DamageLine(*result.file);
+  EXPECT_NE(result.file->damages.front().message.find("claim far more components than the file holds"),
+            std::string::npos)
+      << result.file->damages.front().message;
+  EXPECT_FALSE(result.file->damages.front().endsStream);
+  std::vector<const Element*> elements = ElementsAfterHeader(*result.file);
+  ASSERT_EQ(elements.size(), firstClaiming + kClaimingChains);
+  EXPECT_EQ(elements[1]->spanSize, encoded.TopLevel(1).spanSize) << "the wrapped chain is read whole";
+  EXPECT_EQ(elements[1]->components.size(), wrapped.size());
+  for (std::size_t i = firstClaiming; i < elements.size(); ++i) {
+    ASSERT_EQ(elements[i]->offset, encoded.TopLevel(i).offset) << i;
+    ASSERT_EQ(elements[i]->components.size(), 1u) << i;
+  }
+  for (const Element* delivered : elements) {
+    Element again;
+    ASSERT_TRUE(DecodeElementAt(*result.file, delivered->offset, delivered->spanSize, again)) << delivered->offset;
+    EXPECT_EQ(again.spanSize, delivered->spanSize) << delivered->offset;
+    EXPECT_EQ(again.components.size(), delivered->components.size()) << delivered->offset;
+  }
 }
 
 }  // namespace

@@ -33,7 +33,11 @@ constexpr int kVersionMinor = 0;
 // inside the header) is lost alone and the elements after it are read as
 // they come (its components then stand at top level, with isComponent set).
 // An element whose own length is not sound ends the stream: whole
-// top-level elements before it are loaded, nothing from it on.
+// top-level elements before it are loaded, nothing from it on. Finding
+// where complex elements end takes at most one step per byte of the file:
+// when complex headers claim so many components after them that the steps
+// run out, the complex elements from there on end at their stated total
+// lengths (noted once, at the header that found none left).
 struct Damage {
   std::size_t offset = 0;   // byte offset of the innermost element whose bytes are bad
   std::string message;      // one console line naming the offset and what is lost

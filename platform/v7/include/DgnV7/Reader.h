@@ -73,11 +73,14 @@ ReadResult ReadDesignFile(const std::filesystem::path& path, const ElementSink& 
 ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes, const ElementSink& sink);
 
 // Decodes again the top-level element at `offset` of a file one of the
-// reads above returned. Where the read delivered a top-level element, that
-// element with its components, exactly as delivered; false where no whole
-// element starts (nothing is read outside the file's bytes). Damage met
-// again is not noted again.
-bool DecodeElementAt(const DesignFile& file, std::size_t offset, Element& element);
+// reads above returned, given the span the read delivered it with
+// (Element::spanSize; 0 for "up to the end of the file"). Where the read
+// delivered a top-level element, that element with its components, exactly
+// as delivered; false where no whole element starts (nothing is read
+// outside the file's bytes, nor past the span). Damage met again is not
+// noted again. The cost is bounded by the span: the search for where a
+// complex element ends is not made again.
+bool DecodeElementAt(const DesignFile& file, std::size_t offset, std::size_t span, Element& element);
 
 // One line about the damage of a file's element stream, for a console (no
 // line end; empty without damage): the first damage's message and, when
