@@ -1,0 +1,160 @@
+// Whole runs over files that claim more than they hold, and over references
+// the run has no use for: what such a file costs follows what it holds.
+//  - Complex chains that each claim 65535 components after them (every one
+//    of the chains after it, had the reader searched them all) are produced
+//    one curve each, and one console line says the search stopped.
+//  - A referenced file is read when the walk first asks about it, once;
+//    the host's file query reads none, and a file attached below the
+//    deepest model the walk looks into is never read.
+
+#include "TempDir.h"
+
+#include "vesk/dgn_producer/DGNProducerOptions.h"
+
+#include "vesk/dgn_producer/DGNProducer.h"
+
+#include "vesk/api/IdSet.h"
+#include "vesk/api/interfaces/IAssembly.h"
+#include "vesk/api/interfaces/IFile.h"
+#include "vesk/api/interfaces/IPart.h"
+#include "vesk/testkit/RecordingEventManager.h"
+
+#include "Bentley/BeConsole.h"
+#include "Bentley/WString.h"
+#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatform/V7Import.h"
+#include "DgnV7/FileDescription.h"
+#include "DgnV7/Writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Vesk;
+namespace T = DgnV7::ElementType;
+
+namespace {
+
+DgnV7::ElementDescription LineString(double x) {
+  DgnV7::ElementDescription e;
+  e.type = T::kLineString;
+  e.payload = DgnV7::PointListPayload{{{x, 0, 0}, {x + 100, 50, 0}, {x + 200, 0, 0}}};
+  return e;
+}
+
+/// A producer run with curves not merged, read through the host interfaces.
+class ProducerRun {
+public:
+  explicit ProducerRun(const std::string &path) {
+    options.SetMergeCurveStrategyType(MergeCurveStrategyEnum::NoMerge);
+    producer = std::make_unique<DGNProducer>(UTF16String(path.c_str()), &options);
+  }
+  ~ProducerRun() {
+    if (begun)
+      producer->EndProcess();
+  }
+  IObject *Model() {
+    producer->BeginProcess(IdSet(), nullptr, &events);
+    begun = true;
+    auto *file = dynamic_cast<IFile *>(producer->Load(producer->RootObjectId().Id()));
+    return file && file->NumberOfChildren() > 0 ? producer->Load(file->Child(0).Id()) : nullptr;
+  }
+
+  DGNProducerOptions options;
+  RecordingEventManager events;
+  std::unique_ptr<DGNProducer> producer;
+  bool begun = false;
+};
+
+TEST(HostileSizes, ChainsClaimingEveryChainAfterThemAreProducedOneCurveEach) {
+  constexpr std::size_t kChains = 3000;
+  DgnV7::FileDescription description;
+  for (std::size_t i = 0; i < kChains; ++i) {
+    DgnV7::ElementDescription chain;
+    chain.type = T::kComplexChain;
+    chain.level = 2;
+    chain.payload = DgnV7::ComplexPayload{};
+    chain.components = {LineString(double(i) * 300)};
+    description.elements.push_back(chain);
+  }
+  DgnV7::EncodedFile encoded = DgnV7::Encode(description);
+  for (std::size_t i = 0; i < kChains; ++i) {
+    const std::size_t at = encoded.TopLevel(i).offset;
+    encoded.bytes[at] |= 0x80;                              // the complex bit
+    encoded.bytes[at + 38] = encoded.bytes[at + 39] = 0xFF;  // 65535 components
+  }
+  DgnV7::TempDir dir;
+  const std::string path = dir.File("claiming.dgn");
+  ASSERT_TRUE(DgnV7::WriteBytes(path, encoded.bytes));
+
+  standin::Console::Clear();
+  ProducerRun run(path);
+  auto *part = dynamic_cast<IPart *>(run.Model());
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->NumberOfChildren(), kChains);
+  const std::vector<std::string> lines = standin::Console::CapturedLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("claim far more components than the file holds"), std::string::npos) << lines[0];
+}
+
+/// Installs a disk reader that notes the last name of every file it reads,
+/// for its lifetime.
+class ReadFiles {
+public:
+  ReadFiles() {
+    standin::SetDesignFileReader([this](const std::wstring &path, standin::DesignFileData &out) {
+      const std::string name = Bentley::WString(path).ToUtf8();
+      names.push_back(name.substr(name.find_last_of('/') + 1));
+      return standin::ReadV7DesignFile(path, out);
+    });
+  }
+  ~ReadFiles() { standin::InstallV7DesignFileReader(); }
+  ReadFiles(const ReadFiles &) = delete;
+  ReadFiles &operator=(const ReadFiles &) = delete;
+
+  std::vector<std::string> names;
+};
+
+TEST(HostileSizes, ReferencedFilesAreReadOnceAndOnlyAsDeepAsTheWalkLooks) {
+  // a.dgn attaches b.dgn twice (once clipped); b attaches c, c attaches d,
+  // d attaches e. V7 attachments nest one level: the walk produces b and c,
+  // and asks of c's attachment whether it leads back to c.
+  const std::vector<std::string> names = {"a.dgn", "b.dgn", "c.dgn", "d.dgn", "e.dgn"};
+  DgnV7::TempDir dir;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    DgnV7::FileDescription file;
+    DgnV7::ElementDescription line;
+    line.payload = DgnV7::LinePayload{{0, 0, 0}, {1000.0 * double(i + 1), 0, 0}};
+    file.elements.push_back(line);
+    if (i + 1 < names.size())
+      file.elements.push_back(DgnV7::ReferenceAttachmentElement(names[i + 1]));
+    if (i == 0) {
+      DgnV7::ElementDescription clipped = DgnV7::ReferenceAttachmentElement(names[1], true);
+      auto &payload = std::get<DgnV7::ReferenceAttachmentPayload>(clipped.payload);
+      payload.logicalName = "CLIP";
+      payload.clipPoints = {{0, -10}, {500, -10}, {500, 10}, {0, 10}};
+      file.elements.push_back(clipped);
+    }
+    ASSERT_TRUE(DgnV7::WriteBytes(dir.File(names[i]), DgnV7::Encode(file).bytes));
+  }
+
+  ReadFiles reads;
+  ProducerRun run(dir.File("a.dgn"));
+  run.producer->QueryFile();
+  EXPECT_EQ(reads.names, std::vector<std::string>{"a.dgn"}) << "the file query reads no reference";
+
+  auto *root = dynamic_cast<IAssembly *>(run.Model());
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->NumberOfChildren(), 3u) << "the line and the two instances of b";
+  std::vector<std::string> sorted = reads.names;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a file is read once";
+  for (const char *used : {"a.dgn", "b.dgn", "c.dgn"})
+    EXPECT_EQ(std::count(sorted.begin(), sorted.end(), used), 1) << used;
+  EXPECT_EQ(std::count(sorted.begin(), sorted.end(), "e.dgn"), 0) << "below what the walk looks into";
+}
+
+} // namespace
