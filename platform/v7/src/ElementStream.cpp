@@ -25,13 +25,15 @@ constexpr int kMaxNesting = 64;
 constexpr std::size_t kTotalLengthWrap = std::size_t{1} << 17;
 // The searches for where complex elements end (by length words alone, or by
 // the components' complex bit) step from element to element. One decode
-// takes at most one such step per byte of the range it decodes, all
-// searches together: a real file's searches step over each element a few
-// times at most, while a hostile file whose complex headers each claim a
-// long run of components after them would otherwise cost the square of its
-// size. Once the steps are used up, each complex element ends at its stated
-// total length.
-constexpr std::size_t kSearchStepsPerByte = 1;
+// takes at most four such steps per byte of the range it decodes, all
+// searches together: a real file's searches step over each element once
+// for each complex element around it (twice when their linkages follow
+// their total lengths), which for elements of at least 36 bytes nested 64
+// deep stays below that, while a hostile file whose complex headers each
+// claim a long run of components after them would otherwise cost the
+// square of its size. Once the steps are used up, each complex element
+// ends at its stated total length.
+constexpr std::size_t kSearchStepsPerByte = 4;
 
 bool IsBsplineHeader(int type) {
   return type == ElementType::kBsplineCurveHeader || type == ElementType::kBsplineSurfaceHeader;

@@ -34,7 +34,7 @@ constexpr int kVersionMinor = 0;
 // they come (its components then stand at top level, with isComponent set).
 // An element whose own length is not sound ends the stream: whole
 // top-level elements before it are loaded, nothing from it on. Finding
-// where complex elements end takes at most one step per byte of the file:
+// where complex elements end takes at most four steps per byte of the file:
 // when complex headers claim so many components after them that the steps
 // run out, the complex elements from there on end at their stated total
 // lengths (noted once, at the header that found none left).
