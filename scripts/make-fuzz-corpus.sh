@@ -9,15 +9,19 @@
 #   fuzz/corpus/              the same files behind option headers
 #                             (fuzz/RunInput.h), for the whole-run target
 # Each corpus is merged with its fuzzer, so that only files that add coverage
-# stay. Needs clang and GDAL's ogr2ogr.
-#   scripts/make-fuzz-corpus.sh
+# stay. Folders named on the command line (the corpus a long fuzz run grew,
+# say) are merged into fuzz/corpus with the seeds. Needs clang and GDAL's
+# ogr2ogr.
+#   scripts/make-fuzz-corpus.sh [RUN_CORPUS...]
 set -euo pipefail
+extra=()
+for folder in "$@"; do extra+=("$(cd "$folder" && pwd)"); done
 cd "$(dirname "$0")/.."
 build_dir=build-fuzz
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DVESK_BUILD_FUZZERS=ON \
       -DVESK_BUILD_TESTS=OFF -DVESK_BUILD_BENCHMARKS=OFF > /dev/null
-cmake --build "$build_dir" -j 8 --target dgnv7_load_fuzzer vesk_run_fuzzer dgnv7_fuzz_seeds
+cmake --build "$build_dir" -j 6 --target dgnv7_load_fuzzer vesk_run_fuzzer dgnv7_fuzz_seeds
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/files" "$work/run"
@@ -79,10 +83,12 @@ for file in "$work/files"/*.dgn; do
 done
 
 merge() {
-  local fuzzer=$1 into=$2 from=$3
+  local fuzzer=$1 into=$2
+  shift 2
   rm -rf "$into" && mkdir -p "$into"
-  "$fuzzer" -merge=1 -max_len=20000 "$into" "$from" 2> "$work/merge.log" || { cat "$work/merge.log"; exit 1; }
+  "$fuzzer" -merge=1 -max_len=20000 -timeout=10 -rss_limit_mb=2048 "$into" "$@" 2> "$work/merge.log" ||
+    { tail -n 40 "$work/merge.log"; exit 1; }
   echo "make-fuzz-corpus: $into: $(ls "$into" | wc -l) files, $(du -sk "$into" | cut -f1) KB"
 }
 merge "$build_dir/platform/v7/fuzz/dgnv7_load_fuzzer" platform/v7/fuzz/corpus "$work/files"
-merge "$build_dir/fuzz/vesk_run_fuzzer" fuzz/corpus "$work/run"
+merge "$build_dir/fuzz/vesk_run_fuzzer" fuzz/corpus "$work/run" "${extra[@]}"
