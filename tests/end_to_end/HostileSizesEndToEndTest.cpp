@@ -1,17 +1,17 @@
 // Whole runs over files that claim more than they hold, and over references
 // the run has no use for: what such a file costs follows what it holds.
-//  - Complex chains that each claim 65535 components after them (every one
-//    of the chains after it, had the reader searched them all) are produced
-//    one curve each, and one console line says the search stopped.
+//  - An element whose length runs past the end of the file ends the stream
+//    there; complex chains that each claim 65535 components after them
+//    (every one of the chains after it, had the reader searched them all)
+//    are produced one curve each. One console line says what is lost.
 //  - A referenced file is read when the walk first asks about it, once;
 //    the host's file query reads none, and a file attached below the
 //    deepest model the walk looks into is never read.
 
 #include "TempDir.h"
 
-#include "vesk/dgn_producer/DGNProducerOptions.h"
-
 #include "vesk/dgn_producer/DGNProducer.h"
+#include "vesk/dgn_producer/DGNProducerOptions.h"
 
 #include "vesk/api/IdSet.h"
 #include "vesk/api/interfaces/IAssembly.h"
@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,23 +70,59 @@ public:
   bool begun = false;
 };
 
-TEST(HostileSizes, ChainsClaimingEveryChainAfterThemAreProducedOneCurveEach) {
-  constexpr std::size_t kChains = 3000;
+/// A file of line strings made to claim more than it holds.
+struct Claim {
+  const char *name;
+  const char *what;
+  std::size_t lineStrings;
+  /// Each line string the one component of a complex chain.
+  bool inChains;
+  /// Changes the encoded file of `count` line strings (or chains).
+  void (*claim)(DgnV7::EncodedFile &file, std::size_t count);
+  /// What the run produces and the one console line says.
+  std::size_t curves;
+  const char *consoleSays;
+};
+
+const Claim kClaims[] = {
+    {"ElementLengthPastTheEnd", "the last line string's length claims 128 KB more than the file holds", 10, false,
+     [](DgnV7::EncodedFile &file, std::size_t count) {
+       const std::size_t at = file.TopLevel(count - 1).offset;
+       file.bytes[at + 2] = file.bytes[at + 3] = 0xFF;
+     },
+     9, "runs past the end of the file; the elements from there on are not loaded"},
+    {"ComponentsOfEveryChainAfter", "every chain claims 65535 components, and every chain after it has the complex bit",
+     3000, true,
+     [](DgnV7::EncodedFile &file, std::size_t count) {
+       for (std::size_t i = 0; i < count; ++i) {
+         const std::size_t at = file.TopLevel(i).offset;
+         file.bytes[at] |= 0x80;                          // the complex bit
+         file.bytes[at + 38] = file.bytes[at + 39] = 0xFF;  // 65535 components
+       }
+     },
+     3000, "claim far more components than the file holds"},
+};
+
+void PrintTo(const Claim &claim, std::ostream *out) { *out << claim.what; }
+
+class HostileClaims : public ::testing::TestWithParam<Claim> {};
+
+TEST_P(HostileClaims, CostWhatTheFileHoldsAndSayWhatIsLost) {
+  const Claim &claim = GetParam();
   DgnV7::FileDescription description;
-  for (std::size_t i = 0; i < kChains; ++i) {
-    DgnV7::ElementDescription chain;
-    chain.type = T::kComplexChain;
-    chain.level = 2;
-    chain.payload = DgnV7::ComplexPayload{};
-    chain.components = {LineString(double(i) * 300)};
-    description.elements.push_back(chain);
+  for (std::size_t i = 0; i < claim.lineStrings; ++i) {
+    DgnV7::ElementDescription element = LineString(double(i) * 300);
+    if (claim.inChains) {
+      DgnV7::ElementDescription chain;
+      chain.type = T::kComplexChain;
+      chain.payload = DgnV7::ComplexPayload{};
+      chain.components = {element};
+      element = chain;
+    }
+    description.elements.push_back(element);
   }
   DgnV7::EncodedFile encoded = DgnV7::Encode(description);
-  for (std::size_t i = 0; i < kChains; ++i) {
-    const std::size_t at = encoded.TopLevel(i).offset;
-    encoded.bytes[at] |= 0x80;                              // the complex bit
-    encoded.bytes[at + 38] = encoded.bytes[at + 39] = 0xFF;  // 65535 components
-  }
+  claim.claim(encoded, claim.lineStrings);
   DgnV7::TempDir dir;
   const std::string path = dir.File("claiming.dgn");
   ASSERT_TRUE(DgnV7::WriteBytes(path, encoded.bytes));
@@ -94,11 +131,14 @@ TEST(HostileSizes, ChainsClaimingEveryChainAfterThemAreProducedOneCurveEach) {
   ProducerRun run(path);
   auto *part = dynamic_cast<IPart *>(run.Model());
   ASSERT_NE(part, nullptr);
-  EXPECT_EQ(part->NumberOfChildren(), kChains);
+  EXPECT_EQ(part->NumberOfChildren(), claim.curves);
   const std::vector<std::string> lines = standin::Console::CapturedLines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("claim far more components than the file holds"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(claim.consoleSays), std::string::npos) << lines[0];
 }
+
+INSTANTIATE_TEST_SUITE_P(Claims, HostileClaims, ::testing::ValuesIn(kClaims),
+                         [](const ::testing::TestParamInfo<Claim> &param) { return std::string(param.param.name); });
 
 /// Installs a disk reader that notes the last name of every file it reads,
 /// for its lifetime.
