@@ -8,7 +8,8 @@
 //    the host's file query reads none, and a file attached below the
 //    deepest model the walk looks into is never read.
 
-#include "TempDir.h"
+#include "HostViewSupport.h"
+#include "TemporaryFolder.h"
 
 #include "vesk/dgn_producer/DGNProducer.h"
 #include "vesk/dgn_producer/DGNProducerOptions.h"
@@ -17,7 +18,6 @@
 #include "vesk/api/interfaces/IAssembly.h"
 #include "vesk/api/interfaces/IFile.h"
 #include "vesk/api/interfaces/IPart.h"
-#include "vesk/testkit/RecordingEventManager.h"
 
 #include "Bentley/BeConsole.h"
 #include "Bentley/WString.h"
@@ -29,12 +29,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 using namespace Vesk;
+using Vesk::testing::ProducedPart;
+using Vesk::testing::TemporaryFolder;
 namespace T = DgnV7::ElementType;
 
 namespace {
@@ -45,30 +46,6 @@ DgnV7::ElementDescription LineString(double x) {
   e.payload = DgnV7::PointListPayload{{{x, 0, 0}, {x + 100, 50, 0}, {x + 200, 0, 0}}};
   return e;
 }
-
-/// A producer run with curves not merged, read through the host interfaces.
-class ProducerRun {
-public:
-  explicit ProducerRun(const std::string &path) {
-    options.SetMergeCurveStrategyType(MergeCurveStrategyEnum::NoMerge);
-    producer = std::make_unique<DGNProducer>(UTF16String(path.c_str()), &options);
-  }
-  ~ProducerRun() {
-    if (begun)
-      producer->EndProcess();
-  }
-  IObject *Model() {
-    producer->BeginProcess(IdSet(), nullptr, &events);
-    begun = true;
-    auto *file = dynamic_cast<IFile *>(producer->Load(producer->RootObjectId().Id()));
-    return file && file->NumberOfChildren() > 0 ? producer->Load(file->Child(0).Id()) : nullptr;
-  }
-
-  DGNProducerOptions options;
-  RecordingEventManager events;
-  std::unique_ptr<DGNProducer> producer;
-  bool begun = false;
-};
 
 /// A file of line strings made to claim more than it holds.
 struct Claim {
@@ -123,15 +100,16 @@ TEST_P(HostileClaims, CostWhatTheFileHoldsAndSayWhatIsLost) {
   }
   DgnV7::EncodedFile encoded = DgnV7::Encode(description);
   claim.claim(encoded, claim.lineStrings);
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   const std::string path = dir.File("claiming.dgn");
   ASSERT_TRUE(DgnV7::WriteBytes(path, encoded.bytes));
 
   standin::Console::Clear();
-  ProducerRun run(path);
-  auto *part = dynamic_cast<IPart *>(run.Model());
-  ASSERT_NE(part, nullptr);
-  EXPECT_EQ(part->NumberOfChildren(), claim.curves);
+  DGNProducerOptions options;
+  options.SetMergeCurveStrategyType(MergeCurveStrategyEnum::NoMerge);
+  ProducedPart run(path, &options);
+  ASSERT_NE(run.part, nullptr);
+  EXPECT_EQ(run.part->NumberOfChildren(), claim.curves);
   const std::vector<std::string> lines = standin::Console::CapturedLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(claim.consoleSays), std::string::npos) << lines[0];
@@ -163,7 +141,7 @@ TEST(HostileSizes, ReferencedFilesAreReadOnceAndOnlyAsDeepAsTheWalkLooks) {
   // d attaches e. V7 attachments nest one level: the walk produces b and c,
   // and asks of c's attachment whether it leads back to c.
   const std::vector<std::string> names = {"a.dgn", "b.dgn", "c.dgn", "d.dgn", "e.dgn"};
-  DgnV7::TempDir dir;
+  TemporaryFolder dir;
   for (std::size_t i = 0; i < names.size(); ++i) {
     DgnV7::FileDescription file;
     DgnV7::ElementDescription line;
@@ -182,11 +160,15 @@ TEST(HostileSizes, ReferencedFilesAreReadOnceAndOnlyAsDeepAsTheWalkLooks) {
   }
 
   ReadFiles reads;
-  ProducerRun run(dir.File("a.dgn"));
-  run.producer->QueryFile();
+  DGNProducer producer(UTF16String(dir.File("a.dgn").c_str()), nullptr);
+  producer.QueryFile();
   EXPECT_EQ(reads.names, std::vector<std::string>{"a.dgn"}) << "the file query reads no reference";
 
-  auto *root = dynamic_cast<IAssembly *>(run.Model());
+  producer.BeginProcess(IdSet(), nullptr, nullptr);
+  auto *file = dynamic_cast<IFile *>(producer.Load(producer.RootObjectId().Id()));
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->NumberOfChildren(), 1u);
+  auto *root = dynamic_cast<IAssembly *>(producer.Load(file->Child(0).Id()));
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->NumberOfChildren(), 3u) << "the line and the two instances of b";
   std::vector<std::string> sorted = reads.names;
@@ -195,6 +177,7 @@ TEST(HostileSizes, ReferencedFilesAreReadOnceAndOnlyAsDeepAsTheWalkLooks) {
   for (const char *used : {"a.dgn", "b.dgn", "c.dgn"})
     EXPECT_EQ(std::count(sorted.begin(), sorted.end(), used), 1) << used;
   EXPECT_EQ(std::count(sorted.begin(), sorted.end(), "e.dgn"), 0) << "below what the walk looks into";
+  producer.EndProcess();
 }
 
 } // namespace
