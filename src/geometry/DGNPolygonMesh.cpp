@@ -3,6 +3,8 @@
 #include "geometry/DGNPolygonMesh.h"
 
 #include "geometry/DGNGeometryUtilUnits.h"
+#include "geometry/DGNMeshGeometryCache.h"
+#include "model/DGNRunCaches.h"
 #include "producer/AssertionPoint.h"
 
 #include "vesk/api/NumericConverter.h"
@@ -44,9 +46,21 @@ std::uint32_t SharedIndex(const Value &value, std::vector<Value> &list,
 DGNPolygonMesh::DGNPolygonMesh(const UTF8String &objectId)
     : Base(objectId, UTF16String(UTF8String())) {}
 
-DGNPolygonMesh::~DGNPolygonMesh() {
-  for (EditablePolygon *polygon : polygons)
-    polygon->Destroy();
+DGNPolygonMesh::~DGNPolygonMesh() = default;
+
+const DGNMeshGeometry &DGNPolygonMesh::Geometry() const {
+  static const DGNMeshGeometry empty;
+  return geometry ? *geometry : empty;
+}
+
+DGNMeshGeometry &DGNPolygonMesh::EditableGeometry() {
+  if (editable)
+    return *editable;
+  std::unique_ptr<DGNMeshGeometry> own =
+      geometry ? geometry->Copy() : std::make_unique<DGNMeshGeometry>();
+  editable = own.get();
+  geometry = std::move(own);
+  return *editable;
 }
 
 bool DGNPolygonMesh::PrepareTriangles(PolyfaceHeader &polyface) {
@@ -96,12 +110,13 @@ DGNPolygonMesh::ReadTriangles(const PolyfaceQuery &polyface,
   return triangles;
 }
 
-void DGNPolygonMesh::AddTriangle(const Triangle &triangle) {
+void DGNPolygonMesh::AddTriangle(const Triangle &triangle,
+                                 DGNMeshGeometry &into) {
   EditablePolygon *polygon = PolygonFactory::Create(3);
   polygon->SetVertexIndices(3, triangle.vertices);
   if (triangle.hasNormals)
     polygon->SetNormalIndices(3, triangle.normals);
-  polygons.push_back(polygon);
+  into.polygons.push_back(polygon);
 }
 
 bool DGNPolygonMesh::SetFromPolyface(PolyfaceHeaderPtr polyface,
@@ -109,28 +124,48 @@ bool DGNPolygonMesh::SetFromPolyface(PolyfaceHeaderPtr polyface,
                                      const UnitInfo &unit) {
   if (polyface.IsNull() || model == nullptr)
     return false;
-  if (!PrepareTriangles(*polyface))
+  DGNRunCaches *caches = geometry ? nullptr : CurrentRunCaches();
+  if (!caches)
+    return FillFromPolyface(*polyface, unit);
+  DGNMeshGeometryCache &cache = caches->meshGeometries;
+  const std::uint64_t hash = DGNMeshGeometryCache::Key::HashOf(*polyface, unit);
+  if (std::shared_ptr<const DGNMeshGeometry> kept = cache.Find(*polyface, unit, hash)) {
+    geometry = std::move(kept);
+    return true;
+  }
+  DGNMeshGeometryCache::Key key(*polyface, unit);
+  if (!FillFromPolyface(*polyface, unit))
     return false;
-  if (polyface->Normal().Active() && !polyface->Normal().empty()) {
+  cache.Keep(std::move(key), geometry);
+  editable = nullptr;
+  return true;
+}
+
+bool DGNPolygonMesh::FillFromPolyface(PolyfaceHeader &polyface,
+                                      const UnitInfo &unit) {
+  if (!PrepareTriangles(polyface))
+    return false;
+  if (polyface.Normal().Active() && !polyface.Normal().empty()) {
     bvector<WString> annotations;
-    polyface->FixupVertexNormalDirectionToFaceOrientation(annotations, true);
+    polyface.FixupVertexNormalDirectionToFaceOrientation(annotations, true);
   }
-  if (!polyface->Point().Active())
+  if (!polyface.Point().Active())
     return false;
-  vertices.reserve(vertices.size() + polyface->GetPointCount());
-  for (const DPoint3d &point : polyface->Point())
-    vertices.push_back(VertexOf(point, unit));
-  if (polyface->Normal().Active()) {
-    normals.reserve(normals.size() + polyface->GetNormalCount());
-    for (const DVec3d &normal : polyface->Normal())
-      normals.push_back(NormalOf(normal));
+  DGNMeshGeometry &own = EditableGeometry();
+  own.vertices.reserve(own.vertices.size() + polyface.GetPointCount());
+  for (const DPoint3d &point : polyface.Point())
+    own.vertices.push_back(VertexOf(point, unit));
+  if (polyface.Normal().Active()) {
+    own.normals.reserve(own.normals.size() + polyface.GetNormalCount());
+    for (const DVec3d &normal : polyface.Normal())
+      own.normals.push_back(NormalOf(normal));
   }
-  if (!polyface->PointIndex().Active())
+  if (!polyface.PointIndex().Active())
     return false;
-  polygons.reserve(polygons.size() + polyface->GetPointIndexCount() / 4);
-  for (const Triangle &triangle : ReadTriangles(*polyface, !normals.empty()))
-    AddTriangle(triangle);
-  return !polygons.empty();
+  own.polygons.reserve(own.polygons.size() + polyface.GetPointIndexCount() / 4);
+  for (const Triangle &triangle : ReadTriangles(polyface, !own.normals.empty()))
+    AddTriangle(triangle, own);
+  return !own.polygons.empty();
 }
 
 bool DGNPolygonMesh::AppendPolyface(PolyfaceHeaderPtr polyface,
@@ -144,36 +179,37 @@ bool DGNPolygonMesh::AppendPolyface(PolyfaceHeaderPtr polyface,
     return false;
   if (!polyface->Point().Active())
     return false;
+  DGNMeshGeometry &own = EditableGeometry();
   std::vector<std::uint32_t> vertexOf;
   vertexOf.reserve(polyface->GetPointCount());
   for (const DPoint3d &point : polyface->Point())
-    vertexOf.push_back(SharedIndex(VertexOf(point, unit), vertices, vertexMap));
+    vertexOf.push_back(SharedIndex(VertexOf(point, unit), own.vertices, vertexMap));
   std::vector<std::uint32_t> normalOf;
   if (polyface->Normal().Active()) {
     normalOf.reserve(polyface->GetNormalCount());
     for (const DVec3d &normal : polyface->Normal())
-      normalOf.push_back(SharedIndex(NormalOf(normal), normals, normalMap));
+      normalOf.push_back(SharedIndex(NormalOf(normal), own.normals, normalMap));
   }
   if (!polyface->PointIndex().Active())
     return false;
-  for (Triangle triangle : ReadTriangles(*polyface, !normals.empty())) {
+  for (Triangle triangle : ReadTriangles(*polyface, !own.normals.empty())) {
     for (int k = 0; k < 3; ++k) {
       triangle.vertices[k] = vertexOf[triangle.vertices[k]];
       if (triangle.hasNormals)
         triangle.normals[k] = normalOf[triangle.normals[k]];
     }
-    AddTriangle(triangle);
+    AddTriangle(triangle, own);
   }
-  if (polygons.empty())
+  if (own.polygons.empty())
     return false;
   if (treatedAs2d)
-    segments.AddSegment(NumericConverter::SizeToULong(polygons.size()),
+    segments.AddSegment(NumericConverter::SizeToULong(own.polygons.size()),
                         memberPriority);
   return true;
 }
 
 unsigned long DGNPolygonMesh::VertexCount() const {
-  return NumericConverter::SizeToULong(vertices.size());
+  return NumericConverter::SizeToULong(Geometry().vertices.size());
 }
 
 PolygonVertex DGNPolygonMesh::VertexAt(std::uint32_t index) const {
@@ -181,11 +217,11 @@ PolygonVertex DGNPolygonMesh::VertexAt(std::uint32_t index) const {
     PassAssertionPoint();
     return PolygonVertex();
   }
-  return vertices[index];
+  return Geometry().vertices[index];
 }
 
 unsigned long DGNPolygonMesh::NormalCount() const {
-  return NumericConverter::SizeToULong(normals.size());
+  return NumericConverter::SizeToULong(Geometry().normals.size());
 }
 
 ::Vesk::Normal DGNPolygonMesh::NormalAt(std::uint32_t index) const {
@@ -193,11 +229,11 @@ unsigned long DGNPolygonMesh::NormalCount() const {
     PassAssertionPoint();
     return ::Vesk::Normal();
   }
-  return normals[index];
+  return Geometry().normals[index];
 }
 
 unsigned long DGNPolygonMesh::PolygonCount() const {
-  return NumericConverter::SizeToULong(polygons.size());
+  return NumericConverter::SizeToULong(Geometry().polygons.size());
 }
 
 bool DGNPolygonMesh::PolygonAt(std::uint32_t index,
@@ -206,7 +242,7 @@ bool DGNPolygonMesh::PolygonAt(std::uint32_t index,
     PassAssertionPoint();
     return false;
   }
-  polygon = polygons[index];
+  polygon = Geometry().polygons[index];
   return true;
 }
 

@@ -36,6 +36,14 @@
 // polyface or model, an inactive point or point-index array, or a failed
 // triangulation fails a fill; what a failed call appended stays.
 //
+// Sharing: within a production run, SetFromPolyface on an empty mesh looks
+// the polyface up in the run's mesh-geometry cache (DGNMeshGeometryCache)
+// first; an equal polyface filled before gives its geometry, shared and
+// immutable, and a fill that succeeds files its geometry there for the
+// polyfaces that follow. A mesh that is changed after that (a second fill,
+// an append) works on a copy of its own. The answers are those of a mesh
+// that filled itself.
+//
 // Extension data: in 2D the geometry-info record, and the curve-merge
 // segments record when there are segments; in 3D nothing.
 //
@@ -43,6 +51,7 @@
 #ifndef VESK_DGN_GEOMETRY_DGNPOLYGONMESH_H
 #define VESK_DGN_GEOMETRY_DGNPOLYGONMESH_H
 
+#include "geometry/DGNMeshGeometry.h"
 #include "geometry/UnitInfo.h"
 #include "model/DGNObjectFamilies.h"
 
@@ -56,6 +65,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Vesk {
@@ -113,12 +123,19 @@ private:
   static bool PrepareTriangles(Bentley::PolyfaceHeader &polyface);
   static std::vector<Triangle>
   ReadTriangles(const Bentley::PolyfaceQuery &polyface, bool meshHasNormals);
-  void AddTriangle(const Triangle &triangle);
+  static void AddTriangle(const Triangle &triangle, DGNMeshGeometry &into);
+  /// SetFromPolyface without the cache.
+  bool FillFromPolyface(Bentley::PolyfaceHeader &polyface, const UnitInfo &unit);
+  /// The geometry, an empty one before the first fill.
+  const DGNMeshGeometry &Geometry() const;
+  /// The mesh's own geometry, made (or copied from a shared one) first.
+  DGNMeshGeometry &EditableGeometry();
 
   std::uint32_t reservedFlag = 1;
-  std::vector<PolygonVertex> vertices;
-  std::vector<::Vesk::Normal> normals;
-  std::vector<EditablePolygon *> polygons;
+  std::shared_ptr<const DGNMeshGeometry> geometry;
+  /// The geometry when it is this mesh's own; null while none is made or
+  /// while it is shared.
+  DGNMeshGeometry *editable = nullptr;
   DGNCurveMergeExtensionData::DGNCurveSegments segments;
 };
 

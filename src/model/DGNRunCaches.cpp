@@ -39,6 +39,7 @@ void DGNRunCaches::Clear() {
   styles.clear();
   styleSets.clear();
   transforms.clear();
+  meshGeometries.Clear();
 }
 
 DGNRunCaches *CurrentRunCaches() {

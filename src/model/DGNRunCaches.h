@@ -16,6 +16,8 @@
 //                hold (ShareStyleSet), and of the last few transforms
 //   transforms   (ShareTransform): the objects of a model hold one set and
 //                one matrix between them instead of one copy each
+//   meshGeometries  the geometry of the last few distinct polyfaces meshes
+//                were filled from (DGNMeshGeometryCache)
 //
 // Decisions:
 // - The level table, the views and the colour map do not change while a
@@ -32,6 +34,8 @@
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNRUNCACHES_H
 #define VESK_DGN_MODEL_DGNRUNCACHES_H
+
+#include "geometry/DGNMeshGeometryCache.h"
 
 #include "vesk/api/IdSet.h"
 #include "vesk/api/Matrix3d.h"
@@ -107,6 +111,7 @@ public:
   std::unordered_map<StyleKey, ResolvedStyle, KeyHash> styles;
   std::map<IdSet, std::shared_ptr<const IdSet>> styleSets;
   std::vector<std::shared_ptr<const Matrix3d>> transforms;
+  DGNMeshGeometryCache meshGeometries;
 };
 
 /// The caches of the current producer context, or null without one.

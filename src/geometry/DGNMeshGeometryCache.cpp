@@ -1,0 +1,95 @@
+//===- DGNMeshGeometryCache.cpp - Mesh geometry shared within a run -------===//
+
+#include "geometry/DGNMeshGeometryCache.h"
+
+#include <cstring>
+
+using namespace Bentley;
+
+namespace Vesk {
+
+namespace {
+
+/// Mixes the bytes of \p count values at \p values into \p hash, eight at a
+/// time.
+template <class T>
+std::uint64_t mixBytes(std::uint64_t hash, const T *values, std::size_t count) {
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+  const unsigned char *bytes = reinterpret_cast<const unsigned char *>(values);
+  const std::size_t size = count * sizeof(T);
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + at, sizeof(word));
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
+  }
+  for (; at < size; ++at)
+    hash = (hash ^ bytes[at]) * kMultiplier;
+  return (hash ^ size) * kMultiplier;
+}
+
+template <class T, class List>
+bool sameBytes(const std::vector<T> &kept, const List &given) {
+  return kept.size() == given.size() &&
+         (kept.empty() || std::memcmp(kept.data(), given.data(), kept.size() * sizeof(T)) == 0);
+}
+
+} // namespace
+
+DGNMeshGeometryCache::Key::Key(const PolyfaceQuery &polyface, const UnitInfo &unit)
+    : hash(HashOf(polyface, unit)), scale(unit.scale),
+      active{polyface.Point().Active(), polyface.Normal().Active(),
+             polyface.PointIndex().Active(), polyface.NormalIndex().Active()},
+      points(polyface.Point().begin(), polyface.Point().end()),
+      normals(polyface.Normal().begin(), polyface.Normal().end()),
+      pointIndices(polyface.PointIndex().begin(), polyface.PointIndex().end()),
+      normalIndices(polyface.NormalIndex().begin(), polyface.NormalIndex().end()) {}
+
+std::uint64_t DGNMeshGeometryCache::Key::HashOf(const PolyfaceQuery &polyface,
+                                                const UnitInfo &unit) {
+  const bool active[4] = {polyface.Point().Active(), polyface.Normal().Active(),
+                          polyface.PointIndex().Active(), polyface.NormalIndex().Active()};
+  std::uint64_t hash = mixBytes(0, &unit.scale, 1);
+  hash = mixBytes(hash, active, 4);
+  hash = mixBytes(hash, polyface.Point().data(), polyface.Point().size());
+  hash = mixBytes(hash, polyface.Normal().data(), polyface.Normal().size());
+  hash = mixBytes(hash, polyface.PointIndex().data(), polyface.PointIndex().size());
+  return mixBytes(hash, polyface.NormalIndex().data(), polyface.NormalIndex().size());
+}
+
+bool DGNMeshGeometryCache::Key::Matches(const PolyfaceQuery &polyface, const UnitInfo &unit,
+                                        std::uint64_t polyfaceHash) const {
+  const bool given[4] = {polyface.Point().Active(), polyface.Normal().Active(),
+                         polyface.PointIndex().Active(), polyface.NormalIndex().Active()};
+  return hash == polyfaceHash && std::memcmp(&scale, &unit.scale, sizeof(double)) == 0 &&
+         std::memcmp(active, given, sizeof(active)) == 0 &&
+         sameBytes(points, polyface.Point()) && sameBytes(normals, polyface.Normal()) &&
+         sameBytes(pointIndices, polyface.PointIndex()) &&
+         sameBytes(normalIndices, polyface.NormalIndex());
+}
+
+std::shared_ptr<const DGNMeshGeometry>
+DGNMeshGeometryCache::Find(const PolyfaceQuery &polyface, const UnitInfo &unit,
+                           std::uint64_t hash) const {
+  for (const Entry &entry : entries)
+    if (entry.key.Matches(polyface, unit, hash))
+      return entry.geometry;
+  return nullptr;
+}
+
+void DGNMeshGeometryCache::Keep(Key key, std::shared_ptr<const DGNMeshGeometry> geometry) {
+  if (entries.size() < kMeshGeometries) {
+    entries.push_back(Entry{std::move(key), std::move(geometry)});
+    return;
+  }
+  entries[oldest] = Entry{std::move(key), std::move(geometry)};
+  oldest = (oldest + 1) % kMeshGeometries;
+}
+
+void DGNMeshGeometryCache::Clear() {
+  entries.clear();
+  oldest = 0;
+}
+
+} // namespace Vesk
