@@ -10,23 +10,33 @@ namespace Vesk {
 
 namespace {
 
-/// Mixes the bytes of \p count values at \p values into \p hash, eight at a
-/// time.
-template <class T>
-std::uint64_t mixBytes(std::uint64_t hash, const T *values, std::size_t count) {
-  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
-  const unsigned char *bytes = reinterpret_cast<const unsigned char *>(values);
-  const std::size_t size = count * sizeof(T);
+constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+
+/// Mixes the bytes of \p value into \p hash, eight at a time.
+template <class T> std::uint64_t mixBytes(std::uint64_t hash, const T &value) {
+  const unsigned char *bytes = reinterpret_cast<const unsigned char *>(&value);
   std::size_t at = 0;
-  for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+  for (; at + sizeof(std::uint64_t) <= sizeof(T); at += sizeof(std::uint64_t)) {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes + at, sizeof(word));
     hash = (hash ^ word) * kMultiplier;
     hash ^= hash >> 29;
   }
-  for (; at < size; ++at)
+  for (; at < sizeof(T); ++at)
     hash = (hash ^ bytes[at]) * kMultiplier;
-  return (hash ^ size) * kMultiplier;
+  return hash;
+}
+
+/// Mixes the size of \p list and a few of its values, spread over it, into
+/// \p hash: the hash tells most different lists apart and costs the same
+/// for every list; equal keys are told apart by the full comparison.
+template <class List> std::uint64_t mixSample(std::uint64_t hash, const List &list) {
+  constexpr std::size_t kSampled = 8;
+  hash = (hash ^ list.size()) * kMultiplier;
+  const std::size_t step = list.size() / kSampled + 1;
+  for (std::size_t at = 0; at < list.size(); at += step)
+    hash = mixBytes(hash, list[at]);
+  return list.empty() ? hash : mixBytes(hash, list.back());
 }
 
 template <class T, class List>
@@ -50,12 +60,12 @@ std::uint64_t DGNMeshGeometryCache::Key::HashOf(const PolyfaceQuery &polyface,
                                                 const UnitInfo &unit) {
   const bool active[4] = {polyface.Point().Active(), polyface.Normal().Active(),
                           polyface.PointIndex().Active(), polyface.NormalIndex().Active()};
-  std::uint64_t hash = mixBytes(0, &unit.scale, 1);
-  hash = mixBytes(hash, active, 4);
-  hash = mixBytes(hash, polyface.Point().data(), polyface.Point().size());
-  hash = mixBytes(hash, polyface.Normal().data(), polyface.Normal().size());
-  hash = mixBytes(hash, polyface.PointIndex().data(), polyface.PointIndex().size());
-  return mixBytes(hash, polyface.NormalIndex().data(), polyface.NormalIndex().size());
+  std::uint64_t hash = mixBytes(0, unit.scale);
+  hash = mixBytes(hash, active);
+  hash = mixSample(hash, polyface.Point());
+  hash = mixSample(hash, polyface.Normal());
+  hash = mixSample(hash, polyface.PointIndex());
+  return mixSample(hash, polyface.NormalIndex());
 }
 
 bool DGNMeshGeometryCache::Key::Matches(const PolyfaceQuery &polyface, const UnitInfo &unit,

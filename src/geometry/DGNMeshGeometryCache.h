@@ -23,7 +23,9 @@
 //   from element to element, so a short memory finds them while the copies
 //   stay few.
 // - A key is found by its hash and then compared in full, so two polyfaces
-//   that differ never share.
+//   that differ never share. The hash reads the sizes and a few values of
+//   each array only, so that it costs the same for every polyface; the
+//   comparison reads everything.
 // - Kept geometry is immutable (DGNMeshGeometry); a mesh that changes its
 //   geometry afterwards works on a copy of its own.
 //

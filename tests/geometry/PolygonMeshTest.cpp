@@ -1,8 +1,10 @@
 // The polygon mesh object: reading triangles from polyfaces (the index
-// conventions, broken indices), merging members, and its host answers.
+// conventions, broken indices), merging members, its host answers, and the
+// geometry meshes of equal polyfaces share within a run.
 
 #include "WalkSupport.h"
 
+#include "geometry/DGNMeshGeometryCache.h"
 #include "geometry/DGNPolygonMesh.h"
 
 #include "vesk/api/Polygon.h"
@@ -10,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 using namespace Vesk;
@@ -144,6 +149,121 @@ TEST_F(PolygonMesh, MembersShareVerticesAndRecordSegmentsIn2d) {
   ExtensionDataContent content;
   EXPECT_EQ(mesh.ExtensionDataByTypeId(ExtensionDataTypeIdDefinition::DGNCurveDITypeId(), content),
             IsValueSpecifiedEnum::Specified);
+}
+
+/// Everything a host reads of a mesh's shape.
+struct Answers {
+  std::vector<PolygonVertex> vertices;
+  std::vector<Normal> normals;
+  std::vector<std::vector<std::uint32_t>> vertexIndices, normalIndices;
+  bool operator==(const Answers &other) const {
+    return vertices == other.vertices && vertexIndices == other.vertexIndices &&
+           normalIndices == other.normalIndices && normals.size() == other.normals.size();
+  }
+};
+
+Answers AnswersOf(const DGNPolygonMesh &mesh) {
+  Answers answers;
+  for (std::uint32_t i = 0; i < mesh.VertexCount(); ++i)
+    answers.vertices.push_back(mesh.VertexAt(i));
+  for (std::uint32_t i = 0; i < mesh.NormalCount(); ++i)
+    answers.normals.push_back(mesh.NormalAt(i));
+  for (std::uint32_t i = 0; i < mesh.PolygonCount(); ++i) {
+    const EditablePolygon *polygon = nullptr;
+    mesh.PolygonAt(i, polygon);
+    answers.vertexIndices.push_back(polygon->VertexIndices());
+    answers.normalIndices.push_back(polygon->NormalIndices());
+  }
+  return answers;
+}
+
+const EditablePolygon *FirstPolygon(const DGNPolygonMesh &mesh) {
+  const EditablePolygon *polygon = nullptr;
+  mesh.PolygonAt(0, polygon);
+  return polygon;
+}
+
+PolyfaceHeaderPtr Square(double size) {
+  return Polyface({{0, 0, 0}, {size, 0, 0}, {size, size, 0}, {0, size, 0}}, {1, 2, 3, 4, 0});
+}
+
+TEST_F(PolygonMesh, EqualPolyfacesShareOneGeometryThatAnswersAsAnOwnOne) {
+  DGNPolygonMesh first("a"), second("b");
+  ASSERT_TRUE(first.SetFromPolyface(Square(1000), model, unit));
+  ASSERT_TRUE(second.SetFromPolyface(Square(1000), model, unit));
+  EXPECT_EQ(FirstPolygon(first), FirstPolygon(second));
+  EXPECT_TRUE(AnswersOf(first) == AnswersOf(second));
+  EXPECT_EQ(second.VertexAt(2).X(), 1.0);
+  EXPECT_EQ(second.PolygonCount(), 2u);
+}
+
+TEST_F(PolygonMesh, PolyfacesThatDifferInAnyArrayOrScaleDoNotShare) {
+  struct Case {
+    const char *name;
+    std::function<void(PolyfaceHeader &)> change;
+    double scale;
+  };
+  const std::vector<Case> cases = {
+      {"a point moved by one unit in the last place",
+       [](PolyfaceHeader &p) { p.Point()[2].x = std::nextafter(p.Point()[2].x, 1e9); }, 1000.0},
+      {"another corner order", [](PolyfaceHeader &p) { p.PointIndex().assign({2, 3, 4, 1, 0}); }, 1000.0},
+      {"a hidden edge", [](PolyfaceHeader &p) { p.PointIndex()[0] = -1; }, 1000.0},
+      {"normals", [](PolyfaceHeader &p) {
+         p.Normal().SetActive(true);
+         p.Normal().push_back(DVec3d{0, 0, 1});
+       }, 1000.0},
+      {"another unit scale", [](PolyfaceHeader &) {}, 500.0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    DGNPolygonMesh original("a"), changed("b");
+    ASSERT_TRUE(original.SetFromPolyface(Square(1000), model, unit));
+    PolyfaceHeaderPtr other = Square(1000);
+    c.change(*other);
+    DGNPolygonMesh alone("c");
+    ASSERT_TRUE(changed.SetFromPolyface(other->Clone(), model, UnitInfo{c.scale, Position()}));
+    ASSERT_TRUE(alone.SetFromPolyface(other->Clone(), model, UnitInfo{c.scale, Position()}));
+    EXPECT_NE(FirstPolygon(original), FirstPolygon(changed));
+    EXPECT_EQ(FirstPolygon(changed), FirstPolygon(alone));
+  }
+}
+
+TEST_F(PolygonMesh, AMeshChangedAfterSharingWorksOnACopyOfItsOwn) {
+  DGNPolygonMesh kept("a"), changed("b");
+  ASSERT_TRUE(kept.SetFromPolyface(Square(1000), model, unit));
+  ASSERT_TRUE(changed.SetFromPolyface(Square(1000), model, unit));
+  const Answers before = AnswersOf(kept);
+  DGNPolygonMesh::VertexMap vertices;
+  DGNPolygonMesh::NormalMap normals;
+  ASSERT_TRUE(changed.AppendPolyface(Square(3000), 7, model, vertices, normals, unit));
+  EXPECT_TRUE(AnswersOf(kept) == before);
+  EXPECT_EQ(changed.VertexCount(), 8u);
+  EXPECT_EQ(changed.PolygonCount(), 4u);
+  EXPECT_NE(FirstPolygon(kept), FirstPolygon(changed));
+  EXPECT_EQ(FirstPolygon(changed)->VertexIndices(), FirstPolygon(kept)->VertexIndices());
+}
+
+TEST_F(PolygonMesh, AFailedFillIsNotSharedAndTheRunKeepsTheLastDistinctPolyfaces) {
+  PolyfaceHeaderPtr noIndices = Square(1000);
+  noIndices->PointIndex().clear();
+  DGNPolygonMesh failed("f"), again("g");
+  EXPECT_FALSE(failed.SetFromPolyface(noIndices->Clone(), model, unit));
+  EXPECT_FALSE(again.SetFromPolyface(noIndices->Clone(), model, unit));
+
+  DGNPolygonMesh oldest("a");
+  ASSERT_TRUE(oldest.SetFromPolyface(Square(1), model, unit));
+  std::vector<std::unique_ptr<DGNPolygonMesh>> others;
+  for (std::size_t i = 0; i < DGNMeshGeometryCache::kMeshGeometries; ++i) {
+    others.push_back(std::make_unique<DGNPolygonMesh>("o"));
+    ASSERT_TRUE(others.back()->SetFromPolyface(Square(2.0 + double(i)), model, unit));
+  }
+  DGNPolygonMesh forgotten("b"), recent("c");
+  ASSERT_TRUE(forgotten.SetFromPolyface(Square(1), model, unit));
+  ASSERT_TRUE(recent.SetFromPolyface(Square(2.0 + double(DGNMeshGeometryCache::kMeshGeometries - 1)),
+                                     model, unit));
+  EXPECT_NE(FirstPolygon(forgotten), FirstPolygon(oldest));
+  EXPECT_TRUE(AnswersOf(forgotten) == AnswersOf(oldest));
+  EXPECT_EQ(FirstPolygon(recent), FirstPolygon(*others.back()));
 }
 
 class PolygonMesh3d : public PolygonMesh {
