@@ -8,7 +8,6 @@
 #include "producer/AssertionPoint.h"
 
 #include "vesk/api/NumericConverter.h"
-#include "vesk/api/Polygon.h"
 #include "vesk/extension_data/ExtensionDataTypeIdDefinition.h"
 
 #include "Bentley/WString.h"
@@ -110,15 +109,6 @@ DGNPolygonMesh::ReadTriangles(const PolyfaceQuery &polyface,
   return triangles;
 }
 
-void DGNPolygonMesh::AddTriangle(const Triangle &triangle,
-                                 DGNMeshGeometry &into) {
-  EditablePolygon *polygon = PolygonFactory::Create(3);
-  polygon->SetVertexIndices(3, triangle.vertices);
-  if (triangle.hasNormals)
-    polygon->SetNormalIndices(3, triangle.normals);
-  into.polygons.push_back(polygon);
-}
-
 bool DGNPolygonMesh::SetFromPolyface(PolyfaceHeaderPtr polyface,
                                      DgnPlatform::DgnModel *model,
                                      const UnitInfo &unit) {
@@ -162,10 +152,10 @@ bool DGNPolygonMesh::FillFromPolyface(PolyfaceHeader &polyface,
   }
   if (!polyface.PointIndex().Active())
     return false;
-  own.polygons.reserve(own.polygons.size() + polyface.GetPointIndexCount() / 4);
+  own.ReserveTriangles(polyface.GetPointIndexCount() / 4);
   for (const Triangle &triangle : ReadTriangles(polyface, !own.normals.empty()))
-    AddTriangle(triangle, own);
-  return !own.polygons.empty();
+    own.AddTriangle(triangle);
+  return own.PolygonCount() != 0;
 }
 
 bool DGNPolygonMesh::AppendPolyface(PolyfaceHeaderPtr polyface,
@@ -198,12 +188,12 @@ bool DGNPolygonMesh::AppendPolyface(PolyfaceHeaderPtr polyface,
       if (triangle.hasNormals)
         triangle.normals[k] = normalOf[triangle.normals[k]];
     }
-    AddTriangle(triangle, own);
+    own.AddTriangle(triangle);
   }
-  if (own.polygons.empty())
+  if (own.PolygonCount() == 0)
     return false;
   if (treatedAs2d)
-    segments.AddSegment(NumericConverter::SizeToULong(own.polygons.size()),
+    segments.AddSegment(NumericConverter::SizeToULong(own.PolygonCount()),
                         memberPriority);
   return true;
 }
@@ -233,7 +223,7 @@ unsigned long DGNPolygonMesh::NormalCount() const {
 }
 
 unsigned long DGNPolygonMesh::PolygonCount() const {
-  return NumericConverter::SizeToULong(Geometry().polygons.size());
+  return NumericConverter::SizeToULong(Geometry().PolygonCount());
 }
 
 bool DGNPolygonMesh::PolygonAt(std::uint32_t index,
@@ -242,7 +232,7 @@ bool DGNPolygonMesh::PolygonAt(std::uint32_t index,
     PassAssertionPoint();
     return false;
   }
-  polygon = Geometry().polygons[index];
+  polygon = Geometry().PolygonAt(index);
   return true;
 }
 

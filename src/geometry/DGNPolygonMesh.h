@@ -5,7 +5,8 @@
 // (DGNMeshBuilder) and the mesh records of the element-graphics collector.
 // It turns one polyface, or several appended one after another for a merge
 // group, into vertices (output units), normals (as the polyface gives them)
-// and triangles made by PolygonFactory::Create(3). It shares the behaviour
+// and triangles, made into host polygons (PolygonFactory::Create(3)) when
+// the host first asks for one (DGNMeshGeometry). It shares the behaviour
 // of every geometry object (DGNGeometryObject) and keeps properties.
 //
 // Reading the triangles of a polyface (both fill operations), after
@@ -115,15 +116,10 @@ public:
 private:
   /// One triangle read from a polyface: vertex indices and, when taken,
   /// normal indices, both the polyface's zero-based ones.
-  struct Triangle {
-    std::uint32_t vertices[3];
-    std::uint32_t normals[3];
-    bool hasNormals;
-  };
+  using Triangle = DGNMeshGeometry::Triangle;
   static bool PrepareTriangles(Bentley::PolyfaceHeader &polyface);
   static std::vector<Triangle>
   ReadTriangles(const Bentley::PolyfaceQuery &polyface, bool meshHasNormals);
-  static void AddTriangle(const Triangle &triangle, DGNMeshGeometry &into);
   /// SetFromPolyface without the cache.
   bool FillFromPolyface(Bentley::PolyfaceHeader &polyface, const UnitInfo &unit);
   /// The geometry, an empty one before the first fill.
