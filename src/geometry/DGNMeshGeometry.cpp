@@ -51,12 +51,13 @@ std::unique_ptr<DGNMeshGeometry> DGNMeshGeometry::Copy() const {
 }
 
 void DGNMeshGeometry::AddTriangle(const Triangle &triangle) {
-  if (triangle.hasNormals && withNormals.empty()) {
-    withNormals.assign(corners.size(), false);
-    cornerNormals.assign(corners.size(), Indices{});
+  const bool keepNormals = triangle.hasNormals || !withNormals.empty();
+  if (keepNormals && withNormals.size() < corners.size()) {
+    withNormals.resize(corners.size(), false);
+    cornerNormals.resize(corners.size(), Indices{});
   }
   corners.push_back({triangle.vertices[0], triangle.vertices[1], triangle.vertices[2]});
-  if (withNormals.empty())
+  if (!keepNormals)
     return;
   withNormals.push_back(triangle.hasNormals);
   cornerNormals.push_back(triangle.hasNormals
