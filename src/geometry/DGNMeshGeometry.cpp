@@ -56,16 +56,19 @@ void DGNMeshGeometry::AddTriangle(const Triangle &triangle) {
     withNormals.resize(corners.size(), false);
     cornerNormals.resize(corners.size(), Indices{});
   }
-  corners.push_back({triangle.vertices[0], triangle.vertices[1], triangle.vertices[2]});
+  corners.push_back(
+      {triangle.vertices[0], triangle.vertices[1], triangle.vertices[2]});
   if (!keepNormals)
     return;
   withNormals.push_back(triangle.hasNormals);
-  cornerNormals.push_back(triangle.hasNormals
-                              ? Indices{triangle.normals[0], triangle.normals[1], triangle.normals[2]}
-                              : Indices{});
+  cornerNormals.push_back(triangle.hasNormals ? Indices{triangle.normals[0],
+                                                        triangle.normals[1],
+                                                        triangle.normals[2]}
+                                              : Indices{});
 }
 
-DGNMeshGeometry::Triangle DGNMeshGeometry::KeptTriangle(std::size_t index) const {
+DGNMeshGeometry::Triangle
+DGNMeshGeometry::KeptTriangle(std::size_t index) const {
   Triangle triangle{};
   for (std::size_t k = 0; k < kCorners; ++k)
     triangle.vertices[k] = corners[index][k];

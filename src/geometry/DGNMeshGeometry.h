@@ -55,7 +55,9 @@ public:
   /// owned by this geometry.
   const EditablePolygon *PolygonAt(std::size_t index) const;
   void AddTriangle(const Triangle &triangle);
-  void ReserveTriangles(std::size_t count) { corners.reserve(corners.size() + count); }
+  void ReserveTriangles(std::size_t count) {
+    corners.reserve(corners.size() + count);
+  }
 
   std::vector<PolygonVertex> vertices;
   std::vector<::Vesk::Normal> normals;

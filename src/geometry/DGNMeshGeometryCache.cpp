@@ -30,7 +30,8 @@ template <class T> std::uint64_t mixBytes(std::uint64_t hash, const T &value) {
 /// Mixes the size of \p list and a few of its values, spread over it, into
 /// \p hash: the hash tells most different lists apart and costs the same
 /// for every list; equal keys are told apart by the full comparison.
-template <class List> std::uint64_t mixSample(std::uint64_t hash, const List &list) {
+template <class List>
+std::uint64_t mixSample(std::uint64_t hash, const List &list) {
   constexpr std::size_t kSampled = 8;
   hash = (hash ^ list.size()) * kMultiplier;
   const std::size_t step = list.size() / kSampled + 1;
@@ -42,24 +43,30 @@ template <class List> std::uint64_t mixSample(std::uint64_t hash, const List &li
 template <class T, class List>
 bool sameBytes(const std::vector<T> &kept, const List &given) {
   return kept.size() == given.size() &&
-         (kept.empty() || std::memcmp(kept.data(), given.data(), kept.size() * sizeof(T)) == 0);
+         (kept.empty() ||
+          std::memcmp(kept.data(), given.data(), kept.size() * sizeof(T)) == 0);
 }
 
 } // namespace
 
-DGNMeshGeometryCache::Key::Key(const PolyfaceQuery &polyface, const UnitInfo &unit)
-    : hash(HashOf(polyface, unit)), scale(unit.scale),
-      active{polyface.Point().Active(), polyface.Normal().Active(),
-             polyface.PointIndex().Active(), polyface.NormalIndex().Active()},
+DGNMeshGeometryCache::Key::Key(const PolyfaceQuery &polyface,
+                               const UnitInfo &unit)
+    : hash(HashOf(polyface, unit)),
+      scale(unit.scale), active{polyface.Point().Active(),
+                                polyface.Normal().Active(),
+                                polyface.PointIndex().Active(),
+                                polyface.NormalIndex().Active()},
       points(polyface.Point().begin(), polyface.Point().end()),
       normals(polyface.Normal().begin(), polyface.Normal().end()),
       pointIndices(polyface.PointIndex().begin(), polyface.PointIndex().end()),
-      normalIndices(polyface.NormalIndex().begin(), polyface.NormalIndex().end()) {}
+      normalIndices(polyface.NormalIndex().begin(),
+                    polyface.NormalIndex().end()) {}
 
 std::uint64_t DGNMeshGeometryCache::Key::HashOf(const PolyfaceQuery &polyface,
                                                 const UnitInfo &unit) {
   const bool active[4] = {polyface.Point().Active(), polyface.Normal().Active(),
-                          polyface.PointIndex().Active(), polyface.NormalIndex().Active()};
+                          polyface.PointIndex().Active(),
+                          polyface.NormalIndex().Active()};
   std::uint64_t hash = mixBytes(0, unit.scale);
   hash = mixBytes(hash, active);
   hash = mixSample(hash, polyface.Point());
@@ -68,13 +75,17 @@ std::uint64_t DGNMeshGeometryCache::Key::HashOf(const PolyfaceQuery &polyface,
   return mixSample(hash, polyface.NormalIndex());
 }
 
-bool DGNMeshGeometryCache::Key::Matches(const PolyfaceQuery &polyface, const UnitInfo &unit,
+bool DGNMeshGeometryCache::Key::Matches(const PolyfaceQuery &polyface,
+                                        const UnitInfo &unit,
                                         std::uint64_t polyfaceHash) const {
   const bool given[4] = {polyface.Point().Active(), polyface.Normal().Active(),
-                         polyface.PointIndex().Active(), polyface.NormalIndex().Active()};
-  return hash == polyfaceHash && std::memcmp(&scale, &unit.scale, sizeof(double)) == 0 &&
+                         polyface.PointIndex().Active(),
+                         polyface.NormalIndex().Active()};
+  return hash == polyfaceHash &&
+         std::memcmp(&scale, &unit.scale, sizeof(double)) == 0 &&
          std::memcmp(active, given, sizeof(active)) == 0 &&
-         sameBytes(points, polyface.Point()) && sameBytes(normals, polyface.Normal()) &&
+         sameBytes(points, polyface.Point()) &&
+         sameBytes(normals, polyface.Normal()) &&
          sameBytes(pointIndices, polyface.PointIndex()) &&
          sameBytes(normalIndices, polyface.NormalIndex());
 }
@@ -88,7 +99,8 @@ DGNMeshGeometryCache::Find(const PolyfaceQuery &polyface, const UnitInfo &unit,
   return nullptr;
 }
 
-void DGNMeshGeometryCache::Keep(Key key, std::shared_ptr<const DGNMeshGeometry> geometry) {
+void DGNMeshGeometryCache::Keep(
+    Key key, std::shared_ptr<const DGNMeshGeometry> geometry) {
   if (entries.size() < kMeshGeometries) {
     entries.push_back(Entry{std::move(key), std::move(geometry)});
     return;

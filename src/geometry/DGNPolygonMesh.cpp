@@ -119,7 +119,8 @@ bool DGNPolygonMesh::SetFromPolyface(PolyfaceHeaderPtr polyface,
     return FillFromPolyface(*polyface, unit);
   DGNMeshGeometryCache &cache = caches->meshGeometries;
   const std::uint64_t hash = DGNMeshGeometryCache::Key::HashOf(*polyface, unit);
-  if (std::shared_ptr<const DGNMeshGeometry> kept = cache.Find(*polyface, unit, hash)) {
+  if (std::shared_ptr<const DGNMeshGeometry> kept =
+          cache.Find(*polyface, unit, hash)) {
     geometry = std::move(kept);
     return true;
   }
@@ -173,7 +174,8 @@ bool DGNPolygonMesh::AppendPolyface(PolyfaceHeaderPtr polyface,
   std::vector<std::uint32_t> vertexOf;
   vertexOf.reserve(polyface->GetPointCount());
   for (const DPoint3d &point : polyface->Point())
-    vertexOf.push_back(SharedIndex(VertexOf(point, unit), own.vertices, vertexMap));
+    vertexOf.push_back(
+        SharedIndex(VertexOf(point, unit), own.vertices, vertexMap));
   std::vector<std::uint32_t> normalOf;
   if (polyface->Normal().Active()) {
     normalOf.reserve(polyface->GetNormalCount());

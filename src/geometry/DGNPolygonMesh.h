@@ -121,7 +121,8 @@ private:
   static std::vector<Triangle>
   ReadTriangles(const Bentley::PolyfaceQuery &polyface, bool meshHasNormals);
   /// SetFromPolyface without the cache.
-  bool FillFromPolyface(Bentley::PolyfaceHeader &polyface, const UnitInfo &unit);
+  bool FillFromPolyface(Bentley::PolyfaceHeader &polyface,
+                        const UnitInfo &unit);
   /// The geometry, an empty one before the first fill.
   const DGNMeshGeometry &Geometry() const;
   /// The mesh's own geometry, made (or copied from a shared one) first.

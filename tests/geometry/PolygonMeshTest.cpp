@@ -158,7 +158,8 @@ struct Answers {
   std::vector<std::vector<std::uint32_t>> vertexIndices, normalIndices;
   bool operator==(const Answers &other) const {
     return vertices == other.vertices && vertexIndices == other.vertexIndices &&
-           normalIndices == other.normalIndices && normals.size() == other.normals.size();
+           normalIndices == other.normalIndices &&
+           normals.size() == other.normals.size();
   }
 };
 
@@ -184,7 +185,8 @@ const EditablePolygon *FirstPolygon(const DGNPolygonMesh &mesh) {
 }
 
 PolyfaceHeaderPtr Square(double size) {
-  return Polyface({{0, 0, 0}, {size, 0, 0}, {size, size, 0}, {0, size, 0}}, {1, 2, 3, 4, 0});
+  return Polyface({{0, 0, 0}, {size, 0, 0}, {size, size, 0}, {0, size, 0}},
+                  {1, 2, 3, 4, 0});
 }
 
 TEST_F(PolygonMesh, EqualPolyfacesShareOneGeometryThatAnswersAsAnOwnOne) {
@@ -205,13 +207,23 @@ TEST_F(PolygonMesh, PolyfacesThatDifferInAnyArrayOrScaleDoNotShare) {
   };
   const std::vector<Case> cases = {
       {"a point moved by one unit in the last place",
-       [](PolyfaceHeader &p) { p.Point()[2].x = std::nextafter(p.Point()[2].x, 1e9); }, 1000.0},
-      {"another corner order", [](PolyfaceHeader &p) { p.PointIndex().assign({2, 3, 4, 1, 0}); }, 1000.0},
-      {"a hidden edge", [](PolyfaceHeader &p) { p.PointIndex()[0] = -1; }, 1000.0},
-      {"normals", [](PolyfaceHeader &p) {
+       [](PolyfaceHeader &p) {
+         p.Point()[2].x = std::nextafter(p.Point()[2].x, 1e9);
+       },
+       1000.0},
+      {"another corner order",
+       [](PolyfaceHeader &p) {
+         p.PointIndex().assign({2, 3, 4, 1, 0});
+       },
+       1000.0},
+      {"a hidden edge", [](PolyfaceHeader &p) { p.PointIndex()[0] = -1; },
+       1000.0},
+      {"normals",
+       [](PolyfaceHeader &p) {
          p.Normal().SetActive(true);
          p.Normal().push_back(DVec3d{0, 0, 1});
-       }, 1000.0},
+       },
+       1000.0},
       {"another unit scale", [](PolyfaceHeader &) {}, 500.0},
   };
   for (const Case &c : cases) {
@@ -221,8 +233,10 @@ TEST_F(PolygonMesh, PolyfacesThatDifferInAnyArrayOrScaleDoNotShare) {
     PolyfaceHeaderPtr other = Square(1000);
     c.change(*other);
     DGNPolygonMesh alone("c");
-    ASSERT_TRUE(changed.SetFromPolyface(other->Clone(), model, UnitInfo{c.scale, Position()}));
-    ASSERT_TRUE(alone.SetFromPolyface(other->Clone(), model, UnitInfo{c.scale, Position()}));
+    ASSERT_TRUE(changed.SetFromPolyface(other->Clone(), model,
+                                        UnitInfo{c.scale, Position()}));
+    ASSERT_TRUE(alone.SetFromPolyface(other->Clone(), model,
+                                      UnitInfo{c.scale, Position()}));
     EXPECT_NE(FirstPolygon(original), FirstPolygon(changed));
     EXPECT_EQ(FirstPolygon(changed), FirstPolygon(alone));
   }
@@ -235,15 +249,18 @@ TEST_F(PolygonMesh, AMeshChangedAfterSharingWorksOnACopyOfItsOwn) {
   const Answers before = AnswersOf(kept);
   DGNPolygonMesh::VertexMap vertices;
   DGNPolygonMesh::NormalMap normals;
-  ASSERT_TRUE(changed.AppendPolyface(Square(3000), 7, model, vertices, normals, unit));
+  ASSERT_TRUE(
+      changed.AppendPolyface(Square(3000), 7, model, vertices, normals, unit));
   EXPECT_TRUE(AnswersOf(kept) == before);
   EXPECT_EQ(changed.VertexCount(), 8u);
   EXPECT_EQ(changed.PolygonCount(), 4u);
   EXPECT_NE(FirstPolygon(kept), FirstPolygon(changed));
-  EXPECT_EQ(FirstPolygon(changed)->VertexIndices(), FirstPolygon(kept)->VertexIndices());
+  EXPECT_EQ(FirstPolygon(changed)->VertexIndices(),
+            FirstPolygon(kept)->VertexIndices());
 }
 
-TEST_F(PolygonMesh, AFailedFillIsNotSharedAndTheRunKeepsTheLastDistinctPolyfaces) {
+TEST_F(PolygonMesh,
+       AFailedFillIsNotSharedAndTheRunKeepsTheLastDistinctPolyfaces) {
   PolyfaceHeaderPtr noIndices = Square(1000);
   noIndices->PointIndex().clear();
   DGNPolygonMesh failed("f"), again("g");
@@ -255,12 +272,14 @@ TEST_F(PolygonMesh, AFailedFillIsNotSharedAndTheRunKeepsTheLastDistinctPolyfaces
   std::vector<std::unique_ptr<DGNPolygonMesh>> others;
   for (std::size_t i = 0; i < DGNMeshGeometryCache::kMeshGeometries; ++i) {
     others.push_back(std::make_unique<DGNPolygonMesh>("o"));
-    ASSERT_TRUE(others.back()->SetFromPolyface(Square(2.0 + double(i)), model, unit));
+    ASSERT_TRUE(
+        others.back()->SetFromPolyface(Square(2.0 + double(i)), model, unit));
   }
   DGNPolygonMesh forgotten("b"), recent("c");
   ASSERT_TRUE(forgotten.SetFromPolyface(Square(1), model, unit));
-  ASSERT_TRUE(recent.SetFromPolyface(Square(2.0 + double(DGNMeshGeometryCache::kMeshGeometries - 1)),
-                                     model, unit));
+  ASSERT_TRUE(recent.SetFromPolyface(
+      Square(2.0 + double(DGNMeshGeometryCache::kMeshGeometries - 1)), model,
+      unit));
   EXPECT_NE(FirstPolygon(forgotten), FirstPolygon(oldest));
   EXPECT_TRUE(AnswersOf(forgotten) == AnswersOf(oldest));
   EXPECT_EQ(FirstPolygon(recent), FirstPolygon(*others.back()));
