@@ -6,9 +6,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "DgnPlatform/ElementGeometry.h"
 #include "DgnPlatform/ElementHandle.h"
 #include "DgnPlatform/MSElement.h"
+#include "DgnPlatformStandIn/ElementGeometry.h"
 
 namespace standin {
 namespace build {

@@ -22,7 +22,7 @@
 // Merge-group mode: each member's polyface is appended to one mesh (id: the
 // group's geometry id) with shared vertex and normal maps and the member's
 // display priority (2D); a member that facets but is not taken falls back,
-// in 2D, to a curve with its own priority, its element standing in for the
+// in 2D, to a curve with its own priority, its element taking the place of the
 // record's while it is built. With no member taken nothing is made;
 // otherwise FinishMergedMesh registers the mesh with the group's label,
 // the key's style, the first element's visibility and the key's level, after

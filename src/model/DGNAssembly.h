@@ -285,7 +285,7 @@ private:
                                      Bentley::Transform *parentTransform,
                                      const UTF16String &key);
   /// The registered instance of a reference's component (or of the file
-  /// object standing for the component's file, \p produceFile).
+  /// object that stands for the component's file, \p produceFile).
   DGNInstance *MakeReferenceInstance(Bentley::DgnPlatform::DgnAttachment &attachment,
                                      const UTF8String &ownerId,
                                      const UTF16String &fullSpec,

@@ -4,7 +4,7 @@
 // model's assembly: an instance of the part or assembly made from the
 // referenced model (made once per model key, and found again by that key for
 // every later attachment of the same model), or, for a missing file when the
-// options ask for files of components, an instance of a file object standing
+// options ask for files of components, an instance of a file object that stands
 // for the missing file. Attachments that cannot be produced give a file
 // warning (the producer as reporter):
 //

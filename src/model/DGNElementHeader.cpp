@@ -2,80 +2,105 @@
 
 #include "model/DGNElementHeader.h"
 
+#include "DgnPlatform/MSElement.h"
+
 #include <cstddef>
-#include <cstring>
 
 using Bentley::DgnPlatform::ElementHandle;
+using Bentley::DgnPlatform::MSElement;
+using Bentley::DgnPlatform::MSElementDescr;
 
 namespace Vesk {
 
 namespace {
 
-constexpr std::size_t kTypeOffset = 0;
-constexpr std::size_t kFlagsOffset = 2;
-constexpr std::size_t kLevelOffset = 12;
-constexpr std::size_t kPriorityOffset = 36;
-constexpr std::size_t kDisplayFlagsOffset = 40;
-constexpr std::size_t kRangeOffset = 56;
+/// The element's data: the descriptor's element when the handle has one,
+/// else the handle's element; null when there is none.
+const MSElement *elementOf(const ElementHandle &element) {
+  if (const MSElementDescr *descr = element.GetElementDescrCP())
+    return descr->GetElementCP();
+  return element.GetUnstableMSElementCP();
+}
 
-/// The element's bytes and their number, or null.
-const unsigned char *elementBytes(const ElementHandle &element,
-                                  std::size_t &size) {
-  const standin::ElementData *data = element.GetData();
-  if (!data)
+/// The element's header when its data reaches \p end bytes, else null.
+const MSElement *headerReaching(const ElementHandle &element, std::size_t end) {
+  const MSElement *header = elementOf(element);
+  if (!header || element.GetElementDataSize() < end)
     return nullptr;
-  size = data->bytes.size();
-  return data->bytes.data();
+  return header;
 }
 
-template <class T>
-bool readAt(const ElementHandle &element, std::size_t offset, T &out) {
-  std::size_t size = 0;
-  const unsigned char *bytes = elementBytes(element, size);
-  if (!bytes || size < offset + sizeof(T))
-    return false;
-  std::memcpy(&out, bytes + offset, sizeof(T));
-  return true;
+/// The first byte past a field of type \p T at \p offset.
+template <class T> constexpr std::size_t fieldEnd(std::size_t offset) {
+  return offset + sizeof(T);
 }
+
+constexpr std::size_t kRangeValues = 6;
 
 } // namespace
 
 bool DGNElementHeader::HasData(const ElementHandle &element) {
-  return element.GetData() != nullptr;
+  return elementOf(element) != nullptr;
 }
 
 bool DGNElementHeader::ReadType(const ElementHandle &element,
                                 std::uint16_t &out) {
-  return readAt(element, kTypeOffset, out);
+  const MSElement *header =
+      headerReaching(element, fieldEnd<std::uint16_t>(MSElement::kTypeOffset));
+  if (!header)
+    return false;
+  out = header->GetType();
+  return true;
 }
 
 bool DGNElementHeader::ReadFlagsWord(const ElementHandle &element,
                                      std::uint16_t &out) {
-  return readAt(element, kFlagsOffset, out);
+  const MSElement *header =
+      headerReaching(element, fieldEnd<std::uint16_t>(MSElement::kFlagsOffset));
+  if (!header)
+    return false;
+  out = header->GetFlagsWord();
+  return true;
 }
 
 bool DGNElementHeader::ReadLevel(const ElementHandle &element,
                                  std::uint32_t &out) {
-  return readAt(element, kLevelOffset, out);
+  const MSElement *header =
+      headerReaching(element, fieldEnd<std::uint32_t>(MSElement::kLevelOffset));
+  if (!header)
+    return false;
+  out = header->GetLevel();
+  return true;
 }
 
 bool DGNElementHeader::ReadDisplayPriority(const ElementHandle &element,
                                            std::int32_t &out) {
-  return readAt(element, kPriorityOffset, out);
+  const MSElement *header = headerReaching(
+      element, fieldEnd<std::int32_t>(MSElement::kPriorityOffset));
+  if (!header)
+    return false;
+  out = header->GetDisplayPriority();
+  return true;
 }
 
 bool DGNElementHeader::ReadDisplayFlags(const ElementHandle &element,
                                         std::uint8_t &out) {
-  return readAt(element, kDisplayFlagsOffset, out);
+  const MSElement *header = headerReaching(
+      element, fieldEnd<std::uint8_t>(MSElement::kDisplayFlagsOffset));
+  if (!header)
+    return false;
+  out = header->Bytes()[MSElement::kDisplayFlagsOffset];
+  return true;
 }
 
 bool DGNElementHeader::ReadStoredRange(const ElementHandle &element,
                                        std::array<std::int64_t, 6> &out) {
-  std::int64_t values[6];
-  if (!readAt(element, kRangeOffset, values))
+  const MSElement *header = headerReaching(
+      element, fieldEnd<std::int64_t[kRangeValues]>(MSElement::kRangeOffset));
+  if (!header)
     return false;
-  for (std::size_t i = 0; i < 6; ++i)
-    out[i] = values[i];
+  for (std::size_t i = 0; i < kRangeValues; ++i)
+    out[i] = header->GetRangeValue(static_cast<int>(i));
   return true;
 }
 
@@ -85,13 +110,13 @@ bool DGNElementHeader::IsGraphic(const ElementHandle &element) {
 }
 
 bool DGNElementHeader::SetNotDisplayed(ElementHandle &element) {
-  std::size_t size = 0;
-  if (!elementBytes(element, size) || size <= kDisplayFlagsOffset)
+  if (!headerReaching(element,
+                      fieldEnd<std::uint8_t>(MSElement::kDisplayFlagsOffset)))
     return false;
-  Bentley::DgnPlatform::MSElement *writable = element.GetElementP();
+  MSElement *writable = element.GetElementP();
   if (!writable)
     return false;
-  writable->Bytes()[kDisplayFlagsOffset] |= kNotDisplayedFlag;
+  writable->SetNotDisplayed(true);
   return true;
 }
 

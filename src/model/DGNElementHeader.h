@@ -9,20 +9,23 @@
 //   byte  40     display flags; 0x80: not displayed
 //   bytes 56-103 stored range: low x, y, z, high x, y, z (signed 64-bit)
 //
-// Every read first checks that the element's data reaches the last byte it
-// needs; data that is missing or too short counts as no data (not graphic,
-// no level, no priority, no range), so a damaged element is never read past
-// its end.
+// The fields are read through the platform's element header
+// (DgnPlatform/MSElement.h), taken from the handle's descriptor when it has
+// one, else from ElementHandle::GetUnstableMSElementCP. Every read first
+// checks that the element's data reaches the last byte it needs; data that
+// is missing or too short counts as no data (not graphic, no level, no
+// priority, no range), so a damaged element is never read past its end.
 //
-// Decision: the element's size is the length of its stored data
-// (ElementHandle::GetData), the one bound the platform guarantees; the size
-// the header itself states is not trusted for this.
+// Decision: the element's size is the size of its data as the handle gives
+// it (ElementHandle::GetElementDataSize), the one bound the platform
+// guarantees; the size the header itself states is not trusted for this.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNELEMENTHEADER_H
 #define VESK_DGN_MODEL_DGNELEMENTHEADER_H
 
 #include "DgnPlatform/ElementHandle.h"
+#include "DgnPlatform/MSElement.h"
 
 #include <array>
 #include <cstdint>
@@ -31,9 +34,12 @@ namespace Vesk {
 
 namespace DGNElementHeader {
 
-constexpr std::uint16_t kGraphicFlag = 0x1000;
-constexpr std::uint8_t kNotDisplayedFlag = 0x80;
-constexpr std::int32_t kNoPriority = static_cast<std::int32_t>(0x80000000u);
+constexpr std::uint16_t kGraphicFlag =
+    Bentley::DgnPlatform::MSElement::kGraphicFlag;
+constexpr std::uint8_t kNotDisplayedFlag =
+    Bentley::DgnPlatform::MSElement::kNotDisplayedFlag;
+constexpr std::int32_t kNoPriority =
+    Bentley::DgnPlatform::MSElement::kNoPriority;
 
 /// The element's data exists (the handle holds a reference or a descriptor
 /// whose data can be had).

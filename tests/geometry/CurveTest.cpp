@@ -9,6 +9,7 @@
 #include "vesk/api/MathUtil.h"
 #include "vesk/testkit/HostSwitches.h"
 
+#include "DgnPlatformStandIn/ElementData.h"
 #include "Geom/CurveVector.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "geometry/DGNElementUtil.h"
 #include "model/DGNCellDefinitionBook.h"
 
-#include "DgnPlatform/ElementData.h"
+#include "DgnPlatformStandIn/ElementData.h"
 
 using namespace Vesk;
 using namespace Vesk::testing;

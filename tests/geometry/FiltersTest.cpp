@@ -8,7 +8,7 @@
 #include "vesk/api/Options.h"
 #include "vesk/api/interfaces/IBrep.h"
 
-#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 #include <limits>
 

@@ -15,7 +15,7 @@
 #include "vesk/testkit/RecordingEventManager.h"
 
 #include "Bentley/BeConsole.h"
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "model/DGNAttributeCollector.h"
 
-#include "DgnPlatform/ElementData.h"
+#include "DgnPlatformStandIn/ElementData.h"
 
 using namespace Vesk;
 using namespace Vesk::testing;

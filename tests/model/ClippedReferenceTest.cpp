@@ -13,8 +13,8 @@
 
 #include "DgnPlatform/ClipVector.h"
 #include "DgnPlatform/DgnModelRef.h"
-#include "DgnPlatform/FaultInjection.h"
 #include "DgnPlatform/Handler.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 #include "Geom/CurveVector.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "model/DGNUtilLevels.h"
 
 #include "Bentley/BeConsole.h"
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 #include "DgnPlatformTesting/Faults.h"
 
 #include <atomic>

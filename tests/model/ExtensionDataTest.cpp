@@ -5,8 +5,8 @@
 
 #include "vesk/extension_data/DgnExtensionData.h"
 
-#include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnModel.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "vesk/api/interfaces/ILayer.h"
 
 #include "DgnPlatform/DgnModel.h"
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 #include "DgnPlatformTesting/Faults.h"
 
 #include <gtest/gtest.h>

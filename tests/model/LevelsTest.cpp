@@ -4,8 +4,8 @@
 
 #include "model/DGNUtilLevels.h"
 
-#include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnModelRef.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 #include <cstdint>
 #include <limits>

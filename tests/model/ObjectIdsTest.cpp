@@ -7,7 +7,7 @@
 
 #include "vesk/api/StringUtil.h"
 
-#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 using namespace Vesk;
 using namespace Vesk::testing;

@@ -3,9 +3,9 @@
 #include "model/GeometryInfo.h"
 #include "model/WalkContext.h"
 
-#include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnModel.h"
 #include "DgnPlatform/ElementHandle.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 #include <gtest/gtest.h>
 

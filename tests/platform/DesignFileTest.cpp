@@ -6,7 +6,7 @@
 #include <fstream>
 #include <limits>
 
-#include "DgnPlatform/V7Import.h"
+#include "DgnPlatformStandIn/V7Import.h"
 #include "PlatformTestSupport.h"
 
 using namespace platform_test;

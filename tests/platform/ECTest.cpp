@@ -4,8 +4,8 @@
 
 #include "DgnPlatform/DgnECManager.h"
 #include "DgnPlatform/DgnECTypeAdapter.h"
-#include "DgnPlatform/FaultInjection.h"
 #include "DgnPlatform/XmlFragment.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 #include "ECObjects/ECInstance.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // the area pattern query.
 #include <cmath>
 
-#include "DgnPlatform/ElementGeometry.h"
+#include "DgnPlatformStandIn/ElementGeometry.h"
 #include "DgnPlatformTesting/Faults.h"
 #include "PlatformTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "PlatformTestSupport.h"
 
 #include "DgnPlatform/ElementGraphics.h"
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 
 #include <string>
 

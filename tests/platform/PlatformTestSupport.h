@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "DgnPlatform/DgnPlatformApi.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
+#include "DgnPlatformStandIn/ElementData.h"
+#include "DgnPlatformStandIn/ElementGeometry.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
+#include "DgnPlatformStandIn/FontConfiguration.h"
 #include "DgnPlatformTesting/FakeFileSystem.h"
 #include "DgnPlatformTesting/FileBuilder.h"
 

@@ -4,7 +4,7 @@
 // facets kept per glyph.
 
 #include "DgnPlatform/DgnPlatformLib.h"
-#include "DgnPlatform/TextGlyphs.h"
+#include "DgnPlatformStandIn/TextGlyphs.h"
 #include "Geom/PolyfaceConstruction.h"
 #include "MeshTestSupport.h"
 

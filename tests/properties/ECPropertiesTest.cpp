@@ -10,7 +10,7 @@
 
 #include "Bentley/BeConsole.h"
 #include "DgnPlatform/DgnECInstance.h"
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 #include "DgnPlatformTesting/Faults.h"
 #include "ECObjects/ECInstance.h"
 

@@ -3,8 +3,16 @@
 
 #include "Bentley/RefCounted.h"
 #include "Bentley/WString.h"
-#include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnPlatform.h"
+
+#include <memory>
+
+// The platform's own stored form of a design file (registered in memory for
+// tests), which a document refers to and never shows.
+namespace standin {
+struct DesignFileData;
+using DesignFileDataPtr = std::shared_ptr<const DesignFileData>;
+}  // namespace standin
 
 namespace Bentley {
 namespace DgnPlatform {

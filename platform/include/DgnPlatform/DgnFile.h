@@ -13,13 +13,20 @@
 
 #include "Bentley/RefCounted.h"
 #include "Bentley/WString.h"
-#include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnColorMap.h"
 #include "DgnPlatform/DgnFileStatus.h"
 #include "DgnPlatform/DgnModel.h"
 #include "DgnPlatform/DgnPlatform.h"
 #include "DgnPlatform/Levels.h"
 #include "DgnPlatform/ViewGroup.h"
+
+// The platform's own stored form of a design file, which a DgnFile is built
+// from and never shows.
+namespace standin {
+struct DesignFileData;
+struct ModelRecord;
+using DesignFileDataPtr = std::shared_ptr<const DesignFileData>;
+}  // namespace standin
 
 namespace Bentley {
 namespace DgnPlatform {
@@ -126,7 +133,8 @@ class DGNPLATFORM_EXPORT DgnFile : public RefCounted<IRefCounted> {
 
   DgnDocumentPtr m_document;
   standin::DesignFileDataPtr m_data;
-  standin::ModelRecord m_emptyDictionary;
+  /// The record of the dictionary model before the load.
+  std::unique_ptr<standin::ModelRecord> m_emptyDictionary;
   std::unique_ptr<DgnModel> m_dictionary;
   std::vector<std::unique_ptr<DgnModel>> m_models;
   ModelIndex m_modelIndex;

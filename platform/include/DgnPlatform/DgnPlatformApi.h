@@ -2,7 +2,6 @@
 #pragma once
 
 #include "DgnPlatform/ClipVector.h"
-#include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnColorMap.h"
 #include "DgnPlatform/DgnDocument.h"
 #include "DgnPlatform/DgnECManager.h"
@@ -14,10 +13,7 @@
 #include "DgnPlatform/DgnPlatformLib.h"
 #include "DgnPlatform/DraftingElementSchema.h"
 #include "DgnPlatform/DropGeometry.h"
-#include "DgnPlatform/ElementData.h"
-#include "DgnPlatform/ElementGeometry.h"
 #include "DgnPlatform/ElementHandle.h"
-#include "DgnPlatform/FaultInjection.h"
 #include "DgnPlatform/GPArray.h"
 #include "DgnPlatform/Handler.h"
 #include "DgnPlatform/Levels.h"

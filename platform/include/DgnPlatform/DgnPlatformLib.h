@@ -59,7 +59,7 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
       virtual ~FontAdmin();
       /// Slot 3: a reserved flag; the default answers true. The platform
       /// reads it at initialisation and keeps it in the font configuration
-      /// (`standin::FontConfiguration::reservedFlag`); nothing depends on it.
+      /// (DgnPlatformStandIn/FontConfiguration.h); nothing depends on it.
       virtual bool ReservedFlag() { return true; }
       /// Slot 4: the font configuration file path; the default is empty.
       virtual void _GetFontConfigurationFilePath(WString& path) { path.clear(); }
@@ -132,7 +132,7 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
   /// replaces the installed one when `replaceHost` is true and keeps the first
   /// otherwise. With `readFontConfiguration` true the platform asks the
   /// (installed) host's font administrator for its reserved flag and three
-  /// font paths and keeps them (`standin::GetFontConfiguration`). Answers
+  /// font paths and keeps them (DgnPlatformStandIn/FontConfiguration.h). Answers
   /// SUCCESS. The platform is never terminated.
   static BentleyStatus Initialize(Host& host, bool readFontConfiguration, bool replaceHost);
   /// True once Initialize has been called.
@@ -145,19 +145,3 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
 
 }  // namespace DgnPlatform
 }  // namespace Bentley
-
-namespace standin {
-
-/// What the platform read from the font administrator at its last
-/// initialisation with `readFontConfiguration`.
-struct FontConfiguration {
-  bool read = false;  ///< False until an initialisation has read it.
-  bool reservedFlag = true;
-  Bentley::WString configurationFilePath;
-  Bentley::WString rscFontPaths;
-  Bentley::WString shxFontPaths;
-};
-
-DGNPLATFORM_EXPORT FontConfiguration GetFontConfiguration();
-
-}  // namespace standin

@@ -67,11 +67,14 @@
 
 #include "Bentley/WString.h"
 #include "DgnPlatform/DgnPlatform.h"
-#include "DgnPlatform/ElementData.h"
 #include "DgnPlatform/ElementHandle.h"
 #include "DgnPlatform/SolidKernel.h"
 #include "DgnPlatform/TextString.h"
 #include "Geom/GeomApi.h"
+
+namespace standin {
+struct GraphicsParams;
+}
 
 namespace Bentley {
 namespace DgnPlatform {
@@ -80,21 +83,29 @@ namespace DgnPlatform {
 class DGNPLATFORM_EXPORT ElemDisplayParams {
  public:
   ElemDisplayParams() = default;
-  explicit ElemDisplayParams(const standin::GraphicsParams& params) : m_params(params) {}
+  /// The parameters a stored piece announces.
+  explicit ElemDisplayParams(const standin::GraphicsParams& params);
 
-  LevelId GetLevel() const { return m_params.level; }
-  bool IsLineColorTBGR() const { return m_params.lineColorTBGR; }
-  UInt32 GetLineColorTBGR() const { return m_params.lineColor; }
-  UInt32 GetLineColor() const { return m_params.lineColor; }
-  bool IsFillColorTBGR() const { return m_params.fillColorTBGR; }
-  UInt32 GetFillColorTBGR() const { return m_params.fillColor; }
-  UInt32 GetFillColor() const { return m_params.fillColor; }
-  double GetTransparency() const { return m_params.transparency; }
-  UInt32 GetFillDisplay() const { return m_params.fillDisplay; }
-  UInt32 GetWeight() const { return m_params.weight; }
+  LevelId GetLevel() const { return m_level; }
+  bool IsLineColorTBGR() const { return m_lineColorTBGR; }
+  UInt32 GetLineColorTBGR() const { return m_lineColor; }
+  UInt32 GetLineColor() const { return m_lineColor; }
+  bool IsFillColorTBGR() const { return m_fillColorTBGR; }
+  UInt32 GetFillColorTBGR() const { return m_fillColor; }
+  UInt32 GetFillColor() const { return m_fillColor; }
+  double GetTransparency() const { return m_transparency; }
+  UInt32 GetFillDisplay() const { return m_fillDisplay; }
+  UInt32 GetWeight() const { return m_weight; }
 
  private:
-  standin::GraphicsParams m_params;
+  LevelId m_level = 0;
+  UInt32 m_lineColor = 0;
+  bool m_lineColorTBGR = false;
+  UInt32 m_fillColor = 0;
+  bool m_fillColorTBGR = false;
+  double m_transparency = 0.0;
+  UInt32 m_fillDisplay = 0;
+  UInt32 m_weight = 0;
 };
 
 class DGNPLATFORM_EXPORT IElementGraphicsProcessor {

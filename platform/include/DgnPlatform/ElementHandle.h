@@ -18,9 +18,15 @@
 
 #include "Bentley/bvector.h"
 #include "DgnPlatform/DgnPlatform.h"
-#include "DgnPlatform/ElementData.h"
-#include "DgnPlatform/ElementSource.h"
 #include "DgnPlatform/MSElement.h"
+
+// The platform's own element records, which handles hold and never show.
+namespace standin {
+struct ElementData;
+class ElementSource;
+enum class ElementKind : Bentley::UInt16;
+using ElementDataPtr = std::shared_ptr<const ElementData>;
+}  // namespace standin
 
 namespace Bentley {
 namespace DgnPlatform {
@@ -89,7 +95,8 @@ class DGNPLATFORM_EXPORT ElementRef : public std::enable_shared_from_this<Elemen
   /// The element's index in the model's source (a model has fewer than 2^32
   /// elements: a V7 file's elements are at least 28 bytes each).
   UInt32 m_index = 0;
-  standin::ElementKind m_kind = standin::ElementKind::None;
+  /// ElementKind::None (0) until the reference is made.
+  standin::ElementKind m_kind{};
   bool m_reservedFlag = false;
   /// Set while the record is made when asked for, from the model's source.
   mutable bool m_fromSource = false;
@@ -103,15 +110,15 @@ class DGNPLATFORM_EXPORT MSElementDescr {
   /// A writable copy of a stored element.
   static std::shared_ptr<MSElementDescr> CopyOf(const standin::ElementData& data, DgnModel* model);
 
-  const MSElement* GetElementCP() const { return m_data->Element(); }
-  MSElement* GetElementP() { return m_data->Element(); }
-  ElementId GetElementId() const { return m_data->Id(); }
+  const MSElement* GetElementCP() const;
+  MSElement* GetElementP();
+  ElementId GetElementId() const;
   DgnModel* GetDgnModelP() const { return m_model; }
-  const standin::ElementData& GetData() const { return *m_data; }
-  standin::ElementData& GetDataR() { return *m_data; }
+  const standin::ElementData& GetData() const;
+  standin::ElementData& GetDataR();
   /// The record, shared (for handles made from this descriptor's children).
   std::shared_ptr<const standin::ElementData> GetDataPtr() const { return m_data; }
-  std::shared_ptr<MSElementDescr> Clone() const { return CopyOf(*m_data, m_model); }
+  std::shared_ptr<MSElementDescr> Clone() const;
 
  private:
   MSElementDescr(std::shared_ptr<standin::ElementData> data, DgnModel* model)
@@ -232,6 +239,10 @@ class DGNPLATFORM_EXPORT ElementHandle {
   DgnModelRef* GetModelRef() const;
   /// The element data (the descriptor's when there is one), or null.
   const MSElement* GetUnstableMSElementCP() const;
+  /// The number of bytes of that element data (the header and the linkage
+  /// area); 0 when there is none. Every element the platform makes has at
+  /// least a whole header (MSElement::kHeaderSize).
+  size_t GetElementDataSize() const;
   /// Writable element data of this handle's own copy (copy on write); null
   /// for an empty handle.
   MSElement* GetElementP();

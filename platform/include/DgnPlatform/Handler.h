@@ -73,15 +73,17 @@
 #include "DgnPlatform/AreaPattern.h"
 #include "DgnPlatform/DgnPlatform.h"
 #include "DgnPlatform/DropGeometry.h"
-#include "DgnPlatform/ElementData.h"
+#include "DgnPlatform/SCOverride.h"
 #include "DgnPlatform/SolidKernel.h"
 #include "DgnPlatform/TextString.h"
 #include "Geom/GeomApi.h"
 
+namespace standin {
+enum class ElementKind : Bentley::UInt16;
+}
+
 namespace Bentley {
 namespace DgnPlatform {
-
-using standin::SCOverride;
 
 /// The base of every handler.
 class DGNPLATFORM_EXPORT Handler {
@@ -267,7 +269,7 @@ class DGNPLATFORM_EXPORT TextTableHandler : public DisplayHandler {
   static TextTableHandler& GetInstance();
 
  private:
-  TextTableHandler() : DisplayHandler(standin::ElementKind::TextTable) {}
+  TextTableHandler();
 };
 
 /// The handler of grouped holes.
@@ -284,15 +286,8 @@ class DGNPLATFORM_EXPORT GroupedHoleHandler : public DisplayHandler,
                   DPoint3d* origin, int index) const override;
 
  private:
-  GroupedHoleHandler() : DisplayHandler(standin::ElementKind::GroupedHole) {}
+  GroupedHoleHandler();
 };
 
 }  // namespace DgnPlatform
 }  // namespace Bentley
-
-namespace standin {
-
-/// The handler of an element kind, or null for `ElementKind::None`.
-DGNPLATFORM_EXPORT Bentley::DgnPlatform::Handler* HandlerForKind(ElementKind kind);
-
-}  // namespace standin

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 #include "DgnPlatformTesting/FileBuilder.h"
 
 namespace standin {

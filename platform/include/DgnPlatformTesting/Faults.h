@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 
 namespace standin {
 namespace testing {

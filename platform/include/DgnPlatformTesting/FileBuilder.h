@@ -43,10 +43,10 @@
 #include <string>
 #include <vector>
 
-#include "DgnPlatform/DesignFileData.h"
-#include "DgnPlatform/ElementData.h"
-#include "DgnPlatform/ElementECData.h"
 #include "DgnPlatform/ModelInfo.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
+#include "DgnPlatformStandIn/ElementData.h"
+#include "DgnPlatformStandIn/ElementECData.h"
 #include "Geom/GeomApi.h"
 
 namespace standin {

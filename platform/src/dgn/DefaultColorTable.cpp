@@ -4,7 +4,7 @@
 // format's mixed colours and shades; the fourth byte is 0 throughout. The
 // values are those that GDAL's DGN reader reports (as OGR style strings) for
 // each colour index of a file without a colour table.
-#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 namespace standin {
 

@@ -1,4 +1,4 @@
-#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 #include <cwctype>
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "DgnPlatform/DgnColorMap.h"
 
 #include "DgnPlatform/DgnFile.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 namespace Bentley {
 namespace DgnPlatform {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DgnPlatform/DgnECTypeAdapter.h"
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 
 namespace Bentley {
 namespace DgnPlatform {

@@ -1,8 +1,9 @@
 #include "DgnPlatform/DgnECManager.h"
 
 #include "DgnPlatform/DgnFile.h"
-#include "DgnPlatform/ElementECData.h"
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
+#include "DgnPlatformStandIn/ElementECData.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 
 namespace Bentley {
 namespace DgnPlatform {

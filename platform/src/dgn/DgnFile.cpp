@@ -3,6 +3,7 @@
 #include <map>
 
 #include "DgnPlatform/DgnDocument.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 namespace Bentley {
 namespace DgnPlatform {
@@ -37,10 +38,11 @@ DgnFilePtr DgnFile::Create(DgnDocument& document, DgnFileOpenMode) {
   return DgnFilePtr(new DgnFile(DgnDocumentPtr(&document)));
 }
 
-DgnFile::DgnFile(DgnDocumentPtr document) : m_document(std::move(document)) {
-  m_emptyDictionary.id = standin::kDictionaryModelId;
-  m_emptyDictionary.hasGraphicList = false;
-  m_dictionary = std::make_unique<DgnModel>(this, m_emptyDictionary, true);
+DgnFile::DgnFile(DgnDocumentPtr document)
+    : m_document(std::move(document)), m_emptyDictionary(std::make_unique<standin::ModelRecord>()) {
+  m_emptyDictionary->id = standin::kDictionaryModelId;
+  m_emptyDictionary->hasGraphicList = false;
+  m_dictionary = std::make_unique<DgnModel>(this, *m_emptyDictionary, true);
 }
 
 // The files opened through the references of one file, by comparable path

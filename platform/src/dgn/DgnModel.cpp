@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnDocument.h"
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/ElementHandle.h"
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 
 namespace Bentley {
 namespace DgnPlatform {

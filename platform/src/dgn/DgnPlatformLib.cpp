@@ -1,4 +1,5 @@
 #include "DgnPlatform/DgnPlatformLib.h"
+#include "DgnPlatformStandIn/FontConfiguration.h"
 
 #include <mutex>
 

@@ -1,8 +1,8 @@
 #include "DgnPlatform/DraftingElementSchema.h"
 
 #include "DgnPlatform/DgnModelRef.h"
-#include "DgnPlatform/ElementGeometry.h"
 #include "DgnPlatform/ElementHandle.h"
+#include "DgnPlatformStandIn/ElementGeometry.h"
 
 namespace Bentley {
 namespace DgnPlatform {

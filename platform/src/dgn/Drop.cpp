@@ -3,9 +3,9 @@
 #include "DgnPlatform/DropGeometry.h"
 
 #include "DgnPlatform/DgnModel.h"
-#include "DgnPlatform/ElementGeometry.h"
 #include "DgnPlatform/ElementHandle.h"
 #include "DgnPlatform/Handler.h"
+#include "DgnPlatformStandIn/ElementGeometry.h"
 #include "dgn/SharedCellDefinitions.h"
 
 namespace Bentley {

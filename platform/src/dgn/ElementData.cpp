@@ -1,4 +1,4 @@
-#include "DgnPlatform/ElementData.h"
+#include "DgnPlatformStandIn/ElementData.h"
 
 namespace standin {
 namespace {

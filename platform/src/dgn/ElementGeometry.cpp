@@ -1,4 +1,4 @@
-#include "DgnPlatform/ElementGeometry.h"
+#include "DgnPlatformStandIn/ElementGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "DgnPlatform/AreaPattern.h"
 #include "DgnPlatform/DgnModel.h"
 #include "DgnPlatform/DgnPlatformLib.h"
-#include "DgnPlatform/ElementGeometry.h"
-#include "DgnPlatform/TextGlyphs.h"
+#include "DgnPlatformStandIn/ElementGeometry.h"
+#include "DgnPlatformStandIn/TextGlyphs.h"
 #include "dgn/SharedCellDefinitions.h"
 #include "geom/PlanarTriangulation.h"
 #include "geom/PlaneFrame.h"
@@ -22,6 +22,16 @@ using standin::GraphicsParams;
 
 IElementGraphicsProcessor::~IElementGraphicsProcessor() = default;
 void IElementGraphicsProcessor::AnnounceTransform(const Transform*) {}
+ElemDisplayParams::ElemDisplayParams(const standin::GraphicsParams& params)
+    : m_level(params.level),
+      m_lineColor(params.lineColor),
+      m_lineColorTBGR(params.lineColorTBGR),
+      m_fillColor(params.fillColor),
+      m_fillColorTBGR(params.fillColorTBGR),
+      m_transparency(params.transparency),
+      m_fillDisplay(params.fillDisplay),
+      m_weight(params.weight) {}
+
 void IElementGraphicsProcessor::AnnounceDisplayParams(const ElemDisplayParams&) {}
 BentleyStatus IElementGraphicsProcessor::ProcessTextString(const TextString&) { return ERROR; }
 BentleyStatus IElementGraphicsProcessor::ProcessCurveVector(const CurveVector&, bool) { return ERROR; }

@@ -1,8 +1,8 @@
 #include "DgnPlatform/ElementHandle.h"
 
-#include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnModel.h"
 #include "DgnPlatform/Handler.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 namespace Bentley {
 namespace DgnPlatform {
@@ -126,6 +126,13 @@ std::shared_ptr<MSElementDescr> MSElementDescr::Create(std::shared_ptr<standin::
 std::shared_ptr<MSElementDescr> MSElementDescr::CopyOf(const standin::ElementData& data, DgnModel* model) {
   return Create(std::make_shared<standin::ElementData>(data), model);
 }
+
+const MSElement* MSElementDescr::GetElementCP() const { return m_data->Element(); }
+MSElement* MSElementDescr::GetElementP() { return m_data->Element(); }
+ElementId MSElementDescr::GetElementId() const { return m_data->Id(); }
+const standin::ElementData& MSElementDescr::GetData() const { return *m_data; }
+standin::ElementData& MSElementDescr::GetDataR() { return *m_data; }
+std::shared_ptr<MSElementDescr> MSElementDescr::Clone() const { return CopyOf(*m_data, m_model); }
 
 // ---------------------------------------------------------------------------
 // Linkages
@@ -260,6 +267,11 @@ DgnModelRef* ElementHandle::GetModelRef() const {
 const MSElement* ElementHandle::GetUnstableMSElementCP() const {
   const standin::ElementData* data = GetData();
   return data != nullptr ? data->Element() : nullptr;
+}
+
+size_t ElementHandle::GetElementDataSize() const {
+  const standin::ElementData* data = GetData();
+  return data != nullptr ? data->bytes.size() : 0;
 }
 
 MSElement* ElementHandle::GetElementP() {

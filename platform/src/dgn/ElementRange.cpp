@@ -2,9 +2,9 @@
 // geometry, looking through shared-cell instances into their definitions.
 #include <limits>
 
-#include "DgnPlatform/ElementGeometry.h"
 #include "DgnPlatform/ElementHandle.h"
 #include "DgnPlatform/Handler.h"
+#include "DgnPlatformStandIn/ElementGeometry.h"
 #include "dgn/SharedCellDefinitions.h"
 
 namespace Bentley {

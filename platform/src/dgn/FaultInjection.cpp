@@ -1,4 +1,4 @@
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 
 #include <cstdint>
 #include <map>

@@ -9,9 +9,9 @@
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/DgnModel.h"
 #include "DgnPlatform/DgnPlatformLib.h"
-#include "DgnPlatform/ElementGeometry.h"
 #include "DgnPlatform/ElementHandle.h"
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/ElementGeometry.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 #include "dgn/SharedCellDefinitions.h"
 
 namespace Bentley {
@@ -357,10 +357,14 @@ BentleyStatus IBsplineSurfaceQuery::GetBsplineSurface(const ElementHandle& eleme
 
 // -- The two handlers the producer names --------------------------------------
 
+TextTableHandler::TextTableHandler() : DisplayHandler(ElementKind::TextTable) {}
+
 TextTableHandler& TextTableHandler::GetInstance() {
   static TextTableHandler handler;
   return handler;
 }
+
+GroupedHoleHandler::GroupedHoleHandler() : DisplayHandler(ElementKind::GroupedHole) {}
 
 GroupedHoleHandler& GroupedHoleHandler::GetInstance() {
   static GroupedHoleHandler handler;

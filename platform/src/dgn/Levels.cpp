@@ -1,7 +1,7 @@
 #include "DgnPlatform/Levels.h"
 
-#include "DgnPlatform/DesignFileData.h"
-#include "DgnPlatform/FaultInjection.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
+#include "DgnPlatformStandIn/FaultInjection.h"
 
 namespace Bentley {
 namespace DgnPlatform {

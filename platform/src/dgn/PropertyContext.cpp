@@ -4,6 +4,7 @@
 
 #include "DgnPlatform/DgnModel.h"
 #include "DgnPlatform/ElementHandle.h"
+#include "DgnPlatformStandIn/ElementData.h"
 #include "dgn/SharedCellDefinitions.h"
 
 namespace Bentley {

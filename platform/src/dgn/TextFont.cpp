@@ -10,7 +10,8 @@
 #include <system_error>
 
 #include "DgnPlatform/DgnPlatformLib.h"
-#include "DgnPlatform/TextGlyphs.h"
+#include "DgnPlatformStandIn/FontConfiguration.h"
+#include "DgnPlatformStandIn/TextGlyphs.h"
 
 #ifndef VESK_TEXT_FALLBACK_FONT
 #define VESK_TEXT_FALLBACK_FONT ""

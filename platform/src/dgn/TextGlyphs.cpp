@@ -1,4 +1,4 @@
-#include "DgnPlatform/TextGlyphs.h"
+#include "DgnPlatformStandIn/TextGlyphs.h"
 
 #include <cmath>
 

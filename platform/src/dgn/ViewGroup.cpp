@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "DgnPlatform/DesignFileData.h"
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/DgnModel.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 namespace Bentley {
 namespace DgnPlatform {

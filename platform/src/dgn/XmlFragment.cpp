@@ -1,7 +1,8 @@
 #include "DgnPlatform/XmlFragment.h"
 
-#include "DgnPlatform/ElementECData.h"
 #include "DgnPlatform/ElementHandle.h"
+#include "DgnPlatformStandIn/ElementData.h"
+#include "DgnPlatformStandIn/ElementECData.h"
 
 namespace Bentley {
 namespace DgnPlatform {

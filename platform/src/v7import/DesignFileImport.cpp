@@ -1,6 +1,6 @@
 #include "DesignFileImport.h"
 
-#include "DgnPlatform/V7Import.h"
+#include "DgnPlatformStandIn/V7Import.h"
 #include "ElementImport.h"
 #include "ReferenceImport.h"
 #include "UnitNames.h"

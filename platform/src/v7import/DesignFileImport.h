@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 #include "DgnV7/Reader.h"
 #include "SharedCellImport.h"
 #include "V7ElementSource.h"

@@ -49,7 +49,7 @@
 // complex elements keep their own.
 #pragma once
 
-#include "DgnPlatform/ElementData.h"
+#include "DgnPlatformStandIn/ElementData.h"
 #include "DgnV7/Element.h"
 #include "SharedCellImport.h"
 

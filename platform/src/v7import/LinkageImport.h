@@ -22,7 +22,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "DgnPlatform/ElementData.h"
+#include "DgnPlatformStandIn/ElementData.h"
 #include "DgnV7/Linkage.h"
 
 namespace standin {

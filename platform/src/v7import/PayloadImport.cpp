@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Bentley/WString.h"
-#include "DgnPlatform/ElementGeometry.h"
+#include "DgnPlatformStandIn/ElementGeometry.h"
 #include "Latin1.h"
 #include "SharedCellImport.h"
 #include "SolidImport.h"

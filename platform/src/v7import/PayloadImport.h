@@ -43,7 +43,7 @@
 // scale and a proper rotation.
 #pragma once
 
-#include "DgnPlatform/ElementData.h"
+#include "DgnPlatformStandIn/ElementData.h"
 #include "DgnV7/Element.h"
 
 namespace standin {

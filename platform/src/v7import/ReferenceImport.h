@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 #include "DgnV7/Element.h"
 
 namespace standin {

@@ -27,7 +27,7 @@
 #include <map>
 #include <string>
 
-#include "DgnPlatform/ElementData.h"
+#include "DgnPlatformStandIn/ElementData.h"
 #include "DgnV7/Element.h"
 
 namespace standin {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "DgnPlatform/ElementGeometry.h"
+#include "DgnPlatformStandIn/ElementGeometry.h"
 #include "PayloadImport.h"
 
 namespace standin {

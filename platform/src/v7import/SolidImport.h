@@ -35,7 +35,7 @@
 
 #include <vector>
 
-#include "DgnPlatform/ElementData.h"
+#include "DgnPlatformStandIn/ElementData.h"
 #include "DgnV7/Element.h"
 
 namespace standin {

@@ -6,7 +6,7 @@
 #include "Bentley/WString.h"
 #include "DesignFileImport.h"
 #include "DgnPlatform/DgnFileStatus.h"
-#include "DgnPlatform/V7Import.h"
+#include "DgnPlatformStandIn/V7Import.h"
 #include "DgnV7/Reader.h"
 
 namespace standin {

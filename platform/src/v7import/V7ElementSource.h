@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "DgnPlatform/ElementSource.h"
+#include "DgnPlatformStandIn/ElementSource.h"
 #include "DgnV7/DesignFile.h"
 #include "SharedCellImport.h"
 

@@ -2,7 +2,7 @@
 // decisions are listed in DgnPlatform/V7Import.h).
 #pragma once
 
-#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 #include "DgnV7/FileHeader.h"
 
 namespace standin {

@@ -9,7 +9,7 @@
 
 #include "Bentley/BeConsole.h"
 #include "DgnPlatform/DgnDocument.h"
-#include "DgnPlatform/V7Import.h"
+#include "DgnPlatformStandIn/V7Import.h"
 #include "LoadWalk.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "DgnPlatform/ElementHandle.h"
 #include "DgnPlatform/Handler.h"
 #include "DgnPlatform/ViewGroup.h"
+#include "DgnPlatformStandIn/ElementData.h"
 
 namespace v7load {
 

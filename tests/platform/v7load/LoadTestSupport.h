@@ -13,6 +13,7 @@
 #include "DgnPlatform/DgnDocument.h"
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/ElementHandle.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 #include "DgnV7/Writer.h"
 #include "TemporaryFolder.h"
 

@@ -11,7 +11,7 @@
 #include "DgnPlatform/DgnColorMap.h"
 #include "DgnPlatform/Handler.h"
 #include "DgnPlatform/PropertyContext.h"
-#include "DgnPlatform/V7Import.h"
+#include "DgnPlatformStandIn/V7Import.h"
 #include "DgnV7/Examples.h"
 #include "DgnV7/Numbers.h"
 #include "LoadTestSupport.h"

@@ -32,9 +32,9 @@
 
 #include "DgnPlatform/DgnColorMap.h"
 #include "DgnPlatform/DgnPlatform.h"
-#include "DgnPlatform/ElementData.h"
-#include "DgnPlatform/ElementSource.h"
 #include "DgnPlatform/ModelInfo.h"
+#include "DgnPlatformStandIn/ElementData.h"
+#include "DgnPlatformStandIn/ElementSource.h"
 #include "Geom/GeomApi.h"
 
 namespace standin {

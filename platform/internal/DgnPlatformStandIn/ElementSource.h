@@ -17,7 +17,7 @@
 
 #include <cstddef>
 
-#include "DgnPlatform/ElementData.h"
+#include "DgnPlatformStandIn/ElementData.h"
 
 namespace standin {
 

@@ -56,6 +56,7 @@
 #include "Bentley/bvector.h"
 #include "DgnPlatform/DgnPlatform.h"
 #include "DgnPlatform/MSElement.h"
+#include "DgnPlatform/SCOverride.h"
 #include "Geom/GeomApi.h"
 
 namespace standin {
@@ -114,6 +115,9 @@ UInt16 DefaultElementType(ElementKind kind);
 const wchar_t* KindTypeName(ElementKind kind);
 /// Whether elements of the kind are graphic by default.
 bool KindIsGraphic(ElementKind kind);
+/// The handler of an element kind, or null for `ElementKind::None`
+/// (DgnPlatform/Handler.h).
+DGNPLATFORM_EXPORT Bentley::DgnPlatform::Handler* HandlerForKind(ElementKind kind);
 
 /// A placement of a cell or shared-cell instance: the origin, the rotation
 /// and the per-axis scale of its children (in storage units).
@@ -126,15 +130,8 @@ struct Placement {
   Bentley::Transform ToTransform() const;
 };
 
-/// The override record of a shared-cell instance. Bits of `flags` (the first
-/// 16-bit word): 0x1 the instance overrides the level of the definition's
-/// children; 0x8 the instance's own symbology overrides the definition's (read
-/// by style resolution). Other bits are free.
-struct SCOverride {
-  UInt16 flags = 0;
-  UInt16 reserved = 0;
-};
-static_assert(sizeof(SCOverride) == 4, "SCOverride is two 16-bit words");
+/// The override record of a shared-cell instance (DgnPlatform/SCOverride.h).
+using Bentley::DgnPlatform::SCOverride;
 
 struct NoPayload {};
 

@@ -103,7 +103,7 @@
 #include <string>
 #include <vector>
 
-#include "DgnPlatform/DesignFileData.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
 
 namespace standin {
 

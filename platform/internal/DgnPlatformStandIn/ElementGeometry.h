@@ -25,8 +25,8 @@
 #include <memory>
 #include <vector>
 
-#include "DgnPlatform/ElementData.h"
 #include "DgnPlatform/TextString.h"
+#include "DgnPlatformStandIn/ElementData.h"
 #include "Geom/CurveVector.h"
 #include "Geom/MSBsplineCurve.h"
 
