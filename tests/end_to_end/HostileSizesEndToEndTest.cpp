@@ -21,8 +21,8 @@
 
 #include "Bentley/BeConsole.h"
 #include "Bentley/WString.h"
-#include "DgnPlatform/DesignFileData.h"
-#include "DgnPlatform/V7Import.h"
+#include "DgnPlatformStandIn/DesignFileData.h"
+#include "DgnPlatformStandIn/V7Import.h"
 #include "DgnV7/FileDescription.h"
 #include "DgnV7/Writer.h"
 
