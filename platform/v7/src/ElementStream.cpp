@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DgnV7/Numbers.h"
+#include "DgnV7/RecordLayout.h"
 #include "LinkageSplitter.h"
 #include "PayloadDecoder.h"
 
@@ -12,9 +13,9 @@ namespace DgnV7 {
 
 namespace {
 
-constexpr std::size_t kElementHeaderSize = 28;
-constexpr std::size_t kDisplayHeaderEnd = 36;
-constexpr std::size_t kNamedViewDisplayHeaderEnd = 34;
+constexpr std::size_t kElementHeaderSize = Layout::Header::kEnd;
+constexpr std::size_t kDisplayHeaderEnd = Layout::DisplayHeader::kEnd;
+constexpr std::size_t kNamedViewDisplayHeaderEnd = Layout::DisplayHeader::kNamedViewEnd;
 constexpr std::uint16_t kEndOfDesign = 0xFFFF;
 // Cells may nest; no real file nests this deep, and the bound keeps the
 // recursion of a hostile file short.
@@ -125,8 +126,10 @@ class StreamDecoder {
   std::size_t SpanByLengthWords(std::size_t at, std::size_t limit) const;
 
   std::uint16_t WordAt(std::size_t offset) const { return ReadUInt16(bytes_.data + offset); }
-  std::size_t ElementLength(std::size_t offset) const { return 4 + 2 * std::size_t{WordAt(offset + 2)}; }
-  bool IsDeleted(std::size_t offset) const { return (bytes_[offset + 1] & 0x80) != 0; }
+  std::size_t ElementLength(std::size_t offset) const {
+    return Layout::Header::kWordsBase + 2 * std::size_t{WordAt(offset + Layout::Header::kWords)};
+  }
+  bool IsDeleted(std::size_t offset) const { return (bytes_[offset + Layout::Header::kType] & 0x80) != 0; }
   bool HasComplexBit(std::size_t offset) const { return (bytes_[offset] & 0x80) != 0; }
   bool ZeroToEnd(std::size_t offset) const;
 
@@ -300,15 +303,15 @@ StreamDecoder::Outcome StreamDecoder::Decode(std::size_t offset, std::size_t lim
 
 bool StreamDecoder::DecodeHeaders(Element& e, std::size_t& dataEnd) {
   const ByteView& raw = e.raw;
-  e.level = raw[0] & 0x3F;
-  e.isComponent = (raw[0] & 0x80) != 0;
-  e.type = raw[1] & 0x7F;
-  e.range.low = Point3d{static_cast<double>(FromOffsetBinary(ReadUInt32Middle(raw.data + 4))),
-                        static_cast<double>(FromOffsetBinary(ReadUInt32Middle(raw.data + 8))),
-                        static_cast<double>(FromOffsetBinary(ReadUInt32Middle(raw.data + 12)))};
-  e.range.high = Point3d{static_cast<double>(FromOffsetBinary(ReadUInt32Middle(raw.data + 16))),
-                         static_cast<double>(FromOffsetBinary(ReadUInt32Middle(raw.data + 20))),
-                         static_cast<double>(FromOffsetBinary(ReadUInt32Middle(raw.data + 24)))};
+  namespace H = Layout::Header;
+  e.level = raw[H::kLevel] & 0x3F;
+  e.isComponent = (raw[H::kLevel] & 0x80) != 0;
+  e.type = raw[H::kType] & 0x7F;
+  auto rangeValue = [&raw](std::size_t index) {
+    return static_cast<double>(FromOffsetBinary(ReadUInt32Middle(raw.data + H::kRange + H::kRangeValueSize * index)));
+  };
+  e.range.low = Point3d{rangeValue(0), rangeValue(1), rangeValue(2)};
+  e.range.high = Point3d{rangeValue(3), rangeValue(4), rangeValue(5)};
   if (!TypeHasDisplayHeader(e.type)) return true;
   bool isNamedView = e.type == ElementType::kGroupData && e.level == GroupDataLevel::kNamedView;
   std::size_t headerEnd = isNamedView ? kNamedViewDisplayHeaderEnd : kDisplayHeaderEnd;
@@ -317,17 +320,18 @@ bool StreamDecoder::DecodeHeaders(Element& e, std::size_t& dataEnd) {
                               " bytes is shorter than its display header");
   }
   e.hasDisplayHeader = true;
-  e.graphicGroup = ReadUInt16(raw.data + 28);
-  e.attributeIndex = ReadUInt16(raw.data + 30);
-  e.properties = ReadUInt16(raw.data + 32);
+  namespace D = Layout::DisplayHeader;
+  e.graphicGroup = ReadUInt16(raw.data + D::kGraphicGroup);
+  e.attributeIndex = ReadUInt16(raw.data + D::kAttributeIndex);
+  e.properties = ReadUInt16(raw.data + D::kProperties);
   if (!isNamedView) {
     e.hasSymbology = true;
-    e.style = raw[34] & 0x07;
-    e.weight = raw[34] >> 3;
-    e.color = raw[35];
+    e.style = raw[D::kStyleAndWeight] & 0x07;
+    e.weight = raw[D::kStyleAndWeight] >> 3;
+    e.color = raw[D::kColor];
   }
   if (!e.HasProperty(Property::kAttributes)) return true;
-  std::size_t linkageStart = 32 + 2 * std::size_t{e.attributeIndex};
+  std::size_t linkageStart = D::kAttributeIndexBase + 2 * std::size_t{e.attributeIndex};
   if (linkageStart < headerEnd || linkageStart > raw.size) {
     return Fail(e.offset, "the attribute index " + std::to_string(e.attributeIndex) +
                               " points outside the element's " + std::to_string(raw.size) + " bytes");
@@ -346,12 +350,13 @@ bool StreamDecoder::DecodeHeaders(Element& e, std::size_t& dataEnd) {
 
 bool StreamDecoder::StatedSpanEnd(const Element& header, std::size_t& spanEnd) {
   // Checked by the payload decoder: the count field is inside the element.
+  namespace C = Layout::ComplexHeader;
   if (IsBsplineHeader(header.type)) {
-    std::int32_t words = ReadInt32Middle(header.raw.data + 36);
+    std::int32_t words = ReadInt32Middle(header.raw.data + C::kTotalWords);
     if (words < 0) return Fail(header.offset, "the complex element's length is negative");
-    spanEnd = header.offset + 40 + 2 * static_cast<std::size_t>(words);
+    spanEnd = header.offset + C::kBsplineTotalWordsBase + 2 * static_cast<std::size_t>(words);
   } else {
-    spanEnd = header.offset + 38 + 2 * std::size_t{ReadUInt16(header.raw.data + 36)};
+    spanEnd = header.offset + C::kTotalWordsBase + 2 * std::size_t{ReadUInt16(header.raw.data + C::kTotalWords)};
   }
   if (spanEnd < header.offset + header.raw.size) {
     return Fail(header.offset, "the complex element's length of " + std::to_string(spanEnd - header.offset) +
@@ -379,7 +384,7 @@ std::size_t StreamDecoder::ComponentsEnd(const Element& header, std::size_t stat
 std::size_t StreamDecoder::SpanEndWithOwnLinkages(const Element& header, std::size_t spanEnd,
                                                   std::size_t limit) {
   if (!header.HasProperty(Property::kAttributes)) return spanEnd;
-  std::size_t linkageStart = 32 + 2 * std::size_t{header.attributeIndex};
+  std::size_t linkageStart = Layout::DisplayHeader::kAttributeIndexBase + 2 * std::size_t{header.attributeIndex};
   if (linkageStart >= header.raw.size) return spanEnd;
   std::size_t withLinkages = spanEnd + (header.raw.size - linkageStart);
   std::size_t componentsStart = header.offset + header.raw.size;
@@ -433,14 +438,15 @@ bool StreamDecoder::TakeSearchStep(std::size_t offset) {
 std::size_t StreamDecoder::SpanByLengthWords(std::size_t at, std::size_t limit) const {
   std::size_t length = ElementLength(at);
   if (length > limit - at) return 0;
-  int type = bytes_[at + 1] & 0x7F;
+  namespace C = Layout::ComplexHeader;
+  int type = bytes_[at + Layout::Header::kType] & 0x7F;
   if (!TypeIsComplexHeader(type)) return length;
   std::size_t span = 0;
-  if (IsBsplineHeader(type) && length >= 40) {
-    std::int32_t words = ReadInt32Middle(bytes_.data + at + 36);
-    span = words < 0 ? 0 : 40 + 2 * static_cast<std::size_t>(words);
-  } else if (!IsBsplineHeader(type) && length >= 38) {
-    span = 38 + 2 * std::size_t{WordAt(at + 36)};
+  if (IsBsplineHeader(type) && length >= C::kBsplineTotalWordsBase) {
+    std::int32_t words = ReadInt32Middle(bytes_.data + at + C::kTotalWords);
+    span = words < 0 ? 0 : C::kBsplineTotalWordsBase + 2 * static_cast<std::size_t>(words);
+  } else if (!IsBsplineHeader(type) && length >= C::kTotalWordsBase) {
+    span = C::kTotalWordsBase + 2 * std::size_t{WordAt(at + C::kTotalWords)};
   }
   if (span < length || span > limit - at) return 0;
   return span;

@@ -12,6 +12,7 @@
 
 #include "DgnV7/ByteView.h"
 #include "DgnV7/Geometry.h"
+#include "DgnV7/RecordLayout.h"
 
 namespace DgnV7 {
 
@@ -46,9 +47,9 @@ class FieldReader {
   // A NUL-terminated string starting at `at`; `next` is set past the NUL.
   std::string TerminatedText(std::size_t at, std::size_t& next);
 
-  std::size_t PointSize() const { return is3d_ ? 12 : 8; }
-  std::size_t VaxPointSize() const { return is3d_ ? 24 : 16; }
-  std::size_t RotationSize() const { return is3d_ ? 16 : 4; }
+  std::size_t PointSize() const { return Layout::PointSize(is3d_); }
+  std::size_t VaxPointSize() const { return Layout::VaxPointSize(is3d_); }
+  std::size_t RotationSize() const { return Layout::RotationSize(is3d_); }
 
  private:
   ByteView data_;

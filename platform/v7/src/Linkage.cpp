@@ -1,13 +1,14 @@
 #include "DgnV7/Linkage.h"
 
 #include "DgnV7/Numbers.h"
+#include "DgnV7/RecordLayout.h"
 #include "LinkageSplitter.h"
 
 namespace DgnV7 {
 
 namespace {
 
-constexpr std::size_t kDmrsLinkageSize = 8;
+constexpr std::size_t kDmrsLinkageSize = Layout::Linkage::kDmrsSize;
 
 bool IsDatabaseUserId(std::uint16_t id) {
   switch (id) {
@@ -40,7 +41,7 @@ bool SplitLinkages(ByteView element, std::size_t start, std::vector<Linkage>& ou
       return false;
     }
     Linkage linkage;
-    linkage.headerWord = ReadUInt16(element.data + at);
+    linkage.headerWord = ReadUInt16(element.data + at + Layout::Linkage::kHeaderWord);
     linkage.isUserData = (linkage.headerWord & kUserDataLinkageBit) != 0;
     std::size_t words = linkage.headerWord & 0xFFu;
     if (linkage.isUserData && words == 0) {
@@ -55,7 +56,7 @@ bool SplitLinkages(ByteView element, std::size_t start, std::vector<Linkage>& ou
       return false;
     }
     linkage.bytes = element.Slice(at, size);
-    if (linkage.isUserData) linkage.userId = ReadUInt16(element.data + at + 2);
+    if (linkage.isUserData) linkage.userId = ReadUInt16(element.data + at + Layout::Linkage::kUserId);
     out.push_back(linkage);
     at += size;
   }
@@ -63,29 +64,34 @@ bool SplitLinkages(ByteView element, std::size_t start, std::vector<Linkage>& ou
 }
 
 std::optional<DatabaseLink> DecodeDatabaseLink(const Linkage& linkage) {
+  namespace L = Layout::Linkage;
   const ByteView& b = linkage.bytes;
   if (!linkage.isUserData) {
     if (b.size < kDmrsLinkageSize) return std::nullopt;
-    std::uint32_t mslink = static_cast<std::uint32_t>(b[4]) | (static_cast<std::uint32_t>(b[5]) << 8) |
-                           (static_cast<std::uint32_t>(b[6]) << 16);
-    return DatabaseLink{0, ReadUInt16(b.data + 2), mslink};
+    std::uint32_t mslink = static_cast<std::uint32_t>(b[L::kDmrsMslink]) |
+                           (static_cast<std::uint32_t>(b[L::kDmrsMslink + 1]) << 8) |
+                           (static_cast<std::uint32_t>(b[L::kDmrsMslink + 2]) << 16);
+    return DatabaseLink{0, ReadUInt16(b.data + L::kDmrsEntity), mslink};
   }
-  if (!IsDatabaseUserId(linkage.userId) || b.size < 12) return std::nullopt;
-  return DatabaseLink{linkage.userId, ReadUInt16(b.data + 6), ReadUInt32LittleEndian(b.data + 8)};
+  if (!IsDatabaseUserId(linkage.userId) || b.size < L::kDatabaseSize) return std::nullopt;
+  return DatabaseLink{linkage.userId, ReadUInt16(b.data + L::kDatabaseEntity),
+                      ReadUInt32LittleEndian(b.data + L::kDatabaseMslink)};
 }
 
 std::optional<int> DecodeFillColor(const Linkage& linkage) {
-  if (!linkage.isUserData || linkage.userId != kLinkageIdShapeFill || linkage.bytes.size < 9) {
+  if (!linkage.isUserData || linkage.userId != kLinkageIdShapeFill ||
+      linkage.bytes.size <= Layout::Linkage::kFillColor) {
     return std::nullopt;
   }
-  return linkage.bytes[8];
+  return linkage.bytes[Layout::Linkage::kFillColor];
 }
 
 std::optional<std::uint32_t> DecodeAssociationId(const Linkage& linkage) {
-  if (!linkage.isUserData || linkage.userId != kLinkageIdAssociation || linkage.bytes.size < 8) {
+  if (!linkage.isUserData || linkage.userId != kLinkageIdAssociation ||
+      linkage.bytes.size < Layout::Linkage::kAssociationId + 4) {
     return std::nullopt;
   }
-  return ReadUInt32LittleEndian(linkage.bytes.data + 4);
+  return ReadUInt32LittleEndian(linkage.bytes.data + Layout::Linkage::kAssociationId);
 }
 
 }  // namespace DgnV7

@@ -3,32 +3,33 @@
 #include <cstdio>
 
 #include "DgnV7/Numbers.h"
+#include "DgnV7/RecordLayout.h"
 
 namespace DgnV7 {
 
 namespace {
 
-constexpr std::size_t kViewInfoSize = 118;
-
 PointListPayload DecodePointList(FieldReader& r) {
+  namespace L = Layout::PointList;
   PointListPayload p;
-  std::size_t count = r.U16(36);
-  if (!r.Require(38, count * r.PointSize())) return p;
+  std::size_t count = r.U16(L::kCount);
+  if (!r.Require(L::kPoints, count * r.PointSize())) return p;
   p.points.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) p.points.push_back(r.Point(38 + i * r.PointSize()));
+  for (std::size_t i = 0; i < count; ++i) p.points.push_back(r.Point(L::kPoints + i * r.PointSize()));
   return p;
 }
 
 PointStringPayload DecodePointString(FieldReader& r) {
+  namespace L = Layout::PointString;
   PointStringPayload p;
-  std::size_t count = r.U16(36);
-  std::size_t orientationsAt = 38 + count * r.PointSize();
-  if (!r.Require(38, count * (r.PointSize() + 16))) return p;
+  std::size_t count = r.U16(L::kCount);
+  std::size_t orientationsAt = L::kPoints + count * r.PointSize();
+  if (!r.Require(L::kPoints, count * (r.PointSize() + L::kOrientationSize))) return p;
   for (std::size_t i = 0; i < count; ++i) {
-    p.points.push_back(r.Point(38 + i * r.PointSize()));
+    p.points.push_back(r.Point(L::kPoints + i * r.PointSize()));
     std::array<double, 4> values{};
     for (std::size_t k = 0; k < 4; ++k) {
-      values[k] = r.I32(orientationsAt + 16 * i + 4 * k) / kUnitFractionScale;
+      values[k] = r.I32(orientationsAt + L::kOrientationSize * i + L::kOrientationValueSize * k) / kUnitFractionScale;
     }
     p.orientations.push_back(values);
   }
@@ -36,15 +37,17 @@ PointStringPayload DecodePointString(FieldReader& r) {
 }
 
 LinePayload DecodeLine(FieldReader& r) {
-  return LinePayload{r.Point(36), r.Point(36 + r.PointSize())};
+  namespace L = Layout::Line;
+  return LinePayload{r.Point(L::kStart), r.Point(L::EndAt(r.is3d()))};
 }
 
 EllipsePayload DecodeEllipse(FieldReader& r) {
+  namespace L = Layout::Ellipse;
   EllipsePayload p;
-  p.primaryAxis = r.Vax(36);
-  p.secondaryAxis = r.Vax(44);
-  p.orientation = r.Rotation(52);
-  p.centre = r.VaxPoint(52 + r.RotationSize());
+  p.primaryAxis = r.Vax(L::kPrimaryAxis);
+  p.secondaryAxis = r.Vax(L::kSecondaryAxis);
+  p.orientation = r.Rotation(L::kOrientation);
+  p.centre = r.VaxPoint(L::CentreAt(r.is3d()));
   return p;
 }
 
@@ -55,13 +58,14 @@ double SweepDegrees(std::uint32_t stored) {
 }
 
 ArcPayload DecodeArc(FieldReader& r) {
+  namespace L = Layout::Arc;
   ArcPayload p;
-  p.startDegrees = r.I32(36) / kAngleUnitsPerDegree;
-  p.sweepDegrees = SweepDegrees(static_cast<std::uint32_t>(r.I32(40)));
-  p.primaryAxis = r.Vax(44);
-  p.secondaryAxis = r.Vax(52);
-  p.orientation = r.Rotation(60);
-  p.centre = r.VaxPoint(60 + r.RotationSize());
+  p.startDegrees = r.I32(L::kStartAngle) / kAngleUnitsPerDegree;
+  p.sweepDegrees = SweepDegrees(static_cast<std::uint32_t>(r.I32(L::kSweepAngle)));
+  p.primaryAxis = r.Vax(L::kPrimaryAxis);
+  p.secondaryAxis = r.Vax(L::kSecondaryAxis);
+  p.orientation = r.Rotation(L::kOrientation);
+  p.centre = r.VaxPoint(L::CentreAt(r.is3d()));
   return p;
 }
 
@@ -80,86 +84,92 @@ TextString DecodeTextString(FieldReader& r, std::size_t at, std::size_t count) {
 }
 
 TextPayload DecodeText(FieldReader& r) {
+  namespace L = Layout::Text;
+  const bool is3d = r.is3d();
   TextPayload p;
-  p.font = r.U8(36);
-  p.justification = r.U8(37);
-  p.lengthMultiplier = r.I32(38);
-  p.heightMultiplier = r.I32(42);
-  p.orientation = r.Rotation(46);
-  std::size_t originAt = 46 + r.RotationSize();
-  p.origin = r.Point(originAt);
-  std::size_t countAt = originAt + r.PointSize();
-  p.characterCount = r.U8(countAt);
-  std::size_t fieldCount = r.U8(countAt + 1);
-  std::size_t charsAt = countAt + 2;
+  p.font = r.U8(L::kFont);
+  p.justification = r.U8(L::kJustification);
+  p.lengthMultiplier = r.I32(L::kLengthMultiplier);
+  p.heightMultiplier = r.I32(L::kHeightMultiplier);
+  p.orientation = r.Rotation(L::kOrientation);
+  p.origin = r.Point(L::OriginAt(is3d));
+  p.characterCount = r.U8(L::CharacterCountAt(is3d));
+  std::size_t fieldCount = r.U8(L::FieldCountAt(is3d));
+  std::size_t charsAt = L::CharactersAt(is3d);
   p.text = DecodeTextString(r, charsAt, static_cast<std::size_t>(p.characterCount));
   std::size_t fieldsAt = charsAt + static_cast<std::size_t>(p.characterCount);
-  if (!r.Require(fieldsAt, 3 * fieldCount)) return p;
+  if (!r.Require(fieldsAt, L::kEnterDataFieldSize * fieldCount)) return p;
   for (std::size_t i = 0; i < fieldCount; ++i) {
-    std::size_t at = fieldsAt + 3 * i;
+    std::size_t at = fieldsAt + L::kEnterDataFieldSize * i;
     p.enterDataFields.push_back(EnterDataField{r.U8(at), r.U8(at + 1), r.U8(at + 2)});
   }
   return p;
 }
 
 TextNodePayload DecodeTextNode(FieldReader& r) {
+  namespace L = Layout::TextNode;
   TextNodePayload p;
-  p.totalWords = r.U16(36);
-  p.stringCount = r.U16(38);
-  p.nodeNumber = r.U16(40);
-  p.maxLength = r.U8(42);
-  p.maxUsed = r.U8(43);
-  p.font = r.U8(44);
-  p.justification = r.U8(45);
-  p.lineSpacing = r.I32(46);
-  p.lengthMultiplier = r.I32(50);
-  p.heightMultiplier = r.I32(54);
-  p.orientation = r.Rotation(58);
-  p.origin = r.Point(58 + r.RotationSize());
+  p.totalWords = r.U16(L::kTotalWords);
+  p.stringCount = r.U16(L::kStringCount);
+  p.nodeNumber = r.U16(L::kNodeNumber);
+  p.maxLength = r.U8(L::kMaxLength);
+  p.maxUsed = r.U8(L::kMaxUsed);
+  p.font = r.U8(L::kFont);
+  p.justification = r.U8(L::kJustification);
+  p.lineSpacing = r.I32(L::kLineSpacing);
+  p.lengthMultiplier = r.I32(L::kLengthMultiplier);
+  p.heightMultiplier = r.I32(L::kHeightMultiplier);
+  p.orientation = r.Rotation(L::kOrientation);
+  p.origin = r.Point(L::OriginAt(r.is3d()));
   return p;
 }
 
-ComplexPayload DecodeComplex(FieldReader& r) { return ComplexPayload{r.U16(36), r.U16(38)}; }
+ComplexPayload DecodeComplex(FieldReader& r) {
+  namespace L = Layout::Complex;
+  return ComplexPayload{r.U16(L::kTotalWords), r.U16(L::kComponentCount)};
+}
 
 SurfacePayload DecodeSurface(FieldReader& r) {
-  return SurfacePayload{r.U16(36), r.U16(38), r.U8(40), r.U8(41)};
+  namespace L = Layout::Surface;
+  return SurfacePayload{r.U16(L::kTotalWords), r.U16(L::kComponentCount), r.U8(L::kSurfaceType),
+                        r.U8(L::kBoundaryElementsMinusOne)};
 }
 
 ConePayload DecodeCone(FieldReader& r) {
+  namespace L = Layout::Cone;
   ConePayload p;
-  p.coneType = r.U16(36);
+  p.coneType = r.U16(L::kConeType);
   p.orientation.isQuaternion = true;
-  for (std::size_t i = 0; i < 4; ++i) p.orientation.quaternion[i] = r.I32(38 + 4 * i) / kQuaternionScale;
-  p.centre1 = Point3d{r.Vax(54), r.Vax(62), r.Vax(70)};
-  p.radius1 = r.Vax(78);
-  p.centre2 = Point3d{r.Vax(86), r.Vax(94), r.Vax(102)};
-  p.radius2 = r.Vax(110);
+  for (std::size_t i = 0; i < 4; ++i) {
+    p.orientation.quaternion[i] = r.I32(L::kQuaternion + L::kQuaternionValueSize * i) / kQuaternionScale;
+  }
+  const std::size_t v = L::kVaxValueSize;
+  p.centre1 = Point3d{r.Vax(L::kCentre1), r.Vax(L::kCentre1 + v), r.Vax(L::kCentre1 + 2 * v)};
+  p.radius1 = r.Vax(L::kRadius1);
+  p.centre2 = Point3d{r.Vax(L::kCentre2), r.Vax(L::kCentre2 + v), r.Vax(L::kCentre2 + 2 * v)};
+  p.radius2 = r.Vax(L::kRadius2);
   return p;
 }
 
 CellPayload DecodeCell(FieldReader& r) {
+  namespace L = Layout::Cell;
+  const bool is3d = r.is3d();
   CellPayload p;
-  p.totalWords = r.U16(36);
-  if (r.Require(38, 4)) {
-    std::uint8_t name[4] = {r.U8(38), r.U8(39), r.U8(40), r.U8(41)};
-    p.name = DecodeRad50Name(name, 2);
+  p.totalWords = r.U16(L::kTotalWords);
+  if (r.Require(L::kName, 2 * L::kNameWords)) {
+    std::uint8_t name[4] = {r.U8(L::kName), r.U8(L::kName + 1), r.U8(L::kName + 2), r.U8(L::kName + 3)};
+    p.name = DecodeRad50Name(name, static_cast<int>(L::kNameWords));
   }
-  p.classMap = r.U16(42);
-  for (std::size_t i = 0; i < 4; ++i) p.levelsUsed[i] = r.U16(44 + 2 * i);
-  std::size_t ps = r.PointSize();
-  p.rangeLow = r.Point(52);
-  p.rangeHigh = r.Point(52 + ps);
-  std::size_t matrixAt = 52 + 2 * ps;
-  if (r.is3d()) {
-    for (std::size_t i = 0; i < 9; ++i) p.matrix[i] = r.I32(matrixAt + 4 * i) / kCellMatrixScale;
-    p.origin = r.Point(matrixAt + 36);
-  } else {
-    p.matrix[0] = r.I32(matrixAt) / kCellMatrixScale;
-    p.matrix[1] = r.I32(matrixAt + 4) / kCellMatrixScale;
-    p.matrix[3] = r.I32(matrixAt + 8) / kCellMatrixScale;
-    p.matrix[4] = r.I32(matrixAt + 12) / kCellMatrixScale;
-    p.origin = r.Point(matrixAt + 16);
+  p.classMap = r.U16(L::kClassMap);
+  for (std::size_t i = 0; i < 4; ++i) p.levelsUsed[i] = r.U16(L::kLevelsUsed + 2 * i);
+  p.rangeLow = r.Point(L::kRangeLow);
+  p.rangeHigh = r.Point(L::RangeHighAt(is3d));
+  // A 2D file stores the upper 2x2 part of the matrix only.
+  static constexpr std::size_t k2dParts[] = {0, 1, 3, 4};
+  for (std::size_t i = 0; i < L::MatrixValues(is3d); ++i) {
+    p.matrix[is3d ? i : k2dParts[i]] = r.I32(L::MatrixAt(is3d) + L::kMatrixValueSize * i) / kCellMatrixScale;
   }
+  p.origin = r.Point(L::OriginAt(is3d));
   return p;
 }
 
@@ -167,66 +177,73 @@ CellPayload DecodeCell(FieldReader& r) {
 // is long enough to hold it; otherwise only what is public of them.
 Payload DecodeSharedCell(FieldReader& r, int type) {
   if (r.size() >= CellHeaderSize(r.is3d())) return DecodeCell(r);
-  if (type == ElementType::kSharedCellDefinition) return SharedCellDefinitionPayload{r.U16(36)};
+  if (type == ElementType::kSharedCellDefinition) {
+    return SharedCellDefinitionPayload{r.U16(Layout::SharedCellDefinition::kTotalWords)};
+  }
   return NoPayload{};
 }
 
 BsplineCurvePayload DecodeBsplineCurve(FieldReader& r) {
+  namespace L = Layout::BsplineCurve;
   BsplineCurvePayload p;
-  p.descriptionWords = r.I32(36);
-  p.flags = r.U8(40);
-  p.curveType = r.U8(41);
-  p.poleCount = r.U16(42);
-  p.knotCount = r.U16(44);
+  p.descriptionWords = r.I32(L::kDescriptionWords);
+  p.flags = r.U8(L::kFlags);
+  p.curveType = r.U8(L::kCurveType);
+  p.poleCount = r.U16(L::kPoleCount);
+  p.knotCount = r.U16(L::kKnotCount);
   return p;
 }
 
 BsplineSurfacePayload DecodeBsplineSurface(FieldReader& r) {
+  namespace L = Layout::BsplineSurface;
   BsplineSurfacePayload p;
-  p.descriptionWords = r.I32(36);
-  p.uFlags = r.U8(40);
-  p.surfaceType = r.U8(41);
-  p.uPoles = r.U16(42);
-  p.uKnots = r.U16(44);
-  p.uRules = r.U16(46);
-  p.vFlags = r.U8(48);
-  p.vPoles = r.U16(50);
-  p.vKnots = r.U16(52);
-  p.vRules = r.U16(54);
-  p.boundaryCount = r.U16(56);
+  p.descriptionWords = r.I32(L::kDescriptionWords);
+  p.uFlags = r.U8(L::kUFlags);
+  p.surfaceType = r.U8(L::kSurfaceType);
+  p.uPoles = r.U16(L::kUPoles);
+  p.uKnots = r.U16(L::kUKnots);
+  p.uRules = r.U16(L::kURules);
+  p.vFlags = r.U8(L::kVFlags);
+  p.vPoles = r.U16(L::kVPoles);
+  p.vKnots = r.U16(L::kVKnots);
+  p.vRules = r.U16(L::kVRules);
+  p.boundaryCount = r.U16(L::kBoundaryCount);
   return p;
 }
 
 BsplineBoundaryPayload DecodeBsplineBoundary(FieldReader& r) {
+  namespace L = Layout::BsplineBoundary;
   BsplineBoundaryPayload p;
-  p.boundaryNumber = r.U16(36);
-  std::size_t count = r.U16(38);
-  if (!r.Require(40, 8 * count)) return p;
+  p.boundaryNumber = r.U16(L::kBoundaryNumber);
+  std::size_t count = r.U16(L::kCount);
+  if (!r.Require(L::kPoints, L::kPointSize * count)) return p;
   for (std::size_t i = 0; i < count; ++i) {
-    p.points.push_back(Point2d{r.I32(40 + 8 * i) / kUnitFractionScale,
-                               r.I32(44 + 8 * i) / kUnitFractionScale});
+    const std::size_t at = L::kPoints + L::kPointSize * i;
+    p.points.push_back(Point2d{r.I32(at) / kUnitFractionScale, r.I32(at + L::kValueSize) / kUnitFractionScale});
   }
   return p;
 }
 
 BsplineValuesPayload DecodeBsplineValues(FieldReader& r) {
+  namespace L = Layout::BsplineValues;
   BsplineValuesPayload p;
-  r.Require(36, 0);
-  for (std::size_t at = 36; at + 4 <= r.size(); at += 4) {
+  r.Require(L::kValues, 0);
+  for (std::size_t at = L::kValues; at + L::kValueSize <= r.size(); at += L::kValueSize) {
     p.values.push_back(r.I32(at) / kUnitFractionScale);
   }
   return p;
 }
 
 TagValuePayload DecodeTagValue(FieldReader& r) {
+  namespace L = Layout::TagValue;
   TagValuePayload p;
-  p.version = r.U16(40);
-  p.flags = r.U16(42);
-  p.tagSetId = r.U32Le(68);
-  p.tagId = r.U16(72);
-  p.dataType = r.U16(74);
-  p.dataBytes = r.U16(150);
-  constexpr std::size_t kValueAt = 154;
+  p.version = r.U16(L::kVersion);
+  p.flags = r.U16(L::kFlags);
+  p.tagSetId = r.U32Le(L::kTagSetId);
+  p.tagId = r.U16(L::kTagId);
+  p.dataType = r.U16(L::kDataType);
+  p.dataBytes = r.U16(L::kDataBytes);
+  constexpr std::size_t kValueAt = L::kValue;
   std::size_t next = 0;
   switch (p.dataType) {
     case 1: p.stringValue = r.TerminatedText(kValueAt, next); break;
@@ -245,19 +262,20 @@ TagValuePayload DecodeTagValue(FieldReader& r) {
 }
 
 TagSetPayload DecodeTagSet(FieldReader& r) {
+  namespace L = Layout::TagSet;
   TagSetPayload p;
-  std::size_t count = r.U16(44);
-  p.flags = r.U16(46);
+  std::size_t count = r.U16(L::kTagCount);
+  p.flags = r.U16(L::kFlags);
   std::size_t at = 0;
-  p.name = r.TerminatedText(48, at);
-  at += 1;  // one zero byte after the set name
+  p.name = r.TerminatedText(L::kName, at);
+  at += L::kBytesAfterName;
   for (std::size_t i = 0; i < count && r.ok(); ++i) {
     TagDefinition tag;
     tag.name = r.TerminatedText(at, at);
     tag.tagId = r.U16(at);
     tag.prompt = r.TerminatedText(at + 2, at);
     tag.dataType = r.U16(at);
-    at += 2 + 5;
+    at += 2 + L::kReservedAfterDataType;
     switch (tag.dataType) {
       case 1: tag.defaultString = r.TerminatedText(at, at); break;
       case 3: tag.defaultInteger = static_cast<std::int32_t>(r.U32Le(at)); at += 4; break;
@@ -270,13 +288,15 @@ TagSetPayload DecodeTagSet(FieldReader& r) {
 }
 
 NamedViewPayload DecodeNamedView(FieldReader& r) {
+  namespace L = Layout::NamedView;
+  constexpr std::size_t kViewSize = Layout::ViewInfo::kSize;
   NamedViewPayload p;
-  std::size_t count = r.U8(34) & 0x7;
-  p.description = r.FixedText(36, 18);
-  p.fullScreen1 = r.U8(54);
-  p.fullScreen2 = r.U8(55);
-  if (!r.Require(56, count * kViewInfoSize)) return p;
-  for (std::size_t i = 0; i < count; ++i) p.views.push_back(DecodeViewInfo(r, 56 + i * kViewInfoSize));
+  std::size_t count = r.U8(L::kViewCount) & 0x7;
+  p.description = r.FixedText(L::kDescription, L::kDescriptionSize);
+  p.fullScreen1 = r.U8(L::kFullScreen1);
+  p.fullScreen2 = r.U8(L::kFullScreen2);
+  if (!r.Require(L::kViews, count * kViewSize)) return p;
+  for (std::size_t i = 0; i < count; ++i) p.views.push_back(DecodeViewInfo(r, L::kViews + i * kViewSize));
   return p;
 }
 
@@ -298,38 +318,42 @@ Point3d ThreeInts(FieldReader& r, std::size_t at) {
 }
 
 ReferenceAttachmentPayload DecodeReference(FieldReader& r) {
+  namespace L = Layout::ReferenceAttachment;
   ReferenceAttachmentPayload p;
-  p.fileSpec = CountedText(r, 36, 38, 65);
-  p.fileNumber = r.U8(103);
-  p.builderOptions = r.U16(104);
-  p.displayerOptions = r.U16(106);
-  for (std::size_t i = 0; i < 16; ++i) p.displayFlags[i] = r.U8(108 + i);
-  for (std::size_t i = 0; i < 32; ++i) p.levelFlags[i] = r.U16(124 + 2 * i);
-  p.referenceOrigin = ThreeInts(r, 188);
-  for (std::size_t i = 0; i < 9; ++i) p.matrix[i] = r.Vax(200 + 8 * i);
-  p.conversion = r.Vax(272);
-  p.masterOrigin = ThreeInts(r, 280);
-  p.logicalName = CountedText(r, 292, 294, 22);
-  p.description = CountedText(r, 316, 318, 42);
-  p.levelSymbologyMask = r.U16(360);
-  for (std::size_t i = 0; i < 63; ++i) p.levelSymbology.push_back(r.U16(362 + 2 * i));
-  p.zDelta = r.I32(488);
-  std::size_t count = r.U16(492);
-  if (!r.Require(494, 8 * count)) return p;
+  p.fileSpec = CountedText(r, L::kFileSpecLength, L::kFileSpec, L::kFileSpecCapacity);
+  p.fileNumber = r.U8(L::kFileNumber);
+  p.builderOptions = r.U16(L::kBuilderOptions);
+  p.displayerOptions = r.U16(L::kDisplayerOptions);
+  for (std::size_t i = 0; i < L::kDisplayFlagCount; ++i) p.displayFlags[i] = r.U8(L::kDisplayFlags + i);
+  for (std::size_t i = 0; i < L::kLevelFlagWords; ++i) p.levelFlags[i] = r.U16(L::kLevelFlags + 2 * i);
+  p.referenceOrigin = ThreeInts(r, L::kReferenceOrigin);
+  for (std::size_t i = 0; i < 9; ++i) p.matrix[i] = r.Vax(L::kMatrix + 8 * i);
+  p.conversion = r.Vax(L::kConversion);
+  p.masterOrigin = ThreeInts(r, L::kMasterOrigin);
+  p.logicalName = CountedText(r, L::kLogicalNameLength, L::kLogicalName, L::kLogicalNameCapacity);
+  p.description = CountedText(r, L::kDescriptionLength, L::kDescription, L::kDescriptionCapacity);
+  p.levelSymbologyMask = r.U16(L::kLevelSymbologyMask);
+  for (std::size_t i = 0; i < L::kLevelSymbologyWords; ++i) {
+    p.levelSymbology.push_back(r.U16(L::kLevelSymbology + 2 * i));
+  }
+  p.zDelta = r.I32(L::kZDelta);
+  std::size_t count = r.U16(L::kClipPointCount);
+  if (!r.Require(L::kClipPoints, L::kClipPointSize * count)) return p;
   for (std::size_t i = 0; i < count; ++i) {
-    p.clipPoints.push_back(Point2d{static_cast<double>(r.I32(494 + 8 * i)),
-                                   static_cast<double>(r.I32(498 + 8 * i))});
+    const std::size_t at = L::kClipPoints + L::kClipPointSize * i;
+    p.clipPoints.push_back(Point2d{static_cast<double>(r.I32(at)), static_cast<double>(r.I32(at + 4))});
   }
   return p;
 }
 
 ColorTablePayload DecodeColorTable(FieldReader& r) {
+  namespace L = Layout::ColorTable;
   ColorTablePayload p;
-  p.screenFlag = r.U16(36);
-  if (!r.Require(38, 3 * 256)) return p;
-  p.byIndex.resize(256);
-  for (std::size_t triple = 0; triple < 256; ++triple) {
-    std::size_t at = 38 + 3 * triple;
+  p.screenFlag = r.U16(L::kScreenFlag);
+  if (!r.Require(L::kTriples, L::kTripleSize * L::kTripleCount)) return p;
+  p.byIndex.resize(L::kTripleCount);
+  for (std::size_t triple = 0; triple < L::kTripleCount; ++triple) {
+    std::size_t at = L::kTriples + L::kTripleSize * triple;
     std::size_t index = triple == 0 ? 255 : triple - 1;
     p.byIndex[index] = Rgb{r.U8(at), r.U8(at + 1), r.U8(at + 2)};
   }
@@ -337,12 +361,13 @@ ColorTablePayload DecodeColorTable(FieldReader& r) {
 }
 
 LevelSymbologyPayload DecodeLevelSymbology(FieldReader& r) {
+  namespace L = Layout::LevelSymbology;
   LevelSymbologyPayload p;
-  std::uint16_t flagWord = r.U16(24);
+  std::uint16_t flagWord = r.U16(L::kFlagWord);
   p.hasApplyMask = (flagWord & 0x8000) != 0;
   p.applyMask = p.hasApplyMask ? (flagWord & 0x7) : 0;
-  if (!r.Require(28, 2 * 64)) return p;
-  for (std::size_t i = 0; i < 64; ++i) p.words.push_back(r.U16(28 + 2 * i));
+  if (!r.Require(L::kWords, 2 * L::kWordCount)) return p;
+  for (std::size_t i = 0; i < L::kWordCount; ++i) p.words.push_back(r.U16(L::kWords + 2 * i));
   return p;
 }
 
@@ -400,14 +425,15 @@ Payload DecodeByType(FieldReader& r, int type, int level) {
 }  // namespace
 
 ViewInfo DecodeViewInfo(FieldReader& r, std::size_t at) {
+  namespace L = Layout::ViewInfo;
   ViewInfo view;
-  view.flags = r.U16(at);
-  for (std::size_t i = 0; i < 8; ++i) view.levelMask[i] = r.U8(at + 2 + i);
-  view.origin = ThreeInts(r, at + 10);
-  view.delta = ThreeInts(r, at + 22);
-  for (std::size_t i = 0; i < 9; ++i) view.rotation[i] = r.Vax(at + 34 + 8 * i);
-  view.conversion = r.Vax(at + 106);
-  view.activeZ = r.I32(at + 114);
+  view.flags = r.U16(at + L::kFlags);
+  for (std::size_t i = 0; i < L::kLevelMaskSize; ++i) view.levelMask[i] = r.U8(at + L::kLevelMask + i);
+  view.origin = ThreeInts(r, at + L::kOrigin);
+  view.delta = ThreeInts(r, at + L::kDelta);
+  for (std::size_t i = 0; i < 9; ++i) view.rotation[i] = r.Vax(at + L::kRotation + 8 * i);
+  view.conversion = r.Vax(at + L::kConversion);
+  view.activeZ = r.I32(at + L::kActiveZ);
   return view;
 }
 

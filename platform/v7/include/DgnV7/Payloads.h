@@ -1,7 +1,8 @@
 // Typed payloads: the fields of each element kind after its headers.
 //
-// Byte offsets in the comments count from the start of the element. Points are
-// in storage units (UOR); "2D / 3D" gives the offset in each kind of file.
+// Byte offsets in the comments count from the start of the element; the
+// reader and the writer take them from one table, DgnV7/RecordLayout.h. Points
+// are in storage units (UOR); "2D / 3D" gives the offset in each kind of file.
 // Fields are kept as stored where the file leaves their meaning to the reader
 // (raw flag words, multipliers), with helpers for the documented meanings.
 #pragma once
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "DgnV7/Geometry.h"
+#include "DgnV7/RecordLayout.h"
 
 namespace DgnV7 {
 
@@ -152,7 +154,7 @@ struct CellPayload {
 };
 
 // The bytes of the cell header's layout up to the end of the origin.
-constexpr std::size_t CellHeaderSize(bool is3d) { return is3d ? 124 : 92; }
+constexpr std::size_t CellHeaderSize(bool is3d) { return Layout::Cell::Size(is3d); }
 
 // Type 34 shared cell definition too short for the cell header's layout:
 // complex, total words @36.

@@ -2,6 +2,7 @@
 
 #include "DgnV7/Element.h"
 #include "DgnV7/Numbers.h"
+#include "DgnV7/RecordLayout.h"
 
 namespace DgnV7 {
 
@@ -23,14 +24,17 @@ std::size_t CountFieldOffset(const EncodedFile& file, const ElementLocation& at)
     case T::kShape:
     case T::kCurve:
     case T::kBsplinePole:
-    case T::kPointString: return 36;
-    case T::kBsplineBoundary: return 38;
+    case T::kPointString: return Layout::PointList::kCount;
+    case T::kBsplineBoundary: return Layout::BsplineBoundary::kCount;
     case T::kText: {
-      bool is3d = (file.bytes[1214] & 0x40) != 0;
-      return is3d ? 74 : 58;
+      bool is3d = (file.bytes[Layout::FileHeader::kDimensionFlags] & 0x40) != 0;
+      return Layout::Text::CharacterCountAt(is3d);
     }
     case T::kGroupData:
-    case T::kApplication: return at.size >= 494 ? 492 : 0;
+    case T::kApplication: {
+      namespace R = Layout::ReferenceAttachment;
+      return at.size >= R::kClipPoints ? R::kClipPointCount : 0;
+    }
     default: return 0;
   }
 }
@@ -47,16 +51,18 @@ bool MakeCountTooLarge(EncodedFile& file, const ElementLocation& at) {
 }
 
 bool MakeLinkagePastEnd(EncodedFile& file, const ElementLocation& at) {
-  std::uint16_t properties = WordAt(file, at.offset + 32);
+  namespace D = Layout::DisplayHeader;
+  std::uint16_t properties = WordAt(file, at.offset + D::kProperties);
   if (!(properties & Property::kAttributes)) return false;
-  std::size_t linkage = at.offset + 32 + 2 * std::size_t{WordAt(file, at.offset + 30)};
+  std::size_t linkage =
+      at.offset + D::kAttributeIndexBase + 2 * std::size_t{WordAt(file, at.offset + D::kAttributeIndex)};
   std::size_t end = at.offset + at.size;
   if (linkage >= end) return false;
   // Walk to the last linkage and make it a user linkage one word longer than
   // the element has room for.
   while (true) {
     std::uint16_t header = WordAt(file, linkage);
-    std::size_t size = (header & kUserDataLinkageBit) ? 2 * (header & 0xFFu) + 2 : 8;
+    std::size_t size = (header & kUserDataLinkageBit) ? 2 * (header & 0xFFu) + 2 : Layout::Linkage::kDmrsSize;
     if (linkage + size >= end) {
       std::size_t wordsLeft = (end - linkage) / 2;  // the header word included
       if (wordsLeft > 0xFF) return false;
@@ -88,6 +94,9 @@ const char* ToString(DamageKind kind) {
 
 bool ApplyDamage(EncodedFile& file, DamageKind kind, std::size_t locationIndex) {
   if (locationIndex >= file.locations.size()) return false;
+  namespace H = Layout::Header;
+  namespace C = Layout::ComplexHeader;
+  namespace D = Layout::DisplayHeader;
   const ElementLocation at = file.locations[locationIndex];
   bool isBspline = at.type == ElementType::kBsplineCurveHeader ||
                    at.type == ElementType::kBsplineSurfaceHeader;
@@ -95,31 +104,31 @@ bool ApplyDamage(EncodedFile& file, DamageKind kind, std::size_t locationIndex) 
     case DamageKind::kLengthPastEnd: {
       std::size_t words = (file.bytes.size() - at.offset) / 2;  // 4 bytes more than left
       if (words > 0xFFFF) return false;
-      SetWord(file, at.offset + 2, static_cast<std::uint16_t>(words));
+      SetWord(file, at.offset + H::kWords, static_cast<std::uint16_t>(words));
       return true;
     }
     case DamageKind::kTruncatedInside:
       file.bytes.resize(at.offset + at.size / 2);
       return true;
     case DamageKind::kTruncatedInHeaderWord:
-      file.bytes.resize(at.offset + 2);
+      file.bytes.resize(at.offset + H::kWords);
       return true;
     case DamageKind::kShorterThanHeader:
-      SetWord(file, at.offset + 2, 10);  // 24 bytes
+      SetWord(file, at.offset + H::kWords, 10);  // 24 bytes
       return true;
     case DamageKind::kShorterThanDisplayHeader:
       if (!TypeHasDisplayHeader(at.type)) return false;
-      SetWord(file, at.offset + 2, 14);  // 32 bytes
+      SetWord(file, at.offset + H::kWords, 14);  // 32 bytes
       return true;
     case DamageKind::kComponentsPastEnd: {
       if (!TypeIsComplexHeader(at.type)) return false;
-      std::size_t base = at.offset + (isBspline ? 40 : 38);
+      std::size_t base = at.offset + (isBspline ? C::kBsplineTotalWordsBase : C::kTotalWordsBase);
       std::size_t words = (file.bytes.size() - base) / 2 + 2;
       if (isBspline) {
-        WriteInt32Middle(file.bytes.data() + at.offset + 36, static_cast<std::int32_t>(words));
+        WriteInt32Middle(file.bytes.data() + at.offset + C::kTotalWords, static_cast<std::int32_t>(words));
       } else {
         if (words > 0xFFFF) return false;
-        SetWord(file, at.offset + 36, static_cast<std::uint16_t>(words));
+        SetWord(file, at.offset + C::kTotalWords, static_cast<std::uint16_t>(words));
       }
       return true;
     }
@@ -133,23 +142,23 @@ bool ApplyDamage(EncodedFile& file, DamageKind kind, std::size_t locationIndex) 
         }
       }
       std::size_t words = (parentEnd - at.offset) / 2;  // ends 4 bytes past the parent
-      SetWord(file, at.offset + 2, static_cast<std::uint16_t>(words));
+      SetWord(file, at.offset + H::kWords, static_cast<std::uint16_t>(words));
       return true;
     }
     case DamageKind::kTotalShorterThanHeader:
       if (!TypeIsComplexHeader(at.type)) return false;
       if (isBspline) {
-        WriteInt32Middle(file.bytes.data() + at.offset + 36, 0);
+        WriteInt32Middle(file.bytes.data() + at.offset + C::kTotalWords, 0);
       } else {
-        SetWord(file, at.offset + 36, 0);
+        SetWord(file, at.offset + C::kTotalWords, 0);
       }
       return true;
     case DamageKind::kCountTooLarge: return MakeCountTooLarge(file, at);
     case DamageKind::kAttributeIndexOutside: {
       if (!TypeHasDisplayHeader(at.type)) return false;
-      SetWord(file, at.offset + 30, static_cast<std::uint16_t>(at.size / 2));  // 32 bytes past
-      SetWord(file, at.offset + 32,
-              static_cast<std::uint16_t>(WordAt(file, at.offset + 32) | Property::kAttributes));
+      SetWord(file, at.offset + D::kAttributeIndex, static_cast<std::uint16_t>(at.size / 2));  // 32 bytes past
+      SetWord(file, at.offset + D::kProperties,
+              static_cast<std::uint16_t>(WordAt(file, at.offset + D::kProperties) | Property::kAttributes));
       return true;
     }
     case DamageKind::kLinkagePastEnd: return MakeLinkagePastEnd(file, at);

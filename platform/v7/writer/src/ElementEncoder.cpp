@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "DgnV7/Numbers.h"
+#include "DgnV7/RecordLayout.h"
 #include "FieldFit.h"
 
 namespace DgnV7 {
@@ -49,9 +50,9 @@ class Builder {
 
   std::vector<std::uint8_t>& bytes() { return bytes_; }
   std::size_t size() const { return bytes_.size(); }
-  std::size_t PointSize() const { return is3d_ ? 12 : 8; }
-  std::size_t VaxPointSize() const { return is3d_ ? 24 : 16; }
-  std::size_t RotationSize() const { return is3d_ ? 16 : 4; }
+  std::size_t PointSize() const { return Layout::PointSize(is3d_); }
+  std::size_t VaxPointSize() const { return Layout::VaxPointSize(is3d_); }
+  std::size_t RotationSize() const { return Layout::RotationSize(is3d_); }
 
   void U8(std::size_t at, int value) { At(at, 1)[0] = static_cast<std::uint8_t>(value); }
   void U16(std::size_t at, int value) { WriteUInt16(At(at, 2), static_cast<std::uint16_t>(value)); }
@@ -112,13 +113,14 @@ class Builder {
 };
 
 void EncodeViewInfo(Builder& b, std::size_t at, const ViewInfo& view) {
-  b.U16(at, view.flags);
-  for (std::size_t i = 0; i < 8; ++i) b.U8(at + 2 + i, view.levelMask[i]);
-  b.ThreeInts(at + 10, view.origin);
-  b.ThreeInts(at + 22, view.delta);
-  for (std::size_t i = 0; i < 9; ++i) b.Vax(at + 34 + 8 * i, view.rotation[i]);
-  b.Vax(at + 106, view.conversion);
-  b.I32(at + 114, view.activeZ);
+  namespace L = Layout::ViewInfo;
+  b.U16(at + L::kFlags, view.flags);
+  for (std::size_t i = 0; i < L::kLevelMaskSize; ++i) b.U8(at + L::kLevelMask + i, view.levelMask[i]);
+  b.ThreeInts(at + L::kOrigin, view.origin);
+  b.ThreeInts(at + L::kDelta, view.delta);
+  for (std::size_t i = 0; i < 9; ++i) b.Vax(at + L::kRotation + 8 * i, view.rotation[i]);
+  b.Vax(at + L::kConversion, view.conversion);
+  b.I32(at + L::kActiveZ, view.activeZ);
 }
 
 std::uint32_t SweepStored(double degrees) {
@@ -139,180 +141,198 @@ class PayloadEncoder {
     for (std::size_t i = 0; i < d_.body.size(); ++i) b_.U8(start + i, d_.body[i]);
   }
   void operator()(const LinePayload& p) {
-    b_.Point(36, p.start);
-    b_.Point(36 + b_.PointSize(), p.end);
+    b_.Point(Layout::Line::kStart, p.start);
+    b_.Point(Layout::Line::EndAt(is3d_), p.end);
     bounds_.Add(p.start);
     bounds_.Add(p.end);
   }
   void operator()(const PointListPayload& p) {
-    b_.Count16(36, p.points.size(), "vertex count");
+    namespace L = Layout::PointList;
+    b_.Count16(L::kCount, p.points.size(), "vertex count");
     for (std::size_t i = 0; i < p.points.size(); ++i) {
-      b_.Point(38 + i * b_.PointSize(), p.points[i]);
+      b_.Point(L::kPoints + i * b_.PointSize(), p.points[i]);
       bounds_.Add(p.points[i]);
     }
   }
   void operator()(const PointStringPayload& p) {
-    b_.Count16(36, p.points.size(), "vertex count");
-    std::size_t orientationsAt = 38 + p.points.size() * b_.PointSize();
+    namespace L = Layout::PointString;
+    b_.Count16(L::kCount, p.points.size(), "vertex count");
+    std::size_t orientationsAt = L::kPoints + p.points.size() * b_.PointSize();
     for (std::size_t i = 0; i < p.points.size(); ++i) {
-      b_.Point(38 + i * b_.PointSize(), p.points[i]);
+      b_.Point(L::kPoints + i * b_.PointSize(), p.points[i]);
       bounds_.Add(p.points[i]);
       std::array<double, 4> values = i < p.orientations.size() ? p.orientations[i] : std::array<double, 4>{};
-      for (std::size_t k = 0; k < 4; ++k) b_.I32(orientationsAt + 16 * i + 4 * k, values[k] * kUnitFractionScale);
+      for (std::size_t k = 0; k < 4; ++k) {
+        b_.I32(orientationsAt + L::kOrientationSize * i + L::kOrientationValueSize * k, values[k] * kUnitFractionScale);
+      }
     }
   }
   void operator()(const EllipsePayload& p) {
-    b_.Vax(36, p.primaryAxis);
-    b_.Vax(44, p.secondaryAxis);
-    b_.Rotation(52, p.orientation);
-    b_.VaxPoint(52 + b_.RotationSize(), p.centre);
+    namespace L = Layout::Ellipse;
+    b_.Vax(L::kPrimaryAxis, p.primaryAxis);
+    b_.Vax(L::kSecondaryAxis, p.secondaryAxis);
+    b_.Rotation(L::kOrientation, p.orientation);
+    b_.VaxPoint(L::CentreAt(is3d_), p.centre);
     bounds_.AddBox(p.centre, std::max(p.primaryAxis, p.secondaryAxis), is3d_);
   }
   void operator()(const ArcPayload& p) {
-    b_.I32(36, p.startDegrees * kAngleUnitsPerDegree);
-    WriteUInt32Middle(b_.Span(40, 4), SweepStored(p.sweepDegrees));
-    b_.Vax(44, p.primaryAxis);
-    b_.Vax(52, p.secondaryAxis);
-    b_.Rotation(60, p.orientation);
-    b_.VaxPoint(60 + b_.RotationSize(), p.centre);
+    namespace L = Layout::Arc;
+    b_.I32(L::kStartAngle, p.startDegrees * kAngleUnitsPerDegree);
+    WriteUInt32Middle(b_.Span(L::kSweepAngle, 4), SweepStored(p.sweepDegrees));
+    b_.Vax(L::kPrimaryAxis, p.primaryAxis);
+    b_.Vax(L::kSecondaryAxis, p.secondaryAxis);
+    b_.Rotation(L::kOrientation, p.orientation);
+    b_.VaxPoint(L::CentreAt(is3d_), p.centre);
     bounds_.AddBox(p.centre, std::max(p.primaryAxis, p.secondaryAxis), is3d_);
   }
   void operator()(const TextPayload& p) {
-    b_.U8(36, p.font);
-    b_.U8(37, p.justification);
-    b_.I32(38, p.lengthMultiplier);
-    b_.I32(42, p.heightMultiplier);
-    b_.Rotation(46, p.orientation);
-    std::size_t originAt = 46 + b_.RotationSize();
-    b_.Point(originAt, p.origin);
-    std::size_t countAt = originAt + b_.PointSize();
+    namespace L = Layout::Text;
+    b_.U8(L::kFont, p.font);
+    b_.U8(L::kJustification, p.justification);
+    b_.I32(L::kLengthMultiplier, p.lengthMultiplier);
+    b_.I32(L::kHeightMultiplier, p.heightMultiplier);
+    b_.Rotation(L::kOrientation, p.orientation);
+    b_.Point(L::OriginAt(is3d_), p.origin);
     std::string chars = TextBytes(p.text);
-    b_.Count8(countAt, chars.size(), "text length");
-    b_.Count8(countAt + 1, p.enterDataFields.size(), "enter-data field count");
-    b_.Bytes(countAt + 2, chars, chars.size());
-    std::size_t fieldsAt = countAt + 2 + chars.size();
+    b_.Count8(L::CharacterCountAt(is3d_), chars.size(), "text length");
+    b_.Count8(L::FieldCountAt(is3d_), p.enterDataFields.size(), "enter-data field count");
+    b_.Bytes(L::CharactersAt(is3d_), chars, chars.size());
+    std::size_t fieldsAt = L::CharactersAt(is3d_) + chars.size();
     for (std::size_t i = 0; i < p.enterDataFields.size(); ++i) {
       const EnterDataField& f = p.enterDataFields[i];
-      b_.U8(fieldsAt + 3 * i, f.start);
-      b_.U8(fieldsAt + 3 * i + 1, f.length);
-      b_.U8(fieldsAt + 3 * i + 2, f.justification);
+      const std::size_t at = fieldsAt + L::kEnterDataFieldSize * i;
+      b_.U8(at, f.start);
+      b_.U8(at + 1, f.length);
+      b_.U8(at + 2, f.justification);
     }
     bounds_.Add(p.origin);
     bounds_.Add(Point3d{p.origin.x + std::fabs(p.Width()) * static_cast<double>(std::max<std::size_t>(chars.size(), 1)),
                         p.origin.y + p.Height(), p.origin.z});
   }
   void operator()(const TextNodePayload& p) {
-    b_.U16(40, p.nodeNumber);
-    b_.U8(42, p.maxLength);
-    b_.U8(43, p.maxUsed);
-    b_.U8(44, p.font);
-    b_.U8(45, p.justification);
-    b_.I32(46, p.lineSpacing);
-    b_.I32(50, p.lengthMultiplier);
-    b_.I32(54, p.heightMultiplier);
-    b_.Rotation(58, p.orientation);
-    b_.Point(58 + b_.RotationSize(), p.origin);
+    namespace L = Layout::TextNode;
+    b_.U16(L::kNodeNumber, p.nodeNumber);
+    b_.U8(L::kMaxLength, p.maxLength);
+    b_.U8(L::kMaxUsed, p.maxUsed);
+    b_.U8(L::kFont, p.font);
+    b_.U8(L::kJustification, p.justification);
+    b_.I32(L::kLineSpacing, p.lineSpacing);
+    b_.I32(L::kLengthMultiplier, p.lengthMultiplier);
+    b_.I32(L::kHeightMultiplier, p.heightMultiplier);
+    b_.Rotation(L::kOrientation, p.orientation);
+    b_.Point(L::OriginAt(is3d_), p.origin);
     bounds_.Add(p.origin);
   }
-  void operator()(const ComplexPayload&) { b_.U16(46, 0); }  // four attribute words @40
+  // The four attribute words, zero.
+  void operator()(const ComplexPayload&) {
+    b_.Span(Layout::Complex::kAttributeWords, Layout::Complex::kAttributeWordsSize);
+  }
   void operator()(const SurfacePayload& p) {
-    b_.U8(40, p.surfaceType);
-    b_.U8(41, p.boundaryElementsMinusOne);
+    b_.U8(Layout::Surface::kSurfaceType, p.surfaceType);
+    b_.U8(Layout::Surface::kBoundaryElementsMinusOne, p.boundaryElementsMinusOne);
   }
   void operator()(const ConePayload& p) {
-    b_.U16(36, p.coneType);
-    b_.Quaternion(38, p.orientation);
-    b_.Vax(54, p.centre1.x);
-    b_.Vax(62, p.centre1.y);
-    b_.Vax(70, p.centre1.z);
-    b_.Vax(78, p.radius1);
-    b_.Vax(86, p.centre2.x);
-    b_.Vax(94, p.centre2.y);
-    b_.Vax(102, p.centre2.z);
-    b_.Vax(110, p.radius2);
+    namespace L = Layout::Cone;
+    const std::size_t v = L::kVaxValueSize;
+    b_.U16(L::kConeType, p.coneType);
+    b_.Quaternion(L::kQuaternion, p.orientation);
+    b_.Vax(L::kCentre1, p.centre1.x);
+    b_.Vax(L::kCentre1 + v, p.centre1.y);
+    b_.Vax(L::kCentre1 + 2 * v, p.centre1.z);
+    b_.Vax(L::kRadius1, p.radius1);
+    b_.Vax(L::kCentre2, p.centre2.x);
+    b_.Vax(L::kCentre2 + v, p.centre2.y);
+    b_.Vax(L::kCentre2 + 2 * v, p.centre2.z);
+    b_.Vax(L::kRadius2, p.radius2);
     bounds_.AddBox(p.centre1, p.radius1, true);
     bounds_.AddBox(p.centre2, p.radius2, true);
   }
   void operator()(const CellPayload& p) {
-    EncodeRad50Name(b_.Span(38, 4), 2, p.name);
-    b_.U16(42, p.classMap);
-    for (std::size_t i = 0; i < 4; ++i) b_.U16(44 + 2 * i, p.levelsUsed[i]);
-    std::size_t ps = b_.PointSize();
-    b_.Point(52, p.rangeLow);
-    b_.Point(52 + ps, p.rangeHigh);
-    std::size_t matrixAt = 52 + 2 * ps;
-    if (is3d_) {
-      for (std::size_t i = 0; i < 9; ++i) b_.I32(matrixAt + 4 * i, p.matrix[i] * kCellMatrixScale);
-      b_.Point(matrixAt + 36, p.origin);
-    } else {
-      const std::size_t kept[4] = {0, 1, 3, 4};
-      for (std::size_t i = 0; i < 4; ++i) b_.I32(matrixAt + 4 * i, p.matrix[kept[i]] * kCellMatrixScale);
-      b_.Point(matrixAt + 16, p.origin);
+    namespace L = Layout::Cell;
+    EncodeRad50Name(b_.Span(L::kName, 2 * L::kNameWords), static_cast<int>(L::kNameWords), p.name);
+    b_.U16(L::kClassMap, p.classMap);
+    for (std::size_t i = 0; i < 4; ++i) b_.U16(L::kLevelsUsed + 2 * i, p.levelsUsed[i]);
+    b_.Point(L::kRangeLow, p.rangeLow);
+    b_.Point(L::RangeHighAt(is3d_), p.rangeHigh);
+    // A 2D file stores the upper 2x2 part of the matrix only.
+    static constexpr std::size_t k2dParts[] = {0, 1, 3, 4};
+    for (std::size_t i = 0; i < L::MatrixValues(is3d_); ++i) {
+      b_.I32(L::MatrixAt(is3d_) + L::kMatrixValueSize * i, p.matrix[is3d_ ? i : k2dParts[i]] * kCellMatrixScale);
     }
+    b_.Point(L::OriginAt(is3d_), p.origin);
     bounds_.Add(p.origin);
   }
-  void operator()(const SharedCellDefinitionPayload&) { b_.U16(36, 0); }
+  void operator()(const SharedCellDefinitionPayload&) { b_.U16(Layout::SharedCellDefinition::kTotalWords, 0); }
   void operator()(const BsplineCurvePayload& p) {
-    b_.U8(40, p.flags);
-    b_.U8(41, p.curveType);
-    b_.U16(42, p.poleCount);
-    b_.U16(44, p.knotCount);
+    namespace L = Layout::BsplineCurve;
+    b_.U8(L::kFlags, p.flags);
+    b_.U8(L::kCurveType, p.curveType);
+    b_.U16(L::kPoleCount, p.poleCount);
+    b_.U16(L::kKnotCount, p.knotCount);
   }
   void operator()(const BsplineSurfacePayload& p) {
-    b_.U8(40, p.uFlags);
-    b_.U8(41, p.surfaceType);
-    b_.U16(42, p.uPoles);
-    b_.U16(44, p.uKnots);
-    b_.U16(46, p.uRules);
-    b_.U8(48, p.vFlags);
-    b_.U16(50, p.vPoles);
-    b_.U16(52, p.vKnots);
-    b_.U16(54, p.vRules);
-    b_.U16(56, p.boundaryCount);
+    namespace L = Layout::BsplineSurface;
+    b_.U8(L::kUFlags, p.uFlags);
+    b_.U8(L::kSurfaceType, p.surfaceType);
+    b_.U16(L::kUPoles, p.uPoles);
+    b_.U16(L::kUKnots, p.uKnots);
+    b_.U16(L::kURules, p.uRules);
+    b_.U8(L::kVFlags, p.vFlags);
+    b_.U16(L::kVPoles, p.vPoles);
+    b_.U16(L::kVKnots, p.vKnots);
+    b_.U16(L::kVRules, p.vRules);
+    b_.U16(L::kBoundaryCount, p.boundaryCount);
   }
   void operator()(const BsplineBoundaryPayload& p) {
-    b_.U16(36, p.boundaryNumber);
-    b_.Count16(38, p.points.size(), "boundary vertex count");
+    namespace L = Layout::BsplineBoundary;
+    b_.U16(L::kBoundaryNumber, p.boundaryNumber);
+    b_.Count16(L::kCount, p.points.size(), "boundary vertex count");
     for (std::size_t i = 0; i < p.points.size(); ++i) {
-      b_.I32(40 + 8 * i, p.points[i].x * kUnitFractionScale);
-      b_.I32(44 + 8 * i, p.points[i].y * kUnitFractionScale);
+      const std::size_t at = L::kPoints + L::kPointSize * i;
+      b_.I32(at, p.points[i].x * kUnitFractionScale);
+      b_.I32(at + L::kValueSize, p.points[i].y * kUnitFractionScale);
     }
   }
   void operator()(const BsplineValuesPayload& p) {
-    b_.U16(36, 0);
-    b_.bytes().resize(36);
-    for (std::size_t i = 0; i < p.values.size(); ++i) b_.I32(36 + 4 * i, p.values[i] * kUnitFractionScale);
+    namespace L = Layout::BsplineValues;
+    // Exactly the headers, then the values.
+    b_.bytes().resize(L::kValues);
+    for (std::size_t i = 0; i < p.values.size(); ++i) {
+      b_.I32(L::kValues + L::kValueSize * i, p.values[i] * kUnitFractionScale);
+    }
   }
   void operator()(const TagValuePayload& p) {
-    b_.U16(40, p.version);
-    b_.U16(42, p.flags);
-    b_.U32Le(68, p.tagSetId);
-    b_.U16(72, p.tagId);
-    b_.U16(74, p.dataType);
-    b_.U16(150, p.dataBytes);
-    b_.U16(152, p.dataBytes);
+    namespace L = Layout::TagValue;
+    b_.U16(L::kVersion, p.version);
+    b_.U16(L::kFlags, p.flags);
+    b_.U32Le(L::kTagSetId, p.tagSetId);
+    b_.U16(L::kTagId, p.tagId);
+    b_.U16(L::kDataType, p.dataType);
+    b_.U16(L::kDataBytes, p.dataBytes);
+    b_.U16(L::kDataBytesAgain, p.dataBytes);
     switch (p.dataType) {
-      case 1: b_.Terminated(154, p.stringValue); break;
-      case 3: b_.U32Le(154, static_cast<std::uint32_t>(p.integerValue)); break;
-      case 4: b_.Vax(154, p.doubleValue); break;
+      case 1: b_.Terminated(L::kValue, p.stringValue); break;
+      case 3: b_.U32Le(L::kValue, static_cast<std::uint32_t>(p.integerValue)); break;
+      case 4: b_.Vax(L::kValue, p.doubleValue); break;
       case 5:
-        for (std::size_t i = 0; i < p.binaryValue.size(); ++i) b_.U8(154 + i, p.binaryValue[i]);
+        for (std::size_t i = 0; i < p.binaryValue.size(); ++i) b_.U8(L::kValue + i, p.binaryValue[i]);
         break;
-      default: b_.U8(154, 0); break;
+      default: b_.U8(L::kValue, 0); break;
     }
   }
   void operator()(const TagSetPayload& p) {
-    b_.Count16(44, p.tags.size(), "tag count");
-    b_.U16(46, p.flags);
-    std::size_t at = b_.Terminated(48, p.name);
-    b_.U8(at++, 0);
+    namespace L = Layout::TagSet;
+    b_.Count16(L::kTagCount, p.tags.size(), "tag count");
+    b_.U16(L::kFlags, p.flags);
+    std::size_t at = b_.Terminated(L::kName, p.name);
+    for (std::size_t i = 0; i < L::kBytesAfterName; ++i) b_.U8(at++, 0);
     for (const TagDefinition& tag : p.tags) {
       at = b_.Terminated(at, tag.name);
       b_.U16(at, tag.tagId);
       at = b_.Terminated(at + 2, tag.prompt);
       b_.U16(at, tag.dataType);
       at += 2;
-      for (int i = 0; i < 5; ++i) b_.U8(at++, 0);
+      for (std::size_t i = 0; i < L::kReservedAfterDataType; ++i) b_.U8(at++, 0);
       switch (tag.dataType) {
         case 1: at = b_.Terminated(at, tag.defaultString); break;
         case 3: b_.U32Le(at, static_cast<std::uint32_t>(tag.defaultInteger)); at += 4; break;
@@ -322,49 +342,57 @@ class PayloadEncoder {
     }
   }
   void operator()(const NamedViewPayload& p) {
-    b_.U8(34, static_cast<int>(p.views.size()) & 0x7);
-    b_.Bytes(36, p.description, 18);
-    b_.U8(54, p.fullScreen1);
-    b_.U8(55, p.fullScreen2);
-    for (std::size_t i = 0; i < p.views.size(); ++i) EncodeViewInfo(b_, 56 + 118 * i, p.views[i]);
+    namespace L = Layout::NamedView;
+    b_.U8(L::kViewCount, static_cast<int>(p.views.size()) & 0x7);
+    b_.Bytes(L::kDescription, p.description, L::kDescriptionSize);
+    b_.U8(L::kFullScreen1, p.fullScreen1);
+    b_.U8(L::kFullScreen2, p.fullScreen2);
+    for (std::size_t i = 0; i < p.views.size(); ++i) {
+      EncodeViewInfo(b_, L::kViews + Layout::ViewInfo::kSize * i, p.views[i]);
+    }
   }
   void operator()(const ReferenceAttachmentPayload& p) {
-    CountedText(36, 38, p.fileSpec, 65);
-    b_.U8(103, p.fileNumber);
-    b_.U16(104, p.builderOptions);
-    b_.U16(106, p.displayerOptions);
-    for (std::size_t i = 0; i < 16; ++i) b_.U8(108 + i, p.displayFlags[i]);
-    for (std::size_t i = 0; i < 32; ++i) b_.U16(124 + 2 * i, p.levelFlags[i]);
-    b_.ThreeInts(188, p.referenceOrigin);
-    for (std::size_t i = 0; i < 9; ++i) b_.Vax(200 + 8 * i, p.matrix[i]);
-    b_.Vax(272, p.conversion);
-    b_.ThreeInts(280, p.masterOrigin);
-    CountedText(292, 294, p.logicalName, 22);
-    CountedText(316, 318, p.description, 42);
-    b_.U16(360, p.levelSymbologyMask);
-    for (std::size_t i = 0; i < 63; ++i) {
-      b_.U16(362 + 2 * i, i < p.levelSymbology.size() ? p.levelSymbology[i] : 0);
+    namespace L = Layout::ReferenceAttachment;
+    CountedText(L::kFileSpecLength, L::kFileSpec, p.fileSpec, L::kFileSpecCapacity);
+    b_.U8(L::kFileNumber, p.fileNumber);
+    b_.U16(L::kBuilderOptions, p.builderOptions);
+    b_.U16(L::kDisplayerOptions, p.displayerOptions);
+    for (std::size_t i = 0; i < L::kDisplayFlagCount; ++i) b_.U8(L::kDisplayFlags + i, p.displayFlags[i]);
+    for (std::size_t i = 0; i < L::kLevelFlagWords; ++i) b_.U16(L::kLevelFlags + 2 * i, p.levelFlags[i]);
+    b_.ThreeInts(L::kReferenceOrigin, p.referenceOrigin);
+    for (std::size_t i = 0; i < 9; ++i) b_.Vax(L::kMatrix + 8 * i, p.matrix[i]);
+    b_.Vax(L::kConversion, p.conversion);
+    b_.ThreeInts(L::kMasterOrigin, p.masterOrigin);
+    CountedText(L::kLogicalNameLength, L::kLogicalName, p.logicalName, L::kLogicalNameCapacity);
+    CountedText(L::kDescriptionLength, L::kDescription, p.description, L::kDescriptionCapacity);
+    b_.U16(L::kLevelSymbologyMask, p.levelSymbologyMask);
+    for (std::size_t i = 0; i < L::kLevelSymbologyWords; ++i) {
+      b_.U16(L::kLevelSymbology + 2 * i, i < p.levelSymbology.size() ? p.levelSymbology[i] : 0);
     }
-    b_.I32(488, p.zDelta);
-    b_.Count16(492, p.clipPoints.size(), "clip point count");
+    b_.I32(L::kZDelta, p.zDelta);
+    b_.Count16(L::kClipPointCount, p.clipPoints.size(), "clip point count");
     for (std::size_t i = 0; i < p.clipPoints.size(); ++i) {
-      b_.I32(494 + 8 * i, p.clipPoints[i].x);
-      b_.I32(498 + 8 * i, p.clipPoints[i].y);
+      const std::size_t at = L::kClipPoints + L::kClipPointSize * i;
+      b_.I32(at, p.clipPoints[i].x);
+      b_.I32(at + 4, p.clipPoints[i].y);
     }
   }
   void operator()(const ColorTablePayload& p) {
-    b_.U16(36, p.screenFlag);
-    for (std::size_t triple = 0; triple < 256; ++triple) {
+    namespace L = Layout::ColorTable;
+    b_.U16(L::kScreenFlag, p.screenFlag);
+    for (std::size_t triple = 0; triple < L::kTripleCount; ++triple) {
       std::size_t index = triple == 0 ? 255 : triple - 1;
       Rgb rgb = index < p.byIndex.size() ? p.byIndex[index] : Rgb{};
-      b_.U8(38 + 3 * triple, rgb.red);
-      b_.U8(39 + 3 * triple, rgb.green);
-      b_.U8(40 + 3 * triple, rgb.blue);
+      const std::size_t at = L::kTriples + L::kTripleSize * triple;
+      b_.U8(at, rgb.red);
+      b_.U8(at + 1, rgb.green);
+      b_.U8(at + 2, rgb.blue);
     }
   }
   void operator()(const LevelSymbologyPayload& p) {
-    if (p.hasApplyMask) b_.U16(24, 0x8000 | (p.applyMask & 0x7));
-    for (std::size_t i = 0; i < 64; ++i) b_.U16(28 + 2 * i, i < p.words.size() ? p.words[i] : 0);
+    namespace L = Layout::LevelSymbology;
+    if (p.hasApplyMask) b_.U16(L::kFlagWord, 0x8000 | (p.applyMask & 0x7));
+    for (std::size_t i = 0; i < L::kWordCount; ++i) b_.U16(L::kWords + 2 * i, i < p.words.size() ? p.words[i] : 0);
   }
 
  private:
@@ -391,8 +419,8 @@ class PayloadEncoder {
 };
 
 std::size_t FixedPartSize(const ElementDescription& d) {
-  if (!TypeHasDisplayHeader(d.type)) return 28;
-  return 36;
+  if (!TypeHasDisplayHeader(d.type)) return Layout::Header::kEnd;
+  return Layout::DisplayHeader::kEnd;
 }
 
 }  // namespace
@@ -400,7 +428,10 @@ std::size_t FixedPartSize(const ElementDescription& d) {
 void WriteRange(std::uint8_t* element, const Range& range) {
   const double values[6] = {range.low.x,  range.low.y,  range.low.z,
                             range.high.x, range.high.y, range.high.z};
-  for (int i = 0; i < 6; ++i) WriteUInt32Middle(element + 4 + 4 * i, ToOffsetBinary(ToInt32(values[i])));
+  namespace H = Layout::Header;
+  for (std::size_t i = 0; i < 6; ++i) {
+    WriteUInt32Middle(element + H::kRange + H::kRangeValueSize * i, ToOffsetBinary(ToInt32(values[i])));
+  }
 }
 
 std::vector<std::uint8_t> EncodeElementBytes(const ElementDescription& d, bool is3d,
@@ -415,7 +446,12 @@ std::vector<std::uint8_t> EncodeElementBytes(const ElementDescription& d, bool i
                                                         (d.elementClass & Property::kClassMask));
   // The attribute index marks the end of the element's own data whether or
   // not linkages follow, as files written by other tools have it.
-  if (hasDisplayHeader) WriteUInt16(bytes.data() + 30, FitField<std::uint16_t>((bytes.size() - 32) / 2, "attribute index"));
+  namespace H = Layout::Header;
+  namespace D = Layout::DisplayHeader;
+  if (hasDisplayHeader) {
+    WriteUInt16(bytes.data() + D::kAttributeIndex,
+                FitField<std::uint16_t>((bytes.size() - D::kAttributeIndexBase) / 2, "attribute index"));
+  }
   if (hasDisplayHeader && !d.linkages.empty()) {
     properties |= Property::kAttributes;
     for (const std::vector<std::uint8_t>& linkage : d.linkages) {
@@ -423,15 +459,16 @@ std::vector<std::uint8_t> EncodeElementBytes(const ElementDescription& d, bool i
     }
     if (bytes.size() % 2) bytes.push_back(0);
   }
-  bytes[0] = static_cast<std::uint8_t>((d.level & 0x3F) | (isComponent ? 0x80 : 0));
-  bytes[1] = static_cast<std::uint8_t>((d.type & 0x7F) | (d.deleted ? 0x80 : 0));
-  WriteUInt16(bytes.data() + 2, FitField<std::uint16_t>((bytes.size() - 4) / 2, "element length in words"));
+  bytes[H::kLevel] = static_cast<std::uint8_t>((d.level & 0x3F) | (isComponent ? 0x80 : 0));
+  bytes[H::kType] = static_cast<std::uint8_t>((d.type & 0x7F) | (d.deleted ? 0x80 : 0));
+  WriteUInt16(bytes.data() + H::kWords,
+              FitField<std::uint16_t>((bytes.size() - H::kWordsBase) / 2, "element length in words"));
   if (hasDisplayHeader) {
-    WriteUInt16(bytes.data() + 28, d.graphicGroup);
-    WriteUInt16(bytes.data() + 32, properties);
+    WriteUInt16(bytes.data() + D::kGraphicGroup, d.graphicGroup);
+    WriteUInt16(bytes.data() + D::kProperties, properties);
     if (!isNamedView) {
-      bytes[34] = static_cast<std::uint8_t>((d.style & 0x7) | ((d.weight & 0x1F) << 3));
-      bytes[35] = static_cast<std::uint8_t>(d.color & 0xFF);
+      bytes[D::kStyleAndWeight] = static_cast<std::uint8_t>((d.style & 0x7) | ((d.weight & 0x1F) << 3));
+      bytes[D::kColor] = static_cast<std::uint8_t>(d.color & 0xFF);
     }
   }
   return bytes;
