@@ -29,6 +29,19 @@ cmake -S tests/install -B "$work/host" -DCMAKE_PREFIX_PATH="$prefix" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/configure.log" || { cat "$work/configure.log" >&2; exit 1; }
 cmake --build "$work/host" -j 6 >"$work/build.log" || { cat "$work/build.log" >&2; exit 1; }
 
+# The host loads the installed libraries, each finding the next beside it.
+soname=$(readelf -d "$prefix/lib/libvesk_dgn_producer.so" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')
+if [ "$soname" != libvesk_dgn_producer.so.0 ]; then
+  echo "test-install: the installed library's SONAME is '$soname', not libvesk_dgn_producer.so.0" >&2
+  exit 1
+fi
+outside=$(ldd "$work/host/install_host" | grep -E 'vesk|dgn' | grep -v -F "$prefix/lib/" || true)
+if [ -n "$outside" ]; then
+  echo "test-install: the host loads libraries from outside the install:" >&2
+  printf '  %s\n' "$outside" >&2
+  exit 1
+fi
+
 for sample in samples/site.dgn samples/references/master.dgn; do
   "$work/host/install_host" "$sample"
 done
