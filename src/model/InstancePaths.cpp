@@ -7,6 +7,9 @@
 
 #include "vesk/api/interfaces/IComponent.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Vesk {
 
 /// The state of one object's search.
@@ -90,7 +93,16 @@ InstancePathGraph::InstancePathGraph(const ContainmentMap &containment,
                                      const InstanceIdSet &stops)
     : stopIds(stops) {
   nodes.reserve(containment.size() * 2);
-  for (const auto &[id, holders] : containment) {
+  // The nodes are resolved (and their objects loaded) in id order.
+  std::vector<const ContainmentMap::value_type *> entries;
+  entries.reserve(containment.size());
+  for (const ContainmentMap::value_type &entry : containment)
+    entries.push_back(&entry);
+  std::sort(entries.begin(), entries.end(),
+            [](const auto *a, const auto *b) { return a->first < b->first; });
+  for (const ContainmentMap::value_type *entry : entries) {
+    const UTF8String &id = entry->first;
+    const std::vector<UTF8String> &holders = entry->second;
     Node &node = Resolve(id);
     node.held = true;
     node.holders.reserve(holders.size());

@@ -9,7 +9,10 @@
 //                     when the model walk ends.
 //   pendingSymbology  object id -> ids of the objects that hold it, in the
 //                     order added, repeats kept; an assembly derives its
-//                     instance paths from it.
+//                     instance paths from it. A hash map: a root-model walk
+//                     adds an entry for each callout of the model, and
+//                     whoever needs the ids in order sorts them
+//                     (InstancePathGraph).
 //   pendingStyleSets  object id -> the render-style ids to be applied per
 //                     instance path.
 //
@@ -33,12 +36,14 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace Vesk {
 
 using LevelMemberMap = std::map<std::uint32_t, std::vector<UTF8String>>;
-using ContainmentMap = std::map<UTF8String, std::vector<UTF8String>>;
+using ContainmentMap =
+    std::unordered_map<UTF8String, std::vector<UTF8String>>;
 using PendingStyleMap = std::map<UTF8String, IdSet>;
 
 class WalkContext {
