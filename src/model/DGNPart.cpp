@@ -198,7 +198,9 @@ void DGNPart::PopulateFromRootModel(DgnModel *model,
     SetModelInfo(std::move(record));
 
   LevelMemberMap levelMembers;
+  // Only an assembly reads containment lists (its instance paths).
   ContainmentMap pendingSymbology;
+  pendingSymbology.recording = false;
   PendingStyleMap pendingStyleSets;
   GeometryInfo info(false);
   FillRecord(info);

@@ -260,7 +260,8 @@ void StoreStyleSet(const UTF8String &objectId, const IdSet &styleIds,
 
 void AppendToList(const UTF8String &key, const UTF8String &value,
                   ContainmentMap &lists) {
-  lists[key].push_back(value);
+  if (lists.recording)
+    lists[key].push_back(value);
 }
 
 void MarkInheritedSymbology(const UTF8String &geometryId) {

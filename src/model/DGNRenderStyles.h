@@ -23,7 +23,8 @@
 //                           the same with colour, transparency and level given
 //   StoreStyleSet           records \p styleIds for the registered object
 //                           \p objectId in \p pendingStyleSets
-//   AppendToList            appends to the list under a key (duplicates kept)
+//   AppendToList            appends to the list under a key (duplicates
+//                           kept), while the map is recording
 //   Mark/HasInheritedSymbology
 //                           the process-wide set of geometry ids whose colour
 //                           comes from their cell or level

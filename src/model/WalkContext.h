@@ -9,10 +9,11 @@
 //                     when the model walk ends.
 //   pendingSymbology  object id -> ids of the objects that hold it, in the
 //                     order added, repeats kept; an assembly derives its
-//                     instance paths from it. A hash map: a root-model walk
-//                     adds an entry for each callout of the model, and
-//                     whoever needs the ids in order sorts them
-//                     (InstancePathGraph).
+//                     instance paths from it. A hash map (whoever needs the
+//                     ids in order sorts them: InstancePathGraph); a walk
+//                     whose lists nobody reads (a part's root-model walk)
+//                     turns its recording off (AppendToList then adds
+//                     nothing).
 //   pendingStyleSets  object id -> the render-style ids to be applied per
 //                     instance path.
 //
@@ -42,8 +43,14 @@
 namespace Vesk {
 
 using LevelMemberMap = std::map<std::uint32_t, std::vector<UTF8String>>;
-using ContainmentMap =
-    std::unordered_map<UTF8String, std::vector<UTF8String>>;
+class ContainmentMap
+    : public std::unordered_map<UTF8String, std::vector<UTF8String>> {
+public:
+  using unordered_map::unordered_map;
+
+  /// Whether AppendToList adds to the map.
+  bool recording = true;
+};
 using PendingStyleMap = std::map<UTF8String, IdSet>;
 
 class WalkContext {

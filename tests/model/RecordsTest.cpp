@@ -1,5 +1,6 @@
 // The per-element record, the walk context and the merge-group key.
 
+#include "model/DGNRenderStyles.h"
 #include "model/GeometryInfo.h"
 #include "model/WalkContext.h"
 
@@ -125,6 +126,20 @@ TEST(WalkContextState, TheContextOwnsItsGroupsAndBorrowsTheMaps) {
   EXPECT_EQ(levels.at(5), std::vector<UTF8String>{"a"});
   EXPECT_EQ(containment.at("a"), std::vector<UTF8String>{"owner"});
   EXPECT_EQ(styles.at("a"), IdSet{"dgn_style_1"});
+}
+
+TEST(WalkContextState, ContainmentListsKeepRepeatsAndAMapNotRecordingTakesNothing) {
+  ContainmentMap recorded;
+  AppendToList("a", "owner", recorded);
+  AppendToList("a", "owner", recorded);
+  AppendToList("b", "other", recorded);
+  EXPECT_EQ(recorded.at("a"), (std::vector<UTF8String>{"owner", "owner"}));
+  EXPECT_EQ(recorded.size(), 2u);
+
+  ContainmentMap ignored;
+  ignored.recording = false;
+  AppendToList("a", "owner", ignored);
+  EXPECT_TRUE(ignored.empty());
 }
 
 TEST(CurveGroupKeyOrder, KeysOrderByLevelKindFlagsThenStyles) {
