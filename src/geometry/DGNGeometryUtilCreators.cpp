@@ -75,7 +75,7 @@ bool elementIs3d(const ElementHandle &element) {
   return model && model->Is3d();
 }
 
-/// Step 8: the object's local transform.
+/// Step 8 of the course: the object's local transform.
 Matrix3d elementTransform(const GeometryInfo &info,
                           const Transform *parentTransform,
                           bool withParentTransform) {
