@@ -27,19 +27,24 @@ cmake --build "$build_dir" -j 6 --target vesk_run_fuzzer
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# One process replays a folder; an input that crashes would lose the
-# process's profile, so the inputs are replayed in chunks of 200.
+# An input that crashes would lose its process's profile, so the inputs
+# are replayed in chunks of 200, one process each.
 index=0
 for folder in "${folders[@]}"; do
   find "$folder" -type f | sort | split -l 200 - "$work/chunk-$index-"
   index=$((index + 1))
 done
-for chunk in "$work"/chunk-*; do
+replay() {
+  local chunk=$1
   LLVM_PROFILE_FILE="$work/replay-%p.profraw" \
     "$build_dir/fuzz/vesk_run_fuzzer" -timeout=30 -rss_limit_mb=4096 \
-    $(cat "$chunk") > "$work/replay.log" 2>&1 ||
-    { echo "fuzz-coverage: an input failed; the chunk's profile is lost:" >&2; tail -n 20 "$work/replay.log" >&2; }
-done
+    $(cat "$chunk") > "$work/log-${chunk##*/}" 2>&1 ||
+    { echo "fuzz-coverage: an input failed; the chunk's profile is lost:" >&2; tail -n 20 "$work/log-${chunk##*/}" >&2; }
+}
+export -f replay
+export work build_dir
+# FUZZ_COVERAGE_JOBS chunks at a time (default 6).
+ls "$work"/chunk-* | xargs -P "${FUZZ_COVERAGE_JOBS:-6}" -I{} bash -c 'replay {}'
 llvm-profdata-14 merge -sparse "$work"/replay-*.profraw -o "$work/replay.profdata"
 objects=(-object "$build_dir/src/libvesk_dgn_producer.so")
 llvm-cov-14 report "$build_dir/fuzz/vesk_run_fuzzer" "${objects[@]}" \
