@@ -62,7 +62,23 @@ DGNMeshGeometry &DGNPolygonMesh::EditableGeometry() {
   return *editable;
 }
 
+bool DGNPolygonMesh::HoldsOnlyTriangles(const PolyfaceQuery &polyface) {
+  constexpr std::size_t kFaceEntries = 4; // three corners and the 0
+  const bvector<int> &entries = polyface.PointIndex();
+  if (entries.empty() || entries.size() % kFaceEntries != 0)
+    return false;
+  for (std::size_t at = 0; at < entries.size(); at += kFaceEntries)
+    if (entries[at] == 0 || entries[at + 1] == 0 || entries[at + 2] == 0 ||
+        entries[at + 3] != 0)
+      return false;
+  return !polyface.NormalIndex().Active() ||
+         polyface.HasParallelNormalIndices();
+}
+
 bool DGNPolygonMesh::PrepareTriangles(PolyfaceHeader &polyface) {
+  // Removing short faces and triangulating leave such a polyface as it is.
+  if (HoldsOnlyTriangles(polyface))
+    return true;
   polyface.RemoveTwoEdgeFacesFromVariableSizeOneBasedMesh();
   if (polyface.Triangulate() || polyface.Triangulate(3))
     return true;
@@ -79,6 +95,7 @@ DGNPolygonMesh::ReadTriangles(const PolyfaceQuery &polyface,
   const std::size_t pointCount = polyface.GetPointCount();
   const std::size_t normalCount = polyface.GetNormalCount();
   std::vector<Triangle> triangles;
+  triangles.reserve(points.size() / 4);
   for (std::size_t end = 3; end < points.size(); ++end) {
     if (points[end] != 0)
       continue;

@@ -12,7 +12,9 @@
 // Reading the triangles of a polyface (both fill operations), after
 // removing faces of fewer than three corners and triangulating
 // (Triangulate(), else Triangulate(3); both failing: the assertion point,
-// and the fill fails): each 0 entry of the one-based point-index list that
+// and the fill fails; a polyface whose faces are all triangles, each ended
+// by its 0, with normal indices parallel or none, is already what the two
+// make of it and is read as it stands): each 0 entry of the one-based point-index list that
 // has three entries before it ends a triangle of those three entries.
 //   - a triangle with a 0 among its entries is skipped;
 //   - each entry e becomes the index |e| - 1 (a negative entry marks a
@@ -118,6 +120,9 @@ private:
   /// normal indices, both the polyface's zero-based ones.
   using Triangle = DGNMeshGeometry::Triangle;
   static bool PrepareTriangles(Bentley::PolyfaceHeader &polyface);
+  /// Whether every face of \p polyface is a triangle ended by its 0 and its
+  /// normal indices are parallel or not in use.
+  static bool HoldsOnlyTriangles(const Bentley::PolyfaceQuery &polyface);
   static std::vector<Triangle>
   ReadTriangles(const Bentley::PolyfaceQuery &polyface, bool meshHasNormals);
   /// SetFromPolyface without the cache.

@@ -47,6 +47,12 @@ std::vector<std::uint32_t> VerticesOf(const DGNPolygonMesh &mesh, std::uint32_t 
   return polygon ? polygon->VertexIndices() : std::vector<std::uint32_t>();
 }
 
+const EditablePolygon *FirstPolygonOf(const DGNPolygonMesh &mesh) {
+  const EditablePolygon *polygon = nullptr;
+  EXPECT_TRUE(mesh.PolygonAt(0, polygon));
+  return polygon;
+}
+
 build::FileBuilder OneModel() {
   build::FileBuilder file = DesignFile();
   file.Model(0, L"Default");
@@ -90,6 +96,9 @@ TEST_F(PolygonMesh, TriangleEntriesFollowTheIndexConventions) {
       {"degenerate skipped", {2, 2, 3, 0, 1, 2, 3, 0}, {{0, 1, 2}}},
       {"vertex past the points skipped", {1, 2, 99, 0, 1, 2, 3, 0}, {{0, 1, 2}}},
       {"negative past the points skipped", {-1, 2, -40, 0, 4, 5, 6, 0}, {{3, 4, 5}}},
+      {"a last triangle without its 0", {1, 2, 3, 0, 4, 5, 6}, {{0, 1, 2}, {3, 4, 5}}},
+      {"an empty face between triangles", {1, 2, 3, 0, 0, 4, 5, 6, 0}, {{0, 1, 2}, {3, 4, 5}}},
+      {"a two-corner face removed", {1, 2, 0, 4, 5, 6, 0}, {{3, 4, 5}}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,6 +129,29 @@ TEST_F(PolygonMesh, NormalIndicesOutOfRangeAreDroppedFromTheirTriangleOnly) {
   EXPECT_EQ(first->NormalIndices().size(), 3u);
   EXPECT_TRUE(second->NormalIndices().empty());
   EXPECT_EQ(second->VertexIndices(), (std::vector<std::uint32_t>{3, 4, 5}));
+}
+
+TEST_F(PolygonMesh, TrianglesWhoseNormalIndicesAreNotParallelLoseThem) {
+  // The normal-index list lacks the 0 of the face, so it is not parallel to
+  // the point indices and preparing the faces drops it.
+  PolyfaceHeaderPtr polyface = Polyface(Grid(3), {1, 2, 3, 0});
+  polyface->Normal().SetActive(true);
+  polyface->NormalIndex().SetActive(true);
+  polyface->Normal().push_back(DVec3d{0, 0, 1});
+  polyface->NormalIndex().assign({1, 1, 1});
+  DGNPolygonMesh mesh("m");
+  ASSERT_TRUE(mesh.SetFromPolyface(polyface, model, unit));
+  ASSERT_EQ(mesh.PolygonCount(), 1u);
+  EXPECT_TRUE(FirstPolygonOf(mesh)->NormalIndices().empty());
+
+  PolyfaceHeaderPtr parallel = Polyface(Grid(3), {1, 2, 3, 0});
+  parallel->Normal().SetActive(true);
+  parallel->NormalIndex().SetActive(true);
+  parallel->Normal().push_back(DVec3d{0, 0, 1});
+  parallel->NormalIndex().assign({1, 1, 1, 0});
+  DGNPolygonMesh kept("k");
+  ASSERT_TRUE(kept.SetFromPolyface(parallel, model, unit));
+  EXPECT_EQ(FirstPolygonOf(kept)->NormalIndices(), (std::vector<std::uint32_t>{0, 0, 0}));
 }
 
 TEST_F(PolygonMesh, WithoutNormalsTheNormalQueriesAnswerDefaults) {
