@@ -2,6 +2,7 @@
 
 #include "geometry/DGNMeshGeometryCache.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Bentley;
@@ -109,9 +110,23 @@ void DGNMeshGeometryCache::Keep(
   oldest = (oldest + 1) % kMeshGeometries;
 }
 
+bool DGNMeshGeometryCache::Seen(std::uint64_t hash) {
+  if (std::find(seen.begin(), seen.end(), hash) != seen.end())
+    return true;
+  if (seen.size() < kSeenHashes) {
+    seen.push_back(hash);
+    return false;
+  }
+  seen[oldestSeen] = hash;
+  oldestSeen = (oldestSeen + 1) % kSeenHashes;
+  return false;
+}
+
 void DGNMeshGeometryCache::Clear() {
   entries.clear();
   oldest = 0;
+  seen.clear();
+  oldestSeen = 0;
 }
 
 } // namespace Vesk

@@ -16,6 +16,9 @@
 //   Keep     files the geometry a fill made from a key (taken before the
 //            fill changed the polyface); the oldest entry goes when the
 //            cache is full
+//   Seen     whether a polyface of a hash was met before, noting it when
+//            not: a polyface is kept from its second fill on, so that the
+//            many met once are never copied
 //
 // Decisions:
 // - Only the last kMeshGeometries distinct keys are kept: an entry holds a
@@ -49,6 +52,8 @@ class DGNMeshGeometryCache {
 public:
   /// The number of distinct polyfaces kept.
   static constexpr std::size_t kMeshGeometries = 64;
+  /// The number of distinct hashes remembered for Seen.
+  static constexpr std::size_t kSeenHashes = 256;
 
   /// A polyface's arrays and a unit scale, copied.
   class Key {
@@ -79,6 +84,9 @@ public:
   std::shared_ptr<const DGNMeshGeometry>
   Find(const Bentley::PolyfaceQuery &polyface, const UnitInfo &unit,
        std::uint64_t hash) const;
+  /// Whether a polyface of \p hash was met among the last kSeenHashes
+  /// distinct ones; when not, \p hash is noted.
+  bool Seen(std::uint64_t hash);
   /// Keeps \p geometry as what \p key makes.
   void Keep(Key key, std::shared_ptr<const DGNMeshGeometry> geometry);
   /// Forgets every entry.
@@ -91,6 +99,8 @@ private:
   };
   std::vector<Entry> entries;
   std::size_t oldest = 0;
+  std::vector<std::uint64_t> seen;
+  std::size_t oldestSeen = 0;
 };
 
 } // namespace Vesk

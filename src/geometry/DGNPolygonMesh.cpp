@@ -86,16 +86,15 @@ bool DGNPolygonMesh::PrepareTriangles(PolyfaceHeader &polyface) {
   return false;
 }
 
-std::vector<DGNPolygonMesh::Triangle>
-DGNPolygonMesh::ReadTriangles(const PolyfaceQuery &polyface,
-                              bool meshHasNormals) {
+template <class OnTriangle>
+void DGNPolygonMesh::ReadTriangles(const PolyfaceQuery &polyface,
+                                   bool meshHasNormals,
+                                   OnTriangle &&onTriangle) {
   const bvector<int> &points = polyface.PointIndex();
   const bvector<int> &normalIndices = polyface.NormalIndex();
   const bool takeNormals = meshHasNormals && !normalIndices.empty();
   const std::size_t pointCount = polyface.GetPointCount();
   const std::size_t normalCount = polyface.GetNormalCount();
-  std::vector<Triangle> triangles;
-  triangles.reserve(points.size() / 4);
   for (std::size_t end = 3; end < points.size(); ++end) {
     if (points[end] != 0)
       continue;
@@ -121,9 +120,8 @@ DGNPolygonMesh::ReadTriangles(const PolyfaceQuery &polyface,
       else
         t.normals[k] = static_cast<std::uint32_t>(entry - 1);
     }
-    triangles.push_back(t);
+    onTriangle(t);
   }
-  return triangles;
 }
 
 bool DGNPolygonMesh::SetFromPolyface(PolyfaceHeaderPtr polyface,
@@ -141,6 +139,8 @@ bool DGNPolygonMesh::SetFromPolyface(PolyfaceHeaderPtr polyface,
     geometry = std::move(kept);
     return true;
   }
+  if (!cache.Seen(hash))
+    return FillFromPolyface(*polyface, unit);
   DGNMeshGeometryCache::Key key(*polyface, unit);
   if (!FillFromPolyface(*polyface, unit))
     return false;
@@ -171,8 +171,8 @@ bool DGNPolygonMesh::FillFromPolyface(PolyfaceHeader &polyface,
   if (!polyface.PointIndex().Active())
     return false;
   own.ReserveTriangles(polyface.GetPointIndexCount() / 4);
-  for (const Triangle &triangle : ReadTriangles(polyface, !own.normals.empty()))
-    own.AddTriangle(triangle);
+  ReadTriangles(polyface, !own.normals.empty(),
+                [&own](const Triangle &triangle) { own.AddTriangle(triangle); });
   return own.PolygonCount() != 0;
 }
 
@@ -201,14 +201,14 @@ bool DGNPolygonMesh::AppendPolyface(PolyfaceHeaderPtr polyface,
   }
   if (!polyface->PointIndex().Active())
     return false;
-  for (Triangle triangle : ReadTriangles(*polyface, !own.normals.empty())) {
+  ReadTriangles(*polyface, !own.normals.empty(), [&](Triangle triangle) {
     for (int k = 0; k < 3; ++k) {
       triangle.vertices[k] = vertexOf[triangle.vertices[k]];
       if (triangle.hasNormals)
         triangle.normals[k] = normalOf[triangle.normals[k]];
     }
     own.AddTriangle(triangle);
-  }
+  });
   if (own.PolygonCount() == 0)
     return false;
   if (treatedAs2d)

@@ -43,7 +43,8 @@
 // the polyface up in the run's mesh-geometry cache (DGNMeshGeometryCache)
 // first; an equal polyface filled before gives its geometry, shared and
 // immutable, and a fill that succeeds files its geometry there for the
-// polyfaces that follow. A mesh that is changed after that (a second fill,
+// polyfaces that follow (from the polyface's second fill on: the first only
+// notes it, DGNMeshGeometryCache::Seen). A mesh that is changed after that (a second fill,
 // an append) works on a copy of its own. The answers are those of a mesh
 // that filled itself.
 //
@@ -123,8 +124,10 @@ private:
   /// Whether every face of \p polyface is a triangle ended by its 0 and its
   /// normal indices are parallel or not in use.
   static bool HoldsOnlyTriangles(const Bentley::PolyfaceQuery &polyface);
-  static std::vector<Triangle>
-  ReadTriangles(const Bentley::PolyfaceQuery &polyface, bool meshHasNormals);
+  /// Hands each triangle read from \p polyface to \p onTriangle, in order.
+  template <class OnTriangle>
+  static void ReadTriangles(const Bentley::PolyfaceQuery &polyface,
+                            bool meshHasNormals, OnTriangle &&onTriangle);
   /// SetFromPolyface without the cache.
   bool FillFromPolyface(Bentley::PolyfaceHeader &polyface,
                         const UnitInfo &unit);

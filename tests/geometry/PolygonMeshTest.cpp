@@ -221,14 +221,33 @@ PolyfaceHeaderPtr Square(double size) {
                   {1, 2, 3, 4, 0});
 }
 
-TEST_F(PolygonMesh, EqualPolyfacesShareOneGeometryThatAnswersAsAnOwnOne) {
-  DGNPolygonMesh first("a"), second("b");
+/// A mesh filled from \p polyface; the run notes a polyface at its first
+/// fill and keeps its geometry from the second on, so \p fills meshes are
+/// filled and the last one answered.
+std::unique_ptr<DGNPolygonMesh> FilledAfter(int fills, const PolyfaceHeaderPtr &polyface,
+                                            Bentley::DgnPlatform::DgnModel *model,
+                                            const UnitInfo &unit,
+                                            std::vector<std::unique_ptr<DGNPolygonMesh>> &kept) {
+  for (int i = 0; i < fills; ++i) {
+    kept.push_back(std::make_unique<DGNPolygonMesh>("m"));
+    EXPECT_TRUE(kept.back()->SetFromPolyface(polyface->Clone(), model, unit));
+  }
+  std::unique_ptr<DGNPolygonMesh> last = std::move(kept.back());
+  kept.pop_back();
+  return last;
+}
+
+TEST_F(PolygonMesh, EqualPolyfacesShareOneGeometryFromTheirSecondFillOn) {
+  DGNPolygonMesh first("a"), second("b"), third("c");
   ASSERT_TRUE(first.SetFromPolyface(Square(1000), model, unit));
   ASSERT_TRUE(second.SetFromPolyface(Square(1000), model, unit));
-  EXPECT_EQ(FirstPolygon(first), FirstPolygon(second));
-  EXPECT_TRUE(AnswersOf(first) == AnswersOf(second));
-  EXPECT_EQ(second.VertexAt(2).X(), 1.0);
-  EXPECT_EQ(second.PolygonCount(), 2u);
+  ASSERT_TRUE(third.SetFromPolyface(Square(1000), model, unit));
+  EXPECT_NE(FirstPolygon(first), FirstPolygon(second)) << "the first fill only notes the polyface";
+  EXPECT_EQ(FirstPolygon(second), FirstPolygon(third));
+  EXPECT_TRUE(AnswersOf(first) == AnswersOf(third));
+  EXPECT_TRUE(AnswersOf(second) == AnswersOf(third));
+  EXPECT_EQ(third.VertexAt(2).X(), 1.0);
+  EXPECT_EQ(third.PolygonCount(), 2u);
 }
 
 TEST_F(PolygonMesh, PolyfacesThatDifferInAnyArrayOrScaleDoNotShare) {
@@ -260,24 +279,25 @@ TEST_F(PolygonMesh, PolyfacesThatDifferInAnyArrayOrScaleDoNotShare) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    DGNPolygonMesh original("a"), changed("b");
-    ASSERT_TRUE(original.SetFromPolyface(Square(1000), model, unit));
+    std::vector<std::unique_ptr<DGNPolygonMesh>> meshes;
+    const auto original = FilledAfter(2, Square(1000), model, unit, meshes);
     PolyfaceHeaderPtr other = Square(1000);
     c.change(*other);
-    DGNPolygonMesh alone("c");
-    ASSERT_TRUE(changed.SetFromPolyface(other->Clone(), model,
-                                        UnitInfo{c.scale, Position()}));
-    ASSERT_TRUE(alone.SetFromPolyface(other->Clone(), model,
-                                      UnitInfo{c.scale, Position()}));
-    EXPECT_NE(FirstPolygon(original), FirstPolygon(changed));
-    EXPECT_EQ(FirstPolygon(changed), FirstPolygon(alone));
+    const UnitInfo otherUnit{c.scale, Position()};
+    const auto changed = FilledAfter(2, other, model, otherUnit, meshes);
+    const auto again = FilledAfter(1, other, model, otherUnit, meshes);
+    EXPECT_NE(FirstPolygon(*original), FirstPolygon(*changed));
+    EXPECT_EQ(FirstPolygon(*changed), FirstPolygon(*again));
   }
 }
 
 TEST_F(PolygonMesh, AMeshChangedAfterSharingWorksOnACopyOfItsOwn) {
-  DGNPolygonMesh kept("a"), changed("b");
-  ASSERT_TRUE(kept.SetFromPolyface(Square(1000), model, unit));
+  std::vector<std::unique_ptr<DGNPolygonMesh>> meshes;
+  const auto shared = FilledAfter(2, Square(1000), model, unit, meshes);
+  DGNPolygonMesh &kept = *shared;
+  DGNPolygonMesh changed("b");
   ASSERT_TRUE(changed.SetFromPolyface(Square(1000), model, unit));
+  ASSERT_EQ(FirstPolygon(kept), FirstPolygon(changed));
   const Answers before = AnswersOf(kept);
   DGNPolygonMesh::VertexMap vertices;
   DGNPolygonMesh::NormalMap normals;
@@ -299,22 +319,18 @@ TEST_F(PolygonMesh,
   EXPECT_FALSE(failed.SetFromPolyface(noIndices->Clone(), model, unit));
   EXPECT_FALSE(again.SetFromPolyface(noIndices->Clone(), model, unit));
 
-  DGNPolygonMesh oldest("a");
-  ASSERT_TRUE(oldest.SetFromPolyface(Square(1), model, unit));
-  std::vector<std::unique_ptr<DGNPolygonMesh>> others;
-  for (std::size_t i = 0; i < DGNMeshGeometryCache::kMeshGeometries; ++i) {
-    others.push_back(std::make_unique<DGNPolygonMesh>("o"));
-    ASSERT_TRUE(
-        others.back()->SetFromPolyface(Square(2.0 + double(i)), model, unit));
-  }
-  DGNPolygonMesh forgotten("b"), recent("c");
-  ASSERT_TRUE(forgotten.SetFromPolyface(Square(1), model, unit));
-  ASSERT_TRUE(recent.SetFromPolyface(
-      Square(2.0 + double(DGNMeshGeometryCache::kMeshGeometries - 1)), model,
-      unit));
-  EXPECT_NE(FirstPolygon(forgotten), FirstPolygon(oldest));
-  EXPECT_TRUE(AnswersOf(forgotten) == AnswersOf(oldest));
-  EXPECT_EQ(FirstPolygon(recent), FirstPolygon(*others.back()));
+  std::vector<std::unique_ptr<DGNPolygonMesh>> meshes;
+  const auto oldest = FilledAfter(2, Square(1), model, unit, meshes);
+  std::unique_ptr<DGNPolygonMesh> newest;
+  for (std::size_t i = 0; i < DGNMeshGeometryCache::kMeshGeometries; ++i)
+    newest = FilledAfter(2, Square(2.0 + double(i)), model, unit, meshes);
+  const auto forgotten = FilledAfter(1, Square(1), model, unit, meshes);
+  const auto recent = FilledAfter(
+      1, Square(2.0 + double(DGNMeshGeometryCache::kMeshGeometries - 1)), model,
+      unit, meshes);
+  EXPECT_NE(FirstPolygon(*forgotten), FirstPolygon(*oldest));
+  EXPECT_TRUE(AnswersOf(*forgotten) == AnswersOf(*oldest));
+  EXPECT_EQ(FirstPolygon(*recent), FirstPolygon(*newest));
 }
 
 class PolygonMesh3d : public PolygonMesh {
