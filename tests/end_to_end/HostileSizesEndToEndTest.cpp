@@ -6,7 +6,9 @@
 //    are produced one curve each. One console line says what is lost.
 //  - A referenced file is read when the walk first asks about it, once;
 //    the host's file query reads none, and a file attached below the
-//    deepest model the walk looks into is never read.
+//    deepest model the walk looks into is never read. A file opened only to
+//    answer the walk's question about it has none of its graphic elements
+//    decoded.
 
 #include "HostViewSupport.h"
 #include "TemporaryFolder.h"
@@ -29,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -118,22 +122,61 @@ TEST_P(HostileClaims, CostWhatTheFileHoldsAndSayWhatIsLost) {
 INSTANTIATE_TEST_SUITE_P(Claims, HostileClaims, ::testing::ValuesIn(kClaims),
                          [](const ::testing::TestParamInfo<Claim> &param) { return std::string(param.param.name); });
 
-/// Installs a disk reader that notes the last name of every file it reads,
-/// for its lifetime.
+/// Counts, per file, the graphic elements whose records are made; answers
+/// the rest as the source it wraps.
+class DecodeCounting final : public standin::ElementSource {
+public:
+  DecodeCounting(std::shared_ptr<const standin::ElementSource> source, std::shared_ptr<std::size_t> decoded)
+      : m_source(std::move(source)), m_decoded(std::move(decoded)) {}
+
+  std::size_t Count() const override { return m_source->Count(); }
+  standin::ElementId IdAt(std::size_t index) const override { return m_source->IdAt(index); }
+  standin::ElementKind KindAt(std::size_t index) const override { return m_source->KindAt(index); }
+  bool MayHoldChild(std::size_t index, standin::ElementId id) const override {
+    return m_source->MayHoldChild(index, id);
+  }
+  standin::ElementDataPtr Decode(std::size_t index) const override {
+    ++*m_decoded;
+    return m_source->Decode(index);
+  }
+
+private:
+  std::shared_ptr<const standin::ElementSource> m_source;
+  std::shared_ptr<std::size_t> m_decoded;
+};
+
+/// Installs a disk reader that notes the last name of every file it reads
+/// and counts the graphic-element records made of each, for its lifetime.
 class ReadFiles {
 public:
   ReadFiles() {
     standin::SetDesignFileReader([this](const std::wstring &path, standin::DesignFileData &out) {
       const std::string name = Bentley::WString(path).ToUtf8();
       names.push_back(name.substr(name.find_last_of('/') + 1));
-      return standin::ReadV7DesignFile(path, out);
+      const int status = standin::ReadV7DesignFile(path, out);
+      std::shared_ptr<std::size_t> &decoded = m_decoded[names.back()];
+      if (decoded == nullptr)
+        decoded = std::make_shared<std::size_t>(0);
+      for (standin::ModelRecord &model : out.models)
+        if (model.graphicSource != nullptr)
+          model.graphicSource = std::make_shared<DecodeCounting>(model.graphicSource, decoded);
+      return status;
     });
   }
   ~ReadFiles() { standin::InstallV7DesignFileReader(); }
   ReadFiles(const ReadFiles &) = delete;
   ReadFiles &operator=(const ReadFiles &) = delete;
 
+  /// The graphic-element records made of the file so far.
+  std::size_t Decoded(const std::string &name) const {
+    const auto found = m_decoded.find(name);
+    return found == m_decoded.end() ? 0 : *found->second;
+  }
+
   std::vector<std::string> names;
+
+private:
+  std::map<std::string, std::shared_ptr<std::size_t>> m_decoded;
 };
 
 TEST(HostileSizes, ReferencedFilesAreReadOnceAndOnlyAsDeepAsTheWalkLooks) {
@@ -177,6 +220,10 @@ TEST(HostileSizes, ReferencedFilesAreReadOnceAndOnlyAsDeepAsTheWalkLooks) {
   for (const char *used : {"a.dgn", "b.dgn", "c.dgn"})
     EXPECT_EQ(std::count(sorted.begin(), sorted.end(), used), 1) << used;
   EXPECT_EQ(std::count(sorted.begin(), sorted.end(), "e.dgn"), 0) << "below what the walk looks into";
+  EXPECT_LE(std::count(sorted.begin(), sorted.end(), "d.dgn"), 1) << "opened with c's attachments";
+  for (const char *produced : {"a.dgn", "b.dgn", "c.dgn"})
+    EXPECT_GT(reads.Decoded(produced), 0u) << produced << "'s line is produced";
+  EXPECT_EQ(reads.Decoded("d.dgn"), 0u) << "nothing is produced from d: none of its graphic elements is decoded";
   producer.EndProcess();
 }
 
