@@ -20,7 +20,7 @@
 #include "DumpRun.h"
 #include "RunInput.h"
 
-#include "Bentley/BeConsole.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 
 #include <cstdio>
 #include <cstdlib>

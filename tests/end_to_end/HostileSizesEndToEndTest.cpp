@@ -21,8 +21,8 @@
 #include "vesk/api/interfaces/IFile.h"
 #include "vesk/api/interfaces/IPart.h"
 
-#include "Bentley/BeConsole.h"
 #include "Bentley/WString.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 #include "DgnPlatformStandIn/DesignFileData.h"
 #include "DgnPlatformStandIn/V7Import.h"
 #include "DgnV7/FileDescription.h"

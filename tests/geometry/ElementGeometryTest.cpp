@@ -10,8 +10,8 @@
 
 #include "vesk/api/StringUtil.h"
 
-#include "Bentley/BeConsole.h"
 #include "DgnPlatform/Handler.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 #include "DgnPlatformTesting/Faults.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "vesk/api/Options.h"
 #include "vesk/testkit/RecordingEventManager.h"
 
-#include "Bentley/BeConsole.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 #include "DgnPlatformStandIn/FaultInjection.h"
 
 #include <gtest/gtest.h>

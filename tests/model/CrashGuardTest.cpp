@@ -6,7 +6,7 @@
 #include "model/DGNCrashGuard.h"
 #include "model/DGNUtilLevels.h"
 
-#include "Bentley/BeConsole.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 #include "DgnPlatformStandIn/FaultInjection.h"
 #include "DgnPlatformTesting/Faults.h"
 

@@ -5,6 +5,7 @@
 #include "Bentley/DateTime.h"
 #include "Bentley/RefCounted.h"
 #include "Bentley/WString.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 
 using namespace Bentley;
 

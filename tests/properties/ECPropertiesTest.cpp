@@ -8,8 +8,8 @@
 #include "properties/DGNPropertyUtilEC.h"
 #include "properties/DGNPropertyUtilTime.h"
 
-#include "Bentley/BeConsole.h"
 #include "DgnPlatform/DgnECInstance.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 #include "DgnPlatformStandIn/FaultInjection.h"
 #include "DgnPlatformTesting/Faults.h"
 #include "ECObjects/ECInstance.h"

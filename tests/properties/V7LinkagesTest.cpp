@@ -12,9 +12,9 @@
 
 #include "vesk/api/StringUtil.h"
 
-#include "Bentley/BeConsole.h"
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/DgnModel.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 #include "DgnV7/Writer.h"
 
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "vesk/testkit/ObjectWalker.h"
 #include "vesk/testkit/RecordingEventManager.h"
 
-#include "Bentley/BeConsole.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 
 #include <memory>
 

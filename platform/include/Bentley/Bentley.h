@@ -2,10 +2,7 @@
 // usual names, the Bentley status values and the export macro of the layer.
 //
 // Everything of the base library and of the geometry value types lives in
-// namespace `Bentley`; DgnPlatform lives in `Bentley::DgnPlatform`. What the
-// vendor libraries do not have (the in-memory design-file store, the disk-reader
-// hook, fault injection and the console capture controls) lives in namespace
-// `standin`, so that the producer's code never needs to name it.
+// namespace `Bentley`; DgnPlatform lives in `Bentley::DgnPlatform`.
 #pragma once
 
 #include <cstddef>

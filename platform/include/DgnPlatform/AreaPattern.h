@@ -1,7 +1,7 @@
 // Area patterns: the parameters of an element's hatch or pattern fill, as
 // `IAreaFillPropertiesQuery::GetPattern` answers them.
 //
-// Elements store only whether they are patterned (standin::AreaFill); their
+// Elements store only whether they are patterned; their
 // parameters are the defaults below: one hatch of parallel lines at angle 0,
 // spacing 0 meaning "the element's own default spacing".
 #pragma once

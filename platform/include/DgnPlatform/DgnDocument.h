@@ -22,7 +22,7 @@ class DGNPLATFORM_EXPORT DgnDocument : public RefCounted<IRefCounted> {
   /// The document for a local file path. A path registered in memory gives a
   /// document on that design file, and null when that file is registered as
   /// having no document; an empty (or null) path gives null; any other path
-  /// gives a document whose load goes to disk (DesignFileData.h).
+  /// gives a document whose load goes to disk.
   static DgnDocumentPtr CreateForLocalFile(WCharCP fileName);
   static DgnDocumentPtr CreateForLocalFile(const WString& fileName) { return CreateForLocalFile(fileName.c_str()); }
 

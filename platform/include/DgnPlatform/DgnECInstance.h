@@ -1,7 +1,7 @@
 // DgnECInstance: an EC instance as DgnPlatform finds it on an element.
 //
 // DgnECManager::FindInstances answers the instances stored with an element
-// (standin::ElementECData) as DgnECInstance objects made for that search.
+// as DgnECInstance objects made for that search.
 // Each answers the stored instance's class and values; its id is the stored
 // instance's id, or, when that is empty, the host element's id and the
 // instance's position on it: "<element id>:<position>" (decimal). An
@@ -10,8 +10,8 @@
 // DgnECInstance, and GetAsElementInstance answers null for it.
 //
 // Fault site: IsPropertyNull of an element instance is the IsPropertyNull
-// site (DgnPlatform/FaultInjection.h), keyed by the host element's id, with
-// the property's index as the step.
+// fault site, keyed by the host element's id, with the property's index as
+// the step.
 #pragma once
 
 #include "Bentley/WString.h"

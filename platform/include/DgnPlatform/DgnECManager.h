@@ -1,20 +1,19 @@
 // DgnECManager: the EC schemas of a design file and the EC instances of its
 // elements.
 //
-// Schema discovery answers the schemas the design file stores
-// (standin::DesignFileData::schemas), in stored order, filtered by
-// persistence and by the kinds of object their instances attach to:
+// Schema discovery answers the schemas the design file stores, in stored
+// order, filtered by persistence and by the kinds of object their instances
+// attach to:
 //   persistence  Any (0) every schema, Stored (1) schemas stored in the file,
 //                Referenced (2) schemas the file only refers to;
 //   host types   a bit set of DgnECHostType; a schema is answered when its
 //                host types share a bit with the request (all bits: any).
 //
-// Instances: an element stores instances of two kinds (the builder's EC and
-// ExtrinsicEC, standin::ElementECData): intrinsic ones, the element's own
-// data as its handler presents it, and extrinsic ones, attached to the
-// element from outside. FindInstances answers, in stored order, the
-// instances of the scope's element that the query accepts, each as a
-// DgnECInstance made for the search (DgnPlatform/DgnECInstance.h):
+// Instances: an element stores instances of two kinds: intrinsic ones, the
+// element's own data as its handler presents it, and extrinsic ones,
+// attached to the element from outside. FindInstances answers, in stored
+// order, the instances of the scope's element that the query accepts, each
+// as a DgnECInstance made for the search (DgnPlatform/DgnECInstance.h):
 //   ECQuery::CreateQuery(flags)   ECQUERY_PROCESS_SearchExtrinsic (2) the
 //                                 extrinsic ones, ECQUERY_PROCESS_SearchIntrinsic
 //                                 (4) the intrinsic ones; both (6) all of
@@ -30,8 +29,8 @@
 // cell or complex element, depth first) follow its own.
 //
 // Fault site: taking the k-th instance from the iteration (the iterator's
-// operator*) is the FindInstances site (DgnPlatform/FaultInjection.h), keyed
-// by the scope's element id, with k as the step.
+// operator*) is the FindInstances fault site, keyed by the scope's element
+// id, with k as the step.
 #pragma once
 
 #include "Bentley/bvector.h"

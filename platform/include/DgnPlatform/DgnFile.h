@@ -74,7 +74,7 @@ class DGNPLATFORM_EXPORT DgnFile : public RefCounted<IRefCounted> {
   ~DgnFile() override;
 
   /// Loads the file: from the registered design file, or from disk through
-  /// the reader hook (DesignFileData.h). Answers the load status (0 on
+  /// the platform's disk reader. Answers the load status (0 on
   /// success) and writes it to `status` when given. A second load answers
   /// DGNFILE_ERROR_AlreadyLoaded and changes nothing.
   DgnFileStatus LoadDgnFile(StatusInt* status);

@@ -74,7 +74,7 @@ enum DgnFileStatus : int {
 };
 
 // Load statuses without a name of their own, named here by what the V7 disk
-// reader answers them for (DgnPlatform/V7Import.h). The producer turns each
+// reader answers them for. The producer turns each
 // into the file exception that carries its meaning (in brackets).
 /// No file at the path (file not found).
 constexpr int kDgnFileStatusFileNotFound = 0x13011;

@@ -22,7 +22,7 @@
 // - Every file reached through the attachments of one file opened on its own
 //   (the producer's file) is read once: the files share one set of
 //   referenced files, kept by that first file, in which each path (compared
-//   as registered paths are, DesignFileData.h) is opened at most once,
+//   as registered paths are) is opened at most once,
 //   successfully or not. Two attachments of one file and model therefore
 //   answer the same model object, and an attachment of the first file's own
 //   path answers the first file itself. A file opened on its own without
@@ -41,7 +41,7 @@
 //   per mask; it leaves `clip` null when the attachment is not clipped or
 //   has no boundary polygon. The argument pairs are accepted and give the
 //   same clip; a fault may be armed for each pair
-//   (standin::faults::Site::GetClipBoundaries, keyed by the attachment's
+//   (the GetClipBoundaries fault site, keyed by the attachment's
 //   element id, step = (first ? 1 : 0) + (second ? 2 : 0)).
 #pragma once
 

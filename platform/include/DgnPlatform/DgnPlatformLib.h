@@ -58,8 +58,8 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
       /// Slot 0.
       virtual ~FontAdmin();
       /// Slot 3: a reserved flag; the default answers true. The platform
-      /// reads it at initialisation and keeps it in the font configuration
-      /// (DgnPlatformStandIn/FontConfiguration.h); nothing depends on it.
+      /// reads it at initialisation and keeps it in its font configuration;
+      /// nothing depends on it.
       virtual bool ReservedFlag() { return true; }
       /// Slot 4: the font configuration file path; the default is empty.
       virtual void _GetFontConfigurationFilePath(WString& path) { path.clear(); }
@@ -132,7 +132,7 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
   /// replaces the installed one when `replaceHost` is true and keeps the first
   /// otherwise. With `readFontConfiguration` true the platform asks the
   /// (installed) host's font administrator for its reserved flag and three
-  /// font paths and keeps them (DgnPlatformStandIn/FontConfiguration.h). Answers
+  /// font paths and keeps them. Answers
   /// SUCCESS. The platform is never terminated.
   static BentleyStatus Initialize(Host& host, bool readFontConfiguration, bool replaceHost);
   /// True once Initialize has been called.

@@ -42,7 +42,7 @@
 //   text         ProcessTextString (query 5); when it is refused: its box
 //                (DgnPlatform/TextString.h) as a polyface first when the text
 //                has a background, then one polyface per non-space
-//                character: its glyph region (DgnPlatform/TextGlyphs.h)
+//                character: its glyph region
 //                faceted with the processor's facet options (a glyph that
 //                does not facet: the box of its character cell); a text whose
 //                character width or height is zero or not finite draws
@@ -58,7 +58,7 @@
 //                ProcessPolyface
 //   B-rep        restored through the host's solids administrator (a null
 //                entity), then ProcessSolidKernelEntity (query 2)
-//   extended     its scripted pieces in order (ElementData.h)
+//   extended     its scripted pieces in order
 // Elements of other kinds draw nothing.
 //
 // GetFacetOptions answering null means the output's defaults

@@ -33,8 +33,8 @@ namespace DgnPlatform {
 
 /// A persistent element of a loaded model.
 ///
-/// A reference holds its element's record, or (filled from an element source,
-/// ElementSource.h) knows only the element's id and kind and makes the record
+/// A reference holds its element's record, or (filled from an element
+/// source) knows only the element's id and kind and makes the record
 /// when first asked for it. The model lets such a record go again once no
 /// handle holds it and it has made kRecentRecords others since (DgnModel.h);
 /// the next request makes it anew. The children of such an element are

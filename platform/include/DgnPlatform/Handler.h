@@ -44,9 +44,8 @@
 // Curves: `ICurvePathQuery::ElementToCurveVector` answers the element's
 // curves in storage units (forms in Geom/CurveVector.h) for every handler
 // that answers ICurvePathQuery; a multi-line answers none (its lines come
-// from dropping it). It is a fault-injection site
-// (`standin::faults::Site::ElementToCurveVector`, keyed by element id): an
-// armed fault fails inside the call, before it reads the element.
+// from dropping it). It is the ElementToCurveVector fault-injection site
+// (keyed by element id): an armed fault fails inside the call, before it reads the element.
 //
 // Ranges: `CalcElementRange` computes the range from the geometry (exact for
 // arcs and B-spline curves; cells from their children, shared-cell instances
@@ -61,7 +60,7 @@
 // Meshes, solids and surfaces: `IMeshQuery::GetMeshData`,
 // `ISolidPrimitiveQuery::GetSolidPrimitive` and
 // `IBsplineSurfaceQuery::GetBsplineSurface` answer copies of the stored
-// payloads (ElementData.h). GetMeshData and GetBsplineSurface are
+// payloads. GetMeshData and GetBsplineSurface are
 // fault-injection sites (`Site::GetMeshData`, `Site::GetBsplineSurface`,
 // keyed by element id), reached before the element is read. A B-rep whose
 // handler also answers IMeshQuery stores no polyface: its mesh query
@@ -102,8 +101,8 @@ class DGNPLATFORM_EXPORT Handler {
   /// Replaces the handle's element by its flattened form (a copy the handle
   /// owns; the stored element never changes): `flatten` is applied to its
   /// geometry and its children's, then every point is projected along
-  /// `flattenDirection` onto the plane through the origin (see
-  /// standin::FlattenElement), and the range is recomputed. The element id,
+  /// `flattenDirection` onto the plane through the origin, and the range is
+  /// recomputed. The element id,
   /// model and header symbology are kept. Nothing happens to an empty handle.
   virtual void ConvertTo2d(EditElementHandle& element, const Transform& flatten, const DVec3d& flattenDirection) const;
 

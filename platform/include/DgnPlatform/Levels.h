@@ -5,8 +5,8 @@
 // is the level's stored status (0 unless a file says otherwise). The getters
 // of an invalid handle answer zeros, false and null names.
 //
-// The lookup is a fault-injection site (`standin::faults::Site::LevelLookup`,
-// keyed by level id): an armed fault makes it really fault or throw inside
+// The lookup is the LevelLookup fault-injection site (keyed by level id): an
+// armed fault makes it really fault or throw inside
 // the lookup, before it touches the table.
 #pragma once
 

@@ -1,6 +1,6 @@
 // ModelInfo, SheetDef and UnitDefinition: the stored properties of a model.
 //
-// These are value classes: the store (DesignFileData.h) holds them, the
+// These are value classes: the design file holds them, the
 // builder and the disk reader set them, and a model answers them unchanged.
 #pragma once
 

@@ -16,9 +16,8 @@
 //      a definition placing itself, once or several times, ends.
 // Values are reported as stored, by-level (0xFFFFFFFF) and by-cell
 // (0xFFFFFFFE) colours included. An element stored with explicit reports
-// (`standin::ElementData::propertyReports`, set by the test builder) reports
-// exactly those, with their flags, in place of step 1; its components still
-// report theirs. Fonts, text styles and materials are never reported (no
+// (as the test builder may give it) reports exactly those, with their flags,
+// in place of step 1; its components still report theirs. Fonts, text styles and materials are never reported (no
 // element of this layer stores them).
 //
 // The callback's two masks limit the query: `_GetQueryPropertiesMask` selects

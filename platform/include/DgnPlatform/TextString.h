@@ -11,7 +11,7 @@
 // high: from the origin to origin + R (count * width, height). A negative
 // width (mirrored text) runs the box the other way along x.
 //
-// Glyphs (standin::TextGlyphRegions in DgnPlatform/TextGlyphs.h): each
+// Glyphs: each
 // character is drawn from the outline of its glyph in the text's font. The
 // font's full height (ascender to descender) fills the character height;
 // horizontal sizes are scaled so that the font's full height would be one

@@ -1,8 +1,7 @@
 // XML fragments: pieces of XML text that applications store with an element,
 // each with the application's id and type and the URN of its schema.
 //
-// An element stores a fragment list or none (the builder's Xml and
-// NullXmlFragment, standin::ElementECData); ExtractFromElement answers the
+// An element stores a fragment list or none; ExtractFromElement answers the
 // stored list, null entries included, or null when the element has none.
 #pragma once
 

@@ -11,7 +11,7 @@
 //   shape                  outer, one line string (closed: last = first)
 //   arc                    open, one arc
 //   ellipse                outer, one arc (open when its sweep is partial)
-//   curve                  open, one B-spline curve (DgnPlatform/ElementGeometry.h)
+//   curve                  open, one B-spline curve
 //   B-spline curve         open, one B-spline curve (outer when it is closed)
 //   complex chain          open, the components' primitives in order
 //   complex shape          outer, the components' primitives in order

@@ -2,20 +2,11 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <mutex>
+#include <string>
+
+#include "bentley/ConsoleSink.h"
 
 namespace {
-
-struct ConsoleState {
-  std::mutex mutex;
-  std::string text;
-  bool echo = false;
-};
-
-ConsoleState& State() {
-  static ConsoleState state;
-  return state;
-}
 
 std::string FormatV(const char* format, va_list args) {
   va_list copy;
@@ -41,58 +32,7 @@ void BeConsole::Printf(const char* format, ...) {
   va_start(args, format);
   std::string text = FormatV(format, args);
   va_end(args);
-
-  ConsoleState& state = State();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  state.text += text;
-  if (state.echo) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-  }
+  standin::WriteToConsole(text);
 }
 
 }  // namespace Bentley
-
-namespace standin {
-
-std::string Console::CapturedText() {
-  ConsoleState& state = State();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  return state.text;
-}
-
-std::vector<std::string> Console::CapturedLines() {
-  std::string text = CapturedText();
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start + 1));
-    start = end + 1;
-  }
-  return lines;
-}
-
-void Console::Clear() {
-  ConsoleState& state = State();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  state.text.clear();
-}
-
-void Console::SetEcho(bool on) {
-  ConsoleState& state = State();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  state.echo = on;
-}
-
-bool Console::IsEchoOn() {
-  ConsoleState& state = State();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  return state.echo;
-}
-
-}  // namespace standin

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Bentley/BeConsole.h"
 #include "DgnPlatform/DgnDocument.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 #include "DgnPlatformStandIn/V7Import.h"
 #include "LoadWalk.h"
 

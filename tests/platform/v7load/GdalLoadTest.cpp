@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Bentley/BeConsole.h"
 #include "DgnPlatform/DgnColorMap.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 #include "DgnV7/Examples.h"
 #include "DgnV7/Linkage.h"
 #include "DgnV7/Reader.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "Bentley/BeConsole.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 #include "DgnV7/Examples.h"
 #include "LoadTestSupport.h"
 #include "LoadWalk.h"

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "Bentley/BeConsole.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 #include "DgnV7/Damage.h"
 #include "DgnV7/Examples.h"
 #include "DgnV7/Reader.h"

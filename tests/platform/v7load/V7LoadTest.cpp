@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "Bentley/BeConsole.h"
 #include "DgnPlatform/DgnColorMap.h"
 #include "DgnPlatform/Handler.h"
 #include "DgnPlatform/PropertyContext.h"
+#include "DgnPlatformStandIn/ConsoleCapture.h"
 #include "DgnPlatformStandIn/V7Import.h"
 #include "DgnV7/Examples.h"
 #include "DgnV7/Numbers.h"
