@@ -1,6 +1,7 @@
 #include "Geom/Polyface.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -195,20 +196,32 @@ PolyfaceHeaderPtr PolyfaceHeader::Clone() const {
   return copy;
 }
 
+namespace {
+
+/// Appends the one-based signed indices \p from to \p to, each moved past
+/// \p offset entries (a face-ending zero stays zero). One resize keeps the
+/// vector's geometric growth when many meshes are merged into one.
+void AppendShiftedIndices(bvector<int>& to, const bvector<int>& from, int offset) {
+  const std::size_t start = to.size();
+  to.resize(start + from.size());
+  int* out = to.data() + start;
+  for (int entry : from)
+    *out++ = entry == 0 ? 0 : entry > 0 ? entry + offset : entry - offset;
+}
+
+}  // namespace
+
 bool PolyfaceHeader::AddIfMatchedLayout(const PolyfaceQuery& other) {
   if (m_point.Active() != other.Point().Active() || m_normal.Active() != other.Normal().Active() ||
       m_pointIndex.Active() != other.PointIndex().Active() ||
       m_normalIndex.Active() != other.NormalIndex().Active())
     return false;
-  auto shifted = [](int entry, int offset) { return entry == 0 ? 0 : entry > 0 ? entry + offset : entry - offset; };
   const int pointOffset = static_cast<int>(m_point.size());
   const int normalOffset = static_cast<int>(m_normal.size());
   m_point.insert(m_point.end(), other.Point().begin(), other.Point().end());
   m_normal.insert(m_normal.end(), other.Normal().begin(), other.Normal().end());
-  for (int entry : other.PointIndex())
-    m_pointIndex.push_back(shifted(entry, pointOffset));
-  for (int entry : other.NormalIndex())
-    m_normalIndex.push_back(shifted(entry, normalOffset));
+  AppendShiftedIndices(m_pointIndex, other.PointIndex(), pointOffset);
+  AppendShiftedIndices(m_normalIndex, other.NormalIndex(), normalOffset);
   return true;
 }
 
