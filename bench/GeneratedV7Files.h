@@ -40,7 +40,9 @@ inline std::size_t CountElements(const DgnV7::ElementDescription &e) {
 
 /// The number of elements WriteV7File writes for \p wanted elements of the
 /// given kinds, without writing them.
-inline std::size_t CountWrittenElements(std::size_t wanted, const std::vector<std::string> &kindNames) {
+inline std::size_t
+CountWrittenElements(std::size_t wanted,
+                     const std::vector<std::string> &kindNames) {
   std::vector<std::size_t> counts;
   for (DgnV7::ExampleKind &kind : DgnV7::ExampleElementKinds(false))
     for (const std::string &wantedName : kindNames)
@@ -84,14 +86,16 @@ private:
 /// ellipses, texts and complex chains, all of which a model of parts
 /// produces.
 inline std::vector<std::string> MixedKinds() {
-  return {"line", "line string", "shape", "arc", "ellipse", "text", "complex chain"};
+  return {"line",    "line string", "shape",        "arc",
+          "ellipse", "text",        "complex chain"};
 }
 
 /// Writes a 2D file of at least \p wanted elements to \p path, made of the
 /// writer's example elements of the given kinds in turn; \p written gets the
 /// number of elements it holds. False when the file cannot be written.
 inline bool WriteV7File(const std::string &path, std::size_t wanted,
-                        const std::vector<std::string> &kindNames, std::size_t &written) {
+                        const std::vector<std::string> &kindNames,
+                        std::size_t &written) {
   std::vector<DgnV7::ElementDescription> kinds;
   for (DgnV7::ExampleKind &kind : DgnV7::ExampleElementKinds(false))
     for (const std::string &wantedName : kindNames)
@@ -105,14 +109,16 @@ inline bool WriteV7File(const std::string &path, std::size_t wanted,
     description.elements.push_back(std::move(e));
   }
   const bool ok = DgnV7::WriteBytes(path, DgnV7::Encode(description).bytes);
-  malloc_trim(0); // hand the generator's memory back before anything is measured
+  malloc_trim(
+      0); // hand the generator's memory back before anything is measured
   return ok;
 }
 
 /// A 2D file named after \p name of at least \p wanted elements, made of the
 /// writer's example elements of the given kinds, on disk.
-inline const GeneratedFile &GeneratedV7File(const std::string &name, std::size_t wanted,
-                                            const std::vector<std::string> &kindNames) {
+inline const GeneratedFile &
+GeneratedV7File(const std::string &name, std::size_t wanted,
+                const std::vector<std::string> &kindNames) {
   static FileFolder folder;
   static std::map<std::string, GeneratedFile> cache;
   const std::string key = name + "-" + std::to_string(wanted);
@@ -127,7 +133,8 @@ inline const GeneratedFile &GeneratedV7File(const std::string &name, std::size_t
     WriteV7File(generated.path, wanted, kindNames, generated.elementCount);
   else
     generated.elementCount = CountWrittenElements(wanted, kindNames);
-  generated.bytes = static_cast<std::size_t>(std::filesystem::file_size(generated.path, error));
+  generated.bytes = static_cast<std::size_t>(
+      std::filesystem::file_size(generated.path, error));
   return cache.emplace(key, std::move(generated)).first->second;
 }
 

@@ -57,11 +57,13 @@ void ReportPerElement(benchmark::State &state, const bench::GeneratedFile &file,
     state.counters["objects"] = static_cast<double>(objects);
   state.counters["peak_B_per_element"] = peakBytes / elements;
   state.counters["us_per_element"] = benchmark::Counter(
-      elements * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      elements * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
+                           benchmark::Counter::kInvert);
 }
 
 void RunProducer(benchmark::State &state, bool walk) {
-  const bench::GeneratedFile &file = MixedFile(static_cast<std::size_t>(state.range(0)));
+  const bench::GeneratedFile &file =
+      MixedFile(static_cast<std::size_t>(state.range(0)));
   std::size_t objects = 0;
   double peakBytes = 0;
   bench::PeakMemory peak;
@@ -72,7 +74,9 @@ void RunProducer(benchmark::State &state, bool walk) {
     {
       Vesk::DGNProducer producer(Vesk::UTF16String(file.path.c_str()), nullptr);
       producer.BeginProcess(Vesk::IdSet(), nullptr, nullptr);
-      objects = walk ? WalkEveryObject(producer) : producer.RootObjectId().IsEmpty() ? 0 : 1;
+      objects = walk                                ? WalkEveryObject(producer)
+                : producer.RootObjectId().IsEmpty() ? 0
+                                                    : 1;
       producer.EndProcess();
     }
     state.PauseTiming();
@@ -87,7 +91,13 @@ void RunProducer(benchmark::State &state, bool walk) {
 void BM_ProduceFile(benchmark::State &state) { RunProducer(state, false); }
 void BM_ProduceAndWalk(benchmark::State &state) { RunProducer(state, true); }
 
-BENCHMARK(BM_ProduceFile)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProduceAndWalk)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProduceFile)
+    ->RangeMultiplier(10)
+    ->Range(10000, 1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProduceAndWalk)
+    ->RangeMultiplier(10)
+    ->Range(10000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

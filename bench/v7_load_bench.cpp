@@ -37,12 +37,14 @@ using namespace Bentley::DgnPlatform;
 // cells with components.
 const GeneratedFile& FileOf(std::size_t wanted) {
   return GeneratedV7File("mixed", wanted,
-                         {"line", "line string", "shape", "arc", "ellipse", "text", "complex chain", "cell"});
+                         {"line", "line string", "shape", "arc", "ellipse",
+                          "text", "complex chain", "cell"});
 }
 
 // Loads the file and fills its model, as the producer's open does.
 std::size_t Load(const std::string& path) {
-  DgnDocumentPtr document = DgnDocument::CreateForLocalFile(Bentley::WString::FromUtf8(path));
+  DgnDocumentPtr document =
+      DgnDocument::CreateForLocalFile(Bentley::WString::FromUtf8(path));
   DgnFilePtr file = DgnFile::Create(*document, DgnFileOpenMode::ReadOnly);
   if (file->LoadDgnFile(nullptr) != DGNFILE_STATUS_Success)
     return 0;
@@ -60,22 +62,30 @@ void BM_LoadDgnFile(benchmark::State& state) {
     state.ResumeTiming();
     std::size_t loaded = Load(file.path);
     state.PauseTiming();
-    peakMegabytes = std::max(peakMegabytes, peak.PeakBytes() / (1024.0 * 1024.0));
+    peakMegabytes =
+        std::max(peakMegabytes, peak.PeakBytes() / (1024.0 * 1024.0));
     if (loaded == 0)
       state.SkipWithError("the generated file did not load");
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes));
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * file.elementCount));
-  const double fileMegabytes = static_cast<double>(file.bytes) / (1024.0 * 1024.0);
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * file.bytes));
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations() * file.elementCount));
+  const double fileMegabytes =
+      static_cast<double>(file.bytes) / (1024.0 * 1024.0);
   state.counters["elements"] = static_cast<double>(file.elementCount);
   state.counters["file_MB"] = fileMegabytes;
   state.counters["load_peak_MB"] = peakMegabytes;
   state.counters["peak_per_file"] = peakMegabytes / fileMegabytes;
-  state.counters["us_per_element"] = benchmark::Counter(
-      static_cast<double>(file.elementCount) * 1e-6,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["us_per_element"] =
+      benchmark::Counter(static_cast<double>(file.elementCount) * 1e-6,
+                         benchmark::Counter::kIsIterationInvariantRate |
+                             benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LoadDgnFile)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDgnFile)
+    ->RangeMultiplier(10)
+    ->Range(10000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -16,15 +16,18 @@
 namespace {
 
 bool IsMixedKind(const std::string& name) {
-  for (const char* wanted : {"line", "line string", "shape", "arc", "ellipse", "text", "complex chain", "cell"}) {
-    if (name == wanted) return true;
+  for (const char* wanted : {"line", "line string", "shape", "arc", "ellipse",
+                             "text", "complex chain", "cell"}) {
+    if (name == wanted)
+      return true;
   }
   return false;
 }
 
 std::size_t CountElements(const DgnV7::ElementDescription& e) {
   std::size_t count = 1;
-  for (const DgnV7::ElementDescription& c : e.components) count += CountElements(c);
+  for (const DgnV7::ElementDescription& c : e.components)
+    count += CountElements(c);
   return count;
 }
 
@@ -37,10 +40,12 @@ struct GeneratedFile {
 const GeneratedFile& FileOf(std::size_t wanted) {
   static std::map<std::size_t, GeneratedFile> cache;
   auto found = cache.find(wanted);
-  if (found != cache.end()) return found->second;
+  if (found != cache.end())
+    return found->second;
   std::vector<DgnV7::ElementDescription> kinds;
   for (DgnV7::ExampleKind& kind : DgnV7::ExampleElementKinds(false)) {
-    if (IsMixedKind(kind.name)) kinds.push_back(std::move(kind.element));
+    if (IsMixedKind(kind.name))
+      kinds.push_back(std::move(kind.element));
   }
   DgnV7::FileDescription description;
   GeneratedFile generated;
@@ -56,10 +61,13 @@ const GeneratedFile& FileOf(std::size_t wanted) {
 double CurrentResidentMegabytes() {
   long pages = 0, resident = 0;
   std::FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (!statm) return 0;
-  if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  if (!statm)
+    return 0;
+  if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+    resident = 0;
   std::fclose(statm);
-  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  return static_cast<double>(resident) *
+         static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 double PeakResidentMegabytes() {
@@ -78,10 +86,13 @@ double DecodedMegabytes(const GeneratedFile& file) {
 }
 
 void Report(benchmark::State& state, const GeneratedFile& file) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * file.elementCount));
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations() * file.elementCount));
   state.counters["elements"] = static_cast<double>(file.elementCount);
-  state.counters["file_MB"] = static_cast<double>(file.bytes.size()) / (1024.0 * 1024.0);
+  state.counters["file_MB"] =
+      static_cast<double>(file.bytes.size()) / (1024.0 * 1024.0);
   state.counters["peak_rss_MB"] = PeakResidentMegabytes();
   state.counters["decoded_MB"] = DecodedMegabytes(file);
 }
@@ -97,11 +108,15 @@ void BM_ReadBuffer(benchmark::State& state) {
   }
   Report(state, file);
 }
-BENCHMARK(BM_ReadBuffer)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBuffer)
+    ->RangeMultiplier(10)
+    ->Range(10000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadFile(benchmark::State& state) {
   const GeneratedFile& file = FileOf(static_cast<std::size_t>(state.range(0)));
-  std::string path = "/tmp/v7_read_bench_" + std::to_string(::getpid()) + ".dgn";
+  std::string path =
+      "/tmp/v7_read_bench_" + std::to_string(::getpid()) + ".dgn";
   DgnV7::WriteBytes(path, file.bytes);
   for (auto _ : state) {
     DgnV7::ReadResult result = DgnV7::ReadDesignFile(path);
@@ -110,6 +125,9 @@ void BM_ReadFile(benchmark::State& state) {
   std::remove(path.c_str());
   Report(state, file);
 }
-BENCHMARK(BM_ReadFile)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFile)
+    ->RangeMultiplier(10)
+    ->Range(10000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

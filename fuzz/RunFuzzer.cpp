@@ -36,7 +36,9 @@ using Vesk::TestkitJson;
 class InputFolder {
 public:
   InputFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vesk-run-fuzz-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vesk-run-fuzz-XXXXXX")
+            .string();
     if (::mkdtemp(pattern.data()) == nullptr) {
       std::perror("mkdtemp");
       std::abort();
@@ -53,18 +55,23 @@ private:
   std::filesystem::path folder;
 };
 
-void Write(const std::string &path, const std::uint8_t *data, std::size_t size) {
+void Write(const std::string &path, const std::uint8_t *data,
+           std::size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
+  out.write(reinterpret_cast<const char *>(data),
+            static_cast<std::streamsize>(size));
   if (!out) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     std::abort();
   }
 }
 
-[[noreturn]] void Untrustworthy(const std::string &what, const TestkitJson &detail) {
-  std::fprintf(stderr, "run fuzzer: %s: %s\n", what.c_str(),
-               detail.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+[[noreturn]] void Untrustworthy(const std::string &what,
+                                const TestkitJson &detail) {
+  std::fprintf(
+      stderr, "run fuzzer: %s: %s\n", what.c_str(),
+      detail.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+          .c_str());
   std::abort();
 }
 
@@ -87,12 +94,14 @@ void CheckRun(const TestkitJson &document, bool failed) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
+                                      std::size_t size) {
   static const InputFolder folder;
   static const std::string path = folder.File("input.dgn");
   static const std::string referenced = folder.File("survey.dgn");
 
-  const std::size_t header = size < Vesk::fuzz::kOptionBytes ? size : Vesk::fuzz::kOptionBytes;
+  const std::size_t header =
+      size < Vesk::fuzz::kOptionBytes ? size : Vesk::fuzz::kOptionBytes;
   Write(path, data + header, size - header);
   Write(referenced, data + header, size - header);
   Vesk::dump::DumpArguments arguments = Vesk::fuzz::ArgumentsOf(data, size);

@@ -43,13 +43,20 @@ constexpr std::size_t kOptionBytes = 12;
 inline FilterOptions FilterOf(unsigned wishes) {
   using Setter = void (FilterOptions::*)(bool);
   static constexpr Setter setters[] = {
-      &FilterOptions::SetWantSolid,           &FilterOptions::SetWantInvisibleSolid,
-      &FilterOptions::SetWantSurface,         &FilterOptions::SetWantInvisibleSurface,
-      &FilterOptions::SetWantCurve,           &FilterOptions::SetWantInvisibleCurve,
-      &FilterOptions::SetWantPoint,           &FilterOptions::SetWantInvisiblePoint,
-      &FilterOptions::SetWantPolygonMesh,     &FilterOptions::SetWantInvisiblePolygonMesh,
-      &FilterOptions::SetWantAnyInvisible,    &FilterOptions::SetWantPMI,
-      &FilterOptions::SetWantInvisiblePMI,    &FilterOptions::SetWantInvisibleInstance};
+      &FilterOptions::SetWantSolid,
+      &FilterOptions::SetWantInvisibleSolid,
+      &FilterOptions::SetWantSurface,
+      &FilterOptions::SetWantInvisibleSurface,
+      &FilterOptions::SetWantCurve,
+      &FilterOptions::SetWantInvisibleCurve,
+      &FilterOptions::SetWantPoint,
+      &FilterOptions::SetWantInvisiblePoint,
+      &FilterOptions::SetWantPolygonMesh,
+      &FilterOptions::SetWantInvisiblePolygonMesh,
+      &FilterOptions::SetWantAnyInvisible,
+      &FilterOptions::SetWantPMI,
+      &FilterOptions::SetWantInvisiblePMI,
+      &FilterOptions::SetWantInvisibleInstance};
   FilterOptions filter;
   for (unsigned bit = 0; bit < std::size(setters); ++bit)
     (filter.*setters[bit])((wishes >> bit & 1) != 0);
@@ -58,12 +65,15 @@ inline FilterOptions FilterOf(unsigned wishes) {
 
 /// The producer options, requested ids, event manager choice and filter of
 /// an input's header (the file name is left empty).
-inline dump::DumpArguments ArgumentsOf(const std::uint8_t *data, std::size_t size) {
+inline dump::DumpArguments ArgumentsOf(const std::uint8_t *data,
+                                       std::size_t size) {
   std::uint8_t header[kOptionBytes] = {};
   for (std::size_t i = 0; i < kOptionBytes && i < size; ++i)
     header[i] = data[i];
   auto flag = [&](std::uint8_t bit) { return (header[0] & bit) != 0; };
-  auto number = [&](std::size_t index) { return int(static_cast<std::int8_t>(header[index])); };
+  auto number = [&](std::size_t index) {
+    return int(static_cast<std::int8_t>(header[index]));
+  };
 
   dump::DumpArguments arguments;
   arguments.noOptions = flag(0x01);
@@ -76,8 +86,8 @@ inline dump::DumpArguments ArgumentsOf(const std::uint8_t *data, std::size_t siz
   arguments.propertySearchScope = number(3);
   arguments.rootModelProduceOption = number(4);
   for (int i = 0; i < header[5] % 3; ++i)
-    arguments.linkageIds.push_back(
-        static_cast<unsigned short>(header[6 + 2 * i] | header[7 + 2 * i] << 8));
+    arguments.linkageIds.push_back(static_cast<unsigned short>(
+        header[6 + 2 * i] | header[7 + 2 * i] << 8));
   const unsigned wishes = header[10] | header[11] << 8;
   if ((wishes & 0x8000) != 0)
     arguments.filter = FilterOf(wishes);

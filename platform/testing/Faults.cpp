@@ -15,7 +15,7 @@ void OnFault(int) {
   siglongjmp(g_jump, 1);
 }
 
-}  // namespace
+} // namespace
 
 ScopedFaults::ScopedFaults() { faults::DisarmAll(); }
 ScopedFaults::~ScopedFaults() { faults::DisarmAll(); }
@@ -25,7 +25,8 @@ ScopedFaults& ScopedFaults::Arm(const faults::Fault& fault) {
   return *this;
 }
 
-ScopedFaults& ScopedFaults::Arm(faults::Site site, Bentley::UInt64 key, Bentley::UInt32 count) {
+ScopedFaults& ScopedFaults::Arm(faults::Site site, Bentley::UInt64 key,
+                                Bentley::UInt32 count) {
   faults::Arm(site, key, count);
   return *this;
 }
@@ -44,5 +45,5 @@ bool RunCatchingMemoryFault(const std::function<void()>& call) {
   return g_faulted != 0;
 }
 
-}  // namespace testing
-}  // namespace standin
+} // namespace testing
+} // namespace standin

@@ -21,23 +21,23 @@ namespace {
 
 ElementPayload DefaultPayload(ElementKind kind) {
   switch (kind) {
-    case ElementKind::NormalCell:
-    case ElementKind::SharedCellDefinition:
-      return CellPayload{};
-    case ElementKind::SharedCellInstance:
-      return SharedCellPayload{};
-    case ElementKind::Text:
-    case ElementKind::TextNode:
-      return TextPayload{};
-    case ElementKind::Brep:
-    case ElementKind::BrepWithMesh:
-      return BrepPayload{};
-    case ElementKind::BsplineCurve:
-      return BsplineCurvePayload{};
-    case ElementKind::MultiLine:
-      return MultiLinePayload{};
-    default:
-      return NoPayload{};
+  case ElementKind::NormalCell:
+  case ElementKind::SharedCellDefinition:
+    return CellPayload{};
+  case ElementKind::SharedCellInstance:
+    return SharedCellPayload{};
+  case ElementKind::Text:
+  case ElementKind::TextNode:
+    return TextPayload{};
+  case ElementKind::Brep:
+  case ElementKind::BrepWithMesh:
+    return BrepPayload{};
+  case ElementKind::BsplineCurve:
+    return BsplineCurvePayload{};
+  case ElementKind::MultiLine:
+    return MultiLinePayload{};
+  default:
+    return NoPayload{};
   }
 }
 
@@ -52,13 +52,17 @@ Placement* PlacementOf(ElementPayload& payload) {
 Placement& RequirePlacement(ElementPayload& payload, const char* what) {
   Placement* placement = PlacementOf(payload);
   if (placement == nullptr)
-    throw std::logic_error(std::string(what) + ": the element is not a cell or shared-cell instance");
+    throw std::logic_error(
+        std::string(what) +
+        ": the element is not a cell or shared-cell instance");
   return *placement;
 }
 
 // Appends a linkage: header words, then the data.
-void AppendLinkage(std::vector<Byte>& bytes, UInt16 info, UInt16 primaryId, const std::vector<Byte>& data) {
-  const Byte header[4] = {Byte(info & 0xFF), Byte(info >> 8), Byte(primaryId & 0xFF), Byte(primaryId >> 8)};
+void AppendLinkage(std::vector<Byte>& bytes, UInt16 info, UInt16 primaryId,
+                   const std::vector<Byte>& data) {
+  const Byte header[4] = {Byte(info & 0xFF), Byte(info >> 8),
+                          Byte(primaryId & 0xFF), Byte(primaryId >> 8)};
   bytes.insert(bytes.end(), header, header + 4);
   bytes.insert(bytes.end(), data.begin(), data.end());
 }
@@ -67,7 +71,9 @@ void AppendLinkage(std::vector<Byte>& bytes, UInt16 info, UInt16 primaryId, cons
 // it expresses (>= size).
 std::pair<UInt16, size_t> UserDataInfo(size_t size) {
   if (size == 0)
-    return {UInt16(LinkageHeader::kUserDataFlag | LinkageHeader::kExponentFormFlag), 0};
+    return {
+        UInt16(LinkageHeader::kUserDataFlag | LinkageHeader::kExponentFormFlag),
+        0};
   size_t even = (size + 1) / 2 * 2;
   if (even <= 512)
     return {UInt16(LinkageHeader::kUserDataFlag | (even / 2 - 1)), even};
@@ -75,37 +81,78 @@ std::pair<UInt16, size_t> UserDataInfo(size_t size) {
     size_t unit = size_t(2) << e;
     size_t m = (size + unit - 1) / unit;
     if (m <= 255)
-      return {UInt16(LinkageHeader::kUserDataFlag | LinkageHeader::kExponentFormFlag | (e << 8) | m), m * unit};
+      return {UInt16(LinkageHeader::kUserDataFlag |
+                     LinkageHeader::kExponentFormFlag | (e << 8) | m),
+              m * unit};
   }
   throw std::length_error("linkage data too large");
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // ElementBuilder
 
-ElementBuilder::ElementBuilder(ElementKind kind, ElementId id) : m_kind(kind), m_id(id), m_payload(DefaultPayload(kind)) {}
+ElementBuilder::ElementBuilder(ElementKind kind, ElementId id)
+    : m_kind(kind), m_id(id), m_payload(DefaultPayload(kind)) {}
 
-ElementBuilder& ElementBuilder::Id(ElementId id) { m_id = id; return *this; }
-ElementBuilder& ElementBuilder::Level(LevelId level) { m_level = level; return *this; }
-ElementBuilder& ElementBuilder::Color(UInt32 color) { m_color = color; return *this; }
-ElementBuilder& ElementBuilder::Weight(UInt32 weight) { m_weight = weight; return *this; }
-ElementBuilder& ElementBuilder::Style(Int32 style) { m_style = style; return *this; }
-ElementBuilder& ElementBuilder::Priority(Int32 priority) { m_priority = priority; return *this; }
-ElementBuilder& ElementBuilder::Transparency(double transparency) { m_transparency = transparency; return *this; }
-ElementBuilder& ElementBuilder::Class(Byte elementClass) { m_class = elementClass; return *this; }
-ElementBuilder& ElementBuilder::GraphicGroup(UInt32 group) { m_graphicGroup = group; return *this; }
-ElementBuilder& ElementBuilder::NotDisplayed(bool on) { m_notDisplayed = on; return *this; }
-ElementBuilder& ElementBuilder::Graphic(bool on) { m_graphic = on; return *this; }
-ElementBuilder& ElementBuilder::Type(UInt16 type) { m_type = type; return *this; }
+ElementBuilder& ElementBuilder::Id(ElementId id) {
+  m_id = id;
+  return *this;
+}
+ElementBuilder& ElementBuilder::Level(LevelId level) {
+  m_level = level;
+  return *this;
+}
+ElementBuilder& ElementBuilder::Color(UInt32 color) {
+  m_color = color;
+  return *this;
+}
+ElementBuilder& ElementBuilder::Weight(UInt32 weight) {
+  m_weight = weight;
+  return *this;
+}
+ElementBuilder& ElementBuilder::Style(Int32 style) {
+  m_style = style;
+  return *this;
+}
+ElementBuilder& ElementBuilder::Priority(Int32 priority) {
+  m_priority = priority;
+  return *this;
+}
+ElementBuilder& ElementBuilder::Transparency(double transparency) {
+  m_transparency = transparency;
+  return *this;
+}
+ElementBuilder& ElementBuilder::Class(Byte elementClass) {
+  m_class = elementClass;
+  return *this;
+}
+ElementBuilder& ElementBuilder::GraphicGroup(UInt32 group) {
+  m_graphicGroup = group;
+  return *this;
+}
+ElementBuilder& ElementBuilder::NotDisplayed(bool on) {
+  m_notDisplayed = on;
+  return *this;
+}
+ElementBuilder& ElementBuilder::Graphic(bool on) {
+  m_graphic = on;
+  return *this;
+}
+ElementBuilder& ElementBuilder::Type(UInt16 type) {
+  m_type = type;
+  return *this;
+}
 
 ElementBuilder& ElementBuilder::Range(DPoint3d low, DPoint3d high) {
   m_range = DRange3d{low, high};
   return *this;
 }
 
-ElementBuilder& ElementBuilder::RangeValues(Int64 lowX, Int64 lowY, Int64 lowZ, Int64 highX, Int64 highY, Int64 highZ) {
+ElementBuilder& ElementBuilder::RangeValues(Int64 lowX, Int64 lowY, Int64 lowZ,
+                                            Int64 highX, Int64 highY,
+                                            Int64 highZ) {
   m_rangeValues = std::array<Int64, 6>{lowX, lowY, lowZ, highX, highY, highZ};
   return *this;
 }
@@ -122,7 +169,8 @@ ElementBuilder& ElementBuilder::Linkage(UInt16 id, std::vector<Byte> data) {
   return *this;
 }
 
-ElementBuilder& ElementBuilder::RawLinkage(UInt16 info, UInt16 primaryId, std::vector<Byte> data) {
+ElementBuilder& ElementBuilder::RawLinkage(UInt16 info, UInt16 primaryId,
+                                           std::vector<Byte> data) {
   m_linkages.push_back(RawLink{info, primaryId, std::move(data)});
   return *this;
 }
@@ -133,28 +181,34 @@ ElementBuilder& ElementBuilder::RawLinkageBytes(std::vector<Byte> bytes) {
 }
 
 ElementBuilder& ElementBuilder::EC(ECObjects::IECInstancePtr instance) {
-  EcData().instances.push_back(StoredECInstance{std::move(instance), true, true});
+  EcData().instances.push_back(
+      StoredECInstance{std::move(instance), true, true});
   return *this;
 }
 
-ElementBuilder& ElementBuilder::ExtrinsicEC(ECObjects::IECInstancePtr instance) {
-  EcData().instances.push_back(StoredECInstance{std::move(instance), false, true});
+ElementBuilder&
+ElementBuilder::ExtrinsicEC(ECObjects::IECInstancePtr instance) {
+  EcData().instances.push_back(
+      StoredECInstance{std::move(instance), false, true});
   return *this;
 }
 
-ElementBuilder& ElementBuilder::ReferencedEC(ECObjects::IECInstancePtr instance) {
-  EcData().instances.push_back(StoredECInstance{std::move(instance), true, false});
+ElementBuilder&
+ElementBuilder::ReferencedEC(ECObjects::IECInstancePtr instance) {
+  EcData().instances.push_back(
+      StoredECInstance{std::move(instance), true, false});
   return *this;
 }
 
-ElementBuilder& ElementBuilder::Xml(UInt32 appId, UInt32 appType, std::optional<std::wstring> schemaUrn,
+ElementBuilder& ElementBuilder::Xml(UInt32 appId, UInt32 appType,
+                                    std::optional<std::wstring> schemaUrn,
                                     std::wstring text) {
   auto& fragments = EcData().xmlFragments;
   if (!fragments)
     fragments.emplace();
-  fragments->push_back(Bentley::DgnPlatform::XmlFragment::Create(appId, appType,
-                                                                 schemaUrn ? schemaUrn->c_str() : nullptr,
-                                                                 std::move(text)));
+  fragments->push_back(Bentley::DgnPlatform::XmlFragment::Create(
+      appId, appType, schemaUrn ? schemaUrn->c_str() : nullptr,
+      std::move(text)));
   return *this;
 }
 
@@ -172,8 +226,14 @@ ElementECData& ElementBuilder::EcData() {
   return *m_ecData;
 }
 
-ElementBuilder& ElementBuilder::Description(std::wstring description) { m_description = std::move(description); return *this; }
-ElementBuilder& ElementBuilder::ReservedFlag(bool on) { m_reservedFlag = on; return *this; }
+ElementBuilder& ElementBuilder::Description(std::wstring description) {
+  m_description = std::move(description);
+  return *this;
+}
+ElementBuilder& ElementBuilder::ReservedFlag(bool on) {
+  m_reservedFlag = on;
+  return *this;
+}
 
 ElementBuilder& ElementBuilder::SolidFill(UInt32 fillColor) {
   m_fill.solid = true;
@@ -181,7 +241,10 @@ ElementBuilder& ElementBuilder::SolidFill(UInt32 fillColor) {
   return *this;
 }
 
-ElementBuilder& ElementBuilder::Pattern(bool on) { m_fill.pattern = on; return *this; }
+ElementBuilder& ElementBuilder::Pattern(bool on) {
+  m_fill.pattern = on;
+  return *this;
+}
 
 ElementBuilder& ElementBuilder::Reports(std::vector<PropertyReport> reports) {
   m_reports = std::move(reports);
@@ -199,7 +262,8 @@ ElementBuilder& ElementBuilder::Name(std::wstring name) {
   else if (auto* instance = PayloadIf<SharedCellPayload>(m_payload))
     instance->name = std::move(name);
   else
-    throw std::logic_error("Name: the element is not a cell or shared-cell instance");
+    throw std::logic_error(
+        "Name: the element is not a cell or shared-cell instance");
   return *this;
 }
 
@@ -209,7 +273,8 @@ ElementBuilder& ElementBuilder::Anonymous(bool on) {
   else if (auto* instance = PayloadIf<SharedCellPayload>(m_payload))
     instance->anonymous = on;
   else
-    throw std::logic_error("Anonymous: the element is not a cell or shared-cell instance");
+    throw std::logic_error(
+        "Anonymous: the element is not a cell or shared-cell instance");
   return *this;
 }
 
@@ -231,7 +296,8 @@ ElementBuilder& ElementBuilder::Scale(DVec3d scale) {
 ElementBuilder& ElementBuilder::Overrides(UInt16 flags) {
   auto* instance = PayloadIf<SharedCellPayload>(m_payload);
   if (instance == nullptr)
-    throw std::logic_error("Overrides: the element is not a shared-cell instance");
+    throw std::logic_error(
+        "Overrides: the element is not a shared-cell instance");
   instance->hasOverrides = true;
   instance->overrides.flags = flags;
   return *this;
@@ -260,7 +326,7 @@ TextPayload& RequireText(ElementPayload& payload, const char* what) {
   return *text;
 }
 
-}  // namespace
+} // namespace
 
 ElementBuilder& ElementBuilder::TextSize(double width, double height) {
   TextPayload& text = RequireText(m_payload, "TextSize");
@@ -293,32 +359,44 @@ ElementBuilder& ElementBuilder::Payload(ElementPayload payload) {
 // Free element builders
 
 ElementBuilder Line(DPoint3d start, DPoint3d end) {
-  return ElementBuilder(ElementKind::Line).Payload(LinePayload{Bentley::DSegment3d::From(start, end)});
+  return ElementBuilder(ElementKind::Line)
+      .Payload(LinePayload{Bentley::DSegment3d::From(start, end)});
 }
 
 ElementBuilder LineString(std::vector<DPoint3d> points) {
-  return ElementBuilder(ElementKind::LineString).Payload(PointsPayload{std::move(points)});
+  return ElementBuilder(ElementKind::LineString)
+      .Payload(PointsPayload{std::move(points)});
 }
 
 ElementBuilder Shape(std::vector<DPoint3d> points) {
-  return ElementBuilder(ElementKind::Shape).Payload(PointsPayload{std::move(points)});
+  return ElementBuilder(ElementKind::Shape)
+      .Payload(PointsPayload{std::move(points)});
 }
 
 ElementBuilder PointString(std::vector<DPoint3d> points) {
-  return ElementBuilder(ElementKind::PointString).Payload(PointsPayload{std::move(points)});
+  return ElementBuilder(ElementKind::PointString)
+      .Payload(PointsPayload{std::move(points)});
 }
 
-ElementBuilder Arc(DEllipse3d ellipse) { return ElementBuilder(ElementKind::Arc).Payload(ArcPayload{ellipse}); }
-ElementBuilder Ellipse(DEllipse3d ellipse) { return ElementBuilder(ElementKind::Ellipse).Payload(ArcPayload{ellipse}); }
+ElementBuilder Arc(DEllipse3d ellipse) {
+  return ElementBuilder(ElementKind::Arc).Payload(ArcPayload{ellipse});
+}
+ElementBuilder Ellipse(DEllipse3d ellipse) {
+  return ElementBuilder(ElementKind::Ellipse).Payload(ArcPayload{ellipse});
+}
 
-ElementBuilder Point(DPoint3d point) { return ElementBuilder(ElementKind::Point).Payload(PointsPayload{{point}}); }
+ElementBuilder Point(DPoint3d point) {
+  return ElementBuilder(ElementKind::Point).Payload(PointsPayload{{point}});
+}
 
 ElementBuilder PointCloud(std::vector<DPoint3d> points) {
-  return ElementBuilder(ElementKind::PointCloud).Payload(PointsPayload{std::move(points)});
+  return ElementBuilder(ElementKind::PointCloud)
+      .Payload(PointsPayload{std::move(points)});
 }
 
 ElementBuilder Curve(std::vector<DPoint3d> points) {
-  return ElementBuilder(ElementKind::Curve).Payload(PointsPayload{std::move(points)});
+  return ElementBuilder(ElementKind::Curve)
+      .Payload(PointsPayload{std::move(points)});
 }
 
 ElementBuilder BsplineCurve(BsplineCurvePayload curve) {
@@ -327,14 +405,15 @@ ElementBuilder BsplineCurve(BsplineCurvePayload curve) {
 
 namespace {
 
-ElementBuilder WithChildren(ElementKind kind, std::vector<ElementBuilder> children) {
+ElementBuilder WithChildren(ElementKind kind,
+                            std::vector<ElementBuilder> children) {
   ElementBuilder element(kind);
   for (ElementBuilder& child : children)
     element.Child(std::move(child));
   return element;
 }
 
-}  // namespace
+} // namespace
 
 ElementBuilder ComplexChain(std::vector<ElementBuilder> components) {
   return WithChildren(ElementKind::ComplexChain, std::move(components));
@@ -344,7 +423,8 @@ ElementBuilder ComplexShape(std::vector<ElementBuilder> components) {
   return WithChildren(ElementKind::ComplexShape, std::move(components));
 }
 
-ElementBuilder GroupedHole(ElementBuilder outer, std::vector<ElementBuilder> holes) {
+ElementBuilder GroupedHole(ElementBuilder outer,
+                           std::vector<ElementBuilder> holes) {
   holes.insert(holes.begin(), std::move(outer));
   return WithChildren(ElementKind::GroupedHole, std::move(holes));
 }
@@ -353,8 +433,10 @@ ElementBuilder AssocRegion(std::vector<ElementBuilder> loops) {
   return WithChildren(ElementKind::AssocRegion, std::move(loops));
 }
 
-ElementBuilder MultiLine(std::vector<DPoint3d> points, std::vector<double> offsets, bool closed) {
-  return ElementBuilder(ElementKind::MultiLine).Payload(MultiLinePayload{std::move(points), std::move(offsets), closed});
+ElementBuilder MultiLine(std::vector<DPoint3d> points,
+                         std::vector<double> offsets, bool closed) {
+  return ElementBuilder(ElementKind::MultiLine)
+      .Payload(MultiLinePayload{std::move(points), std::move(offsets), closed});
 }
 
 ElementBuilder Dimension(std::vector<ElementBuilder> pieces) {
@@ -372,31 +454,40 @@ ElementBuilder Text(std::wstring text, DPoint3d origin) {
   return ElementBuilder(ElementKind::Text).Payload(std::move(payload));
 }
 
-ElementBuilder NormalCell(std::wstring name) { return ElementBuilder(ElementKind::NormalCell).Name(std::move(name)); }
+ElementBuilder NormalCell(std::wstring name) {
+  return ElementBuilder(ElementKind::NormalCell).Name(std::move(name));
+}
 
 ElementBuilder Brep(std::vector<Byte> data, UInt32 kind, Transform transform) {
-  return ElementBuilder(ElementKind::Brep).Payload(BrepPayload{std::move(data), kind, transform});
+  return ElementBuilder(ElementKind::Brep)
+      .Payload(BrepPayload{std::move(data), kind, transform});
 }
 
 ElementBuilder Mesh(Bentley::PolyfaceHeaderPtr polyface) {
-  return ElementBuilder(ElementKind::Mesh).Payload(MeshPayload{std::move(polyface)});
+  return ElementBuilder(ElementKind::Mesh)
+      .Payload(MeshPayload{std::move(polyface)});
 }
 
 ElementBuilder SolidPrimitive(Bentley::ISolidPrimitivePtr primitive) {
-  return ElementBuilder(ElementKind::SolidPrimitive).Payload(SolidPrimitivePayload{std::move(primitive)});
+  return ElementBuilder(ElementKind::SolidPrimitive)
+      .Payload(SolidPrimitivePayload{std::move(primitive)});
 }
 
-ElementBuilder MeshedSolidPrimitive(Bentley::ISolidPrimitivePtr primitive, Bentley::PolyfaceHeaderPtr displayMesh) {
+ElementBuilder MeshedSolidPrimitive(Bentley::ISolidPrimitivePtr primitive,
+                                    Bentley::PolyfaceHeaderPtr displayMesh) {
   return ElementBuilder(ElementKind::MeshedSolidPrimitive)
-      .Payload(SolidPrimitivePayload{std::move(primitive), std::move(displayMesh)});
+      .Payload(
+          SolidPrimitivePayload{std::move(primitive), std::move(displayMesh)});
 }
 
 ElementBuilder BsplineSurface(Bentley::MSBsplineSurfacePtr surface) {
-  return ElementBuilder(ElementKind::BsplineSurface).Payload(BsplineSurfacePayload{std::move(surface)});
+  return ElementBuilder(ElementKind::BsplineSurface)
+      .Payload(BsplineSurfacePayload{std::move(surface)});
 }
 
 ElementBuilder Extended(std::vector<GraphicsPiece> pieces) {
-  return ElementBuilder(ElementKind::Extended).Payload(GraphicsScriptPayload{std::move(pieces)});
+  return ElementBuilder(ElementKind::Extended)
+      .Payload(GraphicsScriptPayload{std::move(pieces)});
 }
 
 ElementBuilder Element(ElementKind kind) { return ElementBuilder(kind); }
@@ -405,8 +496,9 @@ ElementBuilder Element(ElementKind kind) { return ElementBuilder(kind); }
 // Building elements
 
 class BuildContext {
- public:
-  BuildContext(ElementId firstFreeId, std::map<ElementId, const ElementBuilder*> definitions)
+public:
+  BuildContext(ElementId firstFreeId,
+               std::map<ElementId, const ElementBuilder*> definitions)
       : m_nextId(firstFreeId), m_definitions(std::move(definitions)) {}
 
   static void MaxId(const ElementBuilder& desc, ElementId& max) {
@@ -420,17 +512,20 @@ class BuildContext {
     return Build(desc, component, range);
   }
 
- private:
-  std::shared_ptr<ElementData> Build(const ElementBuilder& desc, bool component, DRange3d& range) {
+private:
+  std::shared_ptr<ElementData> Build(const ElementBuilder& desc, bool component,
+                                     DRange3d& range) {
     auto data = std::make_shared<ElementData>();
     data->kind = desc.m_kind;
     data->payload = desc.m_payload;
     if (!desc.m_description.empty())
-      data->description = std::make_shared<const std::wstring>(desc.m_description);
+      data->description =
+          std::make_shared<const std::wstring>(desc.m_description);
     data->fill = desc.m_fill;
     data->reservedFlag = desc.m_reservedFlag;
     if (desc.m_reports)
-      data->propertyReports = std::make_shared<const std::vector<PropertyReport>>(*desc.m_reports);
+      data->propertyReports =
+          std::make_shared<const std::vector<PropertyReport>>(*desc.m_reports);
     if (desc.m_ecData)
       data->ecData = std::make_shared<const ElementECData>(*desc.m_ecData);
     ElementId id = desc.m_id != 0 ? desc.m_id : m_nextId++;
@@ -463,7 +558,8 @@ class BuildContext {
   // itself, once or several times, ends).
   DRange3d InstanceRange(const SharedCellPayload& instance) {
     auto it = m_definitions.find(instance.definitionId);
-    if (it == m_definitions.end() || m_instanceDepth >= 16 || m_expansionsLeft == 0)
+    if (it == m_definitions.end() || m_instanceDepth >= 16 ||
+        m_expansionsLeft == 0)
       return DRange3d::From(instance.placement.origin);
     --m_expansionsLeft;
     struct Deeper {
@@ -474,7 +570,7 @@ class BuildContext {
     DRange3d definitionRange = DRange3d::NullRange();
     for (const ElementBuilder& child : it->second->m_children) {
       DRange3d one;
-      ElementId saved = m_nextId;  // measuring must not use up ids
+      ElementId saved = m_nextId; // measuring must not use up ids
       Build(child, true, one);
       m_nextId = saved;
       definitionRange.Extend(one);
@@ -487,14 +583,17 @@ class BuildContext {
     return DRange3d::From(corners, 8);
   }
 
-  static void WriteHeader(const ElementBuilder& desc, bool component, ElementId id, const DRange3d& range,
+  static void WriteHeader(const ElementBuilder& desc, bool component,
+                          ElementId id, const DRange3d& range,
                           ElementData& data) {
     for (const ElementBuilder::RawLink& link : desc.m_linkages)
       AppendLinkage(data.bytes, link.info, link.primaryId, link.data);
-    data.bytes.insert(data.bytes.end(), desc.m_rawLinkageBytes.begin(), desc.m_rawLinkageBytes.end());
+    data.bytes.insert(data.bytes.end(), desc.m_rawLinkageBytes.begin(),
+                      desc.m_rawLinkageBytes.end());
     MSElement& el = *data.Element();
     el.SetType(desc.m_type ? *desc.m_type : DefaultElementType(desc.m_kind));
-    el.SetGraphic(desc.m_graphic ? *desc.m_graphic : KindIsGraphic(desc.m_kind));
+    el.SetGraphic(desc.m_graphic ? *desc.m_graphic
+                                 : KindIsGraphic(desc.m_kind));
     el.SetComponent(component);
     el.SetSizeInBytes(static_cast<UInt32>(data.bytes.size()));
     el.SetLinkageStart(static_cast<UInt32>(MSElement::kHeaderSize));
@@ -528,7 +627,10 @@ class BuildContext {
 // ---------------------------------------------------------------------------
 // AttachmentBuilder
 
-AttachmentBuilder& AttachmentBuilder::LogicalName(std::wstring name) { m_record.logicalName = std::move(name); return *this; }
+AttachmentBuilder& AttachmentBuilder::LogicalName(std::wstring name) {
+  m_record.logicalName = std::move(name);
+  return *this;
+}
 AttachmentBuilder& AttachmentBuilder::Description(std::wstring description) {
   m_record.description = std::move(description);
   return *this;
@@ -537,26 +639,61 @@ AttachmentBuilder& AttachmentBuilder::AttachFileName(std::wstring name) {
   m_record.attachFileName = std::move(name);
   return *this;
 }
-AttachmentBuilder& AttachmentBuilder::TransformToParent(Transform transform) { m_record.toParent = transform; return *this; }
-AttachmentBuilder& AttachmentBuilder::NestDepth(UInt16 depth) { m_record.nestDepth = depth; return *this; }
-AttachmentBuilder& AttachmentBuilder::Displayed(bool on) { m_record.displayed = on; return *this; }
-AttachmentBuilder& AttachmentBuilder::Level(LevelId level) { m_record.level = level; return *this; }
-AttachmentBuilder& AttachmentBuilder::LevelControlsDisplay(bool on) { m_record.levelControlsDisplay = on; return *this; }
-AttachmentBuilder& AttachmentBuilder::RightNotGranted(bool on) { m_record.rightNotGranted = on; return *this; }
-AttachmentBuilder& AttachmentBuilder::Clipped(bool on) { m_record.clipped = on; return *this; }
-AttachmentBuilder& AttachmentBuilder::ClipPolygon(std::vector<Bentley::DPoint2d> points) {
+AttachmentBuilder& AttachmentBuilder::TransformToParent(Transform transform) {
+  m_record.toParent = transform;
+  return *this;
+}
+AttachmentBuilder& AttachmentBuilder::NestDepth(UInt16 depth) {
+  m_record.nestDepth = depth;
+  return *this;
+}
+AttachmentBuilder& AttachmentBuilder::Displayed(bool on) {
+  m_record.displayed = on;
+  return *this;
+}
+AttachmentBuilder& AttachmentBuilder::Level(LevelId level) {
+  m_record.level = level;
+  return *this;
+}
+AttachmentBuilder& AttachmentBuilder::LevelControlsDisplay(bool on) {
+  m_record.levelControlsDisplay = on;
+  return *this;
+}
+AttachmentBuilder& AttachmentBuilder::RightNotGranted(bool on) {
+  m_record.rightNotGranted = on;
+  return *this;
+}
+AttachmentBuilder& AttachmentBuilder::Clipped(bool on) {
+  m_record.clipped = on;
+  return *this;
+}
+AttachmentBuilder&
+AttachmentBuilder::ClipPolygon(std::vector<Bentley::DPoint2d> points) {
   m_record.clipPoints = std::move(points);
   m_record.clipped = true;
   return *this;
 }
-AttachmentBuilder& AttachmentBuilder::ClipMask(std::vector<Bentley::DPoint2d> points) {
+AttachmentBuilder&
+AttachmentBuilder::ClipMask(std::vector<Bentley::DPoint2d> points) {
   m_record.clipMasks.push_back(std::move(points));
   return *this;
 }
-AttachmentBuilder& AttachmentBuilder::ClipRotation(RotMatrix rotation) { m_record.clipRotation = rotation; return *this; }
-AttachmentBuilder& AttachmentBuilder::FrontClip(double depth) { m_record.frontClip = depth; return *this; }
-AttachmentBuilder& AttachmentBuilder::BackClip(double depth) { m_record.backClip = depth; return *this; }
-AttachmentBuilder& AttachmentBuilder::ClipElement(ElementId id) { m_record.clipElementId = id; return *this; }
+AttachmentBuilder& AttachmentBuilder::ClipRotation(RotMatrix rotation) {
+  m_record.clipRotation = rotation;
+  return *this;
+}
+AttachmentBuilder& AttachmentBuilder::FrontClip(double depth) {
+  m_record.frontClip = depth;
+  return *this;
+}
+AttachmentBuilder& AttachmentBuilder::BackClip(double depth) {
+  m_record.backClip = depth;
+  return *this;
+}
+AttachmentBuilder& AttachmentBuilder::ClipElement(ElementId id) {
+  m_record.clipElementId = id;
+  return *this;
+}
 
 // ---------------------------------------------------------------------------
 // ModelBuilder
@@ -566,32 +703,69 @@ ModelBuilder::ModelBuilder(ModelId id, std::wstring name) {
   m_record.name = std::move(name);
 }
 
-ModelBuilder& ModelBuilder::Name(std::wstring name) { m_record.name = std::move(name); return *this; }
-ModelBuilder& ModelBuilder::Hidden(bool on) { m_record.hidden = on; return *this; }
-ModelBuilder& ModelBuilder::Is3d(bool on) { m_record.is3d = on; return *this; }
-ModelBuilder& ModelBuilder::TreatAs3d(bool on) { m_record.treatAs3d = on; return *this; }
-ModelBuilder& ModelBuilder::Type(DgnModelType type) { m_record.info.SetModelType(type); return *this; }
-ModelBuilder& ModelBuilder::UorPerMeter(double uorPerMeter) { m_record.info.SetUorPerMeter(uorPerMeter); return *this; }
-ModelBuilder& ModelBuilder::GlobalOrigin(DPoint3d origin) { m_record.info.SetGlobalOrigin(origin); return *this; }
-
-ModelBuilder& ModelBuilder::MasterUnit(UnitSystem system, double numerator, double denominator, std::wstring label) {
-  m_record.info.SetMasterUnit(UnitDefinition(system, numerator, denominator, std::move(label)));
+ModelBuilder& ModelBuilder::Name(std::wstring name) {
+  m_record.name = std::move(name);
+  return *this;
+}
+ModelBuilder& ModelBuilder::Hidden(bool on) {
+  m_record.hidden = on;
+  return *this;
+}
+ModelBuilder& ModelBuilder::Is3d(bool on) {
+  m_record.is3d = on;
+  return *this;
+}
+ModelBuilder& ModelBuilder::TreatAs3d(bool on) {
+  m_record.treatAs3d = on;
+  return *this;
+}
+ModelBuilder& ModelBuilder::Type(DgnModelType type) {
+  m_record.info.SetModelType(type);
+  return *this;
+}
+ModelBuilder& ModelBuilder::UorPerMeter(double uorPerMeter) {
+  m_record.info.SetUorPerMeter(uorPerMeter);
+  return *this;
+}
+ModelBuilder& ModelBuilder::GlobalOrigin(DPoint3d origin) {
+  m_record.info.SetGlobalOrigin(origin);
   return *this;
 }
 
-ModelBuilder& ModelBuilder::SubUnit(UnitSystem system, double numerator, double denominator, std::wstring label) {
-  m_record.info.SetSubUnit(UnitDefinition(system, numerator, denominator, std::move(label)));
+ModelBuilder& ModelBuilder::MasterUnit(UnitSystem system, double numerator,
+                                       double denominator, std::wstring label) {
+  m_record.info.SetMasterUnit(
+      UnitDefinition(system, numerator, denominator, std::move(label)));
   return *this;
 }
 
-ModelBuilder& ModelBuilder::AnnotationScale(double scale) { m_record.info.SetAnnotationScaleFactor(scale); return *this; }
+ModelBuilder& ModelBuilder::SubUnit(UnitSystem system, double numerator,
+                                    double denominator, std::wstring label) {
+  m_record.info.SetSubUnit(
+      UnitDefinition(system, numerator, denominator, std::move(label)));
+  return *this;
+}
+
+ModelBuilder& ModelBuilder::AnnotationScale(double scale) {
+  m_record.info.SetAnnotationScaleFactor(scale);
+  return *this;
+}
 ModelBuilder& ModelBuilder::Sheet(Bentley::DgnPlatform::SheetDef sheet) {
   m_record.info.SetSheetDef(std::move(sheet));
   return *this;
 }
-ModelBuilder& ModelBuilder::NoGraphicList() { m_record.hasGraphicList = false; return *this; }
-ModelBuilder& ModelBuilder::FillStatus(int status) { m_record.fillStatus = status; return *this; }
-ModelBuilder& ModelBuilder::ElementCount(UInt32 count) { m_record.elementCount = count; return *this; }
+ModelBuilder& ModelBuilder::NoGraphicList() {
+  m_record.hasGraphicList = false;
+  return *this;
+}
+ModelBuilder& ModelBuilder::FillStatus(int status) {
+  m_record.fillStatus = status;
+  return *this;
+}
+ModelBuilder& ModelBuilder::ElementCount(UInt32 count) {
+  m_record.elementCount = count;
+  return *this;
+}
 
 ElementBuilder& ModelBuilder::Add(ElementBuilder element) {
   m_graphics.push_back(std::move(element));
@@ -603,45 +777,69 @@ ElementBuilder& ModelBuilder::AddControl(ElementBuilder element) {
   return m_controls.back();
 }
 
-ElementBuilder& ModelBuilder::Line(ElementId id, DPoint3d start, DPoint3d end) { return Add(build::Line(start, end).Id(id)); }
-ElementBuilder& ModelBuilder::LineString(ElementId id, std::vector<DPoint3d> points) {
+ElementBuilder& ModelBuilder::Line(ElementId id, DPoint3d start, DPoint3d end) {
+  return Add(build::Line(start, end).Id(id));
+}
+ElementBuilder& ModelBuilder::LineString(ElementId id,
+                                         std::vector<DPoint3d> points) {
   return Add(build::LineString(std::move(points)).Id(id));
 }
-ElementBuilder& ModelBuilder::Shape(ElementId id, std::vector<DPoint3d> points) {
+ElementBuilder& ModelBuilder::Shape(ElementId id,
+                                    std::vector<DPoint3d> points) {
   return Add(build::Shape(std::move(points)).Id(id));
 }
-ElementBuilder& ModelBuilder::PointString(ElementId id, std::vector<DPoint3d> points) {
+ElementBuilder& ModelBuilder::PointString(ElementId id,
+                                          std::vector<DPoint3d> points) {
   return Add(build::PointString(std::move(points)).Id(id));
 }
-ElementBuilder& ModelBuilder::Arc(ElementId id, DEllipse3d ellipse) { return Add(build::Arc(ellipse).Id(id)); }
-ElementBuilder& ModelBuilder::Ellipse(ElementId id, DEllipse3d ellipse) { return Add(build::Ellipse(ellipse).Id(id)); }
-ElementBuilder& ModelBuilder::Point(ElementId id, DPoint3d point) { return Add(build::Point(point).Id(id)); }
-ElementBuilder& ModelBuilder::PointCloud(ElementId id, std::vector<DPoint3d> points) {
+ElementBuilder& ModelBuilder::Arc(ElementId id, DEllipse3d ellipse) {
+  return Add(build::Arc(ellipse).Id(id));
+}
+ElementBuilder& ModelBuilder::Ellipse(ElementId id, DEllipse3d ellipse) {
+  return Add(build::Ellipse(ellipse).Id(id));
+}
+ElementBuilder& ModelBuilder::Point(ElementId id, DPoint3d point) {
+  return Add(build::Point(point).Id(id));
+}
+ElementBuilder& ModelBuilder::PointCloud(ElementId id,
+                                         std::vector<DPoint3d> points) {
   return Add(build::PointCloud(std::move(points)).Id(id));
 }
-ElementBuilder& ModelBuilder::Curve(ElementId id, std::vector<DPoint3d> points) {
+ElementBuilder& ModelBuilder::Curve(ElementId id,
+                                    std::vector<DPoint3d> points) {
   return Add(build::Curve(std::move(points)).Id(id));
 }
-ElementBuilder& ModelBuilder::BsplineCurve(ElementId id, BsplineCurvePayload curve) {
+ElementBuilder& ModelBuilder::BsplineCurve(ElementId id,
+                                           BsplineCurvePayload curve) {
   return Add(build::BsplineCurve(std::move(curve)).Id(id));
 }
-ElementBuilder& ModelBuilder::ComplexChain(ElementId id, std::vector<ElementBuilder> components) {
+ElementBuilder&
+ModelBuilder::ComplexChain(ElementId id,
+                           std::vector<ElementBuilder> components) {
   return Add(build::ComplexChain(std::move(components)).Id(id));
 }
-ElementBuilder& ModelBuilder::ComplexShape(ElementId id, std::vector<ElementBuilder> components) {
+ElementBuilder&
+ModelBuilder::ComplexShape(ElementId id,
+                           std::vector<ElementBuilder> components) {
   return Add(build::ComplexShape(std::move(components)).Id(id));
 }
-ElementBuilder& ModelBuilder::GroupedHole(ElementId id, ElementBuilder outer, std::vector<ElementBuilder> holes) {
+ElementBuilder& ModelBuilder::GroupedHole(ElementId id, ElementBuilder outer,
+                                          std::vector<ElementBuilder> holes) {
   return Add(build::GroupedHole(std::move(outer), std::move(holes)).Id(id));
 }
-ElementBuilder& ModelBuilder::MultiLine(ElementId id, std::vector<DPoint3d> points, std::vector<double> offsets,
+ElementBuilder& ModelBuilder::MultiLine(ElementId id,
+                                        std::vector<DPoint3d> points,
+                                        std::vector<double> offsets,
                                         bool closed) {
-  return Add(build::MultiLine(std::move(points), std::move(offsets), closed).Id(id));
+  return Add(
+      build::MultiLine(std::move(points), std::move(offsets), closed).Id(id));
 }
-ElementBuilder& ModelBuilder::Dimension(ElementId id, std::vector<ElementBuilder> pieces) {
+ElementBuilder& ModelBuilder::Dimension(ElementId id,
+                                        std::vector<ElementBuilder> pieces) {
   return Add(build::Dimension(std::move(pieces)).Id(id));
 }
-ElementBuilder& ModelBuilder::Text(ElementId id, std::wstring text, DPoint3d origin) {
+ElementBuilder& ModelBuilder::Text(ElementId id, std::wstring text,
+                                   DPoint3d origin) {
   return Add(build::Text(std::move(text), origin).Id(id));
 }
 ElementBuilder& ModelBuilder::NormalCell(ElementId id, std::wstring name) {
@@ -666,37 +864,51 @@ ElementBuilder SharedCellInstance(ElementId definitionId, std::wstring name) {
   return ElementBuilder(ElementKind::SharedCellInstance).Payload(payload);
 }
 
-ElementBuilder& ModelBuilder::SharedCellInstance(ElementId id, const ElementBuilder& definition) {
+ElementBuilder&
+ModelBuilder::SharedCellInstance(ElementId id,
+                                 const ElementBuilder& definition) {
   return Add(build::SharedCellInstance(definition).Id(id));
 }
 
-ElementBuilder& ModelBuilder::SharedCellInstance(ElementId id, ElementId definitionId, std::wstring name) {
+ElementBuilder& ModelBuilder::SharedCellInstance(ElementId id,
+                                                 ElementId definitionId,
+                                                 std::wstring name) {
   return Add(build::SharedCellInstance(definitionId, std::move(name)).Id(id));
 }
 
-ElementBuilder& ModelBuilder::Brep(ElementId id, std::vector<Byte> data, UInt32 kind, Transform transform) {
+ElementBuilder& ModelBuilder::Brep(ElementId id, std::vector<Byte> data,
+                                   UInt32 kind, Transform transform) {
   return Add(build::Brep(std::move(data), kind, transform).Id(id));
 }
 
-ElementBuilder& ModelBuilder::Mesh(ElementId id, Bentley::PolyfaceHeaderPtr polyface) {
+ElementBuilder& ModelBuilder::Mesh(ElementId id,
+                                   Bentley::PolyfaceHeaderPtr polyface) {
   return Add(build::Mesh(std::move(polyface)).Id(id));
 }
 
-ElementBuilder& ModelBuilder::SolidPrimitive(ElementId id, Bentley::ISolidPrimitivePtr primitive) {
+ElementBuilder&
+ModelBuilder::SolidPrimitive(ElementId id,
+                             Bentley::ISolidPrimitivePtr primitive) {
   return Add(build::SolidPrimitive(std::move(primitive)).Id(id));
 }
 
-ElementBuilder& ModelBuilder::BsplineSurface(ElementId id, Bentley::MSBsplineSurfacePtr surface) {
+ElementBuilder&
+ModelBuilder::BsplineSurface(ElementId id,
+                             Bentley::MSBsplineSurfacePtr surface) {
   return Add(build::BsplineSurface(std::move(surface)).Id(id));
 }
 
-ElementBuilder& ModelBuilder::Extended(ElementId id, std::vector<GraphicsPiece> pieces) {
+ElementBuilder& ModelBuilder::Extended(ElementId id,
+                                       std::vector<GraphicsPiece> pieces) {
   return Add(build::Extended(std::move(pieces)).Id(id));
 }
 
-ElementBuilder& ModelBuilder::Element(ElementId id, ElementKind kind) { return Add(ElementBuilder(kind, id)); }
+ElementBuilder& ModelBuilder::Element(ElementId id, ElementKind kind) {
+  return Add(ElementBuilder(kind, id));
+}
 
-AttachmentBuilder& ModelBuilder::Attachment(ElementId id, std::wstring fullPath, std::wstring modelName) {
+AttachmentBuilder& ModelBuilder::Attachment(ElementId id, std::wstring fullPath,
+                                            std::wstring modelName) {
   AttachmentRecord record;
   record.elementId = id;
   record.fullPath = fullPath;
@@ -722,23 +934,47 @@ ModelBuilder& ModelBuilder::AttachmentListWhenEmpty() {
 // Levels, colours, views, dictionary
 
 LevelBuilder::LevelBuilder(LevelId id) { m_record.id = id; }
-LevelBuilder& LevelBuilder::ElementId(Bentley::DgnPlatform::ElementId id) { m_record.elementId = id; return *this; }
-LevelBuilder& LevelBuilder::Name(std::wstring name) { m_record.name = std::move(name); return *this; }
+LevelBuilder& LevelBuilder::ElementId(Bentley::DgnPlatform::ElementId id) {
+  m_record.elementId = id;
+  return *this;
+}
+LevelBuilder& LevelBuilder::Name(std::wstring name) {
+  m_record.name = std::move(name);
+  return *this;
+}
 LevelBuilder& LevelBuilder::Description(std::wstring description) {
   m_record.description = std::move(description);
   return *this;
 }
-LevelBuilder& LevelBuilder::Display(bool on) { m_record.display = on; return *this; }
-LevelBuilder& LevelBuilder::Frozen(bool on) { m_record.frozen = on; return *this; }
-LevelBuilder& LevelBuilder::Priority(Int32 priority) { m_record.priority = priority; return *this; }
-LevelBuilder& LevelBuilder::ByLevelColor(UInt32 color) { m_record.byLevelColor = color; return *this; }
+LevelBuilder& LevelBuilder::Display(bool on) {
+  m_record.display = on;
+  return *this;
+}
+LevelBuilder& LevelBuilder::Frozen(bool on) {
+  m_record.frozen = on;
+  return *this;
+}
+LevelBuilder& LevelBuilder::Priority(Int32 priority) {
+  m_record.priority = priority;
+  return *this;
+}
+LevelBuilder& LevelBuilder::ByLevelColor(UInt32 color) {
+  m_record.byLevelColor = color;
+  return *this;
+}
 LevelBuilder& LevelBuilder::OverrideColor(UInt32 color, bool on) {
   m_record.overrideColor = color;
   m_record.overrideColorOn = on;
   return *this;
 }
-LevelBuilder& LevelBuilder::Transparency(double transparency) { m_record.transparency = transparency; return *this; }
-LevelBuilder& LevelBuilder::Status(int status) { m_record.status = status; return *this; }
+LevelBuilder& LevelBuilder::Transparency(double transparency) {
+  m_record.transparency = transparency;
+  return *this;
+}
+LevelBuilder& LevelBuilder::Status(int status) {
+  m_record.status = status;
+  return *this;
+}
 
 ColorMapBuilder& ColorMapBuilder::Index(UInt32 index, IntColorDef color) {
   if (index >= m_table.index.size())
@@ -747,27 +983,50 @@ ColorMapBuilder& ColorMapBuilder::Index(UInt32 index, IntColorDef color) {
   return *this;
 }
 
-ColorMapBuilder& ColorMapBuilder::Entry(UInt32 value, IntColorDef color, std::wstring book, std::wstring name) {
+ColorMapBuilder& ColorMapBuilder::Entry(UInt32 value, IntColorDef color,
+                                        std::wstring book, std::wstring name) {
   m_table.named[value] = NamedColor{color, std::move(book), std::move(name)};
   return *this;
 }
 
-ViewBuilder& ViewBuilder::Open(bool on) { m_record.open = on; return *this; }
-ViewBuilder& ViewBuilder::RootModel(ModelId id) { m_record.rootModel = id; return *this; }
-ViewBuilder& ViewBuilder::Flags(UInt32 flags) { m_record.flags = flags; return *this; }
-ViewBuilder& ViewBuilder::CameraOn(bool on) {
-  constexpr UInt32 kCameraOn = 0x400000;
-  m_record.flags = on ? (m_record.flags | kCameraOn) : (m_record.flags & ~kCameraOn);
+ViewBuilder& ViewBuilder::Open(bool on) {
+  m_record.open = on;
   return *this;
 }
-ViewBuilder& ViewBuilder::Center(DPoint3d center) { m_record.center = center; return *this; }
+ViewBuilder& ViewBuilder::RootModel(ModelId id) {
+  m_record.rootModel = id;
+  return *this;
+}
+ViewBuilder& ViewBuilder::Flags(UInt32 flags) {
+  m_record.flags = flags;
+  return *this;
+}
+ViewBuilder& ViewBuilder::CameraOn(bool on) {
+  constexpr UInt32 kCameraOn = 0x400000;
+  m_record.flags =
+      on ? (m_record.flags | kCameraOn) : (m_record.flags & ~kCameraOn);
+  return *this;
+}
+ViewBuilder& ViewBuilder::Center(DPoint3d center) {
+  m_record.center = center;
+  return *this;
+}
 ViewBuilder& ViewBuilder::Extent(double width, double height, double depth) {
   m_record.delta = DVec3d{width, height, depth};
   return *this;
 }
-ViewBuilder& ViewBuilder::Rotation(RotMatrix rotation) { m_record.rotation = rotation; return *this; }
-ViewBuilder& ViewBuilder::Eye(DPoint3d eye) { m_record.eyePoint = eye; return *this; }
-ViewBuilder& ViewBuilder::FocalLength(double focalLength) { m_record.focalLength = focalLength; return *this; }
+ViewBuilder& ViewBuilder::Rotation(RotMatrix rotation) {
+  m_record.rotation = rotation;
+  return *this;
+}
+ViewBuilder& ViewBuilder::Eye(DPoint3d eye) {
+  m_record.eyePoint = eye;
+  return *this;
+}
+ViewBuilder& ViewBuilder::FocalLength(double focalLength) {
+  m_record.focalLength = focalLength;
+  return *this;
+}
 ViewBuilder& ViewBuilder::LevelOff(LevelId level) {
   m_off.emplace_back(level, std::nullopt);
   return *this;
@@ -777,12 +1036,19 @@ ViewBuilder& ViewBuilder::LevelOff(LevelId level, LevelMaskTarget target) {
   return *this;
 }
 
-ViewGroupBuilder& ViewGroupBuilder::Name(std::wstring name) { m_record.name = std::move(name); return *this; }
-ViewGroupBuilder& ViewGroupBuilder::ElementId(Bentley::DgnPlatform::ElementId id) {
+ViewGroupBuilder& ViewGroupBuilder::Name(std::wstring name) {
+  m_record.name = std::move(name);
+  return *this;
+}
+ViewGroupBuilder&
+ViewGroupBuilder::ElementId(Bentley::DgnPlatform::ElementId id) {
   m_record.elementId = id;
   return *this;
 }
-ViewGroupBuilder& ViewGroupBuilder::LastModified(Int64 time) { m_record.lastModified = time; return *this; }
+ViewGroupBuilder& ViewGroupBuilder::LastModified(Int64 time) {
+  m_record.lastModified = time;
+  return *this;
+}
 ViewBuilder& ViewGroupBuilder::View(size_t i) {
   while (m_views.size() <= i)
     m_views.emplace_back();
@@ -808,13 +1074,16 @@ ViewGroupsBuilder& ViewGroupsBuilder::SetActive(int i) {
   return *this;
 }
 
-ElementBuilder& DictionaryBuilder::SharedCellDefinition(ElementId id, std::wstring name) {
-  m_elements.push_back(ElementBuilder(ElementKind::SharedCellDefinition, id).Name(std::move(name)));
+ElementBuilder& DictionaryBuilder::SharedCellDefinition(ElementId id,
+                                                        std::wstring name) {
+  m_elements.push_back(ElementBuilder(ElementKind::SharedCellDefinition, id)
+                           .Name(std::move(name)));
   return m_elements.back();
 }
 
 ElementBuilder& DictionaryBuilder::AnonymousSharedCellDefinition(ElementId id) {
-  m_elements.push_back(ElementBuilder(ElementKind::SharedCellDefinition, id).Anonymous());
+  m_elements.push_back(
+      ElementBuilder(ElementKind::SharedCellDefinition, id).Anonymous());
   return m_elements.back();
 }
 
@@ -840,19 +1109,38 @@ FileBuilder& FileBuilder::Version(int major, int minor, int format) {
   return *this;
 }
 
-FileBuilder& FileBuilder::VersionFails(int status) { m_data.versionStatus = status; return *this; }
-FileBuilder& FileBuilder::LoadStatus(int status) { m_data.loadStatus = status; return *this; }
-FileBuilder& FileBuilder::NoDocument() { m_data.noDocument = true; return *this; }
-FileBuilder& FileBuilder::NoDgnFile() { m_data.noDgnFile = true; return *this; }
+FileBuilder& FileBuilder::VersionFails(int status) {
+  m_data.versionStatus = status;
+  return *this;
+}
+FileBuilder& FileBuilder::LoadStatus(int status) {
+  m_data.loadStatus = status;
+  return *this;
+}
+FileBuilder& FileBuilder::NoDocument() {
+  m_data.noDocument = true;
+  return *this;
+}
+FileBuilder& FileBuilder::NoDgnFile() {
+  m_data.noDgnFile = true;
+  return *this;
+}
 
-FileBuilder& FileBuilder::DictionaryFill(int status, std::optional<UInt32> elementCount) {
+FileBuilder& FileBuilder::DictionaryFill(int status,
+                                         std::optional<UInt32> elementCount) {
   m_data.dictionary.fillStatus = status;
   m_data.dictionary.elementCount = elementCount;
   return *this;
 }
 
-FileBuilder& FileBuilder::DefaultModel(ModelId id) { m_data.defaultModel = id; return *this; }
-FileBuilder& FileBuilder::LastActiveModel(ModelId id) { m_data.lastActiveModel = id; return *this; }
+FileBuilder& FileBuilder::DefaultModel(ModelId id) {
+  m_data.defaultModel = id;
+  return *this;
+}
+FileBuilder& FileBuilder::LastActiveModel(ModelId id) {
+  m_data.lastActiveModel = id;
+  return *this;
+}
 
 FileBuilder& FileBuilder::Schema(SchemaRecord schema) {
   m_data.schemas.push_back(std::move(schema));
@@ -885,7 +1173,8 @@ std::shared_ptr<DesignFileData> FileBuilder::Build() const {
   std::map<ElementId, const ElementBuilder*> definitions;
   for (const ElementBuilder& desc : m_dictionary.m_elements) {
     BuildContext::MaxId(desc, maxId);
-    if (desc.GetKind() == ElementKind::SharedCellDefinition && desc.GetId() != 0)
+    if (desc.GetKind() == ElementKind::SharedCellDefinition &&
+        desc.GetId() != 0)
       definitions[desc.GetId()] = &desc;
   }
   for (const ModelBuilder& model : m_models) {
@@ -898,7 +1187,8 @@ std::shared_ptr<DesignFileData> FileBuilder::Build() const {
 
   data->dictionary.controlElements.clear();
   if (m_dictionary.m_defaultSettings)
-    data->dictionary.controlElements.push_back(context.Build(ElementBuilder(ElementKind::NonGraphic), false));
+    data->dictionary.controlElements.push_back(
+        context.Build(ElementBuilder(ElementKind::NonGraphic), false));
   for (const ElementBuilder& desc : m_dictionary.m_elements)
     data->dictionary.controlElements.push_back(context.Build(desc, false));
 
@@ -925,11 +1215,14 @@ std::shared_ptr<DesignFileData> FileBuilder::Build() const {
     for (const ViewBuilder& view : group.m_views) {
       ViewRecord viewRecord = view.m_record;
       for (const auto& [level, target] : view.m_off) {
-        LevelMaskTarget where = target ? *target : LevelMaskTarget::Model(viewRecord.rootModel);
-        auto mask = std::find_if(viewRecord.levelMasks.begin(), viewRecord.levelMasks.end(),
-                                 [&](const LevelMaskRecord& m) { return m.target == where; });
+        LevelMaskTarget where =
+            target ? *target : LevelMaskTarget::Model(viewRecord.rootModel);
+        auto mask = std::find_if(
+            viewRecord.levelMasks.begin(), viewRecord.levelMasks.end(),
+            [&](const LevelMaskRecord& m) { return m.target == where; });
         if (mask == viewRecord.levelMasks.end())
-          mask = viewRecord.levelMasks.insert(viewRecord.levelMasks.end(), LevelMaskRecord{where, {}});
+          mask = viewRecord.levelMasks.insert(viewRecord.levelMasks.end(),
+                                              LevelMaskRecord{where, {}});
         mask->levelsOff.push_back(level);
       }
       record.views.push_back(std::move(viewRecord));
@@ -940,5 +1233,5 @@ std::shared_ptr<DesignFileData> FileBuilder::Build() const {
   return data;
 }
 
-}  // namespace build
-}  // namespace standin
+} // namespace build
+} // namespace standin

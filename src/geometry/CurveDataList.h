@@ -22,7 +22,9 @@ class CurveDataList {
 public:
   std::size_t Size() const { return many ? many->size() : one ? 1 : 0; }
   /// The piece at \p index, below Size().
-  ICurveData *At(std::size_t index) const { return many ? (*many)[index].get() : one.get(); }
+  ICurveData *At(std::size_t index) const {
+    return many ? (*many)[index].get() : one.get();
+  }
 
   void Append(std::unique_ptr<ICurveData> data) {
     if (!one && !many) {

@@ -52,10 +52,12 @@ struct CurveGroupKey {
 
   /// By level, kind, closed, solid fill, convertibility, then style ids.
   friend bool operator<(const CurveGroupKey &a, const CurveGroupKey &b) {
-    if (std::tie(a.levelId, a.curveKind, a.closed, a.solidFilled, a.canConvert) !=
+    if (std::tie(a.levelId, a.curveKind, a.closed, a.solidFilled,
+                 a.canConvert) !=
         std::tie(b.levelId, b.curveKind, b.closed, b.solidFilled, b.canConvert))
-      return std::tie(a.levelId, a.curveKind, a.closed, a.solidFilled, a.canConvert) <
-             std::tie(b.levelId, b.curveKind, b.closed, b.solidFilled, b.canConvert);
+      return std::tie(a.levelId, a.curveKind, a.closed, a.solidFilled,
+                      a.canConvert) < std::tie(b.levelId, b.curveKind, b.closed,
+                                               b.solidFilled, b.canConvert);
     return a.styleIds < b.styleIds;
   }
 };

@@ -72,7 +72,8 @@ DGNAnnotationCallout *DGNAnnotationCallout::Create(
   if (!info || !DGNProducerImpl::CurrentCollector())
     return nullptr;
   const ElementHandle &element = info->element;
-  const DGNAttributeCollector symbology = DGNAttributeCollector::Collect(element);
+  const DGNAttributeCollector symbology =
+      DGNAttributeCollector::Collect(element);
   const bool displayed = DGNUtil::IsGraphicAndDisplayed(element);
   const bool visible = DGNUtil::IsElementVisible(
       element, symbology, displayed, info->levelOverriddenByCell,
@@ -83,7 +84,8 @@ DGNAnnotationCallout *DGNAnnotationCallout::Create(
   std::int64_t priority = 0;
   DGNUtil::GetDisplayPriority(element, priority,
                               static_cast<std::int32_t>(order));
-  auto callout = std::make_unique<DGNAnnotationCallout>(calloutId(*info), priority);
+  auto callout =
+      std::make_unique<DGNAnnotationCallout>(calloutId(*info), priority);
   if (!callout->Populate(info, levelMembers, pendingSymbology, pendingStyleSets,
                          parentTransform))
     return nullptr;
@@ -127,8 +129,8 @@ bool DGNAnnotationCallout::Populate(GeometryInfo *info,
     IObject *mesh = nullptr;
     ElementGraphicsProcessor::CreatePolygonMeshObject(
         record, &piece, DGNGeometricSet::MeshName(label, i), visible,
-        levelMembers, pendingSymbology, pendingStyleSets, parentTransform,
-        mesh, displayPriority);
+        levelMembers, pendingSymbology, pendingStyleSets, parentTransform, mesh,
+        displayPriority);
     calloutElement->AddChild(mesh);
   }
 
@@ -144,7 +146,8 @@ bool DGNAnnotationCallout::Populate(GeometryInfo *info,
   std::vector<IGeometry *> curves;
   ElementGraphicsProcessor::CreateCurveObjects(
       DGNGeometricSet::GroupByColour(
-          curveRecords, [](const CurveRecord &record) { return record.colour; }),
+          curveRecords,
+          [](const CurveRecord &record) { return record.colour; }),
       &curvePiece, id, label, visible, levelMembers, pendingSymbology,
       pendingStyleSets, parentTransform, curves, displayPriority);
   for (const IGeometry *curve : curves)

@@ -69,19 +69,18 @@ class GeometryInfo;
 inline constexpr char kDGNAnnotationCalloutName[] = "DGNAnnotationCallout";
 
 class DGNAnnotationCallout
-    : public WithVisibility<DGNCalloutObject<IAnnotationCallout,
-                                             AnnotationCalloutChildId,
-                                             kDGNAnnotationCalloutName>> {
+    : public WithVisibility<
+          DGNCalloutObject<IAnnotationCallout, AnnotationCalloutChildId,
+                           kDGNAnnotationCalloutName>> {
 public:
   DGNAnnotationCallout(const UTF8String &objectId, std::int64_t priority);
 
   /// The callout of the record's element, registered; null when the filter
   /// leaves it out or its graphics give no mesh or curve.
-  static DGNAnnotationCallout *Create(std::uint32_t order, GeometryInfo *info,
-                                      LevelMemberMap &levelMembers,
-                                      ContainmentMap &pendingSymbology,
-                                      PendingStyleMap &pendingStyleSets,
-                                      const Bentley::Transform *parentTransform);
+  static DGNAnnotationCallout *
+  Create(std::uint32_t order, GeometryInfo *info, LevelMemberMap &levelMembers,
+         ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
+         const Bentley::Transform *parentTransform);
 
   /// Fills the callout from the element's graphics; false when they give
   /// no mesh and no curve record (or \p info is null).

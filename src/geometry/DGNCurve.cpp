@@ -142,7 +142,8 @@ DGNCurve::ExtensionDataByTypeId(const UTF8String &typeId,
   if (Base::ExtensionDataByTypeId(typeId, content) ==
       IsValueSpecifiedEnum::Specified)
     return IsValueSpecifiedEnum::Specified;
-  if (!IsMerged() || typeId != ExtensionDataTypeIdDefinition::DGNCurveDITypeId())
+  if (!IsMerged() ||
+      typeId != ExtensionDataTypeIdDefinition::DGNCurveDITypeId())
     return IsValueSpecifiedEnum::NotSpecified;
   content.SetData(Segments().SerializeToString());
   content.SetTypeId(typeId);
@@ -198,7 +199,8 @@ bool DGNCurve::AddSinglePrimitive(const CurveVector &curves,
   return true;
 }
 
-bool DGNCurve::AddThroughGPArray(const CurveVector &curves, const UnitInfo &unit) {
+bool DGNCurve::AddThroughGPArray(const CurveVector &curves,
+                                 const UnitInfo &unit) {
   GrabbedGPArray array;
   if (!array.get() || !array.get()->Add(curves, false))
     return false;
@@ -230,8 +232,7 @@ bool DGNCurve::AddFromGPArray(const GPArray &array, const UnitInfo &unit,
       DEllipse3d ellipse{};
       readOn = array.GetEllipse(&index, &ellipse);
       if (readOn)
-        data =
-            std::make_unique<DGNEllipseData>(ellipse, false, unit, nullptr);
+        data = std::make_unique<DGNEllipseData>(ellipse, false, unit, nullptr);
       break;
     }
     case GPArray::CURVE_TYPE_Bspline:
@@ -275,7 +276,8 @@ const std::vector<ElementHandle> &DGNCurve::SourceElements() const {
   return merge ? merge->sourceElements : none;
 }
 
-const std::vector<std::vector<UTF8String>> &DGNCurve::SegmentPropertyIds() const {
+const std::vector<std::vector<UTF8String>> &
+DGNCurve::SegmentPropertyIds() const {
   static const std::vector<std::vector<UTF8String>> none;
   return merge ? merge->segmentPropertyIds : none;
 }
@@ -288,7 +290,9 @@ void DGNCurve::SetSourceElements(const std::vector<ElementHandle> &elements) {
   Merge().sourceElements = elements;
 }
 
-void DGNCurve::ForgetCivilSchemaAnswer() { civilSchemaCache() = CivilSchemaCache(); }
+void DGNCurve::ForgetCivilSchemaAnswer() {
+  civilSchemaCache() = CivilSchemaCache();
+}
 
 bool DGNCurve::ReadCivilSchemaAnswer() {
   DgnModel *model = merge->sourceElements.front().GetDgnModelP();
@@ -310,7 +314,8 @@ void DGNCurve::CollectSegmentProperties() {
   std::vector<ElementHandle> &sources = merge->sourceElements;
   const bool merged = merge->merged;
   if (merged && !sources.empty() && ReadCivilSchemaAnswer()) {
-    std::vector<std::vector<UTF8String>> &propertyIds = merge->segmentPropertyIds;
+    std::vector<std::vector<UTF8String>> &propertyIds =
+        merge->segmentPropertyIds;
     propertyIds.clear();
     propertyIds.reserve(sources.size());
     for (std::size_t i = 0; i < sources.size(); ++i) {

@@ -143,7 +143,8 @@ public:
 
   bool IsMerged() const { return merge && merge->merged; }
   const DGNCurveMergeExtensionData::DGNCurveSegments &Segments() const;
-  const std::vector<Bentley::DgnPlatform::ElementHandle> &SourceElements() const;
+  const std::vector<Bentley::DgnPlatform::ElementHandle> &
+  SourceElements() const;
   const std::vector<std::vector<UTF8String>> &SegmentPropertyIds() const;
 
 private:

@@ -19,11 +19,12 @@ bool DGNCurve::HasCivilSchemas(DgnFile *file) {
   if (file == nullptr)
     return false;
   static const wchar_t *const civilSchemas[] = {
-      L"Bentley_Civil__Model_Geometry", L"Bentley_Civil__Model_Base", L"Bentley_Civil__Model_Rail",
-      L"Bentley_Civil__Model_Site", L"Bentley_Civil__Model_Topology"};
+      L"Bentley_Civil__Model_Geometry", L"Bentley_Civil__Model_Base",
+      L"Bentley_Civil__Model_Rail", L"Bentley_Civil__Model_Site",
+      L"Bentley_Civil__Model_Topology"};
   Bentley::bvector<SchemaInfo> schemas;
-  DgnECManager::GetManager().DiscoverSchemas(schemas, *file, ECSchemaPersistence::Stored,
-                                             DgnECHostType_All);
+  DgnECManager::GetManager().DiscoverSchemas(
+      schemas, *file, ECSchemaPersistence::Stored, DgnECHostType_All);
   for (const SchemaInfo &schema : schemas)
     for (const wchar_t *civil : civilSchemas)
       if (Bentley::WString(schema.GetSchemaKey().GetName()).ContainsI(civil))

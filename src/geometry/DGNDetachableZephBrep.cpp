@@ -6,10 +6,9 @@
 
 namespace Vesk {
 
-DGNDetachableZephBrep::DGNDetachableZephBrep(const UTF8String &objectId,
-                                             const UTF16String &displayName,
-                                             BODY *kernelBody,
-                                             ProducerGeometryTypeEnum sourceType)
+DGNDetachableZephBrep::DGNDetachableZephBrep(
+    const UTF8String &objectId, const UTF16String &displayName,
+    BODY *kernelBody, ProducerGeometryTypeEnum sourceType)
     : DetachableZephBrep(objectId, displayName, kernelBody, sourceType) {}
 
 DGNDetachableZephBrep::~DGNDetachableZephBrep() = default;

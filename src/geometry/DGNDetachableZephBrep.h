@@ -17,8 +17,9 @@ class IProperty;
 
 class DGNDetachableZephBrep : public DetachableZephBrep {
 public:
-  DGNDetachableZephBrep(const UTF8String &objectId, const UTF16String &displayName,
-                        BODY *kernelBody, ProducerGeometryTypeEnum sourceType);
+  DGNDetachableZephBrep(const UTF8String &objectId,
+                        const UTF16String &displayName, BODY *kernelBody,
+                        ProducerGeometryTypeEnum sourceType);
   ~DGNDetachableZephBrep() override;
 
   /// Adds the property's id to the brep's set and the property to the

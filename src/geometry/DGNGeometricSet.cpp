@@ -82,9 +82,8 @@ bool DGNGeometricSet::LoadChildren(GeometryInfo *info,
   ElementGraphicsProcessor::CreateCurveObjects(
       GroupByColour(curveRecords,
                     [](const CurveRecord &record) { return record.colour; }),
-      info, id, label, visible,
-      levelMembers, pendingSymbology, pendingStyleSets, parentTransform,
-      curves, displayPriority);
+      info, id, label, visible, levelMembers, pendingSymbology,
+      pendingStyleSets, parentTransform, curves, displayPriority);
   for (const IGeometry *curve : curves)
     AddGeometryChild(curve);
   return !children.empty();

@@ -79,9 +79,9 @@ void reportOversizeBody(std::uint64_t size) {
 }
 
 /// The element's properties, collected for the record's first kept body.
-const std::vector<IProperty *> &
-recordProperties(BodyRecord &record, const ElementHandle *element,
-                 bool &collected) {
+const std::vector<IProperty *> &recordProperties(BodyRecord &record,
+                                                 const ElementHandle *element,
+                                                 bool &collected) {
   if (!collected) {
     record.properties =
         element ? DGNPropertyUtil::CollectElementProperties(record.id, *element)
@@ -133,9 +133,9 @@ void DGNGeometryUtil::RestoreZephBodies(BodyRecord *record,
       id += DGNUtil::IdSeparator;
       id += StringUtil::FromSizet(k + 1, "%llu");
     }
-    auto *body = new DGNDetachableZephBrep(
-        id, record->name, ZephUtil::EntityToBody(entities[k]),
-        ProducerGeometryTypeEnum::Unknown);
+    auto *body = new DGNDetachableZephBrep(id, record->name,
+                                           ZephUtil::EntityToBody(entities[k]),
+                                           ProducerGeometryTypeEnum::Unknown);
     if (IsFilteredOut(body, visible)) {
       delete body;
       continue;
@@ -237,11 +237,12 @@ void DGNGeometryUtil::ConvertBRepElement(GeometryInfo *info,
   DGNUtil::MakeGeometryId(info, record.id);
   DGNUtil::GetHandlerDescription(element, record.name);
 
-  const DGNAttributeCollector symbology = DGNAttributeCollector::Collect(element);
+  const DGNAttributeCollector symbology =
+      DGNAttributeCollector::Collect(element);
   info->geometryId = record.id;
   bool pending = false;
-  record.styles = ResolveElementStyleSet(info, symbology, pendingSymbology,
-                                         pending, false);
+  record.styles =
+      ResolveElementStyleSet(info, symbology, pendingSymbology, pending, false);
   EntityTransformToMatrix(entity->GetEntityTransform(),
                           bodyUnit(info->unitInfo, entity->kind),
                           info->inSharedCell, record.transform);
@@ -277,8 +278,8 @@ void DGNGeometryUtil::ConvertSolidKernelEntity(
   const DGNAttributeCollector symbology =
       DGNAttributeCollector::Collect(info->element);
   bool pending = false;
-  record.styles = ResolveElementStyleSet(info, symbology, pendingSymbology,
-                                         pending, false);
+  record.styles =
+      ResolveElementStyleSet(info, symbology, pendingSymbology, pending, false);
   Transform placed;
   placed.InitProduct(transform, own->GetEntityTransform());
   EntityTransformToMatrix(placed, bodyUnit(info->unitInfo, own->kind),

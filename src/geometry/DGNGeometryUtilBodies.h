@@ -88,10 +88,9 @@ void ConvertBRepElement(GeometryInfo *info, LevelMemberMap &levelMembers,
 
 void ConvertSolidKernelEntity(
     const Bentley::DgnPlatform::ISolidKernelEntity &entity,
-    const Bentley::Transform &transform, GeometryInfo *info,
-    std::int32_t index, std::vector<IBrep *> &bodies,
-    LevelMemberMap &levelMembers, ContainmentMap &pendingSymbology,
-    PendingStyleMap &pendingStyleSets);
+    const Bentley::Transform &transform, GeometryInfo *info, std::int32_t index,
+    std::vector<IBrep *> &bodies, LevelMemberMap &levelMembers,
+    ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets);
 
 void RestoreZephBodies(BodyRecord *record,
                        const Bentley::DgnPlatform::ElementHandle *element,

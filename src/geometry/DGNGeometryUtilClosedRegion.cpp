@@ -15,8 +15,7 @@ bool DGNGeometryUtil::IsClosedRegion(const Bentley::CurveVectorPtr &curves,
   if (curves.IsNull())
     return false;
   return curves->IsClosedPath() || GroupedHoleHandler::IsGroupedHole(element) ||
-         DGNCast<const IAssocRegionQuery>(element.GetHandler()) !=
-             nullptr;
+         DGNCast<const IAssocRegionQuery>(element.GetHandler()) != nullptr;
 }
 
 } // namespace Vesk

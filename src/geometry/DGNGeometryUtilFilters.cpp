@@ -41,14 +41,16 @@ bool DGNGeometryUtil::IsFilteredOut(const IBrep *body, bool visible) {
     return false;
   switch (static_cast<std::uint32_t>(body->SrcGeomType())) {
   case 2:
-    return kindRule(options->WantSolid(), options->WantInvisibleSolid(), visible);
+    return kindRule(options->WantSolid(), options->WantInvisibleSolid(),
+                    visible);
   case 3:
   case 4:
     return kindRule(options->WantSurface(), options->WantInvisibleSurface(),
                     visible);
   case 5:
   case 6:
-    return kindRule(options->WantCurve(), options->WantInvisibleCurve(), visible);
+    return kindRule(options->WantCurve(), options->WantInvisibleCurve(),
+                    visible);
   default:
     return !options->WantAnyInvisible() && !visible;
   }

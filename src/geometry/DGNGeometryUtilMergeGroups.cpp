@@ -31,7 +31,6 @@ namespace Vesk {
 
 namespace {
 
-
 /// What an element brings to a merge group: its kind, label and curves.
 struct Member {
   std::int32_t kind = CurveKind::None;
@@ -312,8 +311,8 @@ void DGNGeometryUtil::AddToCurveGroup3d(GeometryInfo *info,
   Member member;
   member.curves = std::move(curves);
   CurveGroupKey key;
-  if (!prepareInsertion(*info, false, pendingSymbology, parentTransform,
-                        member, key))
+  if (!prepareInsertion(*info, false, pendingSymbology, parentTransform, member,
+                        key))
     return;
 
   auto found = groups->find(key);
@@ -348,9 +347,8 @@ void DGNGeometryUtil::CreateCurveGroupObjects(
   }
   if (key.curveKind == CurveKind::Point) {
     finishGroupObject(std::make_unique<DGNPointCloud>(
-                          group.curveVectors, group.geometryId,
-                          &info->unitInfo, group.label,
-                          group.displayPriorities),
+                          group.curveVectors, group.geometryId, &info->unitInfo,
+                          group.label, group.displayPriorities),
                       *info, key, group, needsTransform, parentTransform,
                       levelMembers, out, pendingStyleSets);
     return;

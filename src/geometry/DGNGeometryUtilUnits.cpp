@@ -98,7 +98,8 @@ void DGNGeometryUtil::ToOutputUnits(const DPoint2d &in, DPoint2d &out,
   out.y /= unit.scale;
 }
 
-void DGNGeometryUtil::ComposeTransform(Bentley::Transform &t, const Matrix3d &m) {
+void DGNGeometryUtil::ComposeTransform(Bentley::Transform &t,
+                                       const Matrix3d &m) {
   Homogeneous h;
   setHomogeneous(h, t);
   const Matrix3d r = TransformUtil::ConcatenateTransforms(m, matrixOf(h));
@@ -157,12 +158,13 @@ void DGNGeometryUtil::EntityTransformToMatrix(const Bentley::Transform &t,
   setMatrix(out, h);
 }
 
-bool DGNGeometryUtil::NeedsTransform(const Bentley::Transform *t, bool a, bool b,
-                                     bool c) {
+bool DGNGeometryUtil::NeedsTransform(const Bentley::Transform *t, bool a,
+                                     bool b, bool c) {
   return t && (a || b || c);
 }
 
-Matrix3d TransformToMatrix3d(const Bentley::Transform &t, const UnitInfo &unit) {
+Matrix3d TransformToMatrix3d(const Bentley::Transform &t,
+                             const UnitInfo &unit) {
   Homogeneous h;
   setHomogeneous(h, t);
   for (int row = 0; row < 3; ++row)

@@ -19,7 +19,8 @@ DGNLineData::DGNLineData(const Bentley::DSegment3d &lineSegment,
     : IStraightData(parentData),
       start(outputPosition(lineSegment.point[0], unit)) {
   const Position end = outputPosition(lineSegment.point[1], unit);
-  direction = Vector(end.X() - start.X(), end.Y() - start.Y(), end.Z() - start.Z());
+  direction =
+      Vector(end.X() - start.X(), end.Y() - start.Y(), end.Z() - start.Z());
 }
 
 DataReturnCodeEnum DGNLineData::Origin(double &x, double &y, double &z) const {

@@ -57,10 +57,10 @@ Matrix3d meshTransform(const GeometryInfo &info,
 
 } // namespace
 
-PendingPolygonMesh DGNMeshBuilder::MakePolygonMesh(PolyfaceHeaderPtr polyface,
-                                   GeometryInfo *info,
-                                   ContainmentMap &pendingSymbology,
-                                   const Transform *parentTransform) {
+PendingPolygonMesh
+DGNMeshBuilder::MakePolygonMesh(PolyfaceHeaderPtr polyface, GeometryInfo *info,
+                                ContainmentMap &pendingSymbology,
+                                const Transform *parentTransform) {
   PendingPolygonMesh made;
   if (!info)
     return made;
@@ -74,7 +74,8 @@ PendingPolygonMesh DGNMeshBuilder::MakePolygonMesh(PolyfaceHeaderPtr polyface,
   DGNUtil::GetHandlerDescription(element, label);
   const bool displayed = DGNUtil::IsGraphicAndDisplayed(element);
   info->geometryId = mesh->Id();
-  const DGNAttributeCollector symbology = DGNAttributeCollector::Collect(element);
+  const DGNAttributeCollector symbology =
+      DGNAttributeCollector::Collect(element);
   made.styles = ResolveElementStyleSet(info, symbology, pendingSymbology,
                                        made.stylePending, false);
   made.level = DGNUtil::FirstValidLevel(elementFile(element), symbology);
@@ -136,9 +137,9 @@ bool DGNMeshBuilder::IsFilteredOut(GeometryInfo *info) {
 }
 
 DGNPolygonMesh *DGNMeshBuilder::RegisterPolygonMesh(
-    PolyfaceHeaderPtr polyface, GeometryInfo *info, LevelMemberMap &levelMembers,
-    ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
-    const Transform *parentTransform) {
+    PolyfaceHeaderPtr polyface, GeometryInfo *info,
+    LevelMemberMap &levelMembers, ContainmentMap &pendingSymbology,
+    PendingStyleMap &pendingStyleSets, const Transform *parentTransform) {
   return ElementGraphicsProcessor::RegisterPolygonMeshObject(
       MakePolygonMesh(std::move(polyface), info, pendingSymbology,
                       parentTransform),
@@ -217,7 +218,8 @@ void DGNMeshBuilder::BuildFromCurves(GeometryInfo *info,
   }
   if (!CurrentModelTreatedAs2d())
     return;
-  std::unique_ptr<DGNCurveBuilder> fallback = DGNCurveBuilder::Create(curves, true);
+  std::unique_ptr<DGNCurveBuilder> fallback =
+      DGNCurveBuilder::Create(curves, true);
   fallback->Build(info, levelMembers, pendingSymbology, pendingStyleSets,
                   parentTransform, out);
 }
@@ -232,8 +234,9 @@ void DGNMeshBuilder::BuildFromGroup(GeometryInfo *info,
     return;
   const bool treatedAs2d = CurrentModelTreatedAs2d();
   const std::vector<CurveVectorPtr> members = group->curveVectors;
-  DgnModel *firstModel =
-      group->elements.empty() ? nullptr : group->elements.front().GetDgnModelP();
+  DgnModel *firstModel = group->elements.empty()
+                             ? nullptr
+                             : group->elements.front().GetDgnModelP();
   std::unique_ptr<DGNPolygonMesh> mesh;
   DGNPolygonMesh::VertexMap vertexMap;
   DGNPolygonMesh::NormalMap normalMap;

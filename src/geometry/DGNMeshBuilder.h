@@ -111,12 +111,10 @@ public:
                       PendingStyleMap &pendingStyleSets,
                       const Bentley::Transform *parentTransform);
   /// Handler-query mode: the kept mesh in \p out (untouched when none).
-  static void
-  CreatePolygonMeshFromIQuery(GeometryInfo *info, LevelMemberMap &levelMembers,
-                              ContainmentMap &pendingSymbology,
-                              PendingStyleMap &pendingStyleSets,
-                              DGNPolygonMesh *&out,
-                              const Bentley::Transform *parentTransform);
+  static void CreatePolygonMeshFromIQuery(
+      GeometryInfo *info, LevelMemberMap &levelMembers,
+      ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
+      DGNPolygonMesh *&out, const Bentley::Transform *parentTransform);
   /// The surface query under the guard; 0, or the code of the fault caught.
   static std::uint32_t GetBsplineSurfaceGuarded(
       const Bentley::DgnPlatform::IBsplineSurfaceQuery &query,
@@ -139,10 +137,10 @@ public:
 private:
   /// The mesh of one polyface, made but not registered (RegisterPolygonMesh
   /// without its registration, style store and level entry).
-  static PendingPolygonMesh MakePolygonMesh(
-      Bentley::PolyfaceHeaderPtr polyface, GeometryInfo *info,
-      ContainmentMap &pendingSymbology,
-      const Bentley::Transform *parentTransform);
+  static PendingPolygonMesh
+  MakePolygonMesh(Bentley::PolyfaceHeaderPtr polyface, GeometryInfo *info,
+                  ContainmentMap &pendingSymbology,
+                  const Bentley::Transform *parentTransform);
   friend struct MeshQueryBranches;
 
   void BuildFromCurves(GeometryInfo *info, LevelMemberMap &levelMembers,

@@ -32,7 +32,8 @@ namespace Vesk {
 /// The three branches of the handler query, each making its mesh without
 /// registering it.
 struct MeshQueryBranches {
-  static PendingPolygonMesh FromMesh(const IMeshQuery &query, GeometryInfo *info,
+  static PendingPolygonMesh FromMesh(const IMeshQuery &query,
+                                     GeometryInfo *info,
                                      ContainmentMap &pendingSymbology,
                                      const Transform *parentTransform);
   static PendingPolygonMesh FromSolid(const ISolidPrimitiveQuery &query,
@@ -61,24 +62,24 @@ void keep(PendingPolygonMesh made, PendingPolygonMesh &kept) {
 
 } // namespace
 
-PendingPolygonMesh MeshQueryBranches::FromMesh(const IMeshQuery &query,
-                                               GeometryInfo *info,
-                                               ContainmentMap &pendingSymbology,
-                                               const Transform *parentTransform) {
+PendingPolygonMesh
+MeshQueryBranches::FromMesh(const IMeshQuery &query, GeometryInfo *info,
+                            ContainmentMap &pendingSymbology,
+                            const Transform *parentTransform) {
   PolyfaceHeaderPtr polyface;
   BentleyStatus status = ERROR;
   const ElementHandle &element = info->element;
-  if (!DGNCrashGuard::Run([&] { status = query.GetMeshData(element, polyface); }) ||
+  if (!DGNCrashGuard::Run(
+          [&] { status = query.GetMeshData(element, polyface); }) ||
       status != SUCCESS || polyface.IsNull())
     return PendingPolygonMesh();
   return DGNMeshBuilder::MakePolygonMesh(polyface, info, pendingSymbology,
                                          parentTransform);
 }
 
-PendingPolygonMesh MeshQueryBranches::FromSolid(const ISolidPrimitiveQuery &query,
-                                                GeometryInfo *info,
-                                                ContainmentMap &pendingSymbology,
-                                                const Transform *parentTransform) {
+PendingPolygonMesh MeshQueryBranches::FromSolid(
+    const ISolidPrimitiveQuery &query, GeometryInfo *info,
+    ContainmentMap &pendingSymbology, const Transform *parentTransform) {
   ISolidPrimitivePtr primitive;
   if (query.GetSolidPrimitive(info->element, primitive) != SUCCESS ||
       primitive.IsNull())
@@ -108,8 +109,8 @@ void reportDegenerateSurface() {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
   if (!producer || !producer->eventManager)
     return;
-  auto event = std::make_unique<GeneralWarningEvent>(ComponentRoleEnum::Producer,
-                                                     kDegenerateSurfaceWarning);
+  auto event = std::make_unique<GeneralWarningEvent>(
+      ComponentRoleEnum::Producer, kDegenerateSurfaceWarning);
   producer->eventManager->AddEvent(event.get());
 }
 
@@ -121,7 +122,8 @@ PendingPolygonMesh meshFromSurfaceQuery(const IBsplineSurfaceQuery &query,
                                         const Transform *parentTransform) {
   MSBsplineSurfacePtr surface;
   BentleyStatus status = static_cast<BentleyStatus>(ERROR);
-  if (DGNMeshBuilder::GetBsplineSurfaceGuarded(query, info, surface, status) != 0 ||
+  if (DGNMeshBuilder::GetBsplineSurfaceGuarded(query, info, surface, status) !=
+          0 ||
       status != SUCCESS || surface.IsNull())
     return PendingPolygonMesh();
   if (!hasUsableBoundary(*surface)) {
@@ -167,14 +169,16 @@ std::uint32_t DGNMeshBuilder::GetBsplineSurfaceGuarded(
   } __except ((code = GetExceptionCode()) == EXCEPTION_ACCESS_VIOLATION
                   ? EXCEPTION_EXECUTE_HANDLER
                   : EXCEPTION_CONTINUE_SEARCH) {
-    BeConsole::Printf("Exception Caught: 0x%08X\n", static_cast<unsigned>(code));
+    BeConsole::Printf("Exception Caught: 0x%08X\n",
+                      static_cast<unsigned>(code));
     return static_cast<std::uint32_t>(code);
   }
   status = answer;
   return 0;
 #else
   BentleyStatus answer = static_cast<BentleyStatus>(ERROR);
-  if (!DGNCrashGuard::Run([&] { answer = query.GetBsplineSurface(element, surface); }))
+  if (!DGNCrashGuard::Run(
+          [&] { answer = query.GetBsplineSurface(element, surface); }))
     return kAccessViolationCode;
   status = answer;
   return 0;
@@ -190,9 +194,13 @@ void DGNMeshBuilder::CreatePolygonMeshFromIQuery(
   const Handler *handler = info->element.GetHandler();
   PendingPolygonMesh kept;
   if (const auto *query = dynamic_cast<const IMeshQuery *>(handler))
-    keep(MeshQueryBranches::FromMesh(*query, info, pendingSymbology, parentTransform), kept);
+    keep(MeshQueryBranches::FromMesh(*query, info, pendingSymbology,
+                                     parentTransform),
+         kept);
   if (const auto *query = dynamic_cast<const ISolidPrimitiveQuery *>(handler))
-    keep(MeshQueryBranches::FromSolid(*query, info, pendingSymbology, parentTransform), kept);
+    keep(MeshQueryBranches::FromSolid(*query, info, pendingSymbology,
+                                      parentTransform),
+         kept);
   if (const auto *query = dynamic_cast<const IBsplineSurfaceQuery *>(handler))
     keep(meshFromSurfaceQuery(*query, info, levelMembers, pendingSymbology,
                               pendingStyleSets, parentTransform),

@@ -58,8 +58,7 @@ void DGNObjectBuilder::FlushMergeGroups(WalkContext *context,
     return;
   if (info) {
     const bool needsTransform = DGNGeometryUtil::NeedsTransform(
-        parentTransform, info->inSharedCell, elementIs3d(info->element),
-        false);
+        parentTransform, info->inSharedCell, elementIs3d(info->element), false);
     const bool treatedAs2d = CurrentModelTreatedAs2d();
     for (auto &[key, group] : context->curveGroups)
       if (becomesMesh(key, treatedAs2d))

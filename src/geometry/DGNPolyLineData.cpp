@@ -9,14 +9,16 @@
 
 namespace Vesk {
 
-std::unique_ptr<DGNPolyLineData> DGNPolyLineData::Make(const Bentley::DPoint3d *firstPoint,
-                                                      std::size_t count, bool isClosed,
-                                                      const UnitInfo &unit,
-                                                      const IBaseData *parentData) {
+std::unique_ptr<DGNPolyLineData>
+DGNPolyLineData::Make(const Bentley::DPoint3d *firstPoint, std::size_t count,
+                      bool isClosed, const UnitInfo &unit,
+                      const IBaseData *parentData) {
   if (!firstPoint)
     count = 0;
-  void *block = ::operator new(sizeof(DGNPolyLineData) + count * sizeof(Bentley::DPoint3d));
-  std::unique_ptr<DGNPolyLineData> data(new (block) DGNPolyLineData(count, isClosed, parentData));
+  void *block = ::operator new(sizeof(DGNPolyLineData) +
+                               count * sizeof(Bentley::DPoint3d));
+  std::unique_ptr<DGNPolyLineData> data(
+      new (block) DGNPolyLineData(count, isClosed, parentData));
   Bentley::DPoint3d *points = data->Points();
   for (std::size_t i = 0; i < count; ++i) {
     new (&points[i]) Bentley::DPoint3d{};
@@ -25,7 +27,8 @@ std::unique_ptr<DGNPolyLineData> DGNPolyLineData::Make(const Bentley::DPoint3d *
   return data;
 }
 
-DGNPolyLineData::DGNPolyLineData(std::size_t count, bool isClosed, const IBaseData *parentData)
+DGNPolyLineData::DGNPolyLineData(std::size_t count, bool isClosed,
+                                 const IBaseData *parentData)
     : IPolyLineData(parentData), pointCount(count), closed(isClosed) {}
 
 DataReturnCodeEnum DGNPolyLineData::PointCount(std::uint32_t &count) const {

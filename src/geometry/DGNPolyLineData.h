@@ -35,10 +35,9 @@ class DGNPolyLineData : public IPolyLineData {
 public:
   /// \p firstPoint addresses \p count points in storage units; null only
   /// with count 0.
-  static std::unique_ptr<DGNPolyLineData> Make(const Bentley::DPoint3d *firstPoint,
-                                               std::size_t count, bool isClosed,
-                                               const UnitInfo &unit,
-                                               const IBaseData *parent);
+  static std::unique_ptr<DGNPolyLineData>
+  Make(const Bentley::DPoint3d *firstPoint, std::size_t count, bool isClosed,
+       const UnitInfo &unit, const IBaseData *parent);
 
   DGNPolyLineData(const DGNPolyLineData &) = delete;
   DGNPolyLineData &operator=(const DGNPolyLineData &) = delete;
@@ -56,7 +55,9 @@ private:
   DGNPolyLineData(std::size_t count, bool isClosed, const IBaseData *parent);
 
   /// The converted points, right after the data.
-  Bentley::DPoint3d *Points() { return reinterpret_cast<Bentley::DPoint3d *>(this + 1); }
+  Bentley::DPoint3d *Points() {
+    return reinterpret_cast<Bentley::DPoint3d *>(this + 1);
+  }
   const Bentley::DPoint3d *Points() const {
     return reinterpret_cast<const Bentley::DPoint3d *>(this + 1);
   }

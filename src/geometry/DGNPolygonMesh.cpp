@@ -114,7 +114,8 @@ void DGNPolygonMesh::ReadTriangles(const PolyfaceQuery &polyface,
       continue;
     t.hasNormals = takeNormals && end <= normalIndices.size();
     for (int k = 0; t.hasNormals && k < 3; ++k) {
-      const long long entry = normalIndices[end - 3 + static_cast<std::size_t>(k)];
+      const long long entry =
+          normalIndices[end - 3 + static_cast<std::size_t>(k)];
       if (entry < 1 || static_cast<std::size_t>(entry) > normalCount)
         t.hasNormals = false;
       else
@@ -171,8 +172,9 @@ bool DGNPolygonMesh::FillFromPolyface(PolyfaceHeader &polyface,
   if (!polyface.PointIndex().Active())
     return false;
   own.ReserveTriangles(polyface.GetPointIndexCount() / 4);
-  ReadTriangles(polyface, !own.normals.empty(),
-                [&own](const Triangle &triangle) { own.AddTriangle(triangle); });
+  ReadTriangles(
+      polyface, !own.normals.empty(),
+      [&own](const Triangle &triangle) { own.AddTriangle(triangle); });
   return own.PolygonCount() != 0;
 }
 

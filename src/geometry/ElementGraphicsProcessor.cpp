@@ -41,7 +41,8 @@ int CompareDoubles(double a, double b) {
 } // namespace
 
 PendingPolygonMesh::PendingPolygonMesh() = default;
-PendingPolygonMesh::PendingPolygonMesh(PendingPolygonMesh &&) noexcept = default;
+PendingPolygonMesh::PendingPolygonMesh(PendingPolygonMesh &&) noexcept =
+    default;
 PendingPolygonMesh &
 PendingPolygonMesh::operator=(PendingPolygonMesh &&) noexcept = default;
 PendingPolygonMesh::~PendingPolygonMesh() = default;
@@ -111,7 +112,8 @@ void ElementGraphicsProcessor::AnnounceDisplayParams(
   weight = params.GetWeight();
 }
 
-BentleyStatus ElementGraphicsProcessor::ProcessTextString(const TextString &text) {
+BentleyStatus
+ElementGraphicsProcessor::ProcessTextString(const TextString &text) {
   if (!text.GetProperties().ShouldUseBackground())
     return ERROR;
   polyfaceCounter = 0;
@@ -124,11 +126,13 @@ BentleyStatus ElementGraphicsProcessor::ProcessTextString(const TextString &text
   return ERROR;
 }
 
-BentleyStatus ElementGraphicsProcessor::ProcessCurveVector(const CurveVector &curves,
-                                                           bool filled) {
+BentleyStatus
+ElementGraphicsProcessor::ProcessCurveVector(const CurveVector &curves,
+                                             bool filled) {
   if (!patterned && filled) {
-    if (calloutOrLabel ? fillDisplay != 0
-                       : curves.GetBoundaryType() != CurveVector::BOUNDARY_TYPE_None)
+    if (calloutOrLabel
+            ? fillDisplay != 0
+            : curves.GetBoundaryType() != CurveVector::BOUNDARY_TYPE_None)
       return ERROR;
   }
   if (patterned && solidFilled && filled) {
@@ -181,7 +185,8 @@ void ElementGraphicsProcessor::AddMeshRecord(PolyfaceHeaderPtr mesh,
   meshRecords.push_back(std::move(record));
 }
 
-BentleyStatus ElementGraphicsProcessor::ProcessPolyface(const PolyfaceQuery &polyface) {
+BentleyStatus
+ElementGraphicsProcessor::ProcessPolyface(const PolyfaceQuery &polyface) {
   const std::int32_t n = ++polyfaceCounter;
   std::uint32_t colour = 0;
   if (!textBackground) {

@@ -139,7 +139,8 @@ public:
                            GeometryInfo *info);
   ~ElementGraphicsProcessor() override;
   ElementGraphicsProcessor(const ElementGraphicsProcessor &) = delete;
-  ElementGraphicsProcessor &operator=(const ElementGraphicsProcessor &) = delete;
+  ElementGraphicsProcessor &
+  operator=(const ElementGraphicsProcessor &) = delete;
 
   /// Draws \p element into the processor.
   void Process(const Bentley::DgnPlatform::ElementHandle &element,
@@ -151,16 +152,15 @@ public:
   CurveRecord *CurveRecordAt(std::size_t index) const;
   MeshRecord *MeshRecordAt(std::size_t index) const;
 
-  static void
-  CreateCurveObjects(const CurveGroups &groups, GeometryInfo *info,
-                     const UTF8String &parentId,
-                     const UTF16String &parentLabel, bool visible,
-                     LevelMemberMap &levelMembers,
-                     ContainmentMap &pendingSymbology,
-                     PendingStyleMap &pendingStyleSets,
-                     const Bentley::Transform *parentTransform,
-                     std::vector<IGeometry *> &out,
-                     std::int64_t displayPriority);
+  static void CreateCurveObjects(const CurveGroups &groups, GeometryInfo *info,
+                                 const UTF8String &parentId,
+                                 const UTF16String &parentLabel, bool visible,
+                                 LevelMemberMap &levelMembers,
+                                 ContainmentMap &pendingSymbology,
+                                 PendingStyleMap &pendingStyleSets,
+                                 const Bentley::Transform *parentTransform,
+                                 std::vector<IGeometry *> &out,
+                                 std::int64_t displayPriority);
 
   static void CreatePolygonMeshObject(
       const MeshRecord *record, GeometryInfo *info, const UTF16String &label,

@@ -79,7 +79,8 @@ void sortRecord(CurveRecord &record, SortedRecords &sorted) {
     return;
   }
   case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_PointString: {
-    if (const bvector<DPoint3d> *points = first ? first->GetPointStringCP() : nullptr)
+    if (const bvector<DPoint3d> *points =
+            first ? first->GetPointStringCP() : nullptr)
       sorted.points.insert(sorted.points.end(), points->begin(), points->end());
     return;
   }
@@ -128,7 +129,8 @@ void ElementGraphicsProcessor::CreateCurveObjects(
     ObjectCollector *collector = currentCollector();
     if (sorted.curves.empty() || !collector)
       continue;
-    const UTF8String id = parentId + "_agc_" + StringUtil::FromInt(curveIndex++);
+    const UTF8String id =
+        parentId + "_agc_" + StringUtil::FromInt(curveIndex++);
     auto curve = std::make_unique<DGNCurve>(
         &sorted.curves, id, parentLabel, info->displayLengthUnit,
         info->unitInfo, std::vector<std::int64_t>{displayPriority});
@@ -170,9 +172,9 @@ PendingPolygonMesh ElementGraphicsProcessor::MakePolygonMeshObject(
   mesh->SetLabel(label);
   mesh->SetVisible(visible);
   mesh->SetDisplayLengthUnit(info->displayLengthUnit);
-  mesh->SetTransform(placeInOwner(
-      TransformToMatrix3d(record->transform, info->unitInfo), *info,
-      parentTransform));
+  mesh->SetTransform(
+      placeInOwner(TransformToMatrix3d(record->transform, info->unitInfo),
+                   *info, parentTransform));
   made.styles = ResolveElementStyleSetFromColor(
       info, record->colour, record->transparency,
       static_cast<std::uint32_t>(record->level), pendingSymbology,

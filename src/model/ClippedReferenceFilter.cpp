@@ -43,51 +43,46 @@ bool allOutside(const ClipPlane &plane, const DPoint3d corners[8]) {
 
 /// Some plane of each convex set has every corner outside.
 bool separatedFromSets(const ClipPlaneSet &sets, const DPoint3d corners[8]) {
-  return std::all_of(sets.begin(), sets.end(),
-                     [&](const ConvexClipPlaneSet &set) {
-                       return std::any_of(set.begin(), set.end(),
-                                          [&](const ClipPlane &plane) {
-                                            return allOutside(plane, corners);
-                                          });
-                     });
+  return std::all_of(
+      sets.begin(), sets.end(), [&](const ConvexClipPlaneSet &set) {
+        return std::any_of(set.begin(), set.end(), [&](const ClipPlane &plane) {
+          return allOutside(plane, corners);
+        });
+      });
 }
 
 /// Every corner lies in one convex set.
 bool withinOneSet(const ClipPlaneSet &sets, const DPoint3d corners[8]) {
-  return std::any_of(sets.begin(), sets.end(),
-                     [&](const ConvexClipPlaneSet &set) {
-                       return std::all_of(corners, corners + 8,
-                                          [&](const DPoint3d &corner) {
-                                            return set.IsPointInside(corner);
-                                          });
-                     });
+  return std::any_of(
+      sets.begin(), sets.end(), [&](const ConvexClipPlaneSet &set) {
+        return std::all_of(corners, corners + 8, [&](const DPoint3d &corner) {
+          return set.IsPointInside(corner);
+        });
+      });
 }
 
 /// The range is proved to lie apart from what the clip keeps.
-bool rangeSeparatedFromClip(const ClipVector &clip,
-                            const DPoint3d corners[8]) {
-  return std::any_of(clip.begin(), clip.end(),
-                     [&](const ClipPrimitivePtr &primitive) {
-                       if (primitive.IsNull())
-                         return false;
-                       const ClipPlaneSet &sets = *primitive->GetClipPlanes();
-                       return primitive->IsMask()
-                                  ? withinOneSet(sets, corners)
-                                  : separatedFromSets(sets, corners);
-                     });
+bool rangeSeparatedFromClip(const ClipVector &clip, const DPoint3d corners[8]) {
+  return std::any_of(
+      clip.begin(), clip.end(), [&](const ClipPrimitivePtr &primitive) {
+        if (primitive.IsNull())
+          return false;
+        const ClipPlaneSet &sets = *primitive->GetClipPlanes();
+        return primitive->IsMask() ? withinOneSet(sets, corners)
+                                   : separatedFromSets(sets, corners);
+      });
 }
 
 /// The range is proved to lie inside what the clip keeps.
 bool rangeWithinClip(const ClipVector &clip, const DPoint3d corners[8]) {
-  return std::all_of(clip.begin(), clip.end(),
-                     [&](const ClipPrimitivePtr &primitive) {
-                       if (primitive.IsNull())
-                         return true;
-                       const ClipPlaneSet &sets = *primitive->GetClipPlanes();
-                       return primitive->IsMask()
-                                  ? separatedFromSets(sets, corners)
-                                  : withinOneSet(sets, corners);
-                     });
+  return std::all_of(
+      clip.begin(), clip.end(), [&](const ClipPrimitivePtr &primitive) {
+        if (primitive.IsNull())
+          return true;
+        const ClipPlaneSet &sets = *primitive->GetClipPlanes();
+        return primitive->IsMask() ? separatedFromSets(sets, corners)
+                                   : withinOneSet(sets, corners);
+      });
 }
 
 const ClipPlaneSet *firstBoundaryPlanes(const ClipVector &clip) {

@@ -161,23 +161,20 @@ public:
                         const Bentley::DgnPlatform::ElementHandle &definition,
                         const GeometryIdStrategy &strategy,
                         LevelMemberMap &levelMembers,
-                        ContainmentMap &containment,
-                        PendingStyleMap &styleSets,
+                        ContainmentMap &containment, PendingStyleMap &styleSets,
                         Bentley::Transform *parentTransform,
                         bool levelOverriddenByCell, bool defaultLevelVisible);
   /// The dimensions held by the shared cells of \p element, dropped to
   /// simple geometry and converted as annotation children of this assembly.
-  void ProcessDroppedElements(const Bentley::DgnPlatform::ElementHandle &element,
-                              LevelMemberMap &levelMembers,
-                              ContainmentMap &containment,
-                              PendingStyleMap &styleSets,
-                              Bentley::Transform *parentTransform);
-  void ProcessGeometryElement(const Bentley::DgnPlatform::ElementHandle &element,
-                              UTF8String baseId, std::uint32_t &counter,
-                              LevelMemberMap &levelMembers,
-                              ContainmentMap &containment,
-                              PendingStyleMap &styleSets,
-                              Bentley::Transform *parentTransform);
+  void ProcessDroppedElements(
+      const Bentley::DgnPlatform::ElementHandle &element,
+      LevelMemberMap &levelMembers, ContainmentMap &containment,
+      PendingStyleMap &styleSets, Bentley::Transform *parentTransform);
+  void ProcessGeometryElement(
+      const Bentley::DgnPlatform::ElementHandle &element, UTF8String baseId,
+      std::uint32_t &counter, LevelMemberMap &levelMembers,
+      ContainmentMap &containment, PendingStyleMap &styleSets,
+      Bentley::Transform *parentTransform);
 
   // --- The reference walk (DGNAssemblyReferences.cpp) ----------------------
   /// The instances of the model's reference attachments, appended to
@@ -263,15 +260,12 @@ private:
                               const Bentley::Transform *parentTransform);
   /// The registered definition of \p cell, walked under \p definitionId;
   /// null when it cannot be had or may not be walked now.
-  IObject *MakeCellDefinition(Bentley::DgnPlatform::DgnModel *model,
-                              const Bentley::DgnPlatform::ElementHandle &cell,
-                              const CellFacts &facts,
-                              const UTF8String &definitionId,
-                              const GeometryIdStrategy &strategy,
-                              LevelMemberMap &levelMembers,
-                              ContainmentMap &containment,
-                              PendingStyleMap &styleSets,
-                              Bentley::Transform *parentTransform);
+  IObject *MakeCellDefinition(
+      Bentley::DgnPlatform::DgnModel *model,
+      const Bentley::DgnPlatform::ElementHandle &cell, const CellFacts &facts,
+      const UTF8String &definitionId, const GeometryIdStrategy &strategy,
+      LevelMemberMap &levelMembers, ContainmentMap &containment,
+      PendingStyleMap &styleSets, Bentley::Transform *parentTransform);
   void PlaceCellInstance(const Bentley::DgnPlatform::ElementHandle &cell,
                          const CellFacts &facts, const UTF8String &definitionId,
                          const IObject &component, const Matrix3d &matrix,
@@ -279,19 +273,17 @@ private:
                          ContainmentMap &containment);
   /// The part or assembly of a referenced model, made, registered and
   /// recorded under its model key \p key.
-  IComponent *ProduceReferencedModel(Bentley::DgnPlatform::DgnAttachment &attachment,
-                                     Bentley::DgnPlatform::DgnModel *refModel,
-                                     const UTF8String &ownerId, int nest,
-                                     Bentley::Transform *parentTransform,
-                                     const UTF16String &key);
+  IComponent *ProduceReferencedModel(
+      Bentley::DgnPlatform::DgnAttachment &attachment,
+      Bentley::DgnPlatform::DgnModel *refModel, const UTF8String &ownerId,
+      int nest, Bentley::Transform *parentTransform, const UTF16String &key);
   /// The registered instance of a reference's component (or of the file
   /// object that stands for the component's file, \p produceFile).
-  DGNInstance *MakeReferenceInstance(Bentley::DgnPlatform::DgnAttachment &attachment,
-                                     const UTF8String &ownerId,
-                                     const UTF16String &fullSpec,
-                                     const Matrix3d &matrix,
-                                     IComponent &component, bool produceFile,
-                                     LevelMemberMap &levelMembers);
+  DGNInstance *
+  MakeReferenceInstance(Bentley::DgnPlatform::DgnAttachment &attachment,
+                        const UTF8String &ownerId, const UTF16String &fullSpec,
+                        const Matrix3d &matrix, IComponent &component,
+                        bool produceFile, LevelMemberMap &levelMembers);
   /// Styles and bookkeeping of a shared cell's instance (see the cell step).
   void ResolveInstanceStyles(const Bentley::DgnPlatform::ElementHandle &cell,
                              const DGNAttributeCollector &symbology,

@@ -131,7 +131,8 @@ void ComputeCellTransform(const DGNAssembly &owner, const ICellQuery *cellQuery,
   if (!cellQuery || cellQuery->IsNormalCell(cell))
     return;
   const Handler *handler = cell.GetHandler();
-  const DisplayHandler *display = handler ? handler->GetDisplayHandler() : nullptr;
+  const DisplayHandler *display =
+      handler ? handler->GetDisplayHandler() : nullptr;
   if (!display)
     return;
   DPoint3d origin{0, 0, 0};
@@ -169,14 +170,14 @@ void ComputeCellTransform(const DGNAssembly &owner, const ICellQuery *cellQuery,
 }
 
 DGNAssembly::CellFacts DGNAssembly::LearnCell(const ICellQuery &cellQuery,
-                                             const ElementHandle &cell) const {
+                                              const ElementHandle &cell) const {
   CellFacts facts;
   facts.displayed = DGNUtil::IsGraphicAndDisplayed(cell);
   facts.isShared = cellQuery.IsSharedCell(cell);
   if (facts.isShared)
     facts.symbology = DGNAttributeCollector::Collect(cell);
-  facts.level = DGNUtil::FirstValidLevel(fileOf(cell.GetDgnModelP()),
-                                         facts.symbology);
+  facts.level =
+      DGNUtil::FirstValidLevel(fileOf(cell.GetDgnModelP()), facts.symbology);
   facts.overridesLevel =
       facts.isShared && DGNUtil::SharedCellOverridesFirstFlag(cell);
   facts.levelVisible = DGNUtil::IsLevelVisible(facts.level, cell.GetModelRef());
@@ -190,15 +191,11 @@ DGNAssembly::CellFacts DGNAssembly::LearnCell(const ICellQuery &cellQuery,
   return facts;
 }
 
-void DGNAssembly::ProcessCellElement(DgnModel *model,
-                                     const ICellQuery *cellQuery,
-                                     const ElementHandle &cell,
-                                     const GeometryIdStrategy &strategy,
-                                     LevelMemberMap &levelMembers,
-                                     ContainmentMap &containment,
-                                     PendingStyleMap &styleSets,
-                                     Transform *parentTransform,
-                                     bool secondMarker) {
+void DGNAssembly::ProcessCellElement(
+    DgnModel *model, const ICellQuery *cellQuery, const ElementHandle &cell,
+    const GeometryIdStrategy &strategy, LevelMemberMap &levelMembers,
+    ContainmentMap &containment, PendingStyleMap &styleSets,
+    Transform *parentTransform, bool secondMarker) {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
   if (!producer || !cellQuery || cellQuery->IsSharedCellDefinition(cell))
     return;
@@ -220,8 +217,8 @@ void DGNAssembly::ProcessCellElement(DgnModel *model,
                                    parentTransform);
   if (!component)
     return;
-  PlaceCellInstance(cell, facts, definitionId, *component, matrix,
-                    secondMarker, levelMembers, containment);
+  PlaceCellInstance(cell, facts, definitionId, *component, matrix, secondMarker,
+                    levelMembers, containment);
 }
 
 UTF8String DGNAssembly::CellDefinitionId(DgnModel *model,
@@ -270,18 +267,17 @@ IObject *DGNAssembly::MakeCellDefinition(
     auto assembly = std::make_unique<DGNAssembly>(
         facts.name, ownModelName, definitionId, childFlag, 1000);
     assembly->SetAttachment(attachment);
-    assembly->PopulateFromCell(model, definition, strategy, levelMembers,
-                               containment, styleSets, parentTransform,
-                               facts.levelOverridden, facts.defaultLevelVisible);
+    assembly->PopulateFromCell(
+        model, definition, strategy, levelMembers, containment, styleSets,
+        parentTransform, facts.levelOverridden, facts.defaultLevelVisible);
     made = static_cast<IObject *>(assembly.release());
   } else {
     auto part = std::make_unique<DGNPart>(facts.name, ownModelName,
                                           definitionId, childFlag);
     part->SetAttachment(attachment);
-    part->PopulateFromCellChildren(model, definition, strategy, levelMembers,
-                                   containment, styleSets, parentTransform,
-                                   facts.levelOverridden,
-                                   facts.defaultLevelVisible);
+    part->PopulateFromCellChildren(
+        model, definition, strategy, levelMembers, containment, styleSets,
+        parentTransform, facts.levelOverridden, facts.defaultLevelVisible);
     made = static_cast<IObject *>(part.release());
   }
   producer.RegisterObject(made, false);
@@ -359,22 +355,19 @@ void DGNAssembly::ResolveInstanceStyles(const ElementHandle &cell,
   }
 }
 
-void DGNAssembly::PopulateFromCell(DgnModel *model,
-                                   const ElementHandle &definition,
-                                   const GeometryIdStrategy &strategy,
-                                   LevelMemberMap &levelMembers,
-                                   ContainmentMap &containment,
-                                   PendingStyleMap &styleSets,
-                                   Transform *parentTransform,
-                                   bool levelOverriddenByCell,
-                                   bool defaultLevelVisible) {
+void DGNAssembly::PopulateFromCell(
+    DgnModel *model, const ElementHandle &definition,
+    const GeometryIdStrategy &strategy, LevelMemberMap &levelMembers,
+    ContainmentMap &containment, PendingStyleMap &styleSets,
+    Transform *parentTransform, bool levelOverriddenByCell,
+    bool defaultLevelVisible) {
   BeginPopulation(model);
   GeometryInfo info(strategy.elementIdStrategy);
   FillRecord(info);
   info.levelOverriddenByCell = levelOverriddenByCell;
   info.defaultLevelVisible = defaultLevelVisible;
-  auto context = std::make_unique<WalkContext>(&levelMembers, &containment,
-                                               &styleSets);
+  auto context =
+      std::make_unique<WalkContext>(&levelMembers, &containment, &styleSets);
   const bool placed = DGNGeometryUtil::NeedsTransform(
       parentTransform, inSharedCell, modelIs3d(model), false);
   {
@@ -386,8 +379,7 @@ void DGNAssembly::PopulateFromCell(DgnModel *model,
         ProcessCellElement(
             model, dynamic_cast<const ICellQuery *>(element.GetHandler()),
             element, GeometryIdStrategy(info.elementIdStrategy), levelMembers,
-            containment, styleSets, parentTransform,
-            levelOverriddenByCell);
+            containment, styleSets, parentTransform, levelOverriddenByCell);
         continue;
       }
       info.BeginElement(element);
@@ -415,25 +407,20 @@ void DGNAssembly::ProcessDroppedElements(const ElementHandle &element,
     DGNUtil::MakeElementObjectId(id, cell, baseId);
     std::uint32_t counter = 0;
     for (const EditElementHandle &piece : agenda)
-      ProcessGeometryElement(piece, baseId, counter, levelMembers,
-                             containment, styleSets,
-                             parentTransform);
+      ProcessGeometryElement(piece, baseId, counter, levelMembers, containment,
+                             styleSets, parentTransform);
   }
 }
 
-void DGNAssembly::ProcessGeometryElement(const ElementHandle &element,
-                                         UTF8String baseId,
-                                         std::uint32_t &counter,
-                                         LevelMemberMap &levelMembers,
-                                         ContainmentMap &containment,
-                                         PendingStyleMap &styleSets,
-                                         Transform *parentTransform) {
+void DGNAssembly::ProcessGeometryElement(
+    const ElementHandle &element, UTF8String baseId, std::uint32_t &counter,
+    LevelMemberMap &levelMembers, ContainmentMap &containment,
+    PendingStyleMap &styleSets, Transform *parentTransform) {
   if (dynamic_cast<const ICellQuery *>(element.GetHandler())) {
     for (ChildElemIter child(element, ExposeChildrenReason::Query);
          child.IsValid(); child.ToNext())
-      ProcessGeometryElement(child, baseId, counter, levelMembers,
-                             containment, styleSets,
-                             parentTransform);
+      ProcessGeometryElement(child, baseId, counter, levelMembers, containment,
+                             styleSets, parentTransform);
     return;
   }
   if (!DGNElementUtil::IsDimensionElement(element))
@@ -447,8 +434,8 @@ void DGNAssembly::ProcessGeometryElement(const ElementHandle &element,
   info.geometryId =
       baseId + "_" + StringUtil::FromInt(static_cast<int>(counter), "%d");
   ++counter;
-  auto context = std::make_unique<WalkContext>(&levelMembers, &containment,
-                                               &styleSets);
+  auto context =
+      std::make_unique<WalkContext>(&levelMembers, &containment, &styleSets);
   ObjectList results;
   DGNObjectBuilder::BuildElement(context.get(), &info, results,
                                  parentTransform);

@@ -148,17 +148,15 @@ void DGNAssembly::WalkModelElements(DgnModel *model,
   }
 }
 
-void DGNAssembly::ProcessGraphicElement(GeometryInfo *info,
-                                        const ElementHandle &element,
-                                        DgnModel *model,
-                                        LevelMemberMap &levelMembers,
-                                        Transform *parentTransform,
-                                        bool selfReferenced,
-                                        WalkContext *context) {
+void DGNAssembly::ProcessGraphicElement(
+    GeometryInfo *info, const ElementHandle &element, DgnModel *model,
+    LevelMemberMap &levelMembers, Transform *parentTransform,
+    bool selfReferenced, WalkContext *context) {
   if (!info)
     return;
   info->BeginElement(element);
-  const auto *cellQuery = dynamic_cast<const ICellQuery *>(element.GetHandler());
+  const auto *cellQuery =
+      dynamic_cast<const ICellQuery *>(element.GetHandler());
   if (cellQuery && !DGNElementUtil::IsLabelCell(element)) {
     const GeometryIdStrategy strategy(info->elementIdStrategy);
     ProcessCellElement(model, cellQuery, element, strategy, levelMembers,
@@ -170,8 +168,8 @@ void DGNAssembly::ProcessGraphicElement(GeometryInfo *info,
   }
   if (selfReferenced || !context)
     return;
-  const bool placed = DGNGeometryUtil::NeedsTransform(
-      parentTransform, false, modelIs3d(model), false);
+  const bool placed = DGNGeometryUtil::NeedsTransform(parentTransform, false,
+                                                      modelIs3d(model), false);
   ConvertElement(*info, element, model, parentTransform, placed, *context);
 }
 

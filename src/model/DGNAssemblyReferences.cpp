@@ -222,8 +222,8 @@ static Placement placeReference(const DGNAssembly &owner,
   h[2][3] = (origin.Z() - own.origin.Z()) / own.scale;
 
   Placement placement;
-  if (DGNGeometryUtil::NeedsTransform(parentTransform, false,
-                                      refModel->Is3d(), false)) {
+  if (DGNGeometryUtil::NeedsTransform(parentTransform, false, refModel->Is3d(),
+                                      false)) {
     Matrix3d n;
     if (!n.SetHomogeneousTransf(h))
       PassAssertionPoint();
@@ -248,7 +248,8 @@ void DGNAssembly::ProcessReferenceAttachments(
     std::vector<DGNInstance *> &instances, LevelMemberMap &levelMembers,
     DgnModelRef *walkAttachment, Transform *parentTransform) {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
-  DgnAttachmentArray *attachments = model ? model->GetDgnAttachmentsP() : nullptr;
+  DgnAttachmentArray *attachments =
+      model ? model->GetDgnAttachmentsP() : nullptr;
   if (!producer || !attachments)
     return;
   const bool produceFile =
@@ -303,8 +304,7 @@ void DGNAssembly::ProcessReferenceAttachments(
         key += UTF16String(ownerId) + logicalName;
       int nest = 0;
       if (DGNUtil::IsNestedReferenceComponent(reference)) {
-        nest = std::min(nestDepthOfAttachment,
-                        static_cast<int>(nestDepth) - 1);
+        nest = std::min(nestDepthOfAttachment, static_cast<int>(nestDepth) - 1);
         if (nest != 0 &&
             (DGNUtil::IsCircularReference(reference, fullSpec,
                                           DGNUtil::ReferenceChains()) ||
@@ -326,31 +326,27 @@ void DGNAssembly::ProcessReferenceAttachments(
       if (producer->FindComponentIdForPath(key, componentId))
         component = dynamic_cast<IComponent *>(producer->Load(componentId));
       if (!component)
-        component = ProduceReferencedModel(*reference, refModel, ownerId,
-                                           nest, parentTransform, key);
+        component = ProduceReferencedModel(*reference, refModel, ownerId, nest,
+                                           parentTransform, key);
       if (!component)
         continue;
-      instance = MakeReferenceInstance(*reference, ownerId, fullSpec,
-                                       placement.matrix, *component,
-                                       produceFile, levelMembers);
+      instance =
+          MakeReferenceInstance(*reference, ownerId, fullSpec, placement.matrix,
+                                *component, produceFile, levelMembers);
     }
     instances.push_back(instance);
   }
 }
 
-IComponent *DGNAssembly::ProduceReferencedModel(DgnAttachment &reference,
-                                                DgnModel *refModel,
-                                                const UTF8String &ownerId,
-                                                int nest,
-                                                Transform *parentTransform,
-                                                const UTF16String &key) {
+IComponent *DGNAssembly::ProduceReferencedModel(
+    DgnAttachment &reference, DgnModel *refModel, const UTF8String &ownerId,
+    int nest, Transform *parentTransform, const UTF16String &key) {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
   const bool clipped = reference.IsClipped();
   UTF8String componentId;
-  DGNUtil::MakeModelObjectId(ownerId, refModel, nest, parentTransform,
-                             clipped ? wide(reference.GetLogicalName())
-                                     : UTF16String(),
-                             componentId);
+  DGNUtil::MakeModelObjectId(
+      ownerId, refModel, nest, parentTransform,
+      clipped ? wide(reference.GetLogicalName()) : UTF16String(), componentId);
   if (!producer->treatedAs2d && !refModel->Is3d())
     componentId += "id_copy";
   if (componentId.IsEmpty())
@@ -382,8 +378,8 @@ IComponent *DGNAssembly::ProduceReferencedModel(DgnAttachment &reference,
 
 DGNInstance *DGNAssembly::MakeReferenceInstance(
     DgnAttachment &reference, const UTF8String &ownerId,
-    const UTF16String &fullSpec, const Matrix3d &matrix,
-    IComponent &component, bool produceFile, LevelMemberMap &levelMembers) {
+    const UTF16String &fullSpec, const Matrix3d &matrix, IComponent &component,
+    bool produceFile, LevelMemberMap &levelMembers) {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
   const UTF8String instanceId = attachmentInstanceId(ownerId, reference);
   const UTF16String name = StringUtil::ExtractFileName(fullSpec);
@@ -463,8 +459,8 @@ void DGNAssembly::CreateFileComponent(DgnModel *model,
     component = dynamic_cast<IComponent *>(producer->Load(componentId));
   if (!component) {
     auto *part = new DGNPart(wide(model->GetDgnFileP()->GetFileName()),
-                             UTF16String(model->GetModelName()),
-                             id + "_compid", inSharedCell);
+                             UTF16String(model->GetModelName()), id + "_compid",
+                             inSharedCell);
     part->PopulateFromModel(model, levelMembers, containment, styleSets);
     producer->RegisterObject(part, false);
     producer->SetComponentIdForPath(key, part->Id());

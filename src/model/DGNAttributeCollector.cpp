@@ -33,19 +33,22 @@ void DGNAttributeCollector::EachTransparency(EachTransparencyArg &arg) {
   RecordTransparency(arg.GetStoredValue(), arg.GetPropertyFlags());
 }
 
-DGNAttributeCollector DGNAttributeCollector::Collect(const ElementHandle &element) {
+DGNAttributeCollector
+DGNAttributeCollector::Collect(const ElementHandle &element) {
   DGNAttributeCollector collector;
   PropertyContext::QueryElementProperties(element, &collector);
   return collector;
 }
 
-void DGNAttributeCollector::RecordLevel(std::uint32_t level, std::uint32_t flags) {
+void DGNAttributeCollector::RecordLevel(std::uint32_t level,
+                                        std::uint32_t flags) {
   if (has(flags, kRejectedFlag))
     return;
   appendOnce(levels, level);
 }
 
-void DGNAttributeCollector::RecordColor(std::uint32_t color, std::uint32_t flags) {
+void DGNAttributeCollector::RecordColor(std::uint32_t color,
+                                        std::uint32_t flags) {
   if (has(flags, kRejectedFlag) || has(flags, kRejectedColorFlag))
     return;
   if (!colors.empty() && has(flags, kFirstColorOnlyFlag))

@@ -47,7 +47,8 @@ public:
 
   void EachLevel(Bentley::DgnPlatform::EachLevelArg &arg) override;
   void EachColor(Bentley::DgnPlatform::EachColorArg &arg) override;
-  void EachTransparency(Bentley::DgnPlatform::EachTransparencyArg &arg) override;
+  void
+  EachTransparency(Bentley::DgnPlatform::EachTransparencyArg &arg) override;
 
   /// Fills a new collector with the symbology of \p element.
   static DGNAttributeCollector

@@ -47,7 +47,8 @@ template <class To, class From> To *DGNCast(From *object) {
       const_cast<const void *>(dynamic_cast<const volatile void *>(object)));
   for (const Known &entry : known)
     if (entry.type == type)
-      return entry.castable ? reinterpret_cast<To *>(const_cast<char *>(complete) + entry.offset)
+      return entry.castable ? reinterpret_cast<To *>(
+                                  const_cast<char *>(complete) + entry.offset)
                             : nullptr;
 
   To *cast = dynamic_cast<To *>(object);
@@ -55,7 +56,8 @@ template <class To, class From> To *DGNCast(From *object) {
   oldest = (oldest + 1) % kKnownTypes;
   entry.type = type;
   entry.castable = cast != nullptr;
-  entry.offset = cast ? reinterpret_cast<const volatile char *>(cast) - complete : 0;
+  entry.offset =
+      cast ? reinterpret_cast<const volatile char *>(cast) - complete : 0;
   return cast;
 }
 

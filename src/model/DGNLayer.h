@@ -21,8 +21,7 @@ namespace Vesk {
 class DGNLayer : public DGNObject<ILayer> {
 public:
   DGNLayer(const UTF8String &layerId, const UTF16String &levelName,
-           const UTF16String &levelDescription, int levelId,
-           bool levelVisible);
+           const UTF16String &levelDescription, int levelId, bool levelVisible);
 
   /// Appends \p memberId; repeats are kept.
   void AddMember(const UTF8String &memberId);

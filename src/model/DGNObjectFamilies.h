@@ -80,16 +80,16 @@ using DGNCalloutObject =
                  ChildIdType, OwnerName>;
 
 template <class Interface>
-using DGNInstanceObject = WithInstanceAnswers<WithStyles<WithProperties<
-    WithTreatedAs2d<WithEmbeddedTransform<WithDisplayAngleUnit<
+using DGNInstanceObject = WithInstanceAnswers<WithStyles<
+    WithProperties<WithTreatedAs2d<WithEmbeddedTransform<WithDisplayAngleUnit<
         WithMetreUnits<WithVisibility<DGNObject<Interface>>>>>>>>>;
 
 template <class Interface, class ChildIdType>
 using DGNGeometricSetObject = WithChildren<
-    WithThreadSafety<WithStyles<WithProperties<WithGeometryInfoAlways<
-        WithDisplayPriority<WithTreatedAs2d<WithEmbeddedTransform<
-            WithNoTolerances<WithMetreUnits<
-                WithVisibility<DGNObject<Interface>>>>>>>>>>>,
+    WithThreadSafety<
+        WithStyles<WithProperties<WithGeometryInfoAlways<WithDisplayPriority<
+            WithTreatedAs2d<WithEmbeddedTransform<WithNoTolerances<
+                WithMetreUnits<WithVisibility<DGNObject<Interface>>>>>>>>>>>,
     ChildIdType>;
 
 } // namespace Vesk

@@ -164,7 +164,8 @@ bool GetColorInfo(std::uint32_t color, const DgnFile *file, IntColorDef &bytes,
   return true;
 }
 
-IRenderStyle *ResolveRenderStyle(IdSet &fileStyles, const ElementHandle &element,
+IRenderStyle *ResolveRenderStyle(IdSet &fileStyles,
+                                 const ElementHandle &element,
                                  std::uint32_t color, double transparency,
                                  std::uint32_t level, IdSet &elementStyles) {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
@@ -172,7 +173,8 @@ IRenderStyle *ResolveRenderStyle(IdSet &fileStyles, const ElementHandle &element
   if (!producer || !file)
     return nullptr;
   const bool overrideMode = isOverrideMode();
-  const DGNRunCaches::StyleKey key{file, color, transparency, level, overrideMode};
+  const DGNRunCaches::StyleKey key{file, color, transparency, level,
+                                   overrideMode};
   auto &resolved = producer->caches.styles;
   if (auto known = resolved.find(key); known != resolved.end()) {
     // Resolved before in this run: the style is registered and its id is in
@@ -186,7 +188,8 @@ IRenderStyle *ResolveRenderStyle(IdSet &fileStyles, const ElementHandle &element
 
   // A lookup that faults counts as an invalid level, and is not kept.
   LevelHandle levelHandle;
-  const bool lookedUp = DGNUtil::LookUpLevel(file->GetLevelCache(), level, levelHandle);
+  const bool lookedUp =
+      DGNUtil::LookUpLevel(file->GetLevelCache(), level, levelHandle);
   if (!lookedUp)
     levelHandle = LevelHandle();
   const std::uint32_t used = colorOnLevel(color, levelHandle, overrideMode);
@@ -202,23 +205,22 @@ IRenderStyle *ResolveRenderStyle(IdSet &fileStyles, const ElementHandle &element
   fileStyles.AddWithUniquenessCheck(styleId);
   elementStyles.AddWithUniquenessCheck(styleId);
   if (lookedUp)
-    resolved.emplace(key, DGNRunCaches::ResolvedStyle{style, styleId, &fileStyles});
+    resolved.emplace(key,
+                     DGNRunCaches::ResolvedStyle{style, styleId, &fileStyles});
   return style;
 }
 
-IRenderStyle *ResolveRenderStyleForSymbology(IdSet &fileStyles,
-                                             const DGNAttributeCollector &symbology,
-                                             const ElementHandle &element,
-                                             IdSet &elementStyles) {
+IRenderStyle *ResolveRenderStyleForSymbology(
+    IdSet &fileStyles, const DGNAttributeCollector &symbology,
+    const ElementHandle &element, IdSet &elementStyles) {
   DgnFile *file = elementFile(element);
   if (!file || symbology.colors.empty())
     return nullptr;
   std::uint32_t color = symbology.colors.back();
   GetSolidFillColor(element, color);
-  return ResolveRenderStyle(fileStyles, element, color,
-                            firstTransparency(symbology),
-                            DGNUtil::FirstValidLevel(file, symbology),
-                            elementStyles);
+  return ResolveRenderStyle(
+      fileStyles, element, color, firstTransparency(symbology),
+      DGNUtil::FirstValidLevel(file, symbology), elementStyles);
 }
 
 IdSet ResolveElementStyleSet(const GeometryInfo *info,

@@ -70,22 +70,22 @@ inline constexpr std::uint32_t ColorByCell = 0xFFFFFFFE;
 /// The colour bytes of \p color in \p file's colour map; appends to \p name
 /// "book:colour", or the one of the two that is not empty. False (nothing
 /// changed) without a file or for a value the map does not resolve.
-bool GetColorInfo(std::uint32_t color, const Bentley::DgnPlatform::DgnFile *file,
+bool GetColorInfo(std::uint32_t color,
+                  const Bentley::DgnPlatform::DgnFile *file,
                   Bentley::DgnPlatform::IntColorDef &bytes, UTF16String &name);
 
 /// Finds or creates the style of \p color and \p transparency as seen on
 /// \p level, and adds its id to \p fileStyles and \p elementStyles (each once).
 /// Null when the element has no model or file, or the colour does not resolve.
-IRenderStyle *ResolveRenderStyle(IdSet &fileStyles,
-                                 const Bentley::DgnPlatform::ElementHandle &element,
-                                 std::uint32_t color, double transparency,
-                                 std::uint32_t level, IdSet &elementStyles);
-
 IRenderStyle *
-ResolveRenderStyleForSymbology(IdSet &fileStyles,
-                               const DGNAttributeCollector &symbology,
-                               const Bentley::DgnPlatform::ElementHandle &element,
-                               IdSet &elementStyles);
+ResolveRenderStyle(IdSet &fileStyles,
+                   const Bentley::DgnPlatform::ElementHandle &element,
+                   std::uint32_t color, double transparency,
+                   std::uint32_t level, IdSet &elementStyles);
+
+IRenderStyle *ResolveRenderStyleForSymbology(
+    IdSet &fileStyles, const DGNAttributeCollector &symbology,
+    const Bentley::DgnPlatform::ElementHandle &element, IdSet &elementStyles);
 
 IdSet ResolveElementStyleSet(const GeometryInfo *info,
                              const DGNAttributeCollector &symbology,

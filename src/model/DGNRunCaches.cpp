@@ -15,7 +15,9 @@ std::size_t combine(std::size_t seed, std::size_t value) {
   return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
 }
 
-template <class T> std::size_t hashOf(const T &value) { return std::hash<T>()(value); }
+template <class T> std::size_t hashOf(const T &value) {
+  return std::hash<T>()(value);
+}
 
 } // namespace
 

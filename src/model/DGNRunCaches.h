@@ -72,7 +72,8 @@ public:
     std::uint32_t level;
     const Bentley::DgnPlatform::DgnModelRef *modelRef;
     friend bool operator==(const ViewLevelKey &a, const ViewLevelKey &b) {
-      return a.views == b.views && a.level == b.level && a.modelRef == b.modelRef;
+      return a.views == b.views && a.level == b.level &&
+             a.modelRef == b.modelRef;
     }
   };
 
@@ -84,7 +85,8 @@ public:
     bool overrideMode;
     friend bool operator==(const StyleKey &a, const StyleKey &b) {
       return a.file == b.file && a.color == b.color &&
-             std::memcmp(&a.transparency, &b.transparency, sizeof(double)) == 0 &&
+             std::memcmp(&a.transparency, &b.transparency, sizeof(double)) ==
+                 0 &&
              a.level == b.level && a.overrideMode == b.overrideMode;
     }
   };
@@ -106,7 +108,8 @@ public:
   /// Forgets every answer.
   void Clear();
 
-  std::unordered_map<LevelKey, Bentley::DgnPlatform::LevelHandle, KeyHash> levels;
+  std::unordered_map<LevelKey, Bentley::DgnPlatform::LevelHandle, KeyHash>
+      levels;
   std::unordered_map<ViewLevelKey, bool, KeyHash> viewLevels;
   std::unordered_map<StyleKey, ResolvedStyle, KeyHash> styles;
   std::map<IdSet, std::shared_ptr<const IdSet>> styleSets;

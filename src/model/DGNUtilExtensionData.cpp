@@ -84,9 +84,9 @@ void DGNUtil::SetGeometryInfoExtensionData(const UTF8String &typeId,
   putRecord(typeId, record, content);
 }
 
-void DGNUtil::SetModelInfoExtensionData(const UTF8String &typeId,
-                                        const DgnExtensionData::ModelInfo &record,
-                                        ExtensionDataContent &content) {
+void DGNUtil::SetModelInfoExtensionData(
+    const UTF8String &typeId, const DgnExtensionData::ModelInfo &record,
+    ExtensionDataContent &content) {
   putRecord(typeId, record, content);
 }
 
@@ -94,8 +94,9 @@ void DGNUtil::FillModelInfo(DgnModel *model, UnitInfo unit, bool isRoot,
                             DgnExtensionData::ModelInfo *record) {
   if (!model || !record)
     return;
-  record->SetSrcDimentiontype(static_cast<DgnExtensionData::ModelInfoDimensionEnum>(
-      1 + (model->Is3d() ? 1 : 0)));
+  record->SetSrcDimentiontype(
+      static_cast<DgnExtensionData::ModelInfoDimensionEnum>(
+          1 + (model->Is3d() ? 1 : 0)));
   const ModelInfo &info = model->GetModelInfo();
   record->SetSrcModelType(modelTypeOf(info.GetModelType()));
   record->SetAnnotationScaleFactor(info.GetAnnotationScaleFactor());
@@ -118,10 +119,12 @@ void DGNUtil::FillSheetDefinition(const ModelInfo *info, UnitInfo unit,
 
   UnitTypeEnum masterUnit = UnitTypeEnum::Meter;
   MasterUnitToUnitType(info->GetMasterUnit(), masterUnit);
-  const double metresPerMasterUnit = UnitUtil::ScaleFactorToCM(masterUnit) / 100.0;
+  const double metresPerMasterUnit =
+      UnitUtil::ScaleFactorToCM(masterUnit) / 100.0;
   Bentley::DPoint2d origin{0, 0};
   DGNGeometryUtil::ToOutputUnits(sheetDef->GetOrigin(), origin, unit, false);
-  sheet.SetOrigin(origin.x / metresPerMasterUnit, origin.y / metresPerMasterUnit);
+  sheet.SetOrigin(origin.x / metresPerMasterUnit,
+                  origin.y / metresPerMasterUnit);
 
   sheet.SetRotation(sheetDef->GetRotation());
   sheet.SetUnitType(sheetUnitType(sheetDef->GetUnits()));
@@ -132,7 +135,8 @@ void DGNUtil::FillSheetDefinition(const ModelInfo *info, UnitInfo unit,
   double storagePerSheetUnit = info->GetUorPerMeter();
   const UnitDefinition &sheetUnits = sheetDef->GetUnits();
   if (sheetUnits.IsValid())
-    storagePerSheetUnit /= sheetUnits.GetNumerator() / sheetUnits.GetDenominator();
+    storagePerSheetUnit /=
+        sheetUnits.GetNumerator() / sheetUnits.GetDenominator();
   sheet.SetWidth(width / storagePerSheetUnit);
   sheet.SetHeight(height / storagePerSheetUnit);
 

@@ -59,7 +59,8 @@ void appendCounter(UTF8String &out) {
 }
 
 /// The definition id or the name that identifies a shared cell in its file.
-UTF8String sharedCellIdentity(const ICellQuery &query, const ElementHandle &cell) {
+UTF8String sharedCellIdentity(const ICellQuery &query,
+                              const ElementHandle &cell) {
   if (query.IsAnonymous(cell)) {
     const auto *shared = dynamic_cast<const ISharedCellQuery *>(&query);
     if (!shared)
@@ -80,10 +81,12 @@ void DGNUtil::MakeElementId(const UTF8String &prefix, std::uint64_t number,
                             UTF8String &out) {
   // The digest's input in one buffer, as every element's id needs one.
   char digits[24];
-  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+  const std::to_chars_result end =
+      std::to_chars(digits, digits + sizeof digits, number);
   const std::size_t digitCount = static_cast<std::size_t>(end.ptr - digits);
   std::string text;
-  text.reserve(out.Length() + prefix.Length() + IdSeparator.Length() + digitCount);
+  text.reserve(out.Length() + prefix.Length() + IdSeparator.Length() +
+               digitCount);
   text += out.Str();
   text += prefix.Str();
   text += IdSeparator.Str();
@@ -92,7 +95,8 @@ void DGNUtil::MakeElementId(const UTF8String &prefix, std::uint64_t number,
 }
 
 void DGNUtil::MakeElementObjectId(const UTF8String &prefix,
-                                  const ElementHandle &element, UTF8String &out) {
+                                  const ElementHandle &element,
+                                  UTF8String &out) {
   MakeElementId(prefix, element.GetElementId(), out);
 }
 

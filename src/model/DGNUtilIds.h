@@ -87,7 +87,8 @@ void MakeCellObjectId(const UTF8String &prefix,
                       const Bentley::DgnPlatform::ElementHandle &cell,
                       const Bentley::Transform *parentTransform,
                       UTF8String &out);
-void GetUniqueModelName(Bentley::DgnPlatform::DgnModel *model, UTF16String &out);
+void GetUniqueModelName(Bentley::DgnPlatform::DgnModel *model,
+                        UTF16String &out);
 /// A file without a name contributes an empty path; a null file nothing but
 /// the separator.
 void MakeFileDistinctId(Bentley::DgnPlatform::DgnFile *file, UTF8String &id);

@@ -62,8 +62,7 @@ std::unique_ptr<DGNLayer> makeLayer(const LevelHandle &level,
                                     DgnModelRef *visibilityRef) {
   auto layer = std::make_unique<DGNLayer>(
       layerId(ownerId, level), textOrEmpty(level.GetName()),
-      textOrEmpty(level.GetDescription()),
-      NumericConverter::SizeToInt(levelId),
+      textOrEmpty(level.GetDescription()), NumericConverter::SizeToInt(levelId),
       DGNUtil::IsLevelVisible(levelId, visibilityRef));
   return layer;
 }

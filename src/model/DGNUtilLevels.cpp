@@ -50,7 +50,8 @@ bool viewHidesLevel(ViewGroup &group, std::uint32_t level,
   ViewInfo &view = group.GetViewInfo(viewNumber);
   group.EnsureLevelMaskCoverage(view.GetRootModelP(false), true);
   bool displayed = true;
-  return view.GetEffectiveLevelDisplay(level, modelRef, displayed) == Bentley::SUCCESS &&
+  return view.GetEffectiveLevelDisplay(level, modelRef, displayed) ==
+             Bentley::SUCCESS &&
          !displayed;
 }
 
@@ -101,8 +102,8 @@ void DGNUtil::MarkElementNotDisplayed(ElementHandle &element) {
     DGNElementHeader::SetNotDisplayed(element);
 }
 
-bool DGNUtil::GetDisplayPriority(const ElementHandle &element, std::int64_t &out,
-                                 std::int32_t order) {
+bool DGNUtil::GetDisplayPriority(const ElementHandle &element,
+                                 std::int64_t &out, std::int32_t order) {
   if (!element.IsValid() || !DGNElementHeader::IsGraphic(element))
     return false;
   std::int32_t elementPriority = 0;
@@ -113,8 +114,9 @@ bool DGNUtil::GetDisplayPriority(const ElementHandle &element, std::int64_t &out
   if (elementPriority == DGNElementHeader::kNoPriority)
     elementPriority = 0;
 
-  const std::uint32_t sum = static_cast<std::uint32_t>(elementPriority) +
-                            static_cast<std::uint32_t>(levelPriority(element, level));
+  const std::uint32_t sum =
+      static_cast<std::uint32_t>(elementPriority) +
+      static_cast<std::uint32_t>(levelPriority(element, level));
   const std::int64_t high = static_cast<std::int32_t>(sum);
   const std::uint64_t shifted = static_cast<std::uint64_t>(high) << 32;
   out = static_cast<std::int64_t>(
@@ -130,8 +132,8 @@ std::uint32_t DGNUtil::FirstValidLevel(DgnFile *file,
 }
 
 bool DGNUtil::IsElementVisible(const ElementHandle &element,
-                               const DGNAttributeCollector &collector, bool displayed,
-                               bool levelOverriddenByCell,
+                               const DGNAttributeCollector &collector,
+                               bool displayed, bool levelOverriddenByCell,
                                bool defaultLevelVisible, bool inSharedCell,
                                DgnModelRef *attachment) {
   DgnModel *model = element.GetDgnModelP();

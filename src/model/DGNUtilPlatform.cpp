@@ -59,7 +59,8 @@ void DGNUtil::GetHandlerDescription(const ElementHandle &element,
 }
 
 bool DGNUtil::SharedCellOverridesFirstFlag(const ElementHandle &element) {
-  const auto *query = dynamic_cast<const ISharedCellQuery *>(element.GetHandler());
+  const auto *query =
+      dynamic_cast<const ISharedCellQuery *>(element.GetHandler());
   if (!query)
     return false;
   const SCOverride *overrides = query->GetSharedCellOverrides(element);
@@ -70,7 +71,8 @@ bool DGNUtil::SharedCellOverridesFirstFlag(const ElementHandle &element) {
   return (firstByte & 0x1) != 0;
 }
 
-void DGNUtil::AppendFontFolder(const UTF16String &folder, Bentley::WString &out) {
+void DGNUtil::AppendFontFolder(const UTF16String &folder,
+                               Bentley::WString &out) {
   out = Bentley::WString(folder.ToWide());
   out += L"\\DGNFonts\\";
 }

@@ -21,7 +21,8 @@ namespace Vesk {
 namespace {
 
 UTF16String nativePath(DgnFile &file) {
-  return StringUtil::WindowsStyleNativePath(UTF16String(file.GetFileName().ToUtf16()));
+  return StringUtil::WindowsStyleNativePath(
+      UTF16String(file.GetFileName().ToUtf16()));
 }
 
 UTF16String modelKey(DgnModel *model) {
@@ -167,10 +168,11 @@ bool DGNUtil::IsCircularReference(DgnAttachment *attachment,
     return false;
   const UTF16String parentKey = modelKey(parent.GetDgnModelP());
   const UTF16String key = modelKey(attachment->GetDgnModelP());
-  return std::any_of(chains.begin(), chains.end(), [&](const ReferenceChain &chain) {
-    return !chain.empty() && chain.back() == parentKey &&
-           std::find(chain.begin(), chain.end(), key) != chain.end();
-  });
+  return std::any_of(
+      chains.begin(), chains.end(), [&](const ReferenceChain &chain) {
+        return !chain.empty() && chain.back() == parentKey &&
+               std::find(chain.begin(), chain.end(), key) != chain.end();
+      });
 }
 
 void DGNUtil::RecordRootReference(const UTF8String &rootKey,

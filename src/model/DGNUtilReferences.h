@@ -62,7 +62,8 @@ bool AllAttachmentsAreSelfReferences(
     Bentley::DgnPlatform::DgnModelRef *attachment);
 
 /// Whether a nested reference gets a nesting number in its identity.
-bool IsNestedReferenceComponent(Bentley::DgnPlatform::DgnAttachment *attachment);
+bool IsNestedReferenceComponent(
+    Bentley::DgnPlatform::DgnAttachment *attachment);
 
 /// Records the path by which \p model is reached through \p attachment (null
 /// for a root): a copy of the latest chain that ends with the parent's key,

@@ -24,8 +24,7 @@ static DgnModel *loadModel(DgnFile &file, ModelId id) {
 }
 
 /// Loads the model and keeps it only when its dimension is the wanted one.
-static DgnModel *loadModelOfDimension(DgnFile &file, ModelId id,
-                                      bool want3d) {
+static DgnModel *loadModelOfDimension(DgnFile &file, ModelId id, bool want3d) {
   DgnModel *model = loadModel(file, id);
   if (model && model->TreatAs3d() != want3d) {
     model->Empty(true, true);
@@ -58,7 +57,8 @@ bool DGNUtil::IsMultiRootOption() {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
   if (!producer || !producer->options)
     return false;
-  const int option = static_cast<int>(producer->options->RootModelProduceOption());
+  const int option =
+      static_cast<int>(producer->options->RootModelProduceOption());
   return option >= 1 && option <= 3;
 }
 

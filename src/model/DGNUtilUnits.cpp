@@ -49,7 +49,8 @@ UnitTypeEnum firstMatch(const UnitRow (&rows)[N], double ratio) {
 
 } // namespace
 
-void DGNUtil::MasterUnitToUnitType(const UnitDefinition &unit, UnitTypeEnum &out) {
+void DGNUtil::MasterUnitToUnitType(const UnitDefinition &unit,
+                                   UnitTypeEnum &out) {
   const double ratio = unit.GetNumerator() / unit.GetDenominator();
   switch (static_cast<int>(unit.GetSystem())) {
   case 1:

@@ -6,22 +6,22 @@ namespace Vesk {
 
 DGNFaceMaterialAttachments::~DGNFaceMaterialAttachments() = default;
 
-DGNFaceMaterialAttachments::AttachmentList &
+DGNFaceMaterialAttachments::AttachmentList&
 DGNFaceMaterialAttachments::FirstContainer() {
   return first;
 }
 
-DGNFaceMaterialAttachments::FaceIndexList &
+DGNFaceMaterialAttachments::FaceIndexList&
 DGNFaceMaterialAttachments::SecondContainer() {
   return second;
 }
 
-const DGNFaceMaterialAttachments::AttachmentList &
+const DGNFaceMaterialAttachments::AttachmentList&
 DGNFaceMaterialAttachments::FirstContainer() const {
   return first;
 }
 
-const DGNFaceMaterialAttachments::FaceIndexList &
+const DGNFaceMaterialAttachments::FaceIndexList&
 DGNFaceMaterialAttachments::SecondContainer() const {
   return second;
 }

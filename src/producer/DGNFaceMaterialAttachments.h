@@ -10,7 +10,8 @@ namespace Vesk {
 /// The face-material record the solids administrator hands the platform. The
 /// producer reads no materials from solids, so both containers stay empty.
 class DGNFaceMaterialAttachments
-    : public Bentley::RefCounted<Bentley::DgnPlatform::IFaceMaterialAttachments> {
+    : public Bentley::RefCounted<
+          Bentley::DgnPlatform::IFaceMaterialAttachments> {
 public:
   DGNFaceMaterialAttachments() = default;
   ~DGNFaceMaterialAttachments() override;

@@ -34,8 +34,9 @@ void DGNFileQueryResult::Fill(Bentley::DgnPlatform::DgnFilePtr file) {
   int major = 0;
   int minor = 0;
   if (file->GetVersion(format, major, minor) == 0)
-    version = UTF16String(UTF8String("DGN V") + StringUtil::FromInt(major, "%d") +
-                          "." + StringUtil::FromInt(minor, "%d"));
+    version =
+        UTF16String(UTF8String("DGN V") + StringUtil::FromInt(major, "%d") +
+                    "." + StringUtil::FromInt(minor, "%d"));
 
   assembly = DGNUtil::FileHasAssemblyContent(file);
 }

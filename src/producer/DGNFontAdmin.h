@@ -17,7 +17,8 @@ namespace Vesk {
 /// The folder of the loaded producer library, without a trailing separator.
 const UTF16String &ModuleBaseFolder();
 
-class DGNFontAdmin : public Bentley::DgnPlatform::DgnPlatformLib::Host::FontAdmin {
+class DGNFontAdmin
+    : public Bentley::DgnPlatform::DgnPlatformLib::Host::FontAdmin {
 public:
   DGNFontAdmin() = default;
   ~DGNFontAdmin() override;

@@ -53,7 +53,8 @@ void DGNProducerOptions::SetLevelSymbologyType(LevelSymbologyEnum value) {
   data->levelSymbologyType = value;
 }
 
-void DGNProducerOptions::SetMergeCurveStrategyType(MergeCurveStrategyEnum value) {
+void DGNProducerOptions::SetMergeCurveStrategyType(
+    MergeCurveStrategyEnum value) {
   data->mergeCurveStrategyType = value;
 }
 

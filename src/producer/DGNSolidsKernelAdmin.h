@@ -16,7 +16,8 @@ public:
   ~DGNSolidsKernelAdmin() override;
 
   /// Sets \p attachments to a new, empty record and returns it.
-  Bentley::DgnPlatform::IFaceMaterialAttachmentsPtr CreateFaceMaterialAttachments(
+  Bentley::DgnPlatform::IFaceMaterialAttachmentsPtr
+  CreateFaceMaterialAttachments(
       Bentley::DgnPlatform::IFaceMaterialAttachmentsPtr &attachments) override;
 
   /// Fills \p entity when it holds a DGNSolidKernelEntity (any other class is

@@ -86,7 +86,8 @@ LinkageIDIterator::LinkageIDIterator(const LinkageIDIterator &other)
 
 LinkageIDIterator::~LinkageIDIterator() { delete cell; }
 
-LinkageIDIterator &LinkageIDIterator::operator=(const LinkageIDIterator &other) {
+LinkageIDIterator &
+LinkageIDIterator::operator=(const LinkageIDIterator &other) {
   *cell = *other.cell;
   return *this;
 }

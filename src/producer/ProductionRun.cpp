@@ -67,7 +67,8 @@ void DGNProducerImpl::ProduceRootFile() {
   AdoptObject(std::move(file));
 }
 
-void DGNProducerImpl::BeginProcess(const IdSet &ids, const FilterOptions *filter,
+void DGNProducerImpl::BeginProcess(const IdSet &ids,
+                                   const FilterOptions *filter,
                                    const EventManager *events) {
   MakeCurrent();
   caches.Clear();

@@ -10,7 +10,8 @@
 
 namespace Vesk {
 
-void DGNPropertyUtil::AddPropertyIdToSet(const IProperty *property, IdSet &set) {
+void DGNPropertyUtil::AddPropertyIdToSet(const IProperty *property,
+                                         IdSet &set) {
   if (property)
     set.AddWithoutUniquenessCheck(property->Id());
 }

@@ -10,9 +10,9 @@
 
 namespace Vesk {
 
-PropertyTable *
-DGNPropertyUtil::MakeAttachmentTable(const UTF8String &prefix,
-                                     const Bentley::DgnPlatform::DgnAttachment *attachment) {
+PropertyTable *DGNPropertyUtil::MakeAttachmentTable(
+    const UTF8String &prefix,
+    const Bentley::DgnPlatform::DgnAttachment *attachment) {
   if (attachment == nullptr)
     return nullptr;
   const UTF16String label("Attachment");
@@ -24,7 +24,8 @@ DGNPropertyUtil::MakeAttachmentTable(const UTF8String &prefix,
     row->AddValue(new ValueWString(value));
   };
   add("Nesting Depth",
-      UTF16String(StringUtil::FromInt(static_cast<int>(attachment->GetNestDepth()), "%d")));
+      UTF16String(StringUtil::FromInt(
+          static_cast<int>(attachment->GetNestDepth()), "%d")));
   add("Logical Name", UTF16String(attachment->GetLogicalName()));
   add("Description", UTF16String(attachment->GetAttachDescription()));
   add("Model Name", UTF16String(attachment->GetAttachModelName()));

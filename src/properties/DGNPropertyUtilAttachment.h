@@ -20,8 +20,9 @@ class PropertyTable;
 namespace DGNPropertyUtil {
 
 /// The table of \p attachment, or null for no attachment.
-PropertyTable *MakeAttachmentTable(const UTF8String &prefix,
-                                   const Bentley::DgnPlatform::DgnAttachment *attachment);
+PropertyTable *
+MakeAttachmentTable(const UTF8String &prefix,
+                    const Bentley::DgnPlatform::DgnAttachment *attachment);
 
 } // namespace DGNPropertyUtil
 

@@ -8,9 +8,9 @@
 
 namespace Vesk {
 
-std::vector<IProperty *>
-DGNPropertyUtil::CollectElementProperties(const UTF8String &prefix,
-                                          const Bentley::DgnPlatform::ElementHandle &element) {
+std::vector<IProperty *> DGNPropertyUtil::CollectElementProperties(
+    const UTF8String &prefix,
+    const Bentley::DgnPlatform::ElementHandle &element) {
   std::vector<IProperty *> out;
   if (!element.IsValid() || element.GetElementId() == 0)
     return out;

@@ -54,8 +54,9 @@ class PropertyTable;
 
 namespace DGNPropertyUtil {
 
-std::vector<IProperty *> CollectECInstances(const UTF8String &prefix,
-                                            const Bentley::DgnPlatform::ElementHandle &element);
+std::vector<IProperty *>
+CollectECInstances(const UTF8String &prefix,
+                   const Bentley::DgnPlatform::ElementHandle &element);
 
 /// The group tables of one instance, under \p instancePrefix (P + "_" + I).
 std::vector<IProperty *> ReadECInstance(ECObjects::IECInstancePtr instance,
@@ -63,24 +64,29 @@ std::vector<IProperty *> ReadECInstance(ECObjects::IECInstancePtr instance,
 
 /// Writes the group that the property's "Category" attribute names into
 /// \p group; false when it names none (\p group unchanged).
-bool GetPropertyCategory(const ECObjects::ECProperty *property, UTF16String &group);
+bool GetPropertyCategory(const ECObjects::ECProperty *property,
+                         UTF16String &group);
 
 /// The value of an array property: null (no members, unreadable), a text
 /// (one member) or a nested table.
-IValue *ReadECArray(ECObjects::IECInstancePtr instance, const ECObjects::ECProperty *property,
+IValue *ReadECArray(ECObjects::IECInstancePtr instance,
+                    const ECObjects::ECProperty *property,
                     const UTF8String &ownerPrefix);
 
 /// The table of a struct property's value, or null.
 PropertyTable *ReadECStructProperty(ECObjects::IECInstancePtr instance,
-                                    const ECObjects::ECProperty *property, const UTF8String &id);
+                                    const ECObjects::ECProperty *property,
+                                    const UTF8String &id);
 
 /// The table of one struct instance.
-PropertyTable *ReadECStruct(ECObjects::IECInstancePtr instance, const UTF8String &id);
+PropertyTable *ReadECStruct(ECObjects::IECInstancePtr instance,
+                            const UTF8String &id);
 
 /// The display text of a property (\p asArrayMember false, \p arrayIndex -1)
 /// or of an array member; false when there is none.
 bool FormatECValue(Bentley::WString &text, ECObjects::IECInstance &instance,
-                   const wchar_t *accessString, bool asArrayMember, std::int32_t arrayIndex);
+                   const wchar_t *accessString, bool asArrayMember,
+                   std::int32_t arrayIndex);
 
 } // namespace DGNPropertyUtil
 

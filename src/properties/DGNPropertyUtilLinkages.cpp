@@ -24,8 +24,8 @@ const std::uint8_t *ElementEnd(const ElementHandle &element) {
 
 } // namespace
 
-bool DGNPropertyUtil::FindRequestedLinkages(const ElementHandle &element,
-                                            std::vector<LinkagePosition> &records) {
+bool DGNPropertyUtil::FindRequestedLinkages(
+    const ElementHandle &element, std::vector<LinkagePosition> &records) {
   const DGNProducerImpl *producer = DGNProducerImpl::Current();
   if (producer == nullptr || producer->requestedLinkageIds.IsEmpty())
     return false;
@@ -38,31 +38,37 @@ bool DGNPropertyUtil::FindRequestedLinkages(const ElementHandle &element,
          it.IsValid() && it != linkageEnd; it.ToNext()) {
       if (const LinkageHeader *header = it.GetLinkage()) {
         const auto *bytes = reinterpret_cast<const std::uint8_t *>(header);
-        records.push_back(LinkagePosition{header, bytes + sizeof(LinkageHeader), end});
+        records.push_back(
+            LinkagePosition{header, bytes + sizeof(LinkageHeader), end});
       }
     }
   }
   return !records.empty();
 }
 
-bool DGNPropertyUtil::MakeLinkageProperty(LinkageRecord *record, const UTF8String &prefix,
-                                          std::uint16_t index, std::vector<IProperty *> &out) {
+bool DGNPropertyUtil::MakeLinkageProperty(LinkageRecord *record,
+                                          const UTF8String &prefix,
+                                          std::uint16_t index,
+                                          std::vector<IProperty *> &out) {
   if (record == nullptr || record->Data() == nullptr)
     return false;
   const UTF8String number = StringUtil::FromUnsignedlong(index, "%lu");
   const UTF8String label =
-      "Linkage_" + StringUtil::FromUnsignedlong(record->PrimaryId(), "%lu") + "_" + number;
+      "Linkage_" + StringUtil::FromUnsignedlong(record->PrimaryId(), "%lu") +
+      "_" + number;
   const UTF8String id = prefix + label + number;
-  const UTF8String text = StringUtil::ToBase64(record->Data(), record->ReadableSize());
-  auto *property = new PropertySingle(id, UTF16String(label), new ValueAString(text));
+  const UTF8String text =
+      StringUtil::ToBase64(record->Data(), record->ReadableSize());
+  auto *property =
+      new PropertySingle(id, UTF16String(label), new ValueAString(text));
   property->SetLabel(UTF16String(label));
   out.push_back(property);
   return true;
 }
 
-void DGNPropertyUtil::MakeLinkageProperties(const std::vector<LinkagePosition> &records,
-                                            const UTF8String &prefix,
-                                            std::vector<IProperty *> &out) {
+void DGNPropertyUtil::MakeLinkageProperties(
+    const std::vector<LinkagePosition> &records, const UTF8String &prefix,
+    std::vector<IProperty *> &out) {
   std::uint16_t index = 0;
   for (const LinkagePosition &position : records) {
     LinkageRecord record(position.header, position.data, position.elementEnd);

@@ -60,18 +60,20 @@ bool FindRequestedLinkages(const Bentley::DgnPlatform::ElementHandle &element,
                            std::vector<LinkagePosition> &records);
 
 /// Appends one property per listed linkage to \p out.
-void MakeLinkageProperties(const std::vector<LinkagePosition> &records, const UTF8String &prefix,
+void MakeLinkageProperties(const std::vector<LinkagePosition> &records,
+                           const UTF8String &prefix,
                            std::vector<IProperty *> &out);
 
 /// The property of one linkage with number \p index; false (nothing
 /// appended) for a null record or one without data.
-bool MakeLinkageProperty(LinkageRecord *record, const UTF8String &prefix, std::uint16_t index,
-                         std::vector<IProperty *> &out);
+bool MakeLinkageProperty(LinkageRecord *record, const UTF8String &prefix,
+                         std::uint16_t index, std::vector<IProperty *> &out);
 
 /// The two steps for one element, as CollectElementProperties takes them.
-void CollectLinkageProperties(const UTF8String &prefix,
-                              const Bentley::DgnPlatform::ElementHandle &element,
-                              std::vector<IProperty *> &out);
+void CollectLinkageProperties(
+    const UTF8String &prefix,
+    const Bentley::DgnPlatform::ElementHandle &element,
+    std::vector<IProperty *> &out);
 
 } // namespace DGNPropertyUtil
 

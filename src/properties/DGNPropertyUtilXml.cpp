@@ -16,10 +16,12 @@ using namespace Bentley::DgnPlatform;
 
 namespace {
 
-PropertySingle *NumberProperty(const UTF8String &prefix, const char *name, std::uint32_t value) {
+PropertySingle *NumberProperty(const UTF8String &prefix, const char *name,
+                               std::uint32_t value) {
   const UTF16String label(name);
   auto *property =
-      new PropertySingle(DGNPropertyUtil::MakeUniquePropertyId(prefix), label, new ValueUInt(value));
+      new PropertySingle(DGNPropertyUtil::MakeUniquePropertyId(prefix), label,
+                         new ValueUInt(value));
   property->SetLabel(label);
   return property;
 }
@@ -42,12 +44,14 @@ void AddAttribute(std::u16string piece, PropertyTable &table, ValueSet &row) {
 
 } // namespace
 
-std::vector<IProperty *> DGNPropertyUtil::CollectXmlFragments(const UTF8String &prefix,
-                                                              const ElementHandle &element) {
+std::vector<IProperty *>
+DGNPropertyUtil::CollectXmlFragments(const UTF8String &prefix,
+                                     const ElementHandle &element) {
   std::vector<IProperty *> out;
   if (!element.IsValid())
     return out;
-  XmlFragmentListPtr list = XmlFragmentList::ExtractFromElement(element, nullptr, nullptr);
+  XmlFragmentListPtr list =
+      XmlFragmentList::ExtractFromElement(element, nullptr, nullptr);
   if (list == nullptr)
     return out;
   for (const XmlFragmentPtr &fragment : *list) {
@@ -61,7 +65,8 @@ std::vector<IProperty *> DGNPropertyUtil::CollectXmlFragments(const UTF8String &
   return out;
 }
 
-PropertyTable *DGNPropertyUtil::ReadXmlFragment(const UTF8String &prefix, XmlFragmentPtr fragment) {
+PropertyTable *DGNPropertyUtil::ReadXmlFragment(const UTF8String &prefix,
+                                                XmlFragmentPtr fragment) {
   const wchar_t *urn = fragment != nullptr ? fragment->GetSchemaURN() : nullptr;
   if (urn == nullptr)
     return nullptr;
@@ -70,7 +75,8 @@ PropertyTable *DGNPropertyUtil::ReadXmlFragment(const UTF8String &prefix, XmlFra
   if (text.IsEmpty())
     return nullptr;
   const UTF16String label(urn);
-  auto table = std::make_unique<PropertyTable>(MakeUniquePropertyId(prefix), label);
+  auto table =
+      std::make_unique<PropertyTable>(MakeUniquePropertyId(prefix), label);
   table->SetLabel(label);
   auto row = std::make_unique<ValueSet>();
   for (const UTF16String &piece : SplitAfterQuotedValues(text))

@@ -36,8 +36,9 @@ class PropertyTable;
 
 namespace DGNPropertyUtil {
 
-std::vector<IProperty *> CollectXmlFragments(const UTF8String &prefix,
-                                             const Bentley::DgnPlatform::ElementHandle &element);
+std::vector<IProperty *>
+CollectXmlFragments(const UTF8String &prefix,
+                    const Bentley::DgnPlatform::ElementHandle &element);
 
 /// The attribute table of one fragment, or null.
 PropertyTable *ReadXmlFragment(const UTF8String &prefix,

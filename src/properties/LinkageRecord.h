@@ -36,8 +36,10 @@ public:
 
   /// A record of the linkage at \p header with its data at \p data, in an
   /// element whose data ends at \p end (null: nothing of it is readable).
-  LinkageRecord(const void *linkage, const std::uint8_t *linkageData, const std::uint8_t *elementEnd)
-      : header(static_cast<const std::uint8_t *>(linkage)), data(linkageData), end(elementEnd) {}
+  LinkageRecord(const void *linkage, const std::uint8_t *linkageData,
+                const std::uint8_t *elementEnd)
+      : header(static_cast<const std::uint8_t *>(linkage)), data(linkageData),
+        end(elementEnd) {}
 
   /// The second word when bit 12 of the first is set, else 0.
   std::uint16_t PrimaryId();

@@ -46,11 +46,14 @@ public:
   /// The instances below the model, reached through assemblies.
   std::vector<const IInstance *> Instances(const IObject *from = nullptr) {
     std::vector<const IInstance *> out;
-    const auto *assembly = dynamic_cast<const IAssembly *>(from ? from : component);
+    const auto *assembly =
+        dynamic_cast<const IAssembly *>(from ? from : component);
     for (std::size_t i = 0; assembly && i < assembly->NumberOfChildren(); ++i)
-      if (const auto *instance = dynamic_cast<const IInstance *>(producer.Load(assembly->Child(i).Id()))) {
+      if (const auto *instance = dynamic_cast<const IInstance *>(
+              producer.Load(assembly->Child(i).Id()))) {
         out.push_back(instance);
-        for (const IInstance *inner : Instances(producer.Load(instance->InstanceChild().Id())))
+        for (const IInstance *inner :
+             Instances(producer.Load(instance->InstanceChild().Id())))
           out.push_back(inner);
       }
     return out;
@@ -59,17 +62,20 @@ public:
 
 /// One ogrinfo feature's points, its rings joined without repeating shared
 /// end points.
-std::vector<Position> OgrPositions(const DgnV7::OgrFeature &feature, double metresPerUnit,
+std::vector<Position> OgrPositions(const DgnV7::OgrFeature &feature,
+                                   double metresPerUnit,
                                    const Matrix3d &placement = Matrix3d()) {
   std::vector<Position> points;
   for (const auto &part : feature.parts)
     for (const DgnV7::Point3d &p : part)
-      AppendJoined(points, placement.Apply(Position(p.x * metresPerUnit, p.y * metresPerUnit,
+      AppendJoined(points, placement.Apply(Position(p.x * metresPerUnit,
+                                                    p.y * metresPerUnit,
                                                     p.z * metresPerUnit)));
   return points;
 }
 
-void ExpectSamePoints(const std::vector<Position> &ours, const std::vector<Position> &expected,
+void ExpectSamePoints(const std::vector<Position> &ours,
+                      const std::vector<Position> &expected,
                       const std::string &what) {
   ASSERT_EQ(ours.size(), expected.size()) << what;
   for (std::size_t k = 0; k < ours.size(); ++k) {
@@ -83,9 +89,10 @@ void ExpectSamePoints(const std::vector<Position> &ours, const std::vector<Posit
 // --- GDAL: polygons with holes ------------------------------------------------
 
 json Ring(double x0, double y0, double size, bool clockwise) {
-  json ring = json::array({json::array({x0, y0}), json::array({x0 + size, y0}),
-                           json::array({x0 + size, y0 + size}), json::array({x0, y0 + size}),
-                           json::array({x0, y0})});
+  json ring =
+      json::array({json::array({x0, y0}), json::array({x0 + size, y0}),
+                   json::array({x0 + size, y0 + size}),
+                   json::array({x0, y0 + size}), json::array({x0, y0})});
   if (clockwise) {
     json reversed = json::array();
     for (auto it = ring.rbegin(); it != ring.rend(); ++it)
@@ -96,25 +103,30 @@ json Ring(double x0, double y0, double size, bool clockwise) {
 }
 
 json Feature(json geometry) {
-  return json{
-      {"type", "Feature"}, {"properties", json::object()}, {"geometry", std::move(geometry)}};
+  return json{{"type", "Feature"},
+              {"properties", json::object()},
+              {"geometry", std::move(geometry)}};
 }
 
 /// A polygon with two holes, one with one hole, one without, and a line.
 json PolygonsWithHoles(double x0, double y0) {
   json features = json::array();
-  features.push_back(Feature({{"type", "Polygon"},
-                              {"coordinates", json::array({Ring(x0, y0, 100, false),
-                                                           Ring(x0 + 10, y0 + 10, 20, true),
-                                                           Ring(x0 + 50, y0 + 50, 30, true)})}}));
-  features.push_back(Feature({{"type", "Polygon"},
-                              {"coordinates", json::array({Ring(x0 + 200, y0, 60, false),
-                                                           Ring(x0 + 215, y0 + 15, 15.5, true)})}}));
   features.push_back(Feature(
-      {{"type", "Polygon"}, {"coordinates", json::array({Ring(x0 + 300, y0, 25, false)})}}));
+      {{"type", "Polygon"},
+       {"coordinates",
+        json::array({Ring(x0, y0, 100, false), Ring(x0 + 10, y0 + 10, 20, true),
+                     Ring(x0 + 50, y0 + 50, 30, true)})}}));
+  features.push_back(Feature(
+      {{"type", "Polygon"},
+       {"coordinates", json::array({Ring(x0 + 200, y0, 60, false),
+                                    Ring(x0 + 215, y0 + 15, 15.5, true)})}}));
+  features.push_back(
+      Feature({{"type", "Polygon"},
+               {"coordinates", json::array({Ring(x0 + 300, y0, 25, false)})}}));
   features.push_back(Feature(
       {{"type", "LineString"},
-       {"coordinates", json::array({json::array({x0, y0 - 20}), json::array({x0 + 40, y0 - 5})})}}));
+       {"coordinates", json::array({json::array({x0, y0 - 20}),
+                                    json::array({x0 + 40, y0 - 5})})}}));
   return json{{"type", "FeatureCollection"}, {"features", features}};
 }
 
@@ -133,24 +145,30 @@ TEST_P(GdalPolygonsWithHoles, EveryRingIsFoundWhereOgrinfoReportsIt) {
     GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
   const GdalVariant &v = GetParam();
   TemporaryFolder dir;
-  std::ofstream(dir.File("input.geojson")) << PolygonsWithHoles(500000, 5600000).dump();
+  std::ofstream(dir.File("input.geojson"))
+      << PolygonsWithHoles(500000, 5600000).dump();
   const std::string dgn = dir.File("holes.dgn");
-  ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN -a_srs EPSG:25832 " + v.options + " '" + dgn +
-                                  "' '" + dir.File("input.geojson") + "'",
+  ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN -a_srs EPSG:25832 " + v.options +
+                                  " '" + dgn + "' '" +
+                                  dir.File("input.geojson") + "'",
                               dir.File("ogr2ogr.txt")),
             0);
-  const std::vector<DgnV7::OgrFeature> reported = DgnV7::ReadWithOgrinfo(dgn, dir.Path());
-  ASSERT_EQ(reported.size(), 3u + 2u + 1u + 1u) << "every ring is a feature of its own";
+  const std::vector<DgnV7::OgrFeature> reported =
+      DgnV7::ReadWithOgrinfo(dgn, dir.Path());
+  ASSERT_EQ(reported.size(), 3u + 2u + 1u + 1u)
+      << "every ring is a feature of its own";
 
   ProducedModel produced(dgn);
   ASSERT_NE(dynamic_cast<IAssembly *>(produced.component), nullptr)
       << "cells make the model an assembly";
   EXPECT_EQ(produced.events.CountOf("FileWarning"), 0u);
-  EXPECT_EQ(produced.Instances().size(), 2u) << "one cell per polygon with holes";
+  EXPECT_EQ(produced.Instances().size(), 2u)
+      << "one cell per polygon with holes";
   const std::vector<PlacedObject> placed = produced.Placed();
   ASSERT_EQ(placed.size(), reported.size());
   for (std::size_t i = 0; i < placed.size(); ++i)
-    ExpectSamePoints(PlacedPoints(placed[i]), OgrPositions(reported[i], v.metresPerMasterUnit),
+    ExpectSamePoints(PlacedPoints(placed[i]),
+                     OgrPositions(reported[i], v.metresPerMasterUnit),
                      "feature " + std::to_string(reported[i].fid));
 }
 
@@ -158,16 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
     Variants, GdalPolygonsWithHoles,
     ::testing::Values(
         GdalVariant{"TwoD", "", 1.0},
-        GdalVariant{"FeetWithAnOrigin",
-                    "-dsco MASTER_UNIT_NAME=ft -dsco SUB_UNIT_NAME=in -dsco "
-                    "SUB_UNITS_PER_MASTER_UNIT=12 -dsco UOR_PER_SUB_UNIT=100 -dsco "
-                    "ORIGIN=-400000,-5000000,0",
-                    0.3048}),
+        GdalVariant{
+            "FeetWithAnOrigin",
+            "-dsco MASTER_UNIT_NAME=ft -dsco SUB_UNIT_NAME=in -dsco "
+            "SUB_UNITS_PER_MASTER_UNIT=12 -dsco UOR_PER_SUB_UNIT=100 -dsco "
+            "ORIGIN=-400000,-5000000,0",
+            0.3048}),
     [](const auto &param) { return std::string(param.param.name); });
 
 // --- The project's writer: named, nested and shared cells ---------------------
 
-constexpr double kUorPerMetre = 10000.0;  // m, 1000 mm of 10 storage units
+constexpr double kUorPerMetre = 10000.0; // m, 1000 mm of 10 storage units
 
 DgnV7::ElementDescription Line(bool is3d, DgnV7::Point3d a, DgnV7::Point3d b) {
   DgnV7::ElementDescription e;
@@ -182,7 +201,8 @@ DgnV7::ElementDescription Line(bool is3d, DgnV7::Point3d a, DgnV7::Point3d b) {
 /// A cell header, shared-cell definition or instance named \p name, placed
 /// at \p origin with \p degrees about z and \p scale.
 DgnV7::ElementDescription Cell(bool is3d, int type, const std::string &name,
-                               DgnV7::Point3d origin = {}, double degrees = 0, double scale = 1) {
+                               DgnV7::Point3d origin = {}, double degrees = 0,
+                               double scale = 1) {
   DgnV7::CellPayload cell;
   cell.name = name;
   const double c = std::cos(degrees * std::acos(-1.0) / 180) * scale;
@@ -204,7 +224,9 @@ Matrix3d PlacementOf(const DgnV7::ElementDescription &instance, bool is3d) {
   Matrix3d m;
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c)
-      m.SetElement(r, c, (!is3d && (r == 2 || c == 2)) ? (r == c ? 1.0 : 0.0) : cell.matrix[3 * r + c]);
+      m.SetElement(r, c,
+                   (!is3d && (r == 2 || c == 2)) ? (r == c ? 1.0 : 0.0)
+                                                 : cell.matrix[3 * r + c]);
   }
   m.SetElement(0, 3, cell.origin.x / kUorPerMetre);
   m.SetElement(1, 3, cell.origin.y / kUorPerMetre);
@@ -223,16 +245,21 @@ struct WrittenCells {
     window = Cell(is3d, T::kSharedCellDefinition, "WINDOW");
     window.components = {Line(is3d, {0, 0, 0}, {2000, 0, 500})};
     door = Cell(is3d, T::kSharedCellDefinition, "DOOR");
-    door.components = {Line(is3d, {0, 0, 0}, {10000, 0, 0}), Line(is3d, {10000, 0, 0}, {10000, 20000, 0}),
-                       Cell(is3d, T::kSharedCellInstance, "WINDOW", {3000, 5000, 100}, 0, 2)};
-    doorAt10 = Cell(is3d, T::kSharedCellInstance, "DOOR", {100000, 0, 0}, 90, 2);
-    doorAt20 = Cell(is3d, T::kSharedCellInstance, "DOOR", {200000, 50000, 1000});
+    door.components = {
+        Line(is3d, {0, 0, 0}, {10000, 0, 0}),
+        Line(is3d, {10000, 0, 0}, {10000, 20000, 0}),
+        Cell(is3d, T::kSharedCellInstance, "WINDOW", {3000, 5000, 100}, 0, 2)};
+    doorAt10 =
+        Cell(is3d, T::kSharedCellInstance, "DOOR", {100000, 0, 0}, 90, 2);
+    doorAt20 =
+        Cell(is3d, T::kSharedCellInstance, "DOOR", {200000, 50000, 1000});
     DgnV7::ElementDescription tree = Cell(is3d, T::kCellHeader, "TREE");
     tree.components = {Line(is3d, {0, 300000, 0}, {5000, 305000, 700})};
     grove = Cell(is3d, T::kCellHeader, "GROVE");
     grove.components = {tree, Line(is3d, {0, 310000, 0}, {8000, 310000, 0})};
-    description.elements = {window, door, doorAt10, doorAt20, grove,
-                            Line(is3d, {-5000, -5000, 0}, {5000, -5000, 2500})};
+    description.elements = {
+        window,   door,  doorAt10,
+        doorAt20, grove, Line(is3d, {-5000, -5000, 0}, {5000, -5000, 2500})};
   }
 };
 
@@ -253,10 +280,12 @@ TEST_P(WriterCells, EveryElementIsFoundWhereOgrinfoReportsItOncePlaced) {
   ASSERT_TRUE(DgnV7::WriteBytes(dgn, encoded.bytes));
 
   std::map<long, DgnV7::OgrFeature> byFeature;
-  for (const DgnV7::OgrFeature &feature : DgnV7::ReadWithOgrinfo(dgn, dir.Path()))
+  for (const DgnV7::OgrFeature &feature :
+       DgnV7::ReadWithOgrinfo(dgn, dir.Path()))
     byFeature[feature.fid] = feature;
   auto locationOf = [&](std::size_t topLevel, std::size_t component) {
-    return static_cast<long>(&encoded.TopLevel(topLevel) - encoded.locations.data()) +
+    return static_cast<long>(&encoded.TopLevel(topLevel) -
+                             encoded.locations.data()) +
            static_cast<long>(component);
   };
   // Components follow their header in the file: WINDOW's line is 1 past
@@ -265,16 +294,23 @@ TEST_P(WriterCells, EveryElementIsFoundWhereOgrinfoReportsItOncePlaced) {
   const long windowLine = locationOf(0, 1), doorLine1 = locationOf(1, 1),
              doorLine2 = locationOf(1, 2), treeLine = locationOf(4, 2),
              groveLine = locationOf(4, 3), lastLine = locationOf(5, 0);
-  for (long fid : {windowLine, doorLine1, doorLine2, treeLine, groveLine, lastLine})
+  for (long fid :
+       {windowLine, doorLine1, doorLine2, treeLine, groveLine, lastLine})
     ASSERT_TRUE(byFeature.count(fid)) << "ogrinfo reports element " << fid;
 
   const Matrix3d at10 = PlacementOf(cells.doorAt10, is3d);
   const Matrix3d at20 = PlacementOf(cells.doorAt20, is3d);
   const Matrix3d windowInDoor = PlacementOf(cells.door.components[2], is3d);
   const std::vector<std::pair<long, Matrix3d>> expected = {
-      {doorLine1, at10}, {doorLine2, at10}, {windowLine, at10 * windowInDoor},
-      {doorLine1, at20}, {doorLine2, at20}, {windowLine, at20 * windowInDoor},
-      {treeLine, Matrix3d()}, {groveLine, Matrix3d()}, {lastLine, Matrix3d()}};
+      {doorLine1, at10},
+      {doorLine2, at10},
+      {windowLine, at10 * windowInDoor},
+      {doorLine1, at20},
+      {doorLine2, at20},
+      {windowLine, at20 * windowInDoor},
+      {treeLine, Matrix3d()},
+      {groveLine, Matrix3d()},
+      {lastLine, Matrix3d()}};
 
   ProducedModel produced(dgn);
   ASSERT_NE(dynamic_cast<IAssembly *>(produced.component), nullptr);
@@ -282,16 +318,18 @@ TEST_P(WriterCells, EveryElementIsFoundWhereOgrinfoReportsItOncePlaced) {
   const std::vector<PlacedObject> placed = produced.Placed();
   ASSERT_EQ(placed.size(), expected.size());
   for (std::size_t i = 0; i < placed.size(); ++i)
-    ExpectSamePoints(PlacedPoints(placed[i]),
-                     OgrPositions(byFeature[expected[i].first], 1.0, expected[i].second),
-                     "object " + std::to_string(i) + " (element " +
-                         std::to_string(expected[i].first) + ")");
+    ExpectSamePoints(
+        PlacedPoints(placed[i]),
+        OgrPositions(byFeature[expected[i].first], 1.0, expected[i].second),
+        "object " + std::to_string(i) + " (element " +
+            std::to_string(expected[i].first) + ")");
 
   // One definition per shared cell without a parent transform (3D); one per
   // placement under one (a model treated as 2D).
   std::map<std::string, std::set<std::string>> definitions;
   for (const IInstance *instance : produced.Instances())
-    definitions[instance->Label().ToUTF8().Str()].insert(instance->InstanceChild().Id().Str());
+    definitions[instance->Label().ToUTF8().Str()].insert(
+        instance->InstanceChild().Id().Str());
   const std::size_t perShared = is3d ? 1u : 2u;
   EXPECT_EQ(definitions["DOOR"].size(), perShared);
   EXPECT_EQ(definitions["WINDOW"].size(), perShared);
@@ -299,7 +337,9 @@ TEST_P(WriterCells, EveryElementIsFoundWhereOgrinfoReportsItOncePlaced) {
   EXPECT_EQ(definitions["TREE"].size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dimensions, WriterCells, ::testing::Values(true, false),
-                         [](const auto &param) { return param.param ? "ThreeD" : "TwoD"; });
+INSTANTIATE_TEST_SUITE_P(Dimensions, WriterCells,
+                         ::testing::Values(true, false), [](const auto &param) {
+                           return param.param ? "ThreeD" : "TwoD";
+                         });
 
 } // namespace

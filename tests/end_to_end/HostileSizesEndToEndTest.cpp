@@ -47,7 +47,8 @@ namespace {
 DgnV7::ElementDescription LineString(double x) {
   DgnV7::ElementDescription e;
   e.type = T::kLineString;
-  e.payload = DgnV7::PointListPayload{{{x, 0, 0}, {x + 100, 50, 0}, {x + 200, 0, 0}}};
+  e.payload =
+      DgnV7::PointListPayload{{{x, 0, 0}, {x + 100, 50, 0}, {x + 200, 0, 0}}};
   return e;
 }
 
@@ -66,19 +67,25 @@ struct Claim {
 };
 
 const Claim kClaims[] = {
-    {"ElementLengthPastTheEnd", "the last line string's length claims 128 KB more than the file holds", 10, false,
+    {"ElementLengthPastTheEnd",
+     "the last line string's length claims 128 KB more than the file holds", 10,
+     false,
      [](DgnV7::EncodedFile &file, std::size_t count) {
        const std::size_t at = file.TopLevel(count - 1).offset;
        file.bytes[at + 2] = file.bytes[at + 3] = 0xFF;
      },
-     9, "runs past the end of the file; the elements from there on are not loaded"},
-    {"ComponentsOfEveryChainAfter", "every chain claims 65535 components, and every chain after it has the complex bit",
+     9,
+     "runs past the end of the file; the elements from there on are not "
+     "loaded"},
+    {"ComponentsOfEveryChainAfter",
+     "every chain claims 65535 components, and every chain after it has the "
+     "complex bit",
      3000, true,
      [](DgnV7::EncodedFile &file, std::size_t count) {
        for (std::size_t i = 0; i < count; ++i) {
          const std::size_t at = file.TopLevel(i).offset;
-         file.bytes[at] |= 0x80;                          // the complex bit
-         file.bytes[at + 38] = file.bytes[at + 39] = 0xFF;  // 65535 components
+         file.bytes[at] |= 0x80;                           // the complex bit
+         file.bytes[at + 38] = file.bytes[at + 39] = 0xFF; // 65535 components
        }
      },
      3000, "claim far more components than the file holds"},
@@ -120,18 +127,25 @@ TEST_P(HostileClaims, CostWhatTheFileHoldsAndSayWhatIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, HostileClaims, ::testing::ValuesIn(kClaims),
-                         [](const ::testing::TestParamInfo<Claim> &param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<Claim> &param) {
+                           return std::string(param.param.name);
+                         });
 
 /// Counts, per file, the graphic elements whose records are made; answers
 /// the rest as the source it wraps.
 class DecodeCounting final : public standin::ElementSource {
 public:
-  DecodeCounting(std::shared_ptr<const standin::ElementSource> source, std::shared_ptr<std::size_t> decoded)
+  DecodeCounting(std::shared_ptr<const standin::ElementSource> source,
+                 std::shared_ptr<std::size_t> decoded)
       : m_source(std::move(source)), m_decoded(std::move(decoded)) {}
 
   std::size_t Count() const override { return m_source->Count(); }
-  standin::ElementId IdAt(std::size_t index) const override { return m_source->IdAt(index); }
-  standin::ElementKind KindAt(std::size_t index) const override { return m_source->KindAt(index); }
+  standin::ElementId IdAt(std::size_t index) const override {
+    return m_source->IdAt(index);
+  }
+  standin::ElementKind KindAt(std::size_t index) const override {
+    return m_source->KindAt(index);
+  }
   bool MayHoldChild(std::size_t index, standin::ElementId id) const override {
     return m_source->MayHoldChild(index, id);
   }
@@ -150,7 +164,8 @@ private:
 class ReadFiles {
 public:
   ReadFiles() {
-    standin::SetDesignFileReader([this](const std::wstring &path, standin::DesignFileData &out) {
+    standin::SetDesignFileReader([this](const std::wstring &path,
+                                        standin::DesignFileData &out) {
       const std::string name = Bentley::WString(path).ToUtf8();
       names.push_back(name.substr(name.find_last_of('/') + 1));
       const int status = standin::ReadV7DesignFile(path, out);
@@ -159,7 +174,8 @@ public:
         decoded = std::make_shared<std::size_t>(0);
       for (standin::ModelRecord &model : out.models)
         if (model.graphicSource != nullptr)
-          model.graphicSource = std::make_shared<DecodeCounting>(model.graphicSource, decoded);
+          model.graphicSource =
+              std::make_shared<DecodeCounting>(model.graphicSource, decoded);
       return status;
     });
   }
@@ -183,47 +199,59 @@ TEST(HostileSizes, ReferencedFilesAreReadOnceAndOnlyAsDeepAsTheWalkLooks) {
   // a.dgn attaches b.dgn twice (once clipped); b attaches c, c attaches d,
   // d attaches e. V7 attachments nest one level: the walk produces b and c,
   // and asks of c's attachment whether it leads back to c.
-  const std::vector<std::string> names = {"a.dgn", "b.dgn", "c.dgn", "d.dgn", "e.dgn"};
+  const std::vector<std::string> names = {"a.dgn", "b.dgn", "c.dgn", "d.dgn",
+                                          "e.dgn"};
   TemporaryFolder dir;
   for (std::size_t i = 0; i < names.size(); ++i) {
     DgnV7::FileDescription file;
     DgnV7::ElementDescription line;
-    line.payload = DgnV7::LinePayload{{0, 0, 0}, {1000.0 * double(i + 1), 0, 0}};
+    line.payload =
+        DgnV7::LinePayload{{0, 0, 0}, {1000.0 * double(i + 1), 0, 0}};
     file.elements.push_back(line);
     if (i + 1 < names.size())
       file.elements.push_back(DgnV7::ReferenceAttachmentElement(names[i + 1]));
     if (i == 0) {
-      DgnV7::ElementDescription clipped = DgnV7::ReferenceAttachmentElement(names[1], true);
-      auto &payload = std::get<DgnV7::ReferenceAttachmentPayload>(clipped.payload);
+      DgnV7::ElementDescription clipped =
+          DgnV7::ReferenceAttachmentElement(names[1], true);
+      auto &payload =
+          std::get<DgnV7::ReferenceAttachmentPayload>(clipped.payload);
       payload.logicalName = "CLIP";
       payload.clipPoints = {{0, -10}, {500, -10}, {500, 10}, {0, 10}};
       file.elements.push_back(clipped);
     }
-    ASSERT_TRUE(DgnV7::WriteBytes(dir.File(names[i]), DgnV7::Encode(file).bytes));
+    ASSERT_TRUE(
+        DgnV7::WriteBytes(dir.File(names[i]), DgnV7::Encode(file).bytes));
   }
 
   ReadFiles reads;
   DGNProducer producer(UTF16String(dir.File("a.dgn").c_str()), nullptr);
   producer.QueryFile();
-  EXPECT_EQ(reads.names, std::vector<std::string>{"a.dgn"}) << "the file query reads no reference";
+  EXPECT_EQ(reads.names, std::vector<std::string>{"a.dgn"})
+      << "the file query reads no reference";
 
   producer.BeginProcess(IdSet(), nullptr, nullptr);
-  auto *file = dynamic_cast<IFile *>(producer.Load(producer.RootObjectId().Id()));
+  auto *file =
+      dynamic_cast<IFile *>(producer.Load(producer.RootObjectId().Id()));
   ASSERT_NE(file, nullptr);
   ASSERT_EQ(file->NumberOfChildren(), 1u);
   auto *root = dynamic_cast<IAssembly *>(producer.Load(file->Child(0).Id()));
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->NumberOfChildren(), 3u) << "the line and the two instances of b";
+  EXPECT_EQ(root->NumberOfChildren(), 3u)
+      << "the line and the two instances of b";
   std::vector<std::string> sorted = reads.names;
   std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a file is read once";
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
+      << "a file is read once";
   for (const char *used : {"a.dgn", "b.dgn", "c.dgn"})
     EXPECT_EQ(std::count(sorted.begin(), sorted.end(), used), 1) << used;
-  EXPECT_EQ(std::count(sorted.begin(), sorted.end(), "e.dgn"), 0) << "below what the walk looks into";
-  EXPECT_LE(std::count(sorted.begin(), sorted.end(), "d.dgn"), 1) << "opened with c's attachments";
+  EXPECT_EQ(std::count(sorted.begin(), sorted.end(), "e.dgn"), 0)
+      << "below what the walk looks into";
+  EXPECT_LE(std::count(sorted.begin(), sorted.end(), "d.dgn"), 1)
+      << "opened with c's attachments";
   for (const char *produced : {"a.dgn", "b.dgn", "c.dgn"})
     EXPECT_GT(reads.Decoded(produced), 0u) << produced << "'s line is produced";
-  EXPECT_EQ(reads.Decoded("d.dgn"), 0u) << "nothing is produced from d: none of its graphic elements is decoded";
+  EXPECT_EQ(reads.Decoded("d.dgn"), 0u)
+      << "nothing is produced from d: none of its graphic elements is decoded";
   producer.EndProcess();
 }
 

@@ -37,9 +37,11 @@ protected:
   void Produce(bool produceFileForComponent) {
     options.SetProduceFileForComponent(produceFileForComponent);
     options.SetMergeCurveStrategyType(MergeCurveStrategyEnum::NoMerge);
-    producer = std::make_unique<DGNProducer>(UTF16String(files.master.c_str()), &options);
+    producer = std::make_unique<DGNProducer>(UTF16String(files.master.c_str()),
+                                             &options);
     producer->BeginProcess(IdSet(), nullptr, &events);
-    auto *file = dynamic_cast<IFile *>(producer->Load(producer->RootObjectId().Id()));
+    auto *file =
+        dynamic_cast<IFile *>(producer->Load(producer->RootObjectId().Id()));
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(file->NumberOfChildren(), 1u);
     root = dynamic_cast<IAssembly *>(producer->Load(file->Child(0).Id()));
@@ -54,7 +56,8 @@ protected:
     std::vector<const IInstance *> out;
     if (const auto *assembly = dynamic_cast<const IAssembly *>(component))
       for (std::size_t i = 0; i < assembly->NumberOfChildren(); ++i)
-        if (const auto *instance = dynamic_cast<const IInstance *>(producer->Load(assembly->Child(i).Id())))
+        if (const auto *instance = dynamic_cast<const IInstance *>(
+                producer->Load(assembly->Child(i).Id())))
           out.push_back(instance);
     return out;
   }
@@ -66,9 +69,11 @@ protected:
     return nullptr;
   }
   /// The world points of every geometry object below \p component.
-  std::vector<std::vector<Position>> Lines(const IObject *component, const Matrix3d &placement = Matrix3d()) {
+  std::vector<std::vector<Position>>
+  Lines(const IObject *component, const Matrix3d &placement = Matrix3d()) {
     std::vector<PlacedObject> placed;
-    CollectPlaced([this](const UTF8String &id) { return producer->Load(id); }, component, placement, placed);
+    CollectPlaced([this](const UTF8String &id) { return producer->Load(id); },
+                  component, placement, placed);
     std::vector<std::vector<Position>> lines;
     for (const PlacedObject &object : placed)
       lines.push_back(PlacedPoints(object));
@@ -77,7 +82,8 @@ protected:
 
   static void ExpectLines(std::vector<std::vector<Position>> ours,
                           std::vector<std::vector<Position>> expected) {
-    auto byStart = [](const std::vector<Position> &a, const std::vector<Position> &b) {
+    auto byStart = [](const std::vector<Position> &a,
+                      const std::vector<Position> &b) {
       return a.front().X() < b.front().X() ||
              (a.front().X() == b.front().X() && a.front().Y() < b.front().Y());
     };
@@ -87,8 +93,10 @@ protected:
     for (std::size_t i = 0; i < ours.size(); ++i) {
       ASSERT_EQ(ours[i].size(), expected[i].size()) << "line " << i;
       for (std::size_t k = 0; k < ours[i].size(); ++k) {
-        EXPECT_NEAR(ours[i][k].X(), expected[i][k].X(), 1e-9) << "line " << i << " point " << k;
-        EXPECT_NEAR(ours[i][k].Y(), expected[i][k].Y(), 1e-9) << "line " << i << " point " << k;
+        EXPECT_NEAR(ours[i][k].X(), expected[i][k].X(), 1e-9)
+            << "line " << i << " point " << k;
+        EXPECT_NEAR(ours[i][k].Y(), expected[i][k].Y(), 1e-9)
+            << "line " << i << " point " << k;
       }
     }
   }
@@ -102,7 +110,8 @@ protected:
   IAssembly *root = nullptr;
 };
 
-TEST_F(ReferencesEndToEnd, ReferencedModelsArePlacedByInstancesAndClipsKeepWhatIsInside) {
+TEST_F(ReferencesEndToEnd,
+       ReferencedModelsArePlacedByInstancesAndClipsKeepWhatIsInside) {
   Produce(false);
   // The master's own line, the present file's line and its nested file's
   // line, and what the clip keeps of the clipped file: its inside line and
@@ -116,20 +125,23 @@ TEST_F(ReferencesEndToEnd, ReferencedModelsArePlacedByInstancesAndClipsKeepWhatI
   const IInstance *present = InstanceNamed(root, "present.dgn");
   ASSERT_NE(present, nullptr);
   const Position placedOrigin = present->Transform()->Apply(Position(0, 0, 0));
-  EXPECT_NEAR(placedOrigin.X(), 20, 1e-12);  // the attachment's placement
+  EXPECT_NEAR(placedOrigin.X(), 20, 1e-12); // the attachment's placement
   IObject *presentModel = producer->Load(present->InstanceChild().Id());
-  ASSERT_NE(dynamic_cast<IAssembly *>(presentModel), nullptr);  // it nests a reference
+  ASSERT_NE(dynamic_cast<IAssembly *>(presentModel),
+            nullptr); // it nests a reference
   const IInstance *nested = InstanceNamed(presentModel, "nested.dgn");
   ASSERT_NE(nested, nullptr);
-  EXPECT_NE(dynamic_cast<IPart *>(producer->Load(nested->InstanceChild().Id())), nullptr);
+  EXPECT_NE(dynamic_cast<IPart *>(producer->Load(nested->InstanceChild().Id())),
+            nullptr);
 
   const IInstance *clipped = InstanceNamed(root, "clipped.dgn");
   ASSERT_NE(clipped, nullptr);
-  auto *clippedModel = dynamic_cast<IPart *>(producer->Load(clipped->InstanceChild().Id()));
+  auto *clippedModel =
+      dynamic_cast<IPart *>(producer->Load(clipped->InstanceChild().Id()));
   ASSERT_NE(clippedModel, nullptr);
   EXPECT_EQ(clippedModel->NumberOfChildren(), 2u);
 
-  EXPECT_EQ(InstancesOf(root).size(), 2u);  // the missing file gives no instance
+  EXPECT_EQ(InstancesOf(root).size(), 2u); // the missing file gives no instance
   ASSERT_EQ(events.CountOf("FileWarning"), 1u);
   for (const RecordedEvent &event : events.Records())
     if (event.kind == "FileWarning") {
@@ -144,7 +156,8 @@ TEST_F(ReferencesEndToEnd, FilesOfComponentsStandForReferencedAndMissingFiles) {
   ASSERT_EQ(instances.size(), 3u);
   const IInstance *missing = InstanceNamed(root, "missing.dgn");
   ASSERT_NE(missing, nullptr);
-  auto *missingFile = dynamic_cast<IFile *>(producer->Load(missing->InstanceChild().Id()));
+  auto *missingFile =
+      dynamic_cast<IFile *>(producer->Load(missing->InstanceChild().Id()));
   ASSERT_NE(missingFile, nullptr);
   EXPECT_FALSE(missingFile->IsRootFile());
   EXPECT_EQ(missingFile->NumberOfChildren(), 0u);
@@ -155,10 +168,13 @@ TEST_F(ReferencesEndToEnd, FilesOfComponentsStandForReferencedAndMissingFiles) {
 
   const IInstance *present = InstanceNamed(root, "present.dgn");
   ASSERT_NE(present, nullptr);
-  auto *presentFile = dynamic_cast<IFile *>(producer->Load(present->InstanceChild().Id()));
+  auto *presentFile =
+      dynamic_cast<IFile *>(producer->Load(present->InstanceChild().Id()));
   ASSERT_NE(presentFile, nullptr);
   ASSERT_EQ(presentFile->NumberOfChildren(), 1u);
-  EXPECT_NE(dynamic_cast<IAssembly *>(producer->Load(presentFile->Child(0).Id())), nullptr);
+  EXPECT_NE(
+      dynamic_cast<IAssembly *>(producer->Load(presentFile->Child(0).Id())),
+      nullptr);
 }
 
 TEST_F(ReferencesEndToEnd, ASecondRunAfterEndProcessInstancesLiveObjects) {
@@ -166,12 +182,14 @@ TEST_F(ReferencesEndToEnd, ASecondRunAfterEndProcessInstancesLiveObjects) {
   producer->EndProcess();
   EXPECT_THROW(producer->RootObjectId(), GeneralException);
   producer->BeginProcess(IdSet(), nullptr, &events);
-  auto *file = dynamic_cast<IFile *>(producer->Load(producer->RootObjectId().Id()));
+  auto *file =
+      dynamic_cast<IFile *>(producer->Load(producer->RootObjectId().Id()));
   ASSERT_NE(file, nullptr);
   root = dynamic_cast<IAssembly *>(producer->Load(file->Child(0).Id()));
   ASSERT_NE(root, nullptr);
   for (const IInstance *instance : InstancesOf(root))
-    EXPECT_NE(producer->Load(instance->InstanceChild().Id()), nullptr) << instance->Id().Str();
+    EXPECT_NE(producer->Load(instance->InstanceChild().Id()), nullptr)
+        << instance->Id().Str();
 }
 
 } // namespace

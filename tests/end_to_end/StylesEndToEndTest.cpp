@@ -60,13 +60,15 @@ TEST(StylesEndToEnd, CurvesCarryStylesThatTheRootFileListsOnceAndTheHostLoads) {
                                                    "dgn_style_0_255_0_0_0.0"}));
 
   const IdSet fileStyles = root.StyleSet();
-  EXPECT_EQ(fileStyles, (IdSet{"dgn_style_255_0_0_0_0.0", "dgn_style_0_255_0_0_0.0"}));
+  EXPECT_EQ(fileStyles,
+            (IdSet{"dgn_style_255_0_0_0_0.0", "dgn_style_0_255_0_0_0.0"}));
   for (const UTF8String &id : fileStyles) {
     auto *style = dynamic_cast<IRenderStyle *>(run.Load(id));
     ASSERT_NE(style, nullptr) << id;
     EXPECT_EQ(style->Id(), id);
   }
-  EXPECT_EQ(run.Load("dgn_style_0_255_0_0_0.0")->Label(), UTF16String("Site:Lawn"));
+  EXPECT_EQ(run.Load("dgn_style_0_255_0_0_0.0")->Label(),
+            UTF16String("Site:Lawn"));
 }
 
 } // namespace

@@ -43,47 +43,62 @@ DgnV7::ElementDescription Points(int type, std::vector<DgnV7::Point3d> points) {
   return Make(type, DgnV7::PointListPayload{std::move(points)});
 }
 
-DgnV7::ArcPayload ArcOf(double start, double sweep, double a, double b, double degrees,
-                        DgnV7::Point3d centre) {
-  return DgnV7::ArcPayload{start, sweep, a, b, DgnV7::ExampleOrientation(false, degrees), centre};
+DgnV7::ArcPayload ArcOf(double start, double sweep, double a, double b,
+                        double degrees, DgnV7::Point3d centre) {
+  return DgnV7::ArcPayload{
+      start, sweep, a, b, DgnV7::ExampleOrientation(false, degrees), centre};
 }
 
 /// A B-spline curve element with unweighted poles, optional weights and
 /// interior knots (none: uniform).
-DgnV7::ElementDescription Bspline(int order, bool closed, std::vector<DgnV7::Point3d> poles,
-                                  std::vector<double> weights, std::vector<double> interiorKnots) {
+DgnV7::ElementDescription Bspline(int order, bool closed,
+                                  std::vector<DgnV7::Point3d> poles,
+                                  std::vector<double> weights,
+                                  std::vector<double> interiorKnots) {
   DgnV7::BsplineCurvePayload header;
-  header.flags = static_cast<std::uint8_t>((order - 2) | 0x10 | (weights.empty() ? 0 : 0x40) |
-                                           (closed ? 0x80 : 0));
+  header.flags = static_cast<std::uint8_t>(
+      (order - 2) | 0x10 | (weights.empty() ? 0 : 0x40) | (closed ? 0x80 : 0));
   header.poleCount = static_cast<int>(poles.size());
   header.knotCount = static_cast<int>(interiorKnots.size());
   DgnV7::ElementDescription e = Make(T::kBsplineCurveHeader, header);
   if (!interiorKnots.empty())
-    e.components.push_back(Make(T::kBsplineKnot, DgnV7::BsplineValuesPayload{interiorKnots}));
+    e.components.push_back(
+        Make(T::kBsplineKnot, DgnV7::BsplineValuesPayload{interiorKnots}));
   e.components.push_back(Points(T::kBsplinePole, std::move(poles)));
   if (!weights.empty())
-    e.components.push_back(Make(T::kBsplineWeight, DgnV7::BsplineValuesPayload{weights}));
+    e.components.push_back(
+        Make(T::kBsplineWeight, DgnV7::BsplineValuesPayload{weights}));
   return e;
 }
 
-double Fraction(double value) { return DgnV7::Quantised(value, DgnV7::kUnitFractionScale); }
+double Fraction(double value) {
+  return DgnV7::Quantised(value, DgnV7::kUnitFractionScale);
+}
 
 // The described elements, in file order.
-const DgnV7::ArcPayload kArc = ArcOf(30, 120, 20000, 10000, 45, {50000, 30000, 0});
+const DgnV7::ArcPayload kArc =
+    ArcOf(30, 120, 20000, 10000, 45, {50000, 30000, 0});
 const DgnV7::EllipsePayload kEllipse{
     15000, 25000, DgnV7::ExampleOrientation(false, 10), {-20000, 10000, 0}};
-const std::vector<DgnV7::Point3d> kCurvePoints{{-1000, 0, 0}, {0, 0, 0},         {5000, 4000, 0},
-                                               {10000, 0, 0}, {15000, -4000, 0}, {20000, 0, 0},
-                                               {21000, 0, 0}};
+const std::vector<DgnV7::Point3d> kCurvePoints{
+    {-1000, 0, 0},     {0, 0, 0},     {5000, 4000, 0}, {10000, 0, 0},
+    {15000, -4000, 0}, {20000, 0, 0}, {21000, 0, 0}};
 const std::vector<DgnV7::Point3d> kOpenPoles{
     {0, 0, 0}, {10000, 20000, 0}, {30000, 25000, 0}, {50000, 0, 0}};
-const std::vector<double> kOpenWeights{Fraction(1.0), Fraction(0.75), Fraction(0.5), Fraction(1.0)};
+const std::vector<double> kOpenWeights{Fraction(1.0), Fraction(0.75),
+                                       Fraction(0.5), Fraction(1.0)};
 const double kInteriorKnot = Fraction(0.25);
-const std::vector<DgnV7::Point3d> kClosedPoles{
-    {0, 0, 0}, {10000, 0, 0}, {15000, 10000, 0}, {5000, 15000, 0}, {-5000, 10000, 0}};
-const std::vector<DgnV7::Point3d> kChainLine{{0, 0, 0}, {10000, 0, 0}, {10000, 10000, 0}};
-const DgnV7::ArcPayload kChainArc = ArcOf(-90, 180, 10000, 10000, 0, {10000, 20000, 0});
-const std::vector<DgnV7::Point3d> kPointString{{100, 200, 0}, {300, 400, 0}, {500, 600, 0}};
+const std::vector<DgnV7::Point3d> kClosedPoles{{0, 0, 0},
+                                               {10000, 0, 0},
+                                               {15000, 10000, 0},
+                                               {5000, 15000, 0},
+                                               {-5000, 10000, 0}};
+const std::vector<DgnV7::Point3d> kChainLine{
+    {0, 0, 0}, {10000, 0, 0}, {10000, 10000, 0}};
+const DgnV7::ArcPayload kChainArc =
+    ArcOf(-90, 180, 10000, 10000, 0, {10000, 20000, 0});
+const std::vector<DgnV7::Point3d> kPointString{
+    {100, 200, 0}, {300, 400, 0}, {500, 600, 0}};
 
 DgnV7::FileDescription Description() {
   DgnV7::FileDescription file;
@@ -91,9 +106,11 @@ DgnV7::FileDescription Description() {
   file.elements.push_back(Make(T::kArc, kArc));
   file.elements.push_back(Make(T::kEllipse, kEllipse));
   file.elements.push_back(Points(T::kCurve, kCurvePoints));
-  file.elements.push_back(Bspline(3, false, kOpenPoles, kOpenWeights, {kInteriorKnot}));
+  file.elements.push_back(
+      Bspline(3, false, kOpenPoles, kOpenWeights, {kInteriorKnot}));
   file.elements.push_back(Bspline(4, true, kClosedPoles, {}, {}));
-  DgnV7::ElementDescription chain = Make(T::kComplexChain, DgnV7::ComplexPayload{});
+  DgnV7::ElementDescription chain =
+      Make(T::kComplexChain, DgnV7::ComplexPayload{});
   chain.components.push_back(Points(T::kLineString, kChainLine));
   chain.components.push_back(Make(T::kArc, kChainArc));
   file.elements.push_back(chain);
@@ -131,11 +148,16 @@ protected:
 
 /// The point of the described arc at \p degrees, in metres (origin kept).
 Position Described(const DgnV7::ArcPayload &arc, double degrees) {
-  const double t = degrees * kDegree, rotation = arc.orientation.angleDegrees * kDegree;
-  const double u = arc.primaryAxis * std::cos(t), v = arc.secondaryAxis * std::sin(t);
-  return Position((arc.centre.x + u * std::cos(rotation) - v * std::sin(rotation)) / kUorPerMetre,
-                  (arc.centre.y + u * std::sin(rotation) + v * std::cos(rotation)) / kUorPerMetre,
-                  0);
+  const double t = degrees * kDegree,
+               rotation = arc.orientation.angleDegrees * kDegree;
+  const double u = arc.primaryAxis * std::cos(t),
+               v = arc.secondaryAxis * std::sin(t);
+  return Position(
+      (arc.centre.x + u * std::cos(rotation) - v * std::sin(rotation)) /
+          kUorPerMetre,
+      (arc.centre.y + u * std::sin(rotation) + v * std::cos(rotation)) /
+          kUorPerMetre,
+      0);
 }
 
 /// The point of ellipse data at parameter \p phi.
@@ -145,7 +167,8 @@ Position OnEllipse(const IEllipseData &e, double phi) {
   e.Normal(nx, ny, nz);
   e.MajorAxis(mx, my, mz);
   e.RadiusRatio(ratio);
-  const double ax = (ny * mz - nz * my) * ratio, ay = (nz * mx - nx * mz) * ratio,
+  const double ax = (ny * mz - nz * my) * ratio,
+               ay = (nz * mx - nx * mz) * ratio,
                az = (nx * my - ny * mx) * ratio;
   return Position(cx + mx * std::cos(phi) + ax * std::sin(phi),
                   cy + my * std::cos(phi) + ay * std::sin(phi),
@@ -161,7 +184,8 @@ double Distance(const Position &a, const Position &b) {
 void ExpectSameArc(const IEllipseData &data, const DgnV7::ArcPayload &arc) {
   Interval range;
   ASSERT_EQ(data.ParameterRange(range), DataReturnCodeEnum::Success);
-  const Position start = OnEllipse(data, range.Start()), end = OnEllipse(data, range.End());
+  const Position start = OnEllipse(data, range.Start()),
+                 end = OnEllipse(data, range.End());
   const Position from = Described(arc, arc.startDegrees),
                  to = Described(arc, arc.startDegrees + arc.sweepDegrees);
   EXPECT_LT(std::min(Distance(start, from) + Distance(end, to),
@@ -220,15 +244,17 @@ TEST_F(WrittenFile, AnEllipseWhoseSecondAxisIsLongerIsTurnedAndClosed) {
   ellipse->ParameterRange(range);
   EXPECT_NEAR(range.End() - range.Start(), 2 * MathUtil::kPI, 1e-12);
   for (double degrees : {0.0, 37.0, 90.0, 200.0}) {
-    const Position p =
-        Described(DgnV7::ArcPayload{0, 360, kEllipse.primaryAxis, kEllipse.secondaryAxis,
-                                    kEllipse.orientation, kEllipse.centre},
-                  degrees);
+    const Position p = Described(
+        DgnV7::ArcPayload{0, 360, kEllipse.primaryAxis, kEllipse.secondaryAxis,
+                          kEllipse.orientation, kEllipse.centre},
+        degrees);
     double best = 1e9;
     for (int k = 0; k <= 3600; ++k)
       best = std::min(
-          best, Distance(p, OnEllipse(*ellipse,
-                                      range.Start() + k * (range.End() - range.Start()) / 3600)));
+          best,
+          Distance(p, OnEllipse(*ellipse,
+                                range.Start() +
+                                    k * (range.End() - range.Start()) / 3600)));
     EXPECT_LT(best, 1e-3) << degrees;
   }
 }
@@ -245,7 +271,8 @@ TEST_F(WrittenFile, ACurveIsACubicThroughItsDrawnPoints) {
   EXPECT_EQ(knots, 11u);
   for (std::uint32_t k = 0; k < poles; k += 3) {
     double x, y, z, w;
-    ASSERT_EQ(nurbs->PoleAt(static_cast<std::int32_t>(k), x, y, z, w), DataReturnCodeEnum::Success);
+    ASSERT_EQ(nurbs->PoleAt(static_cast<std::int32_t>(k), x, y, z, w),
+              DataReturnCodeEnum::Success);
     const DgnV7::Point3d &drawn = kCurvePoints[2 + k / 3];
     EXPECT_NEAR(x, drawn.x / kUorPerMetre, 1e-12) << k;
     EXPECT_NEAR(y, drawn.y / kUorPerMetre, 1e-12) << k;

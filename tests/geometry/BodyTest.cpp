@@ -50,9 +50,10 @@ std::vector<Bentley::Byte> Bytes(const std::string &buffer) {
 
 /// A solid, a surface and a solid.
 std::string ThreeBodies() {
-  return KernelTestBuffers::MakeBuffer({{ProducerGeometryTypeEnum::Solid, "a"},
-                                        {ProducerGeometryTypeEnum::Surface, "b"},
-                                        {ProducerGeometryTypeEnum::Solid, "c"}});
+  return KernelTestBuffers::MakeBuffer(
+      {{ProducerGeometryTypeEnum::Solid, "a"},
+       {ProducerGeometryTypeEnum::Surface, "b"},
+       {ProducerGeometryTypeEnum::Solid, "c"}});
 }
 
 build::FileBuilder BrepFile(const std::string &buffer, std::uint32_t kind,
@@ -87,7 +88,8 @@ UTF8String GeometryId(GeometryInfo &info) {
 struct KernelCase {
   const char *name;
   std::uint32_t kind;
-  std::vector<std::string> suffixes; ///< after the base id, with the surface left out
+  std::vector<std::string>
+      suffixes; ///< after the base id, with the surface left out
 };
 
 void PrintTo(const KernelCase &c, std::ostream *out) { *out << c.name; }
@@ -118,14 +120,17 @@ TEST_P(Kernels, BodiesAreRegisteredFiledOnceAndNumberedByTheirKernelsScheme) {
     filed.push_back(body->Id());
   }
   EXPECT_EQ(walk.levelMembers[kLevel], filed);
-  EXPECT_EQ(dynamic_cast<DGNDetachableZephBrep *>(out.front()) != nullptr, c.kind == kZeph);
-  EXPECT_EQ(dynamic_cast<ParasolidBridgeBodyData *>(out.front()) != nullptr, c.kind != kZeph);
+  EXPECT_EQ(dynamic_cast<DGNDetachableZephBrep *>(out.front()) != nullptr,
+            c.kind == kZeph);
+  EXPECT_EQ(dynamic_cast<ParasolidBridgeBodyData *>(out.front()) != nullptr,
+            c.kind != kZeph);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, Kernels,
-    ::testing::Values(KernelCase{"ZephCountsTheDroppedBody", kZeph, {"", "_2_3"}},
-                      KernelCase{"ParasolidCountsKeptBodies", kParasolid, {"", "_2"}}),
+    ::testing::Values(
+        KernelCase{"ZephCountsTheDroppedBody", kZeph, {"", "_2_3"}},
+        KernelCase{"ParasolidCountsKeptBodies", kParasolid, {"", "_2"}}),
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(Bodies, ZephBodiesUseAHundredthOfTheModelsScale) {
@@ -134,10 +139,12 @@ TEST(Bodies, ZephBodiesUseAHundredthOfTheModelsScale) {
   placement.form3d[0][0] = 3;
   for (std::uint32_t kind : {kZeph, kParasolid}) {
     SCOPED_TRACE(kind);
-    ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(1), kind, placement), false);
+    ElementWalk walk(
+        BrepFile(KernelTestBuffers::MakeSolids(1), kind, placement), false);
     const ObjectList out = walk.Build(kBrep);
     ASSERT_EQ(out.size(), 1u);
-    const Matrix3d *m = dynamic_cast<const ITransformable *>(out[0])->Transform();
+    const Matrix3d *m =
+        dynamic_cast<const ITransformable *>(out[0])->Transform();
     ASSERT_NE(m, nullptr);
     const double scale = kind == kZeph ? 10.0 : 1000.0;
     EXPECT_DOUBLE_EQ(m->Element(0, 3), 2000 / scale);
@@ -151,14 +158,16 @@ struct DamageCase {
 };
 
 void PrintTo(const DamageCase &c, std::ostream *out) {
-  *out << (c.kind == kZeph ? "Zeph" : "Parasolid") << KernelTestBuffers::DamageName(c.damage);
+  *out << (c.kind == kZeph ? "Zeph" : "Parasolid")
+       << KernelTestBuffers::DamageName(c.damage);
 }
 
 std::vector<DamageCase> AllDamageCases() {
   std::vector<DamageCase> cases;
   for (std::uint32_t kind : {kZeph, kParasolid})
     for (KernelTestBuffers::Damage damage : KernelTestBuffers::AllDamages())
-      if (damage != KernelTestBuffers::Damage::Empty) // an element without bytes is no body at all
+      if (damage != KernelTestBuffers::Damage::
+                        Empty) // an element without bytes is no body at all
         cases.push_back({kind, damage});
   return cases;
 }
@@ -167,7 +176,8 @@ class DamagedBuffers : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedBuffers, MakeNoBodyAndAreReportedOnceByTheirKernel) {
   const DamageCase &c = GetParam();
-  ElementWalk walk(BrepFile(KernelTestBuffers::MakeDamaged(c.damage), c.kind), false);
+  ElementWalk walk(BrepFile(KernelTestBuffers::MakeDamaged(c.damage), c.kind),
+                   false);
   RecordingEventManager events;
   walk.design.Producer().eventManager = &events;
 
@@ -186,10 +196,13 @@ TEST_P(DamagedBuffers, MakeNoBodyAndAreReportedOnceByTheirKernel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, DamagedBuffers, ::testing::ValuesIn(AllDamageCases()));
+INSTANTIATE_TEST_SUITE_P(Bodies, DamagedBuffers,
+                         ::testing::ValuesIn(AllDamageCases()));
 
 TEST(Bodies, WithoutAnEventManagerAFailedRestoreReportsNothing) {
-  ElementWalk walk(BrepFile(KernelTestBuffers::MakeDamaged(KernelTestBuffers::Damage::BadMagic), kZeph),
+  ElementWalk walk(BrepFile(KernelTestBuffers::MakeDamaged(
+                                KernelTestBuffers::Damage::BadMagic),
+                            kZeph),
                    false);
   EXPECT_TRUE(walk.Build(kBrep).empty());
 }
@@ -203,7 +216,8 @@ TEST(Bodies, AnElementWithoutBytesMakesNothing) {
 }
 
 TEST(Bodies, ABodyLargerThanAnIntIsRefusedBeforeTheBridge) {
-  ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(1), kParasolid), false);
+  ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(1), kParasolid),
+                   false);
   RecordingEventManager events;
   walk.design.Producer().eventManager = &events;
   const char byte = 0;
@@ -214,8 +228,9 @@ TEST(Bodies, ABodyLargerThanAnIntIsRefusedBeforeTheBridge) {
   DGNGeometryUtil::CreateParasolidBodies(&record, nullptr, true, true, out);
   EXPECT_TRUE(out.empty());
   ASSERT_EQ(events.CountOf("GeneralWarning"), 1u);
-  EXPECT_EQ(events.Records()[0].text,
-            "Solid body of 2147483648 bytes is too large for the Parasolid bridge.");
+  EXPECT_EQ(
+      events.Records()[0].text,
+      "Solid body of 2147483648 bytes is too large for the Parasolid bridge.");
 }
 
 /// An entity as the solids administrator makes one for graphics output.
@@ -229,7 +244,8 @@ Bentley::RefCountedPtr<DGNSolidKernelEntity> Entity(const std::string &buffer,
   return entity;
 }
 
-TEST(Bodies, EntitiesOfCollectedGraphicsAreNumberedUnregisteredAndFiledOnceEach) {
+TEST(Bodies,
+     EntitiesOfCollectedGraphicsAreNumberedUnregisteredAndFiledOnceEach) {
   for (std::uint32_t kind : {kZeph, kParasolid}) {
     SCOPED_TRACE(kind);
     ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(1), kind), false);
@@ -238,8 +254,9 @@ TEST(Bodies, EntitiesOfCollectedGraphicsAreNumberedUnregisteredAndFiledOnceEach)
     std::vector<IBrep *> bodies;
     for (std::int32_t index = 0; index < 2; ++index)
       DGNGeometryUtil::ConvertSolidKernelEntity(
-          *Entity(KernelTestBuffers::MakeSolids(2), kind), Transform::FromIdentity(), &info,
-          index, bodies, walk.levelMembers, walk.pendingSymbology, walk.pendingStyleSets);
+          *Entity(KernelTestBuffers::MakeSolids(2), kind),
+          Transform::FromIdentity(), &info, index, bodies, walk.levelMembers,
+          walk.pendingSymbology, walk.pendingStyleSets);
 
     std::vector<std::string> ids;
     std::vector<UTF8String> idsAsFiled;
@@ -248,9 +265,11 @@ TEST(Bodies, EntitiesOfCollectedGraphicsAreNumberedUnregisteredAndFiledOnceEach)
       idsAsFiled.push_back(body->Id());
       EXPECT_EQ(body->Label(), UTF16String());
       EXPECT_TRUE(body->IsVisible());
-      EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(body->Id()), nullptr);
+      EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(body->Id()),
+                nullptr);
     }
-    EXPECT_EQ(ids, (std::vector<std::string>{base + "0", base + "0_2", base + "1", base + "1_2"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{base + "0", base + "0_2",
+                                             base + "1", base + "1_2"}));
     EXPECT_EQ(walk.levelMembers[kLevel], idsAsFiled);
     for (IBrep *body : bodies)
       delete body;
@@ -258,33 +277,37 @@ TEST(Bodies, EntitiesOfCollectedGraphicsAreNumberedUnregisteredAndFiledOnceEach)
 }
 
 TEST(Bodies, AnEntityWithoutARecordMakesNothing) {
-  ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(1), kParasolid), false);
+  ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(1), kParasolid),
+                   false);
   std::vector<IBrep *> bodies;
-  DGNGeometryUtil::ConvertSolidKernelEntity(*Entity(KernelTestBuffers::MakeSolids(1), kParasolid),
-                                            Transform::FromIdentity(), nullptr, 0, bodies,
-                                            walk.levelMembers, walk.pendingSymbology,
-                                            walk.pendingStyleSets);
+  DGNGeometryUtil::ConvertSolidKernelEntity(
+      *Entity(KernelTestBuffers::MakeSolids(1), kParasolid),
+      Transform::FromIdentity(), nullptr, 0, bodies, walk.levelMembers,
+      walk.pendingSymbology, walk.pendingStyleSets);
   EXPECT_TRUE(bodies.empty());
 }
 
 TEST(Bodies, EveryBodyOfOneBufferCarriesEveryPropertyOfTheElement) {
   for (std::uint32_t kind : {kZeph, kParasolid}) {
     SCOPED_TRACE(kind);
-    ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(2), kind, Transform::FromIdentity(), true),
+    ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(2), kind,
+                              Transform::FromIdentity(), true),
                      false);
     const ObjectList out = walk.Build(kBrep);
     ASSERT_EQ(out.size(), 2u);
     const IdSet &first = out[0]->Properties();
     EXPECT_FALSE(first.IsEmpty());
     EXPECT_EQ(out[1]->Properties(), first);
-    PropertyDatabase *database = walk.design.Producer().universe->PropertyDatabase();
+    PropertyDatabase *database =
+        walk.design.Producer().universe->PropertyDatabase();
     for (const UTF8String &id : first)
       EXPECT_FALSE(database->PropertiesById(id).empty()) << id.Str();
   }
 }
 
 /// A solid-kernel entity of another kernel's making.
-class ForeignEntity : public Bentley::RefCounted<Bentley::DgnPlatform::ISolidKernelEntity> {
+class ForeignEntity
+    : public Bentley::RefCounted<Bentley::DgnPlatform::ISolidKernelEntity> {
 public:
   bool ReservedFlag() const override { return false; }
   Bentley::UInt32 ReservedQuery() const override { return 0; }
@@ -310,12 +333,15 @@ class CollectedEntities : public ::testing::TestWithParam<EntityCase> {};
 
 // Callouts and the B-spline surfaces of the mesh builder collect graphics
 // without an element record: a body met there would have no id and no owner.
-TEST_P(CollectedEntities, AreConvertedOnlyWithARecordAndOnlyWhenTheyAreTheLibrarys) {
+TEST_P(CollectedEntities,
+       AreConvertedOnlyWithARecordAndOnlyWhenTheyAreTheLibrarys) {
   const EntityCase &c = GetParam();
-  ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(1), kParasolid), false);
+  ElementWalk walk(BrepFile(KernelTestBuffers::MakeSolids(1), kParasolid),
+                   false);
   GeometryInfo &info = walk.Record(kBrep);
-  ElementGraphicsProcessor processor(Bentley::IFacetOptions::Create(), walk.levelMembers,
-                                     walk.pendingSymbology, walk.pendingStyleSets,
+  ElementGraphicsProcessor processor(Bentley::IFacetOptions::Create(),
+                                     walk.levelMembers, walk.pendingSymbology,
+                                     walk.pendingStyleSets,
                                      c.withRecord ? &info : nullptr);
   Bentley::RefCountedPtr<Bentley::DgnPlatform::ISolidKernelEntity> entity;
   if (c.ownEntity)
@@ -331,10 +357,12 @@ TEST_P(CollectedEntities, AreConvertedOnlyWithARecordAndOnlyWhenTheyAreTheLibrar
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, CollectedEntities,
-    ::testing::Values(EntityCase{"OwnEntityWithARecord", true, true, Bentley::SUCCESS, 1},
-                      EntityCase{"OwnEntityWithoutARecord", false, true, Bentley::ERROR, 0},
-                      EntityCase{"ForeignEntityWithARecord", true, false, Bentley::ERROR, 0},
-                      EntityCase{"ForeignEntityWithoutARecord", false, false, Bentley::ERROR, 0}),
+    ::testing::Values(
+        EntityCase{"OwnEntityWithARecord", true, true, Bentley::SUCCESS, 1},
+        EntityCase{"OwnEntityWithoutARecord", false, true, Bentley::ERROR, 0},
+        EntityCase{"ForeignEntityWithARecord", true, false, Bentley::ERROR, 0},
+        EntityCase{"ForeignEntityWithoutARecord", false, false, Bentley::ERROR,
+                   0}),
     [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace

@@ -38,7 +38,11 @@ constexpr Bentley::DgnPlatform::ElementId kId = 10;
 
 build::FileBuilder OneElement(ElementBuilder element, bool is3d) {
   build::FileBuilder file = DesignFile();
-  file.Model(0, L"Default").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000).Add(element.Id(kId));
+  file.Model(0, L"Default")
+      .Is3d(is3d)
+      .TreatAs3d(is3d)
+      .UorPerMeter(1000)
+      .Add(element.Id(kId));
   return file;
 }
 
@@ -83,7 +87,8 @@ TEST_P(Factory, ChoosesTheBuilderByTheFirstRuleThatApplies) {
   }
 }
 
-const std::vector<DPoint3d> kSquare{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
+const std::vector<DPoint3d> kSquare{
+    {0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Factory,
@@ -93,40 +98,49 @@ INSTANTIATE_TEST_SUITE_P(
                       return Line({0, 0, 0}, {10, 0, 0});
                     },
                     false, "curve", false},
-        FactoryCase{"Text", [] { return Text(L"A"); }, false, "annotation", true},
-        FactoryCase{"PatternedShape", [] { return Shape(kSquare).Pattern(); }, false, "annotation",
+        FactoryCase{"Text", [] { return Text(L"A"); }, false, "annotation",
                     true},
+        FactoryCase{"PatternedShape", [] { return Shape(kSquare).Pattern(); },
+                    false, "annotation", true},
         FactoryCase{"Brep",
                     [] {
                       return Brep({1, 2, 3}, 2);
                     },
                     true, "brep", false},
-        FactoryCase{"BrepWithMesh", [] { return Element(ElementKind::BrepWithMesh); }, true, "brep",
-                    false},
-        FactoryCase{"Mesh", [] { return Element(ElementKind::Mesh); }, true, "mesh by query", true},
-        FactoryCase{"SolidPrimitive", [] { return Element(ElementKind::SolidPrimitive); }, true,
+        FactoryCase{"BrepWithMesh",
+                    [] { return Element(ElementKind::BrepWithMesh); }, true,
+                    "brep", false},
+        FactoryCase{"Mesh", [] { return Element(ElementKind::Mesh); }, true,
                     "mesh by query", true},
-        FactoryCase{"BsplineSurface", [] { return Element(ElementKind::BsplineSurface); }, true,
+        FactoryCase{"SolidPrimitive",
+                    [] { return Element(ElementKind::SolidPrimitive); }, true,
                     "mesh by query", true},
-        FactoryCase{"Extended", [] { return Element(ElementKind::Extended); }, false,
-                    "geometric set", true},
+        FactoryCase{"BsplineSurface",
+                    [] { return Element(ElementKind::BsplineSurface); }, true,
+                    "mesh by query", true},
+        FactoryCase{"Extended", [] { return Element(ElementKind::Extended); },
+                    false, "geometric set", true},
         FactoryCase{"MultiLine",
                     [] {
                       return MultiLine({{0, 0, 0}, {10, 0, 0}}, {1, -1});
                     },
                     false, "curve without curves", false},
-        FactoryCase{"Shape2d", [] { return Shape(kSquare); }, false, "curve", false},
-        FactoryCase{"FilledShape2d", [] { return Shape(kSquare).SolidFill(3); }, false,
+        FactoryCase{"Shape2d", [] { return Shape(kSquare); }, false, "curve",
+                    false},
+        FactoryCase{"FilledShape2d", [] { return Shape(kSquare).SolidFill(3); },
+                    false, "mesh of curves", false},
+        FactoryCase{"Shape3d", [] { return Shape(kSquare); }, true,
                     "mesh of curves", false},
-        FactoryCase{"Shape3d", [] { return Shape(kSquare); }, true, "mesh of curves", false},
-        FactoryCase{"Circle3d",
-                    [] {
-                      return Ellipse(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 5));
-                    },
-                    true, "mesh of curves", false},
+        FactoryCase{
+            "Circle3d",
+            [] {
+              return Ellipse(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 5));
+            },
+            true, "mesh of curves", false},
         FactoryCase{"Arc3d",
                     [] {
-                      return Arc(DEllipse3d::FromVectors({0, 0, 0}, {5, 0, 0}, {0, 5, 0}, 0, 1));
+                      return Arc(DEllipse3d::FromVectors({0, 0, 0}, {5, 0, 0},
+                                                         {0, 5, 0}, 0, 1));
                     },
                     true, "curve", false},
         FactoryCase{"PointString",
@@ -134,15 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
                       return PointString({{1, 1, 0}, {2, 2, 0}});
                     },
                     false, "curve", false},
-        FactoryCase{"EmptyPointString", [] { return PointString({}); }, false, "none", false},
-        FactoryCase{"NonGraphic", [] { return Element(ElementKind::NonGraphic); }, false, "none",
-                    false},
-        FactoryCase{"NoHandler", [] { return Element(ElementKind::None); }, false, "none", false},
-        FactoryCase{"BrokenRange",
-                    [] {
-                      return Line({0, 0, 0}, {10, 0, 0}).RangeValues(5, 0, 0, 4, 0, 0);
-                    },
+        FactoryCase{"EmptyPointString", [] { return PointString({}); }, false,
+                    "none", false},
+        FactoryCase{"NonGraphic",
+                    [] { return Element(ElementKind::NonGraphic); }, false,
+                    "none", false},
+        FactoryCase{"NoHandler", [] { return Element(ElementKind::None); },
                     false, "none", false},
+        FactoryCase{
+            "BrokenRange",
+            [] {
+              return Line({0, 0, 0}, {10, 0, 0}).RangeValues(5, 0, 0, 4, 0, 0);
+            },
+            false, "none", false},
         FactoryCase{"NormalCell",
                     [] {
                       return NormalCell(L"C").Child(Line({0, 0, 0}, {1, 0, 0}));
@@ -151,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(Factory, SkipsAnInvisibleExtendedElementWithoutTakingANumber) {
-  ElementWalk walk(OneElement(Element(ElementKind::Extended).NotDisplayed(), false), true);
+  ElementWalk walk(
+      OneElement(Element(ElementKind::Extended).NotDisplayed(), false), true);
   FilterOptions filter;
   filter.SetWantAnyInvisible(false);
   walk.Filter(&filter);
@@ -164,7 +183,8 @@ TEST(BuildEntry, AnswersTrueAndMakesNothingWithoutABuilderOrAContext) {
   ElementWalk walk(OneElement(Element(ElementKind::NonGraphic), false), true);
   EXPECT_TRUE(walk.Build(kId).empty());
   ObjectList out;
-  EXPECT_TRUE(DGNObjectBuilder::BuildElement(nullptr, &walk.Record(kId), out, nullptr));
+  EXPECT_TRUE(
+      DGNObjectBuilder::BuildElement(nullptr, &walk.Record(kId), out, nullptr));
   EXPECT_TRUE(out.empty());
 }
 
@@ -202,7 +222,8 @@ TEST_P(CurveBuilderOutcome, MakesOneRegisteredObject) {
   }
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(MadeKind(made[0]), expected);
-  EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(made[0]->Id()), made[0]);
+  EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(made[0]->Id()),
+            made[0]);
   EXPECT_EQ(walk.info.geometryId, made[0]->Id());
 }
 
@@ -231,33 +252,41 @@ INSTANTIATE_TEST_SUITE_P(
                   false, "cloud of 3"},
         BuildCase{"MultiLineOfThreeLines",
                   [] {
-                    return MultiLine({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, {0, 5, -5});
+                    return MultiLine({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}},
+                                     {0, 5, -5});
                   },
                   false, "curve of 3"},
         BuildCase{"ComplexChain",
                   [] {
                     return ComplexChain(
                         {Line({0, 0, 0}, {10, 0, 0}),
-                         Arc(DEllipse3d::FromVectors({10, 5, 0}, {0, -5, 0}, {5, 0, 0}, 0, 1))});
+                         Arc(DEllipse3d::FromVectors({10, 5, 0}, {0, -5, 0},
+                                                     {5, 0, 0}, 0, 1))});
                   },
                   false, "curve of 2"},
-        BuildCase{"FilledShape2dIsAMesh", [] { return Shape(kSquare).SolidFill(3); }, false,
+        BuildCase{"FilledShape2dIsAMesh",
+                  [] { return Shape(kSquare).SolidFill(3); }, false,
                   "mesh of 2"},
-        BuildCase{"Shape3dIsAMesh", [] { return Shape(kSquare); }, true, "mesh of 2"},
-        BuildCase{"TextMakesNoCalloutYet", [] { return Text(L"A"); }, false, "none"}),
+        BuildCase{"Shape3dIsAMesh", [] { return Shape(kSquare); }, true,
+                  "mesh of 2"},
+        BuildCase{"TextMakesNoCalloutYet", [] { return Text(L"A"); }, false,
+                  "none"}),
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(CurveBuilder, HandsItsDisplayPriorityToWhatItMakesIn2dOnly) {
   for (bool is3d : {false, true}) {
     ElementWalk walk(OneElement(Line({0, 0, 0}, {1, 0, 0}), is3d), !is3d);
     DGNCurveBuilder builder(
-        0, Bentley::DgnPlatform::ICurvePathQuery::ElementToCurveVector(walk.design.Element(kId)),
+        0,
+        Bentley::DgnPlatform::ICurvePathQuery::ElementToCurveVector(
+            walk.design.Element(kId)),
         false, 7);
     ObjectList out;
     builder.Build(&walk.Record(kId), walk.levelMembers, walk.pendingSymbology,
                   walk.pendingStyleSets, nullptr, out);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(dynamic_cast<DGNCurve *>(out[0])->DisplayPriority(), is3d ? 0 : 7) << "3D " << is3d;
+    EXPECT_EQ(dynamic_cast<DGNCurve *>(out[0])->DisplayPriority(), is3d ? 0 : 7)
+        << "3D " << is3d;
   }
 }
 

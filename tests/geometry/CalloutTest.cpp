@@ -59,18 +59,31 @@ build::FileBuilder Annotations(bool is3d) {
   build::FileBuilder file = DesignFile();
   file.Level(kLevel).Name(L"Notes");
   file.Level(kHiddenLevel).Name(L"Hidden").Display(false);
-  ModelBuilder &m = file.Model(0, L"Default").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000);
-  m.Text(kText, L"Hill", {1000, 2000, 0}).TextSize(100, 200).Level(kLevel).Color(3);
-  m.Text(kBackground, L"AB", {1000, 2000, 0}).TextSize(100, 200).Background().SolidFill(9).Level(kLevel).Color(3);
-  m.Add(TextNode({Text(L"one", {1000, 2000, 0}).TextSize(100, 200).Level(kLevel),
-                  Text(L"two", {1000, 1700, 0}).TextSize(100, 200).Level(kLevel)})
-            .Id(kNode)
-            .Level(kLevel));
+  ModelBuilder &m =
+      file.Model(0, L"Default").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000);
+  m.Text(kText, L"Hill", {1000, 2000, 0})
+      .TextSize(100, 200)
+      .Level(kLevel)
+      .Color(3);
+  m.Text(kBackground, L"AB", {1000, 2000, 0})
+      .TextSize(100, 200)
+      .Background()
+      .SolidFill(9)
+      .Level(kLevel)
+      .Color(3);
+  m.Add(
+      TextNode({Text(L"one", {1000, 2000, 0}).TextSize(100, 200).Level(kLevel),
+                Text(L"two", {1000, 1700, 0}).TextSize(100, 200).Level(kLevel)})
+          .Id(kNode)
+          .Level(kLevel));
   m.Dimension(kDimension, {Line({0, 0, 0}, {1000, 0, 0}).Color(2).Level(kLevel),
                            Line({0, 0, 0}, {0, 500, 0}).Color(1).Level(kLevel)})
       .Level(kLevel);
   m.Text(kHidden, L"Hid", {0, 0, 0}).TextSize(100, 200).Level(kHiddenLevel);
-  m.Text(kNotDisplayed, L"Off", {0, 0, 0}).TextSize(100, 200).Level(kLevel).NotDisplayed();
+  m.Text(kNotDisplayed, L"Off", {0, 0, 0})
+      .TextSize(100, 200)
+      .Level(kLevel)
+      .NotDisplayed();
   m.NormalCell(kCalloutCell, L"C")
       .Description(L"Plan Detail Callout")
       .Child(Line({0, 0, 0}, {1000, 0, 0}).Level(kLevel))
@@ -84,16 +97,19 @@ DGNAnnotationCallout *MakeCallout(ElementWalk &walk, ElementId id) {
   return out.empty() ? nullptr : dynamic_cast<DGNAnnotationCallout *>(out[0]);
 }
 
-DGNAnnotationCalloutElement *ElementOf(ElementWalk &walk, const DGNAnnotationCallout &callout) {
+DGNAnnotationCalloutElement *ElementOf(ElementWalk &walk,
+                                       const DGNAnnotationCallout &callout) {
   EXPECT_EQ(callout.NumberOfChildren(), 1u);
   return dynamic_cast<DGNAnnotationCalloutElement *>(
       walk.design.Producer().Collector()->QueryObject(callout.Child(0).Id()));
 }
 
-std::vector<IObject *> PiecesOf(ElementWalk &walk, const DGNAnnotationCalloutElement &element) {
+std::vector<IObject *> PiecesOf(ElementWalk &walk,
+                                const DGNAnnotationCalloutElement &element) {
   std::vector<IObject *> pieces;
   for (std::size_t i = 0; i < element.NumberOfChildren(); ++i)
-    pieces.push_back(walk.design.Producer().Collector()->QueryObject(element.Child(i).Id()));
+    pieces.push_back(
+        walk.design.Producer().Collector()->QueryObject(element.Child(i).Id()));
   return pieces;
 }
 
@@ -107,7 +123,8 @@ std::vector<Position> MeshPoints(const IPolygonMesh &mesh) {
   return points;
 }
 
-TEST(Callouts, ATextGivesOneElementWhoseGlyphMeshLiesInTheTextsBoxInOrderAtItsHeight) {
+TEST(Callouts,
+     ATextGivesOneElementWhoseGlyphMeshLiesInTheTextsBoxInOrderAtItsHeight) {
   ElementWalk walk(Annotations(false), true);
   DGNAnnotationCallout *callout = MakeCallout(walk, kText);
   ASSERT_NE(callout, nullptr);
@@ -135,7 +152,8 @@ TEST(Callouts, ATextGivesOneElementWhoseGlyphMeshLiesInTheTextsBoxInOrderAtItsHe
     EXPECT_LE(p.Y(), 2.2 + 1e-9);
     top = std::max(top, p.Y());
   }
-  EXPECT_GT(top, 2.0 + 0.6 * 0.2) << "the capital reaches most of the character height";
+  EXPECT_GT(top, 2.0 + 0.6 * 0.2)
+      << "the capital reaches most of the character height";
   // The first polygons belong to the first glyph, the last to the last.
   auto polygonX = [&](std::uint32_t index) {
     const EditablePolygon *polygon = nullptr;
@@ -144,25 +162,34 @@ TEST(Callouts, ATextGivesOneElementWhoseGlyphMeshLiesInTheTextsBoxInOrderAtItsHe
   };
   // "H" is about 0.065 m wide in this font; the last "l" follows it.
   EXPECT_LT(polygonX(0), 1.0 + 0.065);
-  EXPECT_GT(polygonX(static_cast<std::uint32_t>(mesh->PolygonCount() - 1)), 1.0 + 0.065);
+  EXPECT_GT(polygonX(static_cast<std::uint32_t>(mesh->PolygonCount() - 1)),
+            1.0 + 0.065);
 }
 
 TEST(Callouts, ABackgroundBoxAndTheGlyphsAreTwoNumberedMeshes) {
   ElementWalk walk(Annotations(false), true);
   DGNAnnotationCallout *callout = MakeCallout(walk, kBackground);
   ASSERT_NE(callout, nullptr);
-  const std::vector<IObject *> pieces = PiecesOf(walk, *ElementOf(walk, *callout));
+  const std::vector<IObject *> pieces =
+      PiecesOf(walk, *ElementOf(walk, *callout));
   ASSERT_EQ(pieces.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(pieces[i]->Id().Str(), callout->Id().Str() + "_agm_" + std::to_string(i));
-    EXPECT_EQ(pieces[i]->Label(), UTF16String(("Text_mesh_" + std::to_string(i)).c_str()));
+    EXPECT_EQ(pieces[i]->Id().Str(),
+              callout->Id().Str() + "_agm_" + std::to_string(i));
+    EXPECT_EQ(pieces[i]->Label(),
+              UTF16String(("Text_mesh_" + std::to_string(i)).c_str()));
   }
   // The first is the box: its corners are the text box's (2 characters).
-  const std::vector<Position> box = MeshPoints(*dynamic_cast<const IPolygonMesh *>(pieces[0]));
+  const std::vector<Position> box =
+      MeshPoints(*dynamic_cast<const IPolygonMesh *>(pieces[0]));
   ASSERT_EQ(box.size(), 4u);
   for (const Position &corner : box) {
-    EXPECT_TRUE(std::fabs(corner.X() - 1.0) < 1e-9 || std::fabs(corner.X() - 1.2) < 1e-9) << corner.X();
-    EXPECT_TRUE(std::fabs(corner.Y() - 2.0) < 1e-9 || std::fabs(corner.Y() - 2.2) < 1e-9) << corner.Y();
+    EXPECT_TRUE(std::fabs(corner.X() - 1.0) < 1e-9 ||
+                std::fabs(corner.X() - 1.2) < 1e-9)
+        << corner.X();
+    EXPECT_TRUE(std::fabs(corner.Y() - 2.0) < 1e-9 ||
+                std::fabs(corner.Y() - 2.2) < 1e-9)
+        << corner.Y();
   }
 }
 
@@ -171,10 +198,12 @@ TEST(Callouts, ATextNodeDrawsTheGlyphsOfAllItsTexts) {
   DGNAnnotationCallout *callout = MakeCallout(walk, kNode);
   ASSERT_NE(callout, nullptr);
   EXPECT_EQ(callout->Label(), UTF16String("Text Node"));
-  const std::vector<IObject *> pieces = PiecesOf(walk, *ElementOf(walk, *callout));
+  const std::vector<IObject *> pieces =
+      PiecesOf(walk, *ElementOf(walk, *callout));
   ASSERT_EQ(pieces.size(), 1u);
   double low = 1e9, high = -1e9;
-  for (const Position &p : MeshPoints(*dynamic_cast<const IPolygonMesh *>(pieces[0]))) {
+  for (const Position &p :
+       MeshPoints(*dynamic_cast<const IPolygonMesh *>(pieces[0]))) {
     low = std::min(low, p.Y());
     high = std::max(high, p.Y());
   }
@@ -194,17 +223,20 @@ TEST(Callouts, DimensionPiecesOfTwoColoursBecomeTwoCurvesLowerColourFirst) {
   ASSERT_EQ(pieces.size(), 2u);
   std::vector<std::vector<Position>> drawn;
   for (std::size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(pieces[i]->Id().Str(), callout->Id().Str() + "_agc_" + std::to_string(i));
+    EXPECT_EQ(pieces[i]->Id().Str(),
+              callout->Id().Str() + "_agc_" + std::to_string(i));
     drawn.push_back(WorldPoints(*pieces[i]));
   }
   ASSERT_EQ(drawn[0].size(), 2u);
-  EXPECT_NEAR(drawn[0][1].Y(), 0.5, 1e-9) << "colour 1, the upright line, first";
+  EXPECT_NEAR(drawn[0][1].Y(), 0.5, 1e-9)
+      << "colour 1, the upright line, first";
   // Filed under the level: the element's id, then the callout's.
   const std::vector<UTF8String> &members = walk.levelMembers[kLevel];
   ASSERT_GE(members.size(), 2u);
   EXPECT_EQ(members[members.size() - 2], element->Id());
   EXPECT_EQ(members.back(), callout->Id());
-  EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(callout->Id()), callout);
+  EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(callout->Id()),
+            callout);
 }
 
 TEST(Callouts, TwoCalloutsWithoutAWalkOrderIdStillHaveIdsOfTheirOwn) {
@@ -257,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
     Callouts, CalloutFilter,
     ::testing::Values(
         FilterCase{"NoFilterOptions", nullptr, kText, true, true},
-        FilterCase{"NoPMIWanted", [](FilterOptions &f) { f.SetWantPMI(false); }, kText, false, false},
+        FilterCase{"NoPMIWanted", [](FilterOptions &f) { f.SetWantPMI(false); },
+                   kText, false, false},
         FilterCase{"HiddenLevelNotWanted",
                    [](FilterOptions &f) {
                      f.SetWantPMI(true);
@@ -286,7 +319,8 @@ TEST(Callouts, InTwoDimensionsTheCalloutAnswersItsPriorityAndTheElementZero) {
     DGNAnnotationCallout *callout = MakeCallout(walk, kText);
     ASSERT_NE(callout, nullptr);
     const std::optional<std::string> calloutInfo = GeometryInfoData(*callout);
-    const std::optional<std::string> elementInfo = GeometryInfoData(*ElementOf(walk, *callout));
+    const std::optional<std::string> elementInfo =
+        GeometryInfoData(*ElementOf(walk, *callout));
     EXPECT_EQ(calloutInfo.has_value(), !is3d);
     EXPECT_EQ(elementInfo.has_value(), !is3d);
     if (!is3d) {
@@ -300,10 +334,12 @@ TEST(Callouts, ASolidInACalloutIsRefusedAndMakesNoBody) {
   const std::size_t before = walk.design.Producer().Collector()->Size();
   DGNAnnotationCallout *callout = MakeCallout(walk, kCalloutCell);
   ASSERT_NE(callout, nullptr);
-  const std::vector<IObject *> pieces = PiecesOf(walk, *ElementOf(walk, *callout));
+  const std::vector<IObject *> pieces =
+      PiecesOf(walk, *ElementOf(walk, *callout));
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_NE(dynamic_cast<const ICurve *>(pieces[0]), nullptr);
-  EXPECT_EQ(walk.design.Producer().Collector()->Size(), before + 3) << "curve, element, callout";
+  EXPECT_EQ(walk.design.Producer().Collector()->Size(), before + 3)
+      << "curve, element, callout";
 }
 
 TEST(Callouts, AnElementThatDrawsNothingGetsNoCallout) {
@@ -326,19 +362,24 @@ TEST(Callouts, AddChildIgnoresANullObject) {
 
 TEST(Callouts, ATextOnlyModelIsNotReportedEmpty) {
   build::FileBuilder file = DesignFile(L"C:\\p\\notes.dgn");
-  file.Model(0, L"Default").Text(kText, L"Only words", {0, 0, 0}).TextSize(100, 200);
+  file.Model(0, L"Default")
+      .Text(kText, L"Only words", {0, 0, 0})
+      .TextSize(100, 200);
   standin::testing::ScopedFile registered(file);
   RecordingEventManager events;
   DGNProducerImpl producer(UTF16String(registered.Path()), nullptr);
   producer.BeginProcess(IdSet(), nullptr, &events);
   EXPECT_EQ(events.CountOf("FileWarning"), 0u);
-  auto *root = dynamic_cast<IFile *>(producer.Collector()->QueryObject(producer.RootObjectId().Id()));
+  auto *root = dynamic_cast<IFile *>(
+      producer.Collector()->QueryObject(producer.RootObjectId().Id()));
   ASSERT_NE(root, nullptr);
   ASSERT_EQ(root->NumberOfChildren(), 1u);
-  auto *part = dynamic_cast<IPart *>(producer.Collector()->QueryObject(root->Child(0).Id()));
+  auto *part = dynamic_cast<IPart *>(
+      producer.Collector()->QueryObject(root->Child(0).Id()));
   ASSERT_NE(part, nullptr);
   ASSERT_EQ(part->NumberOfChildren(), 1u);
-  EXPECT_NE(dynamic_cast<IAnnotationCallout *>(producer.Collector()->QueryObject(part->Child(0).Id())),
+  EXPECT_NE(dynamic_cast<IAnnotationCallout *>(
+                producer.Collector()->QueryObject(part->Child(0).Id())),
             nullptr);
 }
 

@@ -23,7 +23,9 @@ struct SchemaCase {
 
 void PrintTo(const SchemaCase &c, std::ostream *out) { *out << c.name; }
 
-standin::SchemaRecord Stored(const wchar_t *name) { return standin::SchemaRecord{name}; }
+standin::SchemaRecord Stored(const wchar_t *name) {
+  return standin::SchemaRecord{name};
+}
 
 class CivilSchemas : public ::testing::TestWithParam<SchemaCase> {};
 
@@ -40,25 +42,37 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CivilSchemas,
     ::testing::Values(
         SchemaCase{"NoSchema", {}, false},
-        SchemaCase{"Geometry", {Stored(L"Bentley_Civil__Model_Geometry.01.00")}, true},
+        SchemaCase{
+            "Geometry", {Stored(L"Bentley_Civil__Model_Geometry.01.00")}, true},
         SchemaCase{"Base", {Stored(L"Bentley_Civil__Model_Base.02.01")}, true},
         SchemaCase{"Rail", {Stored(L"Bentley_Civil__Model_Rail")}, true},
         SchemaCase{"Site", {Stored(L"Bentley_Civil__Model_Site")}, true},
-        SchemaCase{"Topology", {Stored(L"Bentley_Civil__Model_Topology")}, true},
+        SchemaCase{
+            "Topology", {Stored(L"Bentley_Civil__Model_Topology")}, true},
         SchemaCase{"AnyCase", {Stored(L"bentley_civil__MODEL_geometry")}, true},
-        SchemaCase{"InsideALongerName", {Stored(L"My_Bentley_Civil__Model_Site_Extra")}, true},
-        SchemaCase{"AfterAnotherSchema", {Stored(L"Plant"), Stored(L"Bentley_Civil__Model_Rail")}, true},
-        SchemaCase{"OneUnderscoreShort", {Stored(L"Bentley_Civil_Model_Geometry")}, false},
+        SchemaCase{"InsideALongerName",
+                   {Stored(L"My_Bentley_Civil__Model_Site_Extra")},
+                   true},
+        SchemaCase{"AfterAnotherSchema",
+                   {Stored(L"Plant"), Stored(L"Bentley_Civil__Model_Rail")},
+                   true},
+        SchemaCase{"OneUnderscoreShort",
+                   {Stored(L"Bentley_Civil_Model_Geometry")},
+                   false},
         SchemaCase{"NoModelKind", {Stored(L"Bentley_Civil__Model_")}, false},
         SchemaCase{"OnlyReferredTo",
-                   {standin::SchemaRecord{L"Bentley_Civil__Model_Geometry", 1, 0, 2, 0xFFFFFFFF}},
+                   {standin::SchemaRecord{L"Bentley_Civil__Model_Geometry", 1,
+                                          0, 2, 0xFFFFFFFF}},
                    false},
-        SchemaCase{"OfOneHostType",
-                   {standin::SchemaRecord{L"Bentley_Civil__Model_Base", 1, 0, 1,
-                                          Bentley::DgnPlatform::DgnECHostType_Model}},
-                   true}),
+        SchemaCase{
+            "OfOneHostType",
+            {standin::SchemaRecord{L"Bentley_Civil__Model_Base", 1, 0, 1,
+                                   Bentley::DgnPlatform::DgnECHostType_Model}},
+            true}),
     [](const auto &param) { return std::string(param.param.name); });
 
-TEST(CivilSchemas, NoFileIsNoCivilFile) { EXPECT_FALSE(DGNCurve::HasCivilSchemas(nullptr)); }
+TEST(CivilSchemas, NoFileIsNoCivilFile) {
+  EXPECT_FALSE(DGNCurve::HasCivilSchemas(nullptr));
+}
 
 } // namespace

@@ -46,23 +46,28 @@ build::FileBuilder Lines(bool is3d) {
                             .GlobalOrigin({500, 500, 0});
   model.Line(kShown, {0, 0, 0}, {1000, 0, 0}).Level(kLevel);
   model.Line(kOnHiddenLevel, {0, 0, 0}, {1000, 0, 0}).Level(kHiddenLevel);
-  model.Line(kNotDisplayed, {0, 0, 0}, {1000, 0, 0}).Level(kLevel).NotDisplayed();
+  model.Line(kNotDisplayed, {0, 0, 0}, {1000, 0, 0})
+      .Level(kLevel)
+      .NotDisplayed();
   return file;
 }
 
-DGNCurve *MakeCurve(ElementWalk &walk, ElementId id, const Transform *parent = nullptr) {
+DGNCurve *MakeCurve(ElementWalk &walk, ElementId id,
+                    const Transform *parent = nullptr) {
   DGNCurve *curve = nullptr;
   GeometryInfo &info = walk.Record(id);
   DGNGeometryUtil::CreateCurveObject(
-      Bentley::DgnPlatform::ICurvePathQuery::ElementToCurveVector(info.element), &info,
-      walk.levelMembers, walk.pendingSymbology, walk.pendingStyleSets, curve, parent, false);
+      Bentley::DgnPlatform::ICurvePathQuery::ElementToCurveVector(info.element),
+      &info, walk.levelMembers, walk.pendingSymbology, walk.pendingStyleSets,
+      curve, parent, false);
   return curve;
 }
 
 DGNPoint *MakePoint(ElementWalk &walk, ElementId id) {
   DGNPoint *point = nullptr;
-  DGNGeometryUtil::CreatePointObject(DPoint3d{1000, 0, 0}, &walk.Record(id), walk.levelMembers,
-                                     walk.pendingSymbology, walk.pendingStyleSets, point, nullptr);
+  DGNGeometryUtil::CreatePointObject(DPoint3d{1000, 0, 0}, &walk.Record(id),
+                                     walk.levelMembers, walk.pendingSymbology,
+                                     walk.pendingStyleSets, point, nullptr);
   return point;
 }
 
@@ -98,20 +103,22 @@ TEST_P(Filter, VisibilityDecidesTheFilterAndTheDisplayBitTheVisibleFlag) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Filter,
     ::testing::Values(
-        FilterCase{"WantsEverything", [](FilterOptions &) {}, kShown, true, true, true},
-        FilterCase{"NoCurves", [](FilterOptions &f) { f.SetWantCurve(false); }, kShown, false, true,
-                   true},
-        FilterCase{"NoPoints", [](FilterOptions &f) { f.SetWantPoint(false); }, kShown, true, false,
-                   true},
-        FilterCase{"HiddenLevelInvisibleWanted", [](FilterOptions &) {}, kOnHiddenLevel, true, true,
-                   true},
-        FilterCase{"HiddenLevelNoInvisibleCurves",
-                   [](FilterOptions &f) { f.SetWantInvisibleCurve(false); }, kOnHiddenLevel, false,
+        FilterCase{"WantsEverything", [](FilterOptions &) {}, kShown, true,
                    true, true},
+        FilterCase{"NoCurves", [](FilterOptions &f) { f.SetWantCurve(false); },
+                   kShown, false, true, true},
+        FilterCase{"NoPoints", [](FilterOptions &f) { f.SetWantPoint(false); },
+                   kShown, true, false, true},
+        FilterCase{"HiddenLevelInvisibleWanted", [](FilterOptions &) {},
+                   kOnHiddenLevel, true, true, true},
+        FilterCase{"HiddenLevelNoInvisibleCurves",
+                   [](FilterOptions &f) { f.SetWantInvisibleCurve(false); },
+                   kOnHiddenLevel, false, true, true},
         FilterCase{"HiddenLevelNoInvisiblePoints",
-                   [](FilterOptions &f) { f.SetWantInvisiblePoint(false); }, kOnHiddenLevel, true,
-                   false, true},
-        FilterCase{"NotDisplayed", [](FilterOptions &) {}, kNotDisplayed, true, true, false}),
+                   [](FilterOptions &f) { f.SetWantInvisiblePoint(false); },
+                   kOnHiddenLevel, true, false, true},
+        FilterCase{"NotDisplayed", [](FilterOptions &) {}, kNotDisplayed, true,
+                   true, false}),
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(Creators, RegisterTheObjectUnderItsGeometryIdAndFileItUnderItsLevel) {
@@ -134,9 +141,9 @@ TEST(Creators, RegisterTheObjectUnderItsGeometryIdAndFileItUnderItsLevel) {
 TEST(Creators, APointCloudOfNoPointsIsNotMadeNorFiled) {
   ElementWalk walk(Lines(false), true);
   DGNPointCloud *cloud = nullptr;
-  DGNGeometryUtil::CreatePointCloudObject({}, &walk.Record(kShown), walk.levelMembers,
-                                          walk.pendingSymbology, walk.pendingStyleSets, cloud,
-                                          nullptr);
+  DGNGeometryUtil::CreatePointCloudObject(
+      {}, &walk.Record(kShown), walk.levelMembers, walk.pendingSymbology,
+      walk.pendingStyleSets, cloud, nullptr);
   EXPECT_EQ(cloud, nullptr);
   EXPECT_TRUE(walk.levelMembers.empty());
   EXPECT_EQ(walk.design.Producer().Collector()->Size(), 0u);
@@ -172,11 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ObjectTransform,
     ::testing::Values(
         // The origin (500, 500, 0) at 1000 units per metre shifts by (-0.5, -0.5, 0).
-        TransformCase{"Model2dOriginOnly", false, false, false, Position(-0.5, -0.5, 0)},
-        TransformCase{"Model2dParentIgnored", false, false, true, Position(-0.5, -0.5, 0)},
-        TransformCase{"Model3dParentComposed", true, false, true, Position(2999.5, -0.5, 0)},
-        TransformCase{"SharedCell2dParentAlone", false, true, true, Position(3000, 0, 0)},
-        TransformCase{"SharedCellWithoutParent", false, true, false, Position(0, 0, 0)}),
+        TransformCase{"Model2dOriginOnly", false, false, false,
+                      Position(-0.5, -0.5, 0)},
+        TransformCase{"Model2dParentIgnored", false, false, true,
+                      Position(-0.5, -0.5, 0)},
+        TransformCase{"Model3dParentComposed", true, false, true,
+                      Position(2999.5, -0.5, 0)},
+        TransformCase{"SharedCell2dParentAlone", false, true, true,
+                      Position(3000, 0, 0)},
+        TransformCase{"SharedCellWithoutParent", false, true, false,
+                      Position(0, 0, 0)}),
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(Creators, ADroppedCurveTakesTheOriginCompensationAlone) {
@@ -190,9 +202,9 @@ TEST(Creators, ADroppedCurveTakesTheOriginCompensationAlone) {
   ElementWalk walk(file, false);
   const Transform parent = Transform::FromTranslation(DPoint3d{3000, 0, 0});
   DGNCurve *curve = nullptr;
-  DGNGeometryUtil::CreateDroppedCurveObject(&walk.Record(20), walk.levelMembers,
-                                            walk.pendingSymbology, walk.pendingStyleSets, curve,
-                                            &parent);
+  DGNGeometryUtil::CreateDroppedCurveObject(
+      &walk.Record(20), walk.levelMembers, walk.pendingSymbology,
+      walk.pendingStyleSets, curve, &parent);
   ASSERT_NE(curve, nullptr);
   EXPECT_EQ(curve->CurveDataCount(), 2u) << "one line per profile";
   EXPECT_EQ(Origin(curve), Position(-0.5, -0.5, 0));
@@ -214,23 +226,29 @@ TEST_P(MeshCandidate, IsAClosedRegionFilledIn2dOrAnyIn3d) {
   file.Model(0, L"Default").Add(c.element().Id(30));
   ElementWalk walk(file, c.treatedAs2d);
   const auto element = walk.design.Element(30);
-  EXPECT_EQ(DGNGeometryUtil::IsMeshCandidate(
-                Bentley::DgnPlatform::ICurvePathQuery::ElementToCurveVector(element), element),
-            c.candidate);
+  EXPECT_EQ(
+      DGNGeometryUtil::IsMeshCandidate(
+          Bentley::DgnPlatform::ICurvePathQuery::ElementToCurveVector(element),
+          element),
+      c.candidate);
 }
 
-const std::vector<DPoint3d> kSquare{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
+const std::vector<DPoint3d> kSquare{
+    {0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
 const std::vector<DPoint3d> kHole{{2, 2, 0}, {4, 2, 0}, {4, 4, 0}, {2, 2, 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MeshCandidate,
     ::testing::Values(
         MeshCase{"Shape2d", [] { return Shape(kSquare); }, true, false},
-        MeshCase{"FilledShape2d", [] { return Shape(kSquare).SolidFill(2); }, true, true},
+        MeshCase{"FilledShape2d", [] { return Shape(kSquare).SolidFill(2); },
+                 true, true},
         MeshCase{"Shape3d", [] { return Shape(kSquare); }, false, true},
-        MeshCase{"LineString3d", [] { return LineString(kSquare); }, false, false},
-        MeshCase{"GroupedHole3d", [] { return GroupedHole(Shape(kSquare), {Shape(kHole)}); }, false,
-                 true}),
+        MeshCase{"LineString3d", [] { return LineString(kSquare); }, false,
+                 false},
+        MeshCase{"GroupedHole3d",
+                 [] { return GroupedHole(Shape(kSquare), {Shape(kHole)}); },
+                 false, true}),
     [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace

@@ -44,7 +44,8 @@ template <class Getter> std::array<double, 3> Read(Getter getter) {
   return {x, y, z};
 }
 
-void ExpectNear(const std::array<double, 3> &actual, const std::array<double, 3> &expected) {
+void ExpectNear(const std::array<double, 3> &actual,
+                const std::array<double, 3> &expected) {
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(actual[i], expected[i], 1e-12) << "coordinate " << i;
 }
@@ -52,36 +53,48 @@ void ExpectNear(const std::array<double, 3> &actual, const std::array<double, 3>
 // --- Line -------------------------------------------------------------------
 
 TEST(LineData, AnswersOriginDirectionAndUnitRangeWhateverTheOrigin) {
-  DGNLineData line(DSegment3d::From(0, 0, 0, 1000, 0, 0), Scale(1000, Position(5, 6, 7)), nullptr);
-  ExpectNear(Read([&](double &x, double &y, double &z) { return line.Origin(x, y, z); }),
+  DGNLineData line(DSegment3d::From(0, 0, 0, 1000, 0, 0),
+                   Scale(1000, Position(5, 6, 7)), nullptr);
+  ExpectNear(Read([&](double &x, double &y, double &z) {
+               return line.Origin(x, y, z);
+             }),
              Triple(0, 0, 0));
-  ExpectNear(Read([&](double &x, double &y, double &z) { return line.Direction(x, y, z); }),
+  ExpectNear(Read([&](double &x, double &y, double &z) {
+               return line.Direction(x, y, z);
+             }),
              Triple(1, 0, 0));
   Interval range;
   EXPECT_EQ(line.ParameterRange(range), DataReturnCodeEnum::Success);
   EXPECT_EQ(range, Interval(0.0, 1.0));
   bool closed = true;
-  EXPECT_EQ(line.IsClosed(closed), DataReturnCodeEnum::NotAvailable) << "host default";
+  EXPECT_EQ(line.IsClosed(closed), DataReturnCodeEnum::NotAvailable)
+      << "host default";
 }
 
 // --- Polyline ---------------------------------------------------------------
 
 TEST(PolyLineData, ConvertsEachPointAndRefusesIndicesOutOfRange) {
-  const std::vector<DPoint3d> points{{1000, 2000, 0}, {3000, 4000, 500}, {1000, 2000, 0}};
-  const auto made = DGNPolyLineData::Make(points.data(), points.size(), false, Scale(1000), nullptr);
+  const std::vector<DPoint3d> points{
+      {1000, 2000, 0}, {3000, 4000, 500}, {1000, 2000, 0}};
+  const auto made = DGNPolyLineData::Make(points.data(), points.size(), false,
+                                          Scale(1000), nullptr);
   const DGNPolyLineData &polyline = *made;
   std::uint32_t count = 0;
   ASSERT_EQ(polyline.PointCount(count), DataReturnCodeEnum::Success);
   EXPECT_EQ(count, 3u);
-  ExpectNear(Read([&](double &x, double &y, double &z) { return polyline.PointAt(1, x, y, z); }),
+  ExpectNear(Read([&](double &x, double &y, double &z) {
+               return polyline.PointAt(1, x, y, z);
+             }),
              Triple(3, 4, 0.5));
   bool closed = true;
   EXPECT_EQ(polyline.IsClosed(closed), DataReturnCodeEnum::Success);
-  EXPECT_FALSE(closed) << "first and last point coincide, yet the flag says open";
+  EXPECT_FALSE(closed)
+      << "first and last point coincide, yet the flag says open";
 
   for (std::int32_t index : {-1, 3, 1000}) {
     double x = 7, y = 7, z = 7;
-    EXPECT_EQ(polyline.PointAt(index, x, y, z), DataReturnCodeEnum::Failure) << index;
+    EXPECT_EQ(polyline.PointAt(index, x, y, z), DataReturnCodeEnum::Failure)
+        << index;
     EXPECT_EQ(Triple(x, y, z), Triple(7, 7, 7)) << index;
   }
 }
@@ -112,10 +125,19 @@ class EllipseData : public ::testing::TestWithParam<EllipseCase> {};
 
 TEST_P(EllipseData, AnswersThePrincipalFrameAndTheAngles) {
   const EllipseCase &c = GetParam();
-  DGNEllipseData data(c.ellipse, false, Scale(c.scale, Position(100, 100, 100)), nullptr);
-  ExpectNear(Read([&](double &x, double &y, double &z) { return data.Center(x, y, z); }), c.center);
-  ExpectNear(Read([&](double &x, double &y, double &z) { return data.Normal(x, y, z); }), c.normal);
-  ExpectNear(Read([&](double &x, double &y, double &z) { return data.MajorAxis(x, y, z); }),
+  DGNEllipseData data(c.ellipse, false, Scale(c.scale, Position(100, 100, 100)),
+                      nullptr);
+  ExpectNear(Read([&](double &x, double &y, double &z) {
+               return data.Center(x, y, z);
+             }),
+             c.center);
+  ExpectNear(Read([&](double &x, double &y, double &z) {
+               return data.Normal(x, y, z);
+             }),
+             c.normal);
+  ExpectNear(Read([&](double &x, double &y, double &z) {
+               return data.MajorAxis(x, y, z);
+             }),
              c.majorAxis);
   double ratio = 0;
   EXPECT_EQ(data.RadiusRatio(ratio), DataReturnCodeEnum::Success);
@@ -129,17 +151,19 @@ TEST_P(EllipseData, AnswersThePrincipalFrameAndTheAngles) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EllipseData,
     ::testing::Values(
-        EllipseCase{"CircleOfRadius2",
-                    DEllipse3d::FromVectors({0, 0, 0}, {2, 0, 0}, {0, 2, 0}, 0.25, 1.5),
-                    1,
-                    {0, 0, 0},
-                    {0, 0, 1},
-                    {2, 0, 0},
-                    1.0,
-                    0.25,
-                    1.75},
+        EllipseCase{
+            "CircleOfRadius2",
+            DEllipse3d::FromVectors({0, 0, 0}, {2, 0, 0}, {0, 2, 0}, 0.25, 1.5),
+            1,
+            {0, 0, 0},
+            {0, 0, 1},
+            {2, 0, 0},
+            1.0,
+            0.25,
+            1.75},
         EllipseCase{"ScaledCentreAndAxis",
-                    DEllipse3d::FromVectors({3000, 0, 1000}, {0, 4000, 0}, {-1000, 0, 0}, 0, kPi),
+                    DEllipse3d::FromVectors({3000, 0, 1000}, {0, 4000, 0},
+                                            {-1000, 0, 0}, 0, kPi),
                     1000,
                     {3, 0, 1},
                     {0, 0, 1},
@@ -147,17 +171,19 @@ INSTANTIATE_TEST_SUITE_P(
                     0.25,
                     0,
                     kPi},
-        EllipseCase{"SecondRadiusLarger",
-                    DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 3, 0}, 0.5, 1.0),
-                    1,
-                    {0, 0, 0},
-                    {0, 0, -1},
-                    {0, 3, 0},
-                    1.0 / 3.0,
-                    2.5 * kPi - 1.5,
-                    2.5 * kPi - 0.5},
+        EllipseCase{
+            "SecondRadiusLarger",
+            DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 3, 0}, 0.5, 1.0),
+            1,
+            {0, 0, 0},
+            {0, 0, -1},
+            {0, 3, 0},
+            1.0 / 3.0,
+            2.5 * kPi - 1.5,
+            2.5 * kPi - 0.5},
         EllipseCase{"FullEllipseSecondLarger",
-                    DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 2, 0}, 0, 2 * kPi),
+                    DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 2, 0}, 0,
+                                            2 * kPi),
                     1,
                     {0, 0, 0},
                     {0, 0, -1},
@@ -165,35 +191,39 @@ INSTANTIATE_TEST_SUITE_P(
                     0.5,
                     0.5 * kPi,
                     2.5 * kPi},
-        EllipseCase{"Degenerate",
-                    DEllipse3d::FromVectors({5, 5, 5}, {0, 0, 0}, {0, 0, 0}, 0, 1),
-                    1,
-                    {5, 5, 5},
-                    {0, 0, 1},
-                    {0, 0, 0},
-                    1.0,
-                    0,
-                    1}),
+        EllipseCase{
+            "Degenerate",
+            DEllipse3d::FromVectors({5, 5, 5}, {0, 0, 0}, {0, 0, 0}, 0, 1),
+            1,
+            {5, 5, 5},
+            {0, 0, 1},
+            {0, 0, 0},
+            1.0,
+            0,
+            1}),
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(EllipseData, TracesTheStoredArc) {
   // Skewed conjugate vectors, the second one larger: the frame turns and the
   // angles run the other way, yet the point set must be the stored one.
-  const DEllipse3d stored =
-      DEllipse3d::FromVectors({10, 20, 30}, {1, 0.5, 0}, {-0.5, 3, 0}, 0.3, 2.0);
+  const DEllipse3d stored = DEllipse3d::FromVectors({10, 20, 30}, {1, 0.5, 0},
+                                                    {-0.5, 3, 0}, 0.3, 2.0);
   DGNEllipseData data(stored, false, Scale(1), nullptr);
   auto read = [](auto getter) {
     double x = 0, y = 0, z = 0;
     getter(x, y, z);
     return DVec3d::From(x, y, z);
   };
-  const DVec3d c = read([&](double &x, double &y, double &z) { return data.Center(x, y, z); });
-  const DVec3d n = read([&](double &x, double &y, double &z) { return data.Normal(x, y, z); });
-  const DVec3d major =
-      read([&](double &x, double &y, double &z) { return data.MajorAxis(x, y, z); });
+  const DVec3d c = read(
+      [&](double &x, double &y, double &z) { return data.Center(x, y, z); });
+  const DVec3d n = read(
+      [&](double &x, double &y, double &z) { return data.Normal(x, y, z); });
+  const DVec3d major = read(
+      [&](double &x, double &y, double &z) { return data.MajorAxis(x, y, z); });
   double ratio = 0;
   data.RadiusRatio(ratio);
-  const DVec3d minor = DVec3d::FromScale(DVec3d::FromCrossProduct(n, major), ratio);
+  const DVec3d minor =
+      DVec3d::FromScale(DVec3d::FromCrossProduct(n, major), ratio);
   Interval range;
   data.ParameterRange(range);
   for (int i = 0; i <= 8; ++i) {
@@ -204,7 +234,8 @@ TEST(EllipseData, TracesTheStoredArc) {
     // The same point lies on the stored arc at some parameter in its sweep.
     double best = 1e300;
     for (int k = 0; k <= 20000; ++k) {
-      const DPoint3d q = stored.Evaluate(stored.start + stored.sweep * k / 20000.0);
+      const DPoint3d q =
+          stored.Evaluate(stored.start + stored.sweep * k / 20000.0);
       best = std::min(best, p.Distance(q));
     }
     EXPECT_LT(best, 1e-3) << "phi " << phi;
@@ -222,8 +253,8 @@ MSBsplineCurve Curve(int order, int poles, bool closed, bool rational = false) {
   }
   MSBsplineCurve curve{};
   curve.Zero();
-  EXPECT_EQ(curve.Populate(points.data(), rational ? weights.data() : nullptr, poles, nullptr,
-                           order, closed),
+  EXPECT_EQ(curve.Populate(points.data(), rational ? weights.data() : nullptr,
+                           poles, nullptr, order, closed),
             Bentley::SUCCESS);
   return curve;
 }
@@ -251,16 +282,18 @@ TEST_P(ClosedNurbsPoles, ReadAsAnOpenCurveWhoseFirstPolesRepeat) {
   ASSERT_EQ(poleCount, c.poleCount);
   for (std::uint32_t i = 0; i < poleCount; ++i) {
     double x = 0, y = 0, z = 0, w = 0;
-    ASSERT_EQ(data.PoleAt(static_cast<std::int32_t>(i), x, y, z, w), DataReturnCodeEnum::Success);
+    ASSERT_EQ(data.PoleAt(static_cast<std::int32_t>(i), x, y, z, w),
+              DataReturnCodeEnum::Success);
     EXPECT_EQ(x, 100.0 * c.stored[i]) << "pole " << i;
     EXPECT_EQ(w, 1.0);
   }
   curve.ReleaseMem();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClosedNurbsPoles,
-                         ::testing::Values(ClosedPoleCase{4, 6, 3, 9, {4, 5, 0, 1, 2, 3, 4, 5, 0}},
-                                           ClosedPoleCase{3, 5, 2, 7, {4, 0, 1, 2, 3, 4, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosedNurbsPoles,
+    ::testing::Values(ClosedPoleCase{4, 6, 3, 9, {4, 5, 0, 1, 2, 3, 4, 5, 0}},
+                      ClosedPoleCase{3, 5, 2, 7, {4, 0, 1, 2, 3, 4, 0}}));
 
 TEST(NurbsData, WrapsWithATrueModuloWhenOrderExceedsThePoles) {
   // A closed curve of order 6 over 2 stored poles (as a damaged source could
@@ -318,7 +351,8 @@ TEST(NurbsData, DividesRationalPolesByTheirWeightAndRefusesZeroWeights) {
 
   double x = 0, y = 0, z = 0, w = 0;
   ASSERT_EQ(data.PoleAt(0, x, y, z, w), DataReturnCodeEnum::Success);
-  EXPECT_EQ(Triple(x, y, z), Triple(1, 2, 3)) << "(2, 4, 6) divided by the scale 2";
+  EXPECT_EQ(Triple(x, y, z), Triple(1, 2, 3))
+      << "(2, 4, 6) divided by the scale 2";
   EXPECT_EQ(w, 0.5);
 
   x = y = z = 7;

@@ -28,25 +28,28 @@ namespace {
 const UnitInfo kUnit{};
 
 CurveVectorPtr LineVector(double length = 1.0) {
-  return CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open,
-                             ICurvePrimitive::CreateLine(DSegment3d::From(0, 0, 0, length, 0, 0)));
+  return CurveVector::Create(
+      CurveVector::BOUNDARY_TYPE_Open,
+      ICurvePrimitive::CreateLine(DSegment3d::From(0, 0, 0, length, 0, 0)));
 }
 
-CurveVectorPtr LineStringVector(std::vector<DPoint3d> points,
-                                CurveVector::BoundaryType type = CurveVector::BOUNDARY_TYPE_Open) {
+CurveVectorPtr LineStringVector(
+    std::vector<DPoint3d> points,
+    CurveVector::BoundaryType type = CurveVector::BOUNDARY_TYPE_Open) {
   return CurveVector::Create(type, ICurvePrimitive::CreateLineString(points));
 }
 
 CurveVectorPtr ArcVector(double sweep, CurveVector::BoundaryType type) {
-  return CurveVector::Create(type, ICurvePrimitive::CreateArc(DEllipse3d::FromVectors(
-                                       {0, 0, 0}, {2, 0, 0}, {0, 2, 0}, 0, sweep)));
+  return CurveVector::Create(type,
+                             ICurvePrimitive::CreateArc(DEllipse3d::FromVectors(
+                                 {0, 0, 0}, {2, 0, 0}, {0, 2, 0}, 0, sweep)));
 }
 
 /// A chain of a line and an arc: several primitives.
 CurveVectorPtr ChainVector() {
   CurveVectorPtr chain = LineVector();
-  chain->Add(
-      ICurvePrimitive::CreateArc(DEllipse3d::FromVectors({1, 1, 0}, {0, -1, 0}, {1, 0, 0}, 0, 1)));
+  chain->Add(ICurvePrimitive::CreateArc(
+      DEllipse3d::FromVectors({1, 1, 0}, {0, -1, 0}, {1, 0, 0}, 0, 1)));
   return chain;
 }
 
@@ -71,12 +74,14 @@ std::vector<std::string> Kinds(const DGNCurve &curve) {
 
 bool Closed(const DGNCurve &curve, std::size_t i) {
   bool closed = false;
-  EXPECT_EQ(curve.CurveDataAt(i)->IsClosed(closed), DataReturnCodeEnum::Success);
+  EXPECT_EQ(curve.CurveDataAt(i)->IsClosed(closed),
+            DataReturnCodeEnum::Success);
   return closed;
 }
 
 DGNCurve Single(CurveVectorPtr curves) {
-  return DGNCurve(std::move(curves), "c", UTF16String("Curve"), UnitTypeEnum::Meter, kUnit);
+  return DGNCurve(std::move(curves), "c", UTF16String("Curve"),
+                  UnitTypeEnum::Meter, kUnit);
 }
 
 TEST(Curve, OneCurveVectorGivesOneDataObjectPerSinglePrimitive) {
@@ -91,17 +96,22 @@ TEST(Curve, OneCurveVectorGivesOneDataObjectPerSinglePrimitive) {
   MSBsplineCurve bspline{};
   bspline.Zero();
   const std::vector<DPoint3d> poles{p0, p1, p2};
-  ASSERT_EQ(bspline.Populate(poles.data(), nullptr, 3, nullptr, 3, false), SUCCESS);
+  ASSERT_EQ(bspline.Populate(poles.data(), nullptr, 3, nullptr, 3, false),
+            SUCCESS);
   const Case cases[] = {
       {"line", LineVector(), "Line", false},
       {"open line string", LineStringVector({p0, p1, p2}), "PolyLine", false},
-      {"shape", LineStringVector({p0, p1, p2, p0}, CurveVector::BOUNDARY_TYPE_Outer), "PolyLine",
-       true},
-      {"full circle, closed path", ArcVector(2 * MathUtil::kPI, CurveVector::BOUNDARY_TYPE_Outer),
+      {"shape",
+       LineStringVector({p0, p1, p2, p0}, CurveVector::BOUNDARY_TYPE_Outer),
+       "PolyLine", true},
+      {"full circle, closed path",
+       ArcVector(2 * MathUtil::kPI, CurveVector::BOUNDARY_TYPE_Outer),
        "Ellipse", true},
-      {"full circle, open path", ArcVector(2 * MathUtil::kPI, CurveVector::BOUNDARY_TYPE_Open),
+      {"full circle, open path",
+       ArcVector(2 * MathUtil::kPI, CurveVector::BOUNDARY_TYPE_Open), "Ellipse",
+       false},
+      {"arc, closed path", ArcVector(1.0, CurveVector::BOUNDARY_TYPE_Outer),
        "Ellipse", false},
-      {"arc, closed path", ArcVector(1.0, CurveVector::BOUNDARY_TYPE_Outer), "Ellipse", false},
       {"B-spline",
        CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open,
                            ICurvePrimitive::CreateBsplineCurve(bspline)),
@@ -121,8 +131,11 @@ TEST(Curve, OneCurveVectorGivesOneDataObjectPerSinglePrimitive) {
 TEST(Curve, RefusesALineStringWithANaNAndCurveVectorsWithoutPrimitives) {
   ScopedProducerContext context(false);
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(Single(LineStringVector({{0, 0, 0}, {1, nan, 0}})).CurveDataCount(), 0u);
-  EXPECT_EQ(Single(CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open)).CurveDataCount(), 0u);
+  EXPECT_EQ(Single(LineStringVector({{0, 0, 0}, {1, nan, 0}})).CurveDataCount(),
+            0u);
+  EXPECT_EQ(Single(CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open))
+                .CurveDataCount(),
+            0u);
   EXPECT_EQ(Single(CurveVectorPtr()).CurveDataCount(), 0u);
 }
 
@@ -139,20 +152,24 @@ TEST(Curve, CurveDataAtPastTheEndThrowsTheStandardError) {
 
 TEST(Curve, SeveralPrimitivesGoThroughTheGraphicsPointArrayEachOpen) {
   ScopedProducerContext context(false);
-  CurveVectorPtr chain =
-      LineStringVector({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, CurveVector::BOUNDARY_TYPE_Outer);
-  chain->Add(ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 3)));
+  CurveVectorPtr chain = LineStringVector({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}},
+                                          CurveVector::BOUNDARY_TYPE_Outer);
+  chain->Add(
+      ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 3)));
   MSBsplineCurve bspline{};
   bspline.Zero();
   const std::vector<DPoint3d> poles{{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}};
   const std::vector<double> weights{1, 0.5, 0.5, 1};
-  ASSERT_EQ(bspline.Populate(poles.data(), weights.data(), 4, nullptr, 4, false), SUCCESS);
+  ASSERT_EQ(
+      bspline.Populate(poles.data(), weights.data(), 4, nullptr, 4, false),
+      SUCCESS);
   chain->Add(ICurvePrimitive::CreateBsplineCurve(bspline));
   bspline.ReleaseMem();
   chain->Add(ICurvePrimitive::CreateLine(DSegment3d::From(4, 0, 0, 5, 0, 0)));
 
   DGNCurve curve = Single(chain);
-  EXPECT_EQ(Kinds(curve), (std::vector<std::string>{"PolyLine", "Ellipse", "Nurbs", "PolyLine"}));
+  EXPECT_EQ(Kinds(curve), (std::vector<std::string>{"PolyLine", "Ellipse",
+                                                    "Nurbs", "PolyLine"}));
   for (std::size_t i = 0; i < curve.CurveDataCount(); ++i)
     EXPECT_FALSE(Closed(curve, i)) << i;
 
@@ -172,7 +189,8 @@ TEST(Curve, ReadsLineStringsLongerThanAnyFixedBufferWhole) {
   for (int i = 0; i < 12000; ++i)
     points.push_back(DPoint3d{double(i), double(i % 7), 0});
   CurveVectorPtr chain = LineStringVector(points);
-  chain->Add(ICurvePrimitive::CreateLine(DSegment3d::From(11999, 0, 0, 0, 0, 0)));
+  chain->Add(
+      ICurvePrimitive::CreateLine(DSegment3d::From(11999, 0, 0, 0, 0, 0)));
   DGNCurve curve = Single(chain);
   ASSERT_EQ(Kinds(curve), (std::vector<std::string>{"PolyLine", "PolyLine"}));
   auto *polyline = dynamic_cast<IPolyLineData *>(curve.CurveDataAt(0));
@@ -188,7 +206,8 @@ TEST(Curve, ALonePointInTheArrayEndsTheReadingAndKeepsWhatCameBefore) {
   ScopedProducerContext context(false);
   HostSwitches::ScopedAssertEnabled asserts(true);
   CurveVectorPtr mixed = LineVector();
-  mixed->Add(ICurvePrimitive::CreatePointString(std::vector<DPoint3d>{{5, 5, 0}}));
+  mixed->Add(
+      ICurvePrimitive::CreatePointString(std::vector<DPoint3d>{{5, 5, 0}}));
   mixed->Add(ICurvePrimitive::CreateLine(DSegment3d::From(0, 0, 0, 2, 0, 0)));
   EXPECT_EQ(Kinds(Single(mixed)), (std::vector<std::string>{"PolyLine"}));
 }
@@ -218,10 +237,12 @@ TEST(Curve, MergedCurvesRecordCumulativeSegments) {
        R"([[1,10],[2,30]])"},
   };
   for (const MergeCase &c : cases) {
-    DGNCurve curve(&c.curves, "m", UTF16String("Line"), UnitTypeEnum::Meter, kUnit, c.priorities);
+    DGNCurve curve(&c.curves, "m", UTF16String("Line"), UnitTypeEnum::Meter,
+                   kUnit, c.priorities);
     EXPECT_TRUE(curve.IsMerged()) << c.name;
-    EXPECT_EQ(CurveMergeData(curve),
-              std::string(R"({"segments":)") + c.segments + R"(,"segmentProperties":[]})")
+    EXPECT_EQ(CurveMergeData(curve), std::string(R"({"segments":)") +
+                                         c.segments +
+                                         R"(,"segmentProperties":[]})")
         << c.name;
   }
 }
@@ -230,7 +251,8 @@ TEST(Curve, AnswersCurveMergeDataOnlyWhenMergedIn2dAndNothingIn3d) {
   std::vector<CurveVectorPtr> two{LineVector(), LineVector()};
   {
     ScopedProducerContext context(false);
-    DGNCurve merged(&two, "m", UTF16String(), UnitTypeEnum::Meter, kUnit, {1, 2});
+    DGNCurve merged(&two, "m", UTF16String(), UnitTypeEnum::Meter, kUnit,
+                    {1, 2});
     EXPECT_EQ(CurveMergeData(merged), std::nullopt);
     EXPECT_EQ(GeometryInfoData(merged), std::nullopt);
     merged.SetDisplayPriority(7);
@@ -244,7 +266,8 @@ TEST(Curve, AnswersCurveMergeDataOnlyWhenMergedIn2dAndNothingIn3d) {
   EXPECT_TRUE(GeometryInfoData(unmerged).has_value());
   DGNCurve empty(nullptr, "e", UTF16String(), UnitTypeEnum::Meter, kUnit, {1});
   EXPECT_EQ(empty.CurveDataCount(), 0u);
-  EXPECT_EQ(CurveMergeData(empty), std::string(R"({"segments":[],"segmentProperties":[]})"));
+  EXPECT_EQ(CurveMergeData(empty),
+            std::string(R"({"segments":[],"segmentProperties":[]})"));
 }
 
 TEST(Curve, TheCurveMergeAnswerIsTheSameAtEveryQuery) {
@@ -261,13 +284,15 @@ TEST(Curve, TheCurveMergeAnswerIsTheSameAtEveryQuery) {
 TEST(Curve, LetsGoOfItsSourceElementsOnceTheirPropertiesAreCollected) {
   ScopedProducerContext context(true);
   std::vector<CurveVectorPtr> two{LineVector(), LineVector()};
-  auto descr =
-      DgnPlatform::MSElementDescr::Create(std::make_shared<standin::ElementData>(), nullptr);
-  const std::vector<DgnPlatform::ElementHandle> sources{DgnPlatform::ElementHandle(descr, nullptr),
-                                                        DgnPlatform::ElementHandle(descr, nullptr)};
+  auto descr = DgnPlatform::MSElementDescr::Create(
+      std::make_shared<standin::ElementData>(), nullptr);
+  const std::vector<DgnPlatform::ElementHandle> sources{
+      DgnPlatform::ElementHandle(descr, nullptr),
+      DgnPlatform::ElementHandle(descr, nullptr)};
   for (bool merged : {true, false}) {
     DGNCurve curve(&two, "m", UTF16String(), UnitTypeEnum::Meter, kUnit,
-                   merged ? std::vector<std::int64_t>{1, 2} : std::vector<std::int64_t>{});
+                   merged ? std::vector<std::int64_t>{1, 2}
+                          : std::vector<std::int64_t>{});
     curve.SetSourceElements(sources);
     EXPECT_EQ(curve.SourceElements().size(), 2u);
     curve.CollectSegmentProperties();

@@ -33,15 +33,17 @@ namespace {
 
 // --- Coordinates the host can take ---------------------------------------
 
-TEST(HasOutOfRangeCoordinates, RefusesMagnitudesFromTwoToTheSixtyThirdAndEmptyLists) {
+TEST(HasOutOfRangeCoordinates,
+     RefusesMagnitudesFromTwoToTheSixtyThirdAndEmptyLists) {
   const double limit = 9223372036854775808.0;
   const double below = std::nextafter(limit, 0.0);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
     DPoint3d point;
     bool refused;
-  } cases[] = {{{limit, 0, 0}, true},   {{below, 0, 0}, false},   {{0, -limit, 0}, true},
-               {{0, 0, -below}, false}, {{nan, nan, nan}, false}, {{0, 0, limit * 2}, true}};
+  } cases[] = {{{limit, 0, 0}, true},    {{below, 0, 0}, false},
+               {{0, -limit, 0}, true},   {{0, 0, -below}, false},
+               {{nan, nan, nan}, false}, {{0, 0, limit * 2}, true}};
   for (const Case &c : cases) {
     const Bentley::bvector<DPoint3d> points{{1, 2, 3}, c.point};
     EXPECT_EQ(DGNGeometryUtil::HasOutOfRangeCoordinates(&points), c.refused)
@@ -55,9 +57,11 @@ TEST(HasOutOfRangeCoordinates, RefusesMagnitudesFromTwoToTheSixtyThirdAndEmptyLi
 
 // --- Guarded extraction -----------------------------------------------------
 
-build::FileBuilder Model2d(std::function<void(ModelBuilder &)> fill, bool is3d = false) {
+build::FileBuilder Model2d(std::function<void(ModelBuilder &)> fill,
+                           bool is3d = false) {
   build::FileBuilder file = DesignFile();
-  ModelBuilder &model = file.Model(0, L"Default").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000);
+  ModelBuilder &model =
+      file.Model(0, L"Default").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000);
   fill(model);
   return file;
 }
@@ -65,7 +69,10 @@ build::FileBuilder Model2d(std::function<void(ModelBuilder &)> fill, bool is3d =
 TEST(GuardedExtraction, AFaultCostsTheCurvesAndLeavesTheConsoleLines) {
   if (!DGNCrashGuard::CatchesFaults)
     GTEST_SKIP() << "faults pass the guard in this build";
-  ElementWalk walk(Model2d([](ModelBuilder &m) { m.Line(10, {0, 0, 0}, {1, 0, 0}); }), true);
+  ElementWalk walk(Model2d([](ModelBuilder &m) {
+                     m.Line(10, {0, 0, 0}, {1, 0, 0});
+                   }),
+                   true);
   GeometryInfo &info = walk.Record(10);
   ASSERT_TRUE(DGNGeometryUtil::ElementToCurveVectorGuarded(&info).IsValid());
 
@@ -89,7 +96,8 @@ TEST(ElementTypeName, IsTheHandlersTypeName) {
                      m.LineString(10, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
                    }),
                    true);
-  EXPECT_EQ(DGNGeometryUtil::ElementTypeName(&walk.Record(10)), UTF16String("Line String"));
+  EXPECT_EQ(DGNGeometryUtil::ElementTypeName(&walk.Record(10)),
+            UTF16String("Line String"));
   walk.info.BeginElement(ElementHandle());
   EXPECT_EQ(DGNGeometryUtil::ElementTypeName(&walk.info), UTF16String());
 }
@@ -107,7 +115,8 @@ TEST(DropToCurveVector, AddsOneChildPerDroppedPieceAndNothingOnAFailedDrop) {
   EXPECT_EQ(target->front()->GetCurvePrimitiveType(),
             Bentley::ICurvePrimitive::CURVE_PRIMITIVE_TYPE_CurveVector);
   DGNGeometryUtil::DropToCurveVector(walk.design.Element(11), target);
-  EXPECT_EQ(target->size(), 3u) << "a line does not drop with the multi-line option";
+  EXPECT_EQ(target->size(), 3u)
+      << "a line does not drop with the multi-line option";
 }
 
 // --- Geometry of placed elements ---------------------------------------------
@@ -126,11 +135,12 @@ build::FileBuilder CellFile(bool displayed) {
       true);
 }
 
-GeometryList Collect(ElementWalk &walk, const ElementHandle &source, const Transform *parent) {
+GeometryList Collect(ElementWalk &walk, const ElementHandle &source,
+                     const Transform *parent) {
   GeometryList out;
   walk.info.BeginElement(source);
-  DGNGeometryUtil::CollectElementGeometry(walk.model, parent, source, &walk.info, out,
-                                          walk.context.get());
+  DGNGeometryUtil::CollectElementGeometry(walk.model, parent, source,
+                                          &walk.info, out, walk.context.get());
   return out;
 }
 
@@ -139,7 +149,8 @@ TEST(CollectElementGeometry, NeedsAParentTransformAndAContext) {
   EXPECT_TRUE(Collect(walk, walk.design.Element(kCell), nullptr).empty());
   GeometryList out;
   const Transform identity = Transform::FromIdentity();
-  DGNGeometryUtil::CollectElementGeometry(walk.model, &identity, walk.design.Element(kCell),
+  DGNGeometryUtil::CollectElementGeometry(walk.model, &identity,
+                                          walk.design.Element(kCell),
                                           &walk.info, out, nullptr);
   EXPECT_TRUE(out.empty());
 }
@@ -150,15 +161,19 @@ TEST(CollectElementGeometry, NamesACellsChildrenAfterTheCellAndFlattensThem) {
   GeometryList out = Collect(walk, walk.design.Element(kCell), &identity);
   ASSERT_EQ(out.size(), 3u);
   for (std::size_t n = 0; n < out.size(); ++n) {
-    const UTF8String geometryId = UTF8String("40_") + StringUtil::FromSizet(n, "%zu");
-    EXPECT_EQ(out[n]->Id(), StringUtil::AStringToSHA1(UTF8String("part_") + geometryId)) << n;
+    const UTF8String geometryId =
+        UTF8String("40_") + StringUtil::FromSizet(n, "%zu");
+    EXPECT_EQ(out[n]->Id(),
+              StringUtil::AStringToSHA1(UTF8String("part_") + geometryId))
+        << n;
     EXPECT_TRUE(out[n]->IsVisible()) << n;
   }
   EXPECT_TRUE(walk.info.elementVisible);
   EXPECT_FALSE(walk.info.canConvertToCurveVector) << "a cell yields no curves";
 
   // The cell was flattened: its first child lies in the plane z = 0.
-  auto *line = dynamic_cast<IStraightData *>(dynamic_cast<DGNCurve *>(out[0])->CurveDataAt(0));
+  auto *line = dynamic_cast<IStraightData *>(
+      dynamic_cast<DGNCurve *>(out[0])->CurveDataAt(0));
   ASSERT_NE(line, nullptr);
   double x = 0, y = 0, z = 9, dx = 0, dy = 0, dz = 9;
   line->Origin(x, y, z);
@@ -178,12 +193,14 @@ TEST(CollectElementGeometry, PassesACellsNotDisplayedMarkToEveryChild) {
   EXPECT_FALSE(walk.info.elementVisible);
 }
 
-TEST(CollectElementGeometry, FlattensAPieceAsThePieceItIsNotAsTheStoredElement) {
+TEST(CollectElementGeometry,
+     FlattensAPieceAsThePieceItIsNotAsTheStoredElement) {
   ElementWalk walk(CellFile(true), false);
   // A piece of the cell that is not persistent: the same element id, one
   // child fewer (as a clip or a drop makes).
   const ElementHandle stored = walk.design.Element(kCell);
-  auto piece = Bentley::DgnPlatform::MSElementDescr::CopyOf(*stored.GetData(), walk.model);
+  auto piece = Bentley::DgnPlatform::MSElementDescr::CopyOf(*stored.GetData(),
+                                                            walk.model);
   piece->GetDataR().children.pop_back();
   const ElementHandle pieceHandle(piece, walk.model);
   ASSERT_FALSE(pieceHandle.IsPersistent());
@@ -193,7 +210,8 @@ TEST(CollectElementGeometry, FlattensAPieceAsThePieceItIsNotAsTheStoredElement) 
   EXPECT_EQ(Collect(walk, pieceHandle, &identity).size(), 2u);
 }
 
-TEST(CollectElementGeometry, NeverFlattensElementsWithCurvesNorExtendedElements) {
+TEST(CollectElementGeometry,
+     NeverFlattensElementsWithCurvesNorExtendedElements) {
   ElementWalk walk(Model2d(
                        [](ModelBuilder &m) {
                          m.Line(10, {0, 0, 100}, {1000, 0, 300});
@@ -206,11 +224,14 @@ TEST(CollectElementGeometry, NeverFlattensElementsWithCurvesNorExtendedElements)
   ASSERT_EQ(out.size(), 1u);
   EXPECT_TRUE(walk.info.canConvertToCurveVector);
   double x = 0, y = 0, z = 0;
-  dynamic_cast<IStraightData *>(dynamic_cast<DGNCurve *>(out[0])->CurveDataAt(0))->Origin(x, y, z);
+  dynamic_cast<IStraightData *>(
+      dynamic_cast<DGNCurve *>(out[0])->CurveDataAt(0))
+      ->Origin(x, y, z);
   EXPECT_EQ(z, 0.1) << "z kept, in metres";
 
   EXPECT_TRUE(Collect(walk, walk.design.Element(11), &identity).empty());
-  EXPECT_TRUE(walk.info.element.IsPersistent()) << "the extended element was not replaced";
+  EXPECT_TRUE(walk.info.element.IsPersistent())
+      << "the extended element was not replaced";
 }
 
 } // namespace

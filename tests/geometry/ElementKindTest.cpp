@@ -16,15 +16,18 @@ using Bentley::DgnPlatform::ElementHandle;
 namespace {
 
 build::ElementBuilder ADimension() {
-  return build::Dimension({build::Line({0, 0, 0}, {10, 0, 0}), build::Text(L"10")});
+  return build::Dimension(
+      {build::Line({0, 0, 0}, {10, 0, 0}), build::Text(L"10")});
 }
 
 /// A shared-cell instance of definition \p id placed as a child.
-build::ElementBuilder InstanceOf(Bentley::DgnPlatform::ElementId id, const wchar_t *name) {
+build::ElementBuilder InstanceOf(Bentley::DgnPlatform::ElementId id,
+                                 const wchar_t *name) {
   standin::SharedCellPayload payload;
   payload.definitionId = id;
   payload.name = name;
-  return build::Element(standin::ElementKind::SharedCellInstance).Payload(payload);
+  return build::Element(standin::ElementKind::SharedCellInstance)
+      .Payload(payload);
 }
 
 /// Definitions: 900 holds a dimension, 901 a normal cell with a dimension,
@@ -33,7 +36,8 @@ build::ElementBuilder InstanceOf(Bentley::DgnPlatform::ElementId id, const wchar
 build::FileBuilder KindsFile() {
   build::FileBuilder file = DesignFile(L"C:\\p\\kinds.dgn");
   build::DictionaryBuilder &dictionary = file.Dictionary();
-  build::ElementBuilder &dimensioned = dictionary.SharedCellDefinition(900, L"DIM");
+  build::ElementBuilder &dimensioned =
+      dictionary.SharedCellDefinition(900, L"DIM");
   dimensioned.Child(ADimension());
   dictionary.SharedCellDefinition(901, L"NESTED")
       .Child(build::NormalCell(L"Inner").Child(ADimension()));
@@ -42,7 +46,9 @@ build::FileBuilder KindsFile() {
   plain.Child(build::Line({0, 0, 0}, {1, 0, 0}));
   dictionary.SharedCellDefinition(904, L"SELF").Child(InstanceOf(904, L"SELF"));
   dictionary.SharedCellDefinition(905, L"PING").Child(InstanceOf(906, L"PONG"));
-  dictionary.SharedCellDefinition(906, L"PONG").Child(InstanceOf(905, L"PING")).Child(ADimension());
+  dictionary.SharedCellDefinition(906, L"PONG")
+      .Child(InstanceOf(905, L"PING"))
+      .Child(ADimension());
 
   build::ModelBuilder &m = file.Model(0, L"Default");
   m.NormalCell(10, L"Label").Description(L"Label");
@@ -56,7 +62,9 @@ build::FileBuilder KindsFile() {
   m.Line(18, {0, 0, 0}, {1, 0, 0});
   m.NormalCell(19, L"Chair").Child(ADimension());
   m.SharedCellInstance(20, 901, L"NESTED");
-  m.NormalCell(21, L"Two").Child(InstanceOf(900, L"DIM")).Child(InstanceOf(901, L"NESTED"));
+  m.NormalCell(21, L"Two")
+      .Child(InstanceOf(900, L"DIM"))
+      .Child(InstanceOf(901, L"NESTED"));
   m.SharedCellInstance(22, 902, L"OUTER");
   m.SharedCellInstance(23, 903, L"PLAIN");
   m.SharedCellInstance(24, 999, L"MISSING");
@@ -68,12 +76,15 @@ build::FileBuilder KindsFile() {
 class ElementKinds : public ::testing::Test {
 protected:
   OpenedDesign design{KindsFile()};
-  ElementHandle E(Bentley::DgnPlatform::ElementId id) { return design.Element(id); }
+  ElementHandle E(Bentley::DgnPlatform::ElementId id) {
+    return design.Element(id);
+  }
 
-  std::vector<Bentley::DgnPlatform::ElementId> Collected(Bentley::DgnPlatform::ElementId id,
-                                                        bool &found) {
+  std::vector<Bentley::DgnPlatform::ElementId>
+  Collected(Bentley::DgnPlatform::ElementId id, bool &found) {
     Bentley::bvector<ElementHandle> out;
-    found = DGNElementUtil::CollectCellsWithDimensions(E(id), out, false, false);
+    found =
+        DGNElementUtil::CollectCellsWithDimensions(E(id), out, false, false);
     std::vector<Bentley::DgnPlatform::ElementId> ids;
     for (const ElementHandle &cell : out)
       ids.push_back(cell.GetElementId());
@@ -93,7 +104,7 @@ TEST_F(ElementKinds, AnnotationAndItsParts) {
       {14, false, false, false, false, false}, // solid fill alone
       {15, false, true, false, false, true},   // "Detail Callout" in a line
       {16, false, false, true, false, true},
-      {17, false, false, false, false, true},  // text table
+      {17, false, false, false, false, true}, // text table
       {18, false, false, false, false, false},
   };
   for (const Case &c : cases) {
@@ -102,7 +113,8 @@ TEST_F(ElementKinds, AnnotationAndItsParts) {
     EXPECT_EQ(DGNElementUtil::IsCalloutElement(element), c.callout) << c.id;
     EXPECT_EQ(DGNElementUtil::IsDimensionElement(element), c.dimension) << c.id;
     EXPECT_EQ(DGNElementUtil::HasAreaFillPattern(element), c.pattern) << c.id;
-    EXPECT_EQ(DGNElementUtil::IsAnnotationElement(element), c.annotation) << c.id;
+    EXPECT_EQ(DGNElementUtil::IsAnnotationElement(element), c.annotation)
+        << c.id;
   }
   EXPECT_FALSE(DGNElementUtil::IsAnnotationElement(ElementHandle()));
 }
@@ -113,15 +125,14 @@ TEST_F(ElementKinds, OnlyOutermostSharedCellsWithDimensionsAreCollected) {
     bool found;
     std::vector<Bentley::DgnPlatform::ElementId> collected;
   } cases[] = {
-      {19, true, {}},         // a normal cell is searched, never collected
-      {20, true, {20}},       // the definition's normal cell holds one
-      {21, true, {0, 0}},     // both shared cells inside the normal cell
-      {22, true, {22}},       // the nested instance is not collected itself
-      {23, false, {}},
-      {24, false, {}},        // a missing definition
-      {18, false, {}},        // no cell
-      {25, false, {}},        // a definition that places itself
-      {26, true, {26}},       // two that place each other, one with a dimension
+      {19, true, {}},     // a normal cell is searched, never collected
+      {20, true, {20}},   // the definition's normal cell holds one
+      {21, true, {0, 0}}, // both shared cells inside the normal cell
+      {22, true, {22}},   // the nested instance is not collected itself
+      {23, false, {}},    {24, false, {}}, // a missing definition
+      {18, false, {}},                     // no cell
+      {25, false, {}},                     // a definition that places itself
+      {26, true, {26}}, // two that place each other, one with a dimension
   };
   for (const Case &c : cases) {
     bool found = false;
@@ -156,8 +167,10 @@ TEST_F(ElementKinds, TheAnswerOfEachDefinitionIsRemembered) {
 
   // A remembered answer is used as it stands.
   design.Producer().cellDefinitions.RecordHoldsDimension(
-      DefinitionKeyOf(ElementHandle(903, &design.File().GetDictionaryModel())), true);
-  EXPECT_EQ(Collected(23, found), std::vector<Bentley::DgnPlatform::ElementId>{23});
+      DefinitionKeyOf(ElementHandle(903, &design.File().GetDictionaryModel())),
+      true);
+  EXPECT_EQ(Collected(23, found),
+            std::vector<Bentley::DgnPlatform::ElementId>{23});
 }
 
 TEST_F(ElementKinds, DroppingAnInstanceGivesItsPiecesAndALineIsRefused) {

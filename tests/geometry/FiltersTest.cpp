@@ -43,7 +43,8 @@ TEST_F(Filters, WithoutFilterOptionsNothingIsLeftOut) {
     KernelBody body(kind);
     EXPECT_FALSE(Geometry::IsFilteredOut(&body, false)) << kind;
   }
-  EXPECT_TRUE(Geometry::IsFilteredOut(nullptr, true)) << "a null body always is";
+  EXPECT_TRUE(Geometry::IsFilteredOut(nullptr, true))
+      << "a null body always is";
   EXPECT_FALSE(Geometry::IsCurveFilteredOut(false));
   EXPECT_FALSE(Geometry::IsPointFilteredOut(false));
   EXPECT_FALSE(Geometry::IsGeometryFilteredOut(1, true, false));
@@ -90,11 +91,13 @@ TEST_F(Filters, CurvesPointsAndMergeGroups) {
   EXPECT_TRUE(Geometry::IsCurveFilteredOut(false));
   EXPECT_FALSE(Geometry::IsCurveFilteredOut(true));
   EXPECT_TRUE(Geometry::IsPointFilteredOut(true));
-  EXPECT_TRUE(Geometry::IsGeometryFilteredOut(Geometry::PointCurveKind, false, true));
+  EXPECT_TRUE(
+      Geometry::IsGeometryFilteredOut(Geometry::PointCurveKind, false, true));
   EXPECT_FALSE(Geometry::IsGeometryFilteredOut(1, false, true));
   EXPECT_TRUE(Geometry::IsGeometryFilteredOut(1, false, false));
   // A mesh group reads only the mesh getters, whatever its kind.
-  EXPECT_FALSE(Geometry::IsGeometryFilteredOut(Geometry::PointCurveKind, true, false));
+  EXPECT_FALSE(
+      Geometry::IsGeometryFilteredOut(Geometry::PointCurveKind, true, false));
   options.SetWantPolygonMesh(false);
   EXPECT_TRUE(Geometry::IsGeometryFilteredOut(1, true, true));
 }
@@ -124,24 +127,24 @@ TEST(StoredRange, BrokenRanges) {
     std::int64_t values[6];
     bool invalid;
   } cases[] = {
-      {{0, 0, 0, 10, 10, 10}, false},
-      {{0, 0, 5, 10, 10, 5}, false},
-      {{11, 0, 0, 10, 10, 10}, true},
-      {{0, 11, 0, 10, 10, 10}, true},
+      {{0, 0, 0, 10, 10, 10}, false},    {{0, 0, 5, 10, 10, 5}, false},
+      {{11, 0, 0, 10, 10, 10}, true},    {{0, 11, 0, 10, 10, 10}, true},
       {{0, 0, Max, 10, 10, Min}, false}, // the z range of a 2D element
-      {{0, 0, 11, 10, 10, 10}, true},
-      {{0, 0, Max, 10, 10, Min + 1}, true},
+      {{0, 0, 11, 10, 10, 10}, true},    {{0, 0, Max, 10, 10, Min + 1}, true},
   };
   build::FileBuilder file = DesignFile(L"C:\\p\\ranges.dgn");
   Bentley::DgnPlatform::ElementId id = 10;
   for (const Case &c : cases) {
     const std::int64_t *v = c.values;
-    file.Model(0, L"Default").Line(id++, {0, 0, 0}, {1, 0, 0}).RangeValues(v[0], v[1], v[2], v[3], v[4], v[5]);
+    file.Model(0, L"Default")
+        .Line(id++, {0, 0, 0}, {1, 0, 0})
+        .RangeValues(v[0], v[1], v[2], v[3], v[4], v[5]);
   }
   OpenedDesign design(file);
   id = 10;
   for (const Case &c : cases)
-    EXPECT_EQ(Geometry::HasInvalidRange(design.Element(id++)), c.invalid) << "element " << id - 1;
+    EXPECT_EQ(Geometry::HasInvalidRange(design.Element(id++)), c.invalid)
+        << "element " << id - 1;
 
   EXPECT_TRUE(Geometry::HasInvalidRange(ElementHandle())) << "no element";
   auto descriptor = Bentley::DgnPlatform::MSElementDescr::Create(

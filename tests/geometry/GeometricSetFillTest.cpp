@@ -41,20 +41,23 @@ constexpr std::uint32_t kLevel = 8;
 
 GraphicsPiece Polyface(double x) {
   PolyfaceHeaderPtr triangle = PolyfaceHeader::CreateVariableSizeIndexed();
-  triangle->Point().assign({DPoint3d{0, 0, 0}, DPoint3d{1000, 0, 0}, DPoint3d{0, 1000, 0}});
+  triangle->Point().assign(
+      {DPoint3d{0, 0, 0}, DPoint3d{1000, 0, 0}, DPoint3d{0, 1000, 0}});
   triangle->AddIndexedFacet(bvector<int>{1, 2, 3});
   GraphicsPiece piece;
   piece.kind = GraphicsPiece::Kind::Polyface;
   piece.polyface = triangle;
   piece.params.level = kLevel;
-  piece.transform = Transform::FromTranslation({x, 0, 0});  // transforms differ: no merging
+  piece.transform =
+      Transform::FromTranslation({x, 0, 0}); // transforms differ: no merging
   return piece;
 }
 
 GraphicsPiece Curve(double y, std::uint32_t colour) {
   GraphicsPiece piece;
-  piece.curves = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open,
-                                     ICurvePrimitive::CreateLine(DSegment3d::From({0, y, 0}, {1000, y, 0})));
+  piece.curves = CurveVector::Create(
+      CurveVector::BOUNDARY_TYPE_Open,
+      ICurvePrimitive::CreateLine(DSegment3d::From({0, y, 0}, {1000, y, 0})));
   piece.params.lineColor = colour;
   piece.params.fillColor = colour;
   piece.params.level = kLevel;
@@ -70,20 +73,29 @@ GraphicsPiece Body(const std::string &buffer, std::uint32_t kind) {
   return piece;
 }
 
-GraphicsPiece Body(std::size_t count) { return Body(KernelTestBuffers::MakeSolids(count), 2); }
+GraphicsPiece Body(std::size_t count) {
+  return Body(KernelTestBuffers::MakeSolids(count), 2);
+}
 
-build::FileBuilder ExtendedFile(std::vector<GraphicsPiece> pieces, bool is3d = true) {
+build::FileBuilder ExtendedFile(std::vector<GraphicsPiece> pieces,
+                                bool is3d = true) {
   build::FileBuilder file = DesignFile();
   file.Level(kLevel).Name(L"Sets");
-  file.Model(0, L"Default").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000).Extended(kSet, std::move(pieces)).Level(
-      kLevel);
+  file.Model(0, L"Default")
+      .Is3d(is3d)
+      .TreatAs3d(is3d)
+      .UorPerMeter(1000)
+      .Extended(kSet, std::move(pieces))
+      .Level(kLevel);
   return file;
 }
 
-std::vector<IObject *> ChildrenOf(ElementWalk &walk, const DGNGeometricSet &set) {
+std::vector<IObject *> ChildrenOf(ElementWalk &walk,
+                                  const DGNGeometricSet &set) {
   std::vector<IObject *> children;
   for (std::size_t i = 0; i < set.NumberOfChildren(); ++i)
-    children.push_back(walk.design.Producer().Collector()->QueryObject(set.Child(i).Id()));
+    children.push_back(
+        walk.design.Producer().Collector()->QueryObject(set.Child(i).Id()));
   return children;
 }
 
@@ -94,9 +106,10 @@ DGNGeometricSet *MakeSet(ElementWalk &walk) {
 }
 
 TEST(GeometricSetFill, BodiesThenNumberedMeshesThenTheCurvesOfEachColour) {
-  ElementWalk walk(ExtendedFile({Polyface(0), Curve(0, 7), Body(2), Polyface(5000), Curve(100, 7),
-                                 Curve(200, 3), Curve(300, 7)}),
-                   false);
+  ElementWalk walk(
+      ExtendedFile({Polyface(0), Curve(0, 7), Body(2), Polyface(5000),
+                    Curve(100, 7), Curve(200, 3), Curve(300, 7)}),
+      false);
   DGNGeometricSet *set = MakeSet(walk);
   ASSERT_NE(set, nullptr);
   UTF8String base;
@@ -107,8 +120,9 @@ TEST(GeometricSetFill, BodiesThenNumberedMeshesThenTheCurvesOfEachColour) {
   const std::vector<IObject *> children = ChildrenOf(walk, *set);
   ASSERT_EQ(children.size(), 6u);
   const std::string id = base.Str();
-  const std::vector<std::string> ids{id + "0", id + "0_2", id + "_eem_0", id + "_eem_1", id + "_agc_0",
-                                     id + "_agc_1"};
+  const std::vector<std::string> ids{id + "0",      id + "0_2",
+                                     id + "_eem_0", id + "_eem_1",
+                                     id + "_agc_0", id + "_agc_1"};
   for (std::size_t i = 0; i < children.size(); ++i) {
     ASSERT_NE(children[i], nullptr) << i << " is registered";
     EXPECT_EQ(children[i]->Id().Str(), ids[i]);
@@ -128,7 +142,8 @@ TEST(GeometricSetFill, BodiesThenNumberedMeshesThenTheCurvesOfEachColour) {
   const std::vector<UTF8String> &members = walk.levelMembers[kLevel];
   ASSERT_EQ(members.size(), 7u);
   EXPECT_EQ(members.back(), set->Id());
-  EXPECT_EQ(walk.info.geometryId, UTF8String()) << "the walk-order id is restored";
+  EXPECT_EQ(walk.info.geometryId, UTF8String())
+      << "the walk-order id is restored";
 }
 
 TEST(GeometricSetFill, ASetIn3dAnswersItsGeometryInfoAndIsRegisteredVisible) {
@@ -147,9 +162,9 @@ TEST(GeometricSetFill, AnElementOfAnotherTypeOrThatDrawsNothingMakesNoSet) {
   build::FileBuilder lines = DesignFile();
   lines.Model(0, L"Default").Line(kSet, {0, 0, 0}, {1, 0, 0});
   ElementWalk lineWalk(lines, false);
-  DGNGeometryUtil::CreateGeometricSetObject(&lineWalk.Record(kSet), lineWalk.levelMembers,
-                                            lineWalk.pendingSymbology, lineWalk.pendingStyleSets, out,
-                                            nullptr, 0);
+  DGNGeometryUtil::CreateGeometricSetObject(
+      &lineWalk.Record(kSet), lineWalk.levelMembers, lineWalk.pendingSymbology,
+      lineWalk.pendingStyleSets, out, nullptr, 0);
   EXPECT_EQ(out, nullptr);
 }
 
@@ -163,10 +178,13 @@ void PrintTo(const SetBodyCase &c, std::ostream *out) { *out << c.name; }
 
 class SetBodies : public ::testing::TestWithParam<SetBodyCase> {};
 
-TEST_P(SetBodies, AreBodiesOfTheirKernelOrOneReportedFailureBesideTheOtherChildren) {
+TEST_P(SetBodies,
+       AreBodiesOfTheirKernelOrOneReportedFailureBesideTheOtherChildren) {
   const SetBodyCase &c = GetParam();
-  const std::string buffer = c.damaged ? KernelTestBuffers::MakeDamaged(KernelTestBuffers::Damage::BadMagic)
-                                       : KernelTestBuffers::MakeSolids(1);
+  const std::string buffer =
+      c.damaged
+          ? KernelTestBuffers::MakeDamaged(KernelTestBuffers::Damage::BadMagic)
+          : KernelTestBuffers::MakeSolids(1);
   ElementWalk walk(ExtendedFile({Body(buffer, c.kind), Curve(0, 7)}), false);
   RecordingEventManager events;
   walk.design.Producer().eventManager = &events;
@@ -177,19 +195,23 @@ TEST_P(SetBodies, AreBodiesOfTheirKernelOrOneReportedFailureBesideTheOtherChildr
   EXPECT_NE(dynamic_cast<ICurve *>(children.back()), nullptr);
   if (c.damaged) {
     ASSERT_EQ(events.Records().size(), 1u);
-    EXPECT_EQ(events.Records()[0].kind, c.kind == 1 ? "ExceptionEvent" : "GeneralWarning");
+    EXPECT_EQ(events.Records()[0].kind,
+              c.kind == 1 ? "ExceptionEvent" : "GeneralWarning");
     EXPECT_EQ(events.Records()[0].role, 2);
   } else {
     EXPECT_TRUE(events.Records().empty());
     EXPECT_EQ(dynamic_cast<ZephBrep *>(children[0]) != nullptr, c.kind == 1);
-    EXPECT_EQ(dynamic_cast<ParasolidBridgeBodyData *>(children[0]) != nullptr, c.kind != 1);
+    EXPECT_EQ(dynamic_cast<ParasolidBridgeBodyData *>(children[0]) != nullptr,
+              c.kind != 1);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(GeometricSetFill, SetBodies,
-                         ::testing::Values(SetBodyCase{"Zeph", 1, false}, SetBodyCase{"Parasolid", 2, false},
-                                           SetBodyCase{"DamagedZeph", 1, true},
-                                           SetBodyCase{"DamagedParasolid", 2, true}),
-                         [](const auto &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    GeometricSetFill, SetBodies,
+    ::testing::Values(SetBodyCase{"Zeph", 1, false},
+                      SetBodyCase{"Parasolid", 2, false},
+                      SetBodyCase{"DamagedZeph", 1, true},
+                      SetBodyCase{"DamagedParasolid", 2, true}),
+    [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace

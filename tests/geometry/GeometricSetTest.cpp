@@ -73,8 +73,10 @@ TEST_F(GeometricSet, AnswersGeometryInfoInBothDimensionsWithItsPriority) {
     const char *record;
   };
   const Case cases[] = {
-      {false, 5, R"({"GeometryInfo":{"treatedAs2d":false,"newDisplayPriority":5}})"},
-      {true, -3, R"({"GeometryInfo":{"treatedAs2d":true,"newDisplayPriority":-3}})"},
+      {false, 5,
+       R"({"GeometryInfo":{"treatedAs2d":false,"newDisplayPriority":5}})"},
+      {true, -3,
+       R"({"GeometryInfo":{"treatedAs2d":true,"newDisplayPriority":-3}})"},
   };
   for (const Case &c : cases) {
     Producing2d(c.treatedAs2d);
@@ -94,7 +96,8 @@ TEST_F(GeometricSet, MarkerIsSpecifiedWithoutContentAndOtherIdsAreNot) {
                                        ObjectPathTypeEnum::Unspecified);
   ExtensionDataContent content = untouched;
   EXPECT_EQ(MarkerTypeId1.Str(), "59CBC725-5491-48EF-ADDF-F2011189D6D1");
-  EXPECT_EQ(set.ExtensionDataByTypeId(MarkerTypeId1, content), IsValueSpecifiedEnum::Specified);
+  EXPECT_EQ(set.ExtensionDataByTypeId(MarkerTypeId1, content),
+            IsValueSpecifiedEnum::Specified);
   EXPECT_EQ(content.Data().Str(), untouched.Data().Str());
   EXPECT_EQ(content.TypeId().Str(), untouched.TypeId().Str());
 
@@ -107,7 +110,8 @@ TEST_F(GeometricSet, MarkerIsSpecifiedWithoutContentAndOtherIdsAreNot) {
                                "",
                                "59cbc725-5491-48ef-addf-f2011189d6d1"};
   for (const UTF8String &typeId : others) {
-    EXPECT_EQ(set.ExtensionDataByTypeId(typeId, content), IsValueSpecifiedEnum::NotSpecified)
+    EXPECT_EQ(set.ExtensionDataByTypeId(typeId, content),
+              IsValueSpecifiedEnum::NotSpecified)
         << typeId.Str();
     EXPECT_EQ(content.Data().Str(), untouched.Data().Str());
   }
@@ -116,8 +120,10 @@ TEST_F(GeometricSet, MarkerIsSpecifiedWithoutContentAndOtherIdsAreNot) {
 // --- Children ---------------------------------------------------------------
 
 TEST_F(GeometricSet, ListsChildrenInOrderAndRejectsIndicesPastTheEnd) {
-  const DGNPoint first(Bentley::DPoint3d{0, 0, 0}, "first", nullptr, UTF16String("a"), 0);
-  const DGNPoint second(Bentley::DPoint3d{1, 0, 0}, "second", nullptr, UTF16String("b"), 0);
+  const DGNPoint first(Bentley::DPoint3d{0, 0, 0}, "first", nullptr,
+                       UTF16String("a"), 0);
+  const DGNPoint second(Bentley::DPoint3d{1, 0, 0}, "second", nullptr,
+                        UTF16String("b"), 0);
   DGNGeometricSet set(0);
   set.AddGeometryChild(&first);
   set.AddGeometryChild(nullptr);
@@ -164,7 +170,8 @@ struct ColouredRecord {
 
 TEST_F(GeometricSet, GroupsCurveRecordsByColourAscendingInRecordOrder) {
   const ColouredRecord a{7, 0}, b{3, 1}, c{7, 2}, d{3, 3}, e{0, 4};
-  const std::vector<const ColouredRecord *> records{&a, &b, nullptr, &c, &d, &e};
+  const std::vector<const ColouredRecord *> records{&a, &b, nullptr,
+                                                    &c, &d, &e};
   const auto groups = DGNGeometricSet::GroupByColour(
       records, [](const ColouredRecord &r) { return r.colour; });
 
@@ -208,7 +215,8 @@ TEST(GeometricSetLoading, TakesTheGeometryIdAndTheHandlerDescription) {
   DGNGeometricSet set(0);
   for (int round = 0; round < 2; ++round) {
     // The element draws nothing: it yields no child.
-    EXPECT_FALSE(set.LoadChildren(&info, nullptr, walk.levelMembers, walk.pendingSymbology,
+    EXPECT_FALSE(set.LoadChildren(&info, nullptr, walk.levelMembers,
+                                  walk.pendingSymbology,
                                   walk.pendingStyleSets));
     EXPECT_EQ(set.Id().Str(), expectedId.Str());
     EXPECT_FALSE(set.Id().IsEmpty());

@@ -90,7 +90,8 @@ std::vector<std::string> Produce(bool is3d, const ModelFill &fill,
                                  std::optional<int> strategy) {
   DGNProducerOptions options;
   if (strategy)
-    options.SetMergeCurveStrategyType(static_cast<MergeCurveStrategyEnum>(*strategy));
+    options.SetMergeCurveStrategyType(
+        static_cast<MergeCurveStrategyEnum>(*strategy));
   MergeRun run(OneModel(is3d, fill), strategy ? &options : nullptr);
   return run.Described();
 }
@@ -100,13 +101,14 @@ void TwoLines(ModelBuilder &m) {
   m.Line(11, {0, 5, 0}, {10, 5, 0});
 }
 
-const std::vector<DPoint3d> kSquare = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
+const std::vector<DPoint3d> kSquare = {
+    {0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
 
 // --- The option ----------------------------------------------------------
 
 struct StrategyCase {
   const char *name;
-  std::optional<int> strategy;  // nullopt: no options object at all
+  std::optional<int> strategy; // nullopt: no options object at all
   std::vector<std::string> expected;
 };
 
@@ -118,10 +120,12 @@ TEST_P(MergeOption, OnlyStrategyZeroMerges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strategies, MergeOption,
-    ::testing::Values(StrategyCase{"NoOptions", std::nullopt, {"Curve:Line:1", "Curve:Line:1"}},
-                      StrategyCase{"Zero", 0, {"Curve:Line:2"}},
-                      StrategyCase{"One", 1, {"Curve:Line:1", "Curve:Line:1"}},
-                      StrategyCase{"Seven", 7, {"Curve:Line:1", "Curve:Line:1"}}),
+    ::testing::Values(
+        StrategyCase{
+            "NoOptions", std::nullopt, {"Curve:Line:1", "Curve:Line:1"}},
+        StrategyCase{"Zero", 0, {"Curve:Line:2"}},
+        StrategyCase{"One", 1, {"Curve:Line:1", "Curve:Line:1"}},
+        StrategyCase{"Seven", 7, {"Curve:Line:1", "Curve:Line:1"}}),
     [](const auto &test) { return std::string(test.param.name); });
 
 TEST(MergeOption, IsReadFromTheCurrentProducersOptions) {
@@ -145,9 +149,13 @@ struct GroupCase {
 
 class MergedObjects : public ::testing::TestWithParam<GroupCase> {};
 
-TEST_P(MergedObjects, In2d) { EXPECT_EQ(Produce(false, GetParam().fill, 0), GetParam().in2d); }
+TEST_P(MergedObjects, In2d) {
+  EXPECT_EQ(Produce(false, GetParam().fill, 0), GetParam().in2d);
+}
 
-TEST_P(MergedObjects, In3d) { EXPECT_EQ(Produce(true, GetParam().fill, 0), GetParam().in3d); }
+TEST_P(MergedObjects, In3d) {
+  EXPECT_EQ(Produce(true, GetParam().fill, 0), GetParam().in3d);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, MergedObjects,
@@ -155,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"TwoLines", TwoLines, {"Curve:Line:2"}, {"Curve:Line Set:2"}},
         GroupCase{"ALineAndAnArcNeverMerge",
                   [](ModelBuilder &m) {
-                    m.Arc(10, DEllipse3d::FromVectors({0, 0, 0}, {5, 0, 0}, {0, 5, 0}, 0, 1));
+                    m.Arc(10, DEllipse3d::FromVectors({0, 0, 0}, {5, 0, 0},
+                                                      {0, 5, 0}, 0, 1));
                     m.Line(11, {0, 0, 0}, {10, 0, 0});
                   },
                   {"Curve:Line:1", "Curve:Arc:1"},
@@ -171,20 +180,25 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"ACircleThenAnEllipse",
                   [](ModelBuilder &m) {
                     m.Ellipse(10, DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 5));
-                    m.Ellipse(11, DEllipse3d::FromVectors({20, 0, 0}, {5, 0, 0}, {0, 2, 0}, 0,
+                    m.Ellipse(11, DEllipse3d::FromVectors({20, 0, 0}, {5, 0, 0},
+                                                          {0, 2, 0}, 0,
                                                           6.283185307179586));
                   },
                   {"Curve:Circle:2"},
                   {}},
         GroupCase{"TwoArcsAreAnArcSetIn3d",
                   [](ModelBuilder &m) {
-                    m.Arc(10, DEllipse3d::FromVectors({0, 0, 0}, {5, 0, 0}, {0, 5, 0}, 0, 1));
-                    m.Arc(11, DEllipse3d::FromVectors({9, 0, 0}, {5, 0, 0}, {0, 5, 0}, 0, 1));
+                    m.Arc(10, DEllipse3d::FromVectors({0, 0, 0}, {5, 0, 0},
+                                                      {0, 5, 0}, 0, 1));
+                    m.Arc(11, DEllipse3d::FromVectors({9, 0, 0}, {5, 0, 0},
+                                                      {0, 5, 0}, 0, 1));
                   },
                   {"Curve:Arc:2"},
                   {"Curve:Arc Set:2"}},
         GroupCase{"OneZeroLengthLine",
-                  [](ModelBuilder &m) { m.Line(10, {3, 4, 0}, {3, 4, 0}); },
+                  [](ModelBuilder &m) {
+                    m.Line(10, {3, 4, 0}, {3, 4, 0});
+                  },
                   {"PointCloud:Line:1"},
                   {"Point:Point:1"}},
         GroupCase{"TwoZeroLengthLines",
@@ -195,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"PointCloud:Line:2"},
                   {"PointCloud:Point Set:2"}},
         GroupCase{"APointStringIsAPointCloud",
-                  [](ModelBuilder &m) { m.PointString(10, {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}); },
+                  [](ModelBuilder &m) {
+                    m.PointString(10, {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
+                  },
                   {"PointCloud:Point String:3"},
                   {"PointCloud:Point String:3"}},
         GroupCase{"AMultiLineIsDroppedToItsLines",
@@ -222,7 +238,8 @@ TEST(MergedObjects, ClosedGroupsGoToMeshesByFillIn2dAndAlwaysIn3d) {
     m.Shape(10, kSquare).SolidFill(3);
     m.Shape(11, kSquare);
   };
-  EXPECT_EQ(Produce(false, shapes, 0), (std::vector<std::string>{"Curve:Shape:1"}));
+  EXPECT_EQ(Produce(false, shapes, 0),
+            (std::vector<std::string>{"Curve:Shape:1"}));
   EXPECT_EQ(Produce(true, shapes, 0), (std::vector<std::string>{}));
 }
 
@@ -266,7 +283,8 @@ protected:
   static Bentley::CurveVectorPtr ALine() {
     return Bentley::CurveVector::Create(
         Bentley::CurveVector::BOUNDARY_TYPE_Open,
-        Bentley::ICurvePrimitive::CreateLine(Bentley::DSegment3d::From(0, 0, 0, 1, 0, 0)));
+        Bentley::ICurvePrimitive::CreateLine(
+            Bentley::DSegment3d::From(0, 0, 0, 1, 0, 0)));
   }
 
   DGNProducerOptions options;
@@ -281,25 +299,28 @@ protected:
 TEST_F(MergeWalk, ATypeNameOutsideTheTableOrNoRecordJoinsNothing) {
   DGNGeometryUtil::AddToCurveGroup3d(&Record(11), ALine(), &context.curveGroups,
                                      pendingSymbology, nullptr);
-  DGNGeometryUtil::AddToCurveGroup3d(nullptr, ALine(), &context.curveGroups, pendingSymbology,
-                                     nullptr);
+  DGNGeometryUtil::AddToCurveGroup3d(nullptr, ALine(), &context.curveGroups,
+                                     pendingSymbology, nullptr);
   DGNGeometryUtil::AddToCurveGroup3d(&Record(10), Bentley::CurveVectorPtr(),
-                                     &context.curveGroups, pendingSymbology, nullptr);
+                                     &context.curveGroups, pendingSymbology,
+                                     nullptr);
   EXPECT_FALSE(DGNObjectBuilder::HasPendingMergeGroups(&context));
 }
 
 TEST_F(MergeWalk, A3dGroupIsRenamedBySetWhenASecondElementJoins) {
   for (Bentley::DgnPlatform::ElementId id : {13, 14}) {
     GeometryInfo &record = Record(id);
-    DGNGeometryUtil::AddToCurveGroup3d(&record, DGNGeometryUtil::ElementToCurveVectorGuarded(&record),
-                                       &context.curveGroups, pendingSymbology, nullptr);
+    DGNGeometryUtil::AddToCurveGroup3d(
+        &record, DGNGeometryUtil::ElementToCurveVectorGuarded(&record),
+        &context.curveGroups, pendingSymbology, nullptr);
     ASSERT_EQ(context.curveGroups.size(), 1u);
     EXPECT_EQ(context.curveGroups.begin()->second.label.ToUTF8().Str(),
               id == 13 ? "Circle" : "Ellipse Set");
   }
   const auto &[key, group] = *context.curveGroups.begin();
   EXPECT_TRUE(key.closed);
-  EXPECT_EQ(group.curveVectors.size(), 2u) << "closed groups keep one vector per element";
+  EXPECT_EQ(group.curveVectors.size(), 2u)
+      << "closed groups keep one vector per element";
   GeometryList out;
   DGNObjectBuilder::FlushMergeGroups(&context, &info, nullptr, out);
   EXPECT_FALSE(DGNObjectBuilder::HasPendingMergeGroups(&context));
@@ -315,7 +336,8 @@ TEST_F(MergeWalk, TheFlushMakesOneObjectPerGroupAndEmptiesTheGroups) {
   ASSERT_EQ(context.curveGroups.size(), 1u);
   const CurveGroup &group = context.curveGroups.begin()->second;
   EXPECT_EQ(group.elements.size(), 2u);
-  EXPECT_EQ(group.curveVectors.size(), 1u) << "open 3D groups merge into the first vector";
+  EXPECT_EQ(group.curveVectors.size(), 1u)
+      << "open 3D groups merge into the first vector";
   EXPECT_TRUE(group.displayPriorities.empty());
   EXPECT_EQ(group.geometryId, firstId);
 
@@ -325,7 +347,8 @@ TEST_F(MergeWalk, TheFlushMakesOneObjectPerGroupAndEmptiesTheGroups) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(Describe(out[0]), "Curve:Line Set:2");
   EXPECT_EQ(out[0]->Id(), firstId);
-  EXPECT_EQ(design.Producer().Collector()->QueryObject(firstId), out[0]) << "registered";
+  EXPECT_EQ(design.Producer().Collector()->QueryObject(firstId), out[0])
+      << "registered";
   std::size_t listed = 0;
   for (const auto &[level, ids] : levelMembers)
     for (const UTF8String &id : ids)

@@ -31,12 +31,17 @@ using standin::Console;
 namespace {
 
 constexpr DgnPlatform::ElementId kId = 10;
-const std::vector<DPoint3d> kSquare{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}, {0, 0, 0}};
+const std::vector<DPoint3d> kSquare{
+    {0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}, {0, 0, 0}};
 
 build::FileBuilder OneElement(ElementBuilder element, bool is3d) {
   build::FileBuilder file = DesignFile();
   file.Level(5).Name(L"Walls").Priority(3);
-  file.Model(0, L"Default").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000).Add(element.Id(kId).Level(5));
+  file.Model(0, L"Default")
+      .Is3d(is3d)
+      .TreatAs3d(is3d)
+      .UorPerMeter(1000)
+      .Add(element.Id(kId).Level(5));
   return file;
 }
 
@@ -46,9 +51,11 @@ double MeshArea(const DGNPolygonMesh &mesh) {
     const EditablePolygon *polygon = nullptr;
     mesh.PolygonAt(i, polygon);
     const auto &v = polygon->VertexIndices();
-    const PolygonVertex a = mesh.VertexAt(v[0]), b = mesh.VertexAt(v[1]), c = mesh.VertexAt(v[2]);
-    const DVec3d n = DVec3d::FromCrossProduct(DVec3d{b.X() - a.X(), b.Y() - a.Y(), b.Z() - a.Z()},
-                                              DVec3d{c.X() - a.X(), c.Y() - a.Y(), c.Z() - a.Z()});
+    const PolygonVertex a = mesh.VertexAt(v[0]), b = mesh.VertexAt(v[1]),
+                        c = mesh.VertexAt(v[2]);
+    const DVec3d n = DVec3d::FromCrossProduct(
+        DVec3d{b.X() - a.X(), b.Y() - a.Y(), b.Z() - a.Z()},
+        DVec3d{c.X() - a.X(), c.Y() - a.Y(), c.Z() - a.Z()});
     area += 0.5 * n.Magnitude();
   }
   return area;
@@ -65,7 +72,8 @@ TEST(MeshBuilderCurves, ClosedShapeBecomesARegisteredMeshFiledUnderItsLevel) {
     ASSERT_EQ(made.size(), 1u);
     auto *mesh = dynamic_cast<DGNPolygonMesh *>(made[0]);
     ASSERT_NE(mesh, nullptr);
-    EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(mesh->Id()), mesh);
+    EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(mesh->Id()),
+              mesh);
     EXPECT_EQ(walk.info.geometryId, mesh->Id());
     EXPECT_EQ(mesh->Label(), UTF16String("Shape"));
     EXPECT_NEAR(MeshArea(*mesh), 1.0, 1e-12);
@@ -96,8 +104,13 @@ TEST(MeshBuilderCurves, RefusedMeshFallsBackToACurveIn2dOnly) {
 
 TEST(MeshBuilderCurves, RegionWithHolesKeepsItsHoles) {
   // A grouped hole hands its outer loop and holes over as one parity region.
-  const std::vector<DPoint3d> hole{{250, 250, 0}, {500, 250, 0}, {500, 500, 0}, {250, 500, 0}, {250, 250, 0}};
-  ElementWalk walk(OneElement(GroupedHole(Shape(kSquare), {Shape(hole)}), true), false);
+  const std::vector<DPoint3d> hole{{250, 250, 0},
+                                   {500, 250, 0},
+                                   {500, 500, 0},
+                                   {250, 500, 0},
+                                   {250, 250, 0}};
+  ElementWalk walk(OneElement(GroupedHole(Shape(kSquare), {Shape(hole)}), true),
+                   false);
   ObjectList made = walk.Build(kId);
   ASSERT_EQ(made.size(), 1u);
   auto *mesh = dynamic_cast<DGNPolygonMesh *>(made[0]);
@@ -113,7 +126,8 @@ protected:
     for (DgnPlatform::ElementId id : ids)
       EXPECT_TRUE(walk.Build(id).empty());
     GeometryList flushed;
-    DGNObjectBuilder::FlushMergeGroups(walk.context.get(), &walk.info, nullptr, flushed);
+    DGNObjectBuilder::FlushMergeGroups(walk.context.get(), &walk.info, nullptr,
+                                       flushed);
     return ObjectList(flushed.begin(), flushed.end());
   }
   DGNProducerOptions merging;
@@ -124,9 +138,16 @@ TEST_F(MergeGroupMesh, MembersFormOneMeshAndAnUnusableMemberStaysACurve) {
   // it cannot be appended and becomes a curve carrying its own priority.
   build::FileBuilder file = DesignFile();
   ModelBuilder &m = file.Model(0, L"Default").Is3d(false).UorPerMeter(1000);
-  m.Shape(1, {{0, 0, 0}, {500, 500, 0}, {1000, 1000, 0}, {0, 0, 0}}).SolidFill(3).Priority(4);
+  m.Shape(1, {{0, 0, 0}, {500, 500, 0}, {1000, 1000, 0}, {0, 0, 0}})
+      .SolidFill(3)
+      .Priority(4);
   m.Shape(2, kSquare).SolidFill(3);
-  m.Shape(3, {{1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, {1000, 1000, 0}, {1000, 0, 0}}).SolidFill(3);
+  m.Shape(3, {{1000, 0, 0},
+              {2000, 0, 0},
+              {2000, 1000, 0},
+              {1000, 1000, 0},
+              {1000, 0, 0}})
+      .SolidFill(3);
   ElementWalk walk(file, true, &merging);
   ObjectList made = Flush(walk, {1, 2, 3});
   ASSERT_EQ(made.size(), 2u);
@@ -135,7 +156,8 @@ TEST_F(MergeGroupMesh, MembersFormOneMeshAndAnUnusableMemberStaysACurve) {
   ASSERT_NE(curve, nullptr) << "the fallback curve comes first";
   ASSERT_NE(mesh, nullptr);
   EXPECT_EQ(curve->DisplayPriority() >> 32, 4);
-  EXPECT_EQ(mesh->VertexCount(), 6u) << "the shared edge's vertices are stored once";
+  EXPECT_EQ(mesh->VertexCount(), 6u)
+      << "the shared edge's vertices are stored once";
   EXPECT_EQ(mesh->PolygonCount(), 4u);
   EXPECT_EQ(mesh->Segments().SegmentCount(), 2u);
   EXPECT_EQ(mesh->Label(), UTF16String("Shape"));
@@ -144,7 +166,8 @@ TEST_F(MergeGroupMesh, MembersFormOneMeshAndAnUnusableMemberStaysACurve) {
 
 TEST_F(MergeGroupMesh, GroupWithoutAnyUsableMemberMakesNothingIn3d) {
   build::FileBuilder file = DesignFile();
-  ModelBuilder &m = file.Model(0, L"Default").Is3d(true).TreatAs3d(true).UorPerMeter(1000);
+  ModelBuilder &m =
+      file.Model(0, L"Default").Is3d(true).TreatAs3d(true).UorPerMeter(1000);
   m.Shape(1, {{0, 0, 0}, {500, 500, 0}, {1000, 1000, 0}, {0, 0, 0}});
   ElementWalk walk(file, false, &merging);
   EXPECT_TRUE(Flush(walk, {1}).empty());
@@ -154,15 +177,16 @@ TEST_F(MergeGroupMesh, GroupWithoutAnyUsableMemberMakesNothingIn3d) {
 
 PolyfaceHeaderPtr Quad() {
   PolyfaceHeaderPtr quad = PolyfaceHeader::CreateVariableSizeIndexed();
-  quad->Point().assign({DPoint3d{0, 0, 0}, DPoint3d{1000, 0, 0}, DPoint3d{1000, 1000, 0}, DPoint3d{0, 1000, 0}});
+  quad->Point().assign({DPoint3d{0, 0, 0}, DPoint3d{1000, 0, 0},
+                        DPoint3d{1000, 1000, 0}, DPoint3d{0, 1000, 0}});
   quad->AddIndexedFacet(bvector<int>{1, 2, 3, 4});
   return quad;
 }
 
 MSBsplineSurfacePtr Patch(std::vector<bvector<DPoint2d>> loops) {
   MSBsplineSurfacePtr surface = RefCountedMSBsplineSurface::Create();
-  surface->Populate({{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}}, nullptr, nullptr, 2, 2, false,
-                    nullptr, 2, 2, false);
+  surface->Populate({{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}},
+                    nullptr, nullptr, 2, 2, false, nullptr, 2, 2, false);
   surface->boundaries.assign(loops.begin(), loops.end());
   return surface;
 }
@@ -189,11 +213,13 @@ TEST_F(MeshQuery, EachQueryKindMakesOneMeshWithThePriorityOfItsOrderIn2d) {
   };
   const std::vector<Case> cases = {
       {"mesh", Mesh(Quad()), 2},
-      {"cone", SolidPrimitive(ISolidPrimitive::CreateDgnCone(
-                   DgnConeDetail{{0, 0, 0}, {0, 0, 1000}, {1, 0, 0}, {0, 1, 0}, 500, 500, true})),
+      {"cone",
+       SolidPrimitive(ISolidPrimitive::CreateDgnCone(DgnConeDetail{
+           {0, 0, 0}, {0, 0, 1000}, {1, 0, 0}, {0, 1, 0}, 500, 500, true})),
        0},
       {"surface without loops", BsplineSurface(Patch({})), 2},
-      {"surface with one loop above the tolerance", BsplineSurface(Patch({Loop(1e-7), Loop(2e-6)})), 0},
+      {"surface with one loop above the tolerance",
+       BsplineSurface(Patch({Loop(1e-7), Loop(2e-6)})), 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,9 +232,11 @@ TEST_F(MeshQuery, EachQueryKindMakesOneMeshWithThePriorityOfItsOrderIn2d) {
     if (c.polygons > 0) {
       EXPECT_EQ(mesh->PolygonCount(), c.polygons);
     }
-    EXPECT_EQ(mesh->DisplayPriority(), (std::int64_t(3) << 32) + std::int64_t(before + 1));
+    EXPECT_EQ(mesh->DisplayPriority(),
+              (std::int64_t(3) << 32) + std::int64_t(before + 1));
     EXPECT_EQ(walk.levelMembers[5].size(), 1u) << "only the kept mesh is filed";
-    EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(mesh->Id()), mesh);
+    EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(mesh->Id()),
+              mesh);
   }
 }
 
@@ -216,24 +244,33 @@ TEST_F(MeshQuery, OfSeveralQueriesOnlyTheKeptMeshIsRegistered) {
   // The handler answers both the mesh and the solid-primitive query: the
   // solid's mesh, made last, is the one kept; the quad's is never
   // registered or filed.
-  const DgnConeDetail cylinder{{0, 0, 0}, {0, 0, 1000}, {1, 0, 0}, {0, 1, 0}, 500, 500, true};
-  ElementWalk walk(OneElement(MeshedSolidPrimitive(ISolidPrimitive::CreateDgnCone(cylinder), Quad()), true), false);
-  const std::size_t registeredBefore = walk.design.Producer().Collector()->OwnedCount();
+  const DgnConeDetail cylinder{{0, 0, 0}, {0, 0, 1000}, {1, 0, 0}, {0, 1, 0},
+                               500,       500,          true};
+  ElementWalk walk(
+      OneElement(MeshedSolidPrimitive(ISolidPrimitive::CreateDgnCone(cylinder),
+                                      Quad()),
+                 true),
+      false);
+  const std::size_t registeredBefore =
+      walk.design.Producer().Collector()->OwnedCount();
   ObjectList made = walk.Build(kId);
   ASSERT_EQ(made.size(), 1u);
   auto *mesh = dynamic_cast<DGNPolygonMesh *>(made[0]);
   ASSERT_NE(mesh, nullptr);
   EXPECT_GT(mesh->PolygonCount(), 2u) << "the solid's mesh, not the quad's";
-  EXPECT_EQ(walk.design.Producer().Collector()->OwnedCount(), registeredBefore + 1);
+  EXPECT_EQ(walk.design.Producer().Collector()->OwnedCount(),
+            registeredBefore + 1);
   EXPECT_EQ(walk.design.Producer().Collector()->QueryObject(mesh->Id()), mesh);
   EXPECT_EQ(walk.levelMembers[5], std::vector<UTF8String>{mesh->Id()});
 }
 
 TEST_F(MeshQuery, ConeMeshIsClosedAndFacesOutwards) {
-  ElementWalk walk(OneElement(SolidPrimitive(ISolidPrimitive::CreateDgnCone(DgnConeDetail{
-                                  {0, 0, 0}, {0, 0, 1000}, {0, 1, 0}, {1, 0, 0}, 500, 0, true})),
-                              true),
-                   false);
+  ElementWalk walk(
+      OneElement(
+          SolidPrimitive(ISolidPrimitive::CreateDgnCone(DgnConeDetail{
+              {0, 0, 0}, {0, 0, 1000}, {0, 1, 0}, {1, 0, 0}, 500, 0, true})),
+          true),
+      false);
   ObjectList made = walk.Build(kId);
   ASSERT_EQ(made.size(), 1u);
   auto *mesh = dynamic_cast<DGNPolygonMesh *>(made[0]);
@@ -243,16 +280,21 @@ TEST_F(MeshQuery, ConeMeshIsClosedAndFacesOutwards) {
     const EditablePolygon *polygon = nullptr;
     mesh->PolygonAt(i, polygon);
     const auto &v = polygon->VertexIndices();
-    const PolygonVertex a = mesh->VertexAt(v[0]), b = mesh->VertexAt(v[1]), c = mesh->VertexAt(v[2]);
-    const DVec3d n = DVec3d::FromCrossProduct(DVec3d{b.X() - a.X(), b.Y() - a.Y(), b.Z() - a.Z()},
-                                              DVec3d{c.X() - a.X(), c.Y() - a.Y(), c.Z() - a.Z()});
-    const DVec3d out{(a.X() + b.X() + c.X()) / 3, (a.Y() + b.Y() + c.Y()) / 3, (a.Z() + b.Z() + c.Z()) / 3 - 0.25};
+    const PolygonVertex a = mesh->VertexAt(v[0]), b = mesh->VertexAt(v[1]),
+                        c = mesh->VertexAt(v[2]);
+    const DVec3d n = DVec3d::FromCrossProduct(
+        DVec3d{b.X() - a.X(), b.Y() - a.Y(), b.Z() - a.Z()},
+        DVec3d{c.X() - a.X(), c.Y() - a.Y(), c.Z() - a.Z()});
+    const DVec3d out{(a.X() + b.X() + c.X()) / 3, (a.Y() + b.Y() + c.Y()) / 3,
+                     (a.Z() + b.Z() + c.Z()) / 3 - 0.25};
     EXPECT_GT(n.DotProduct(out), 0.0) << "face " << i;
   }
 }
 
 TEST_F(MeshQuery, SurfaceWhoseLoopsAreAllTinyIsSkippedWithAWarning) {
-  ElementWalk walk(OneElement(BsplineSurface(Patch({Loop(1e-7), Loop(-1e-6)})), true), false);
+  ElementWalk walk(
+      OneElement(BsplineSurface(Patch({Loop(1e-7), Loop(-1e-6)})), true),
+      false);
   RecordingEventManager events;
   walk.design.Producer().eventManager = &events;
   EXPECT_TRUE(walk.Build(kId).empty());
@@ -263,8 +305,10 @@ TEST_F(MeshQuery, SurfaceWhoseLoopsAreAllTinyIsSkippedWithAWarning) {
 TEST_F(MeshQuery, AccessFaultsInTheQueriesCostTheMeshOnly) {
   if (!DGNCrashGuard::CatchesFaults)
     GTEST_SKIP() << "faults pass the guard in this build";
-  for (auto [site, element] : {std::pair{standin::faults::Site::GetMeshData, Mesh(Quad())},
-                               std::pair{standin::faults::Site::GetBsplineSurface, BsplineSurface(Patch({}))}}) {
+  for (auto [site, element] :
+       {std::pair{standin::faults::Site::GetMeshData, Mesh(Quad())},
+        std::pair{standin::faults::Site::GetBsplineSurface,
+                  BsplineSurface(Patch({}))}}) {
     Console::Clear();
     standin::faults::Fault fault;
     fault.site = site;
@@ -274,8 +318,10 @@ TEST_F(MeshQuery, AccessFaultsInTheQueriesCostTheMeshOnly) {
     ElementWalk walk(OneElement(element, true), false);
     EXPECT_TRUE(walk.Build(kId).empty());
     EXPECT_EQ(Console::CapturedLines(),
-              (std::vector<std::string>{"Signal 11 \n", "Exception Caught: !Access Violation!\n"}));
-    EXPECT_TRUE(walk.Build(kId).size() == 1u) << "the next query of the element succeeds";
+              (std::vector<std::string>{
+                  "Signal 11 \n", "Exception Caught: !Access Violation!\n"}));
+    EXPECT_TRUE(walk.Build(kId).size() == 1u)
+        << "the next query of the element succeeds";
   }
 }
 
@@ -283,11 +329,12 @@ TEST_F(MeshQuery, OtherExceptionsOfTheSurfaceQueryAreNotSwallowed) {
   standin::faults::Fault fault;
   fault.site = standin::faults::Site::GetBsplineSurface;
   fault.key = kId;
-  fault.code = 0xC0000094;  // an integer division by zero
+  fault.code = 0xC0000094; // an integer division by zero
   standin::faults::Arm(fault);
   ElementWalk walk(OneElement(BsplineSurface(Patch({})), true), false);
   ObjectList out;
-  EXPECT_THROW(DGNObjectBuilder::BuildElement(walk.context.get(), &walk.Record(kId), out, nullptr),
+  EXPECT_THROW(DGNObjectBuilder::BuildElement(walk.context.get(),
+                                              &walk.Record(kId), out, nullptr),
                standin::StructuredException);
 }
 

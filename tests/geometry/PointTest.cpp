@@ -31,8 +31,9 @@ UnitInfo Unit(double scale, Position origin = Position()) {
 
 std::string GeometryRecord(bool treatedAs2d, std::int64_t priority) {
   ExtensionDataContent content;
-  DGNUtil::SetGeometryInfoExtensionData(ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(),
-                                        treatedAs2d, priority, content);
+  DGNUtil::SetGeometryInfoExtensionData(
+      ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(), treatedAs2d,
+      priority, content);
   return content.Data().Str();
 }
 
@@ -72,29 +73,38 @@ TEST(Point, KeepsItsPriorityAndAnswersGeometryInfoOnlyIn2d) {
 
 std::vector<CurveVectorPtr> MixedCurveVectors() {
   const std::vector<DPoint3d> three{{10, 0, 0}, {20, 0, 0}, {30, 0, 0}};
-  return {CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open,
-                              ICurvePrimitive::CreateLine(DSegment3d::From(1, 2, 3, 4, 5, 6))),
+  return {CurveVector::Create(
+              CurveVector::BOUNDARY_TYPE_Open,
+              ICurvePrimitive::CreateLine(DSegment3d::From(1, 2, 3, 4, 5, 6))),
           CurveVector::Create(CurveVector::BOUNDARY_TYPE_None,
                               ICurvePrimitive::CreatePointString(three)),
-          CurveVectorPtr(), CurveVector::Create(CurveVector::BOUNDARY_TYPE_None)};
+          CurveVectorPtr(),
+          CurveVector::Create(CurveVector::BOUNDARY_TYPE_None)};
 }
 
-TEST(PointCloud, FromCurveVectorsTakesPointStringsAndLineStartsWithSegmentsIn2d) {
+TEST(PointCloud,
+     FromCurveVectorsTakesPointStringsAndLineStartsWithSegmentsIn2d) {
   ScopedProducerContext context(true);
   const UnitInfo unit = Unit(1);
-  DGNPointCloud cloud(MixedCurveVectors(), "c", &unit, UTF16String("Point String"), {11, 22});
+  DGNPointCloud cloud(MixedCurveVectors(), "c", &unit,
+                      UTF16String("Point String"), {11, 22});
   ASSERT_EQ(cloud.PointCount(), 4u);
-  EXPECT_EQ(At(cloud, 0), (std::array<double, 3>{1, 2, 3})) << "the line's start point first";
+  EXPECT_EQ(At(cloud, 0), (std::array<double, 3>{1, 2, 3}))
+      << "the line's start point first";
   EXPECT_EQ(At(cloud, 3), (std::array<double, 3>{30, 0, 0}));
-  EXPECT_EQ(CurveMergeData(cloud),
-            std::string(R"({"segments":[[1,11],[4,22],[4,11]],"segmentProperties":[]})"))
-      << "the null entry records nothing; the empty one repeats the count with priority 0's "
+  EXPECT_EQ(
+      CurveMergeData(cloud),
+      std::string(
+          R"({"segments":[[1,11],[4,22],[4,11]],"segmentProperties":[]})"))
+      << "the null entry records nothing; the empty one repeats the count with "
+         "priority 0's "
          "entry";
 }
 
 TEST(PointCloud, FromCurveVectorsIn3dHoldsThePointsAndNoSegment) {
   ScopedProducerContext context(false);
-  DGNPointCloud cloud(MixedCurveVectors(), "c", nullptr, UTF16String(), {11, 22});
+  DGNPointCloud cloud(MixedCurveVectors(), "c", nullptr, UTF16String(),
+                      {11, 22});
   EXPECT_EQ(cloud.PointCount(), 4u);
   EXPECT_EQ(CurveMergeData(cloud), std::nullopt);
   EXPECT_EQ(GeometryInfoData(cloud), std::nullopt);
@@ -103,16 +113,19 @@ TEST(PointCloud, FromCurveVectorsIn3dHoldsThePointsAndNoSegment) {
 TEST(PointCloud, ArcsAndBsplinesContributeNoPoint) {
   ScopedProducerContext context(true);
   CurveVectorPtr curves = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open);
-  curves->Add(ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 5)));
+  curves->Add(
+      ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 5)));
   MSBsplineCurve bspline{};
   bspline.Zero();
   const std::vector<DPoint3d> poles{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}};
-  ASSERT_EQ(bspline.Populate(poles.data(), nullptr, 3, nullptr, 3, false), SUCCESS);
+  ASSERT_EQ(bspline.Populate(poles.data(), nullptr, 3, nullptr, 3, false),
+            SUCCESS);
   curves->Add(ICurvePrimitive::CreateBsplineCurve(bspline));
   bspline.ReleaseMem();
   DGNPointCloud cloud({curves}, "c", nullptr, UTF16String(), {5});
   EXPECT_EQ(cloud.PointCount(), 0u);
-  EXPECT_EQ(CurveMergeData(cloud), std::string(R"({"segments":[[0,5]],"segmentProperties":[]})"));
+  EXPECT_EQ(CurveMergeData(cloud),
+            std::string(R"({"segments":[[0,5]],"segmentProperties":[]})"));
 }
 
 TEST(PointCloud, FromPointsConvertsAtTheCallAndGuardsTheIndex) {
@@ -122,8 +135,10 @@ TEST(PointCloud, FromPointsConvertsAtTheCallAndGuardsTheIndex) {
   DGNPointCloud cloud(points.data(), "c", points.size(), &unit, UTF16String());
   ASSERT_EQ(cloud.PointCount(), 2u);
   EXPECT_EQ(At(cloud, 1), (std::array<double, 3>{0, 2, 0.5}));
-  EXPECT_EQ(At(cloud, 2), (std::array<double, 3>{-1, -1, -1})) << "outputs untouched";
-  EXPECT_EQ(cloud.StoredPoints()[0].x, 1000.0) << "stored points stay in storage units";
+  EXPECT_EQ(At(cloud, 2), (std::array<double, 3>{-1, -1, -1}))
+      << "outputs untouched";
+  EXPECT_EQ(cloud.StoredPoints()[0].x, 1000.0)
+      << "stored points stay in storage units";
 }
 
 TEST(PointCloud, CountsOnlyThePointsItStored) {
@@ -133,7 +148,8 @@ TEST(PointCloud, CountsOnlyThePointsItStored) {
   EXPECT_EQ(At(none, 0), (std::array<double, 3>{-1, -1, -1}));
   DGNPointCloud empty(nullptr, "e", 0, nullptr, UTF16String());
   EXPECT_EQ(empty.PointCount(), 0u);
-  EXPECT_EQ(CurveMergeData(empty), std::string(R"({"segments":[],"segmentProperties":[]})"));
+  EXPECT_EQ(CurveMergeData(empty),
+            std::string(R"({"segments":[],"segmentProperties":[]})"));
 }
 
 TEST(PointCloud, SetDisplayPriorityIsKeptOnlyIn2d) {

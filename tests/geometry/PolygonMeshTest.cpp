@@ -27,7 +27,8 @@ using Bentley::PolyfaceHeaderPtr;
 
 namespace {
 
-PolyfaceHeaderPtr Polyface(std::vector<DPoint3d> points, std::vector<int> indices) {
+PolyfaceHeaderPtr Polyface(std::vector<DPoint3d> points,
+                           std::vector<int> indices) {
   PolyfaceHeaderPtr polyface = PolyfaceHeader::CreateVariableSizeIndexed();
   polyface->Point().assign(points.begin(), points.end());
   polyface->PointIndex().assign(indices.begin(), indices.end());
@@ -41,7 +42,8 @@ std::vector<DPoint3d> Grid(int count) {
   return points;
 }
 
-std::vector<std::uint32_t> VerticesOf(const DGNPolygonMesh &mesh, std::uint32_t index) {
+std::vector<std::uint32_t> VerticesOf(const DGNPolygonMesh &mesh,
+                                      std::uint32_t index) {
   const EditablePolygon *polygon = nullptr;
   EXPECT_TRUE(mesh.PolygonAt(index, polygon));
   return polygon ? polygon->VertexIndices() : std::vector<std::uint32_t>();
@@ -73,14 +75,17 @@ protected:
 TEST_F(PolygonMesh, QuadrilateralBecomesTwoTrianglesInOutputUnits) {
   DGNPolygonMesh mesh("m");
   ASSERT_TRUE(mesh.SetFromPolyface(
-      Polyface({{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, {0, 1000, 0}}, {1, 2, 3, 4, 0}), model, unit));
+      Polyface({{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, {0, 1000, 0}},
+               {1, 2, 3, 4, 0}),
+      model, unit));
   EXPECT_EQ(mesh.VertexCount(), 4u);
   EXPECT_EQ(mesh.PolygonCount(), 2u);
   EXPECT_EQ(mesh.VertexAt(2).X(), 2.0);
   EXPECT_EQ(mesh.VertexAt(2).Y(), 1.0);
   EXPECT_EQ(mesh.ReservedFlag(), 1u);
   EXPECT_EQ(mesh.ReservedQuery(), 0);
-  const EditablePolygon *untouched = reinterpret_cast<const EditablePolygon *>(&mesh);
+  const EditablePolygon *untouched =
+      reinterpret_cast<const EditablePolygon *>(&mesh);
   EXPECT_FALSE(mesh.PolygonAt(2, untouched));
   EXPECT_EQ(untouched, reinterpret_cast<const EditablePolygon *>(&mesh));
 }
@@ -94,24 +99,35 @@ TEST_F(PolygonMesh, TriangleEntriesFollowTheIndexConventions) {
   const std::vector<Case> cases = {
       {"hidden edge sign dropped", {5, -6, 7, 0}, {{4, 5, 6}}},
       {"degenerate skipped", {2, 2, 3, 0, 1, 2, 3, 0}, {{0, 1, 2}}},
-      {"vertex past the points skipped", {1, 2, 99, 0, 1, 2, 3, 0}, {{0, 1, 2}}},
-      {"negative past the points skipped", {-1, 2, -40, 0, 4, 5, 6, 0}, {{3, 4, 5}}},
-      {"a last triangle without its 0", {1, 2, 3, 0, 4, 5, 6}, {{0, 1, 2}, {3, 4, 5}}},
-      {"an empty face between triangles", {1, 2, 3, 0, 0, 4, 5, 6, 0}, {{0, 1, 2}, {3, 4, 5}}},
+      {"vertex past the points skipped",
+       {1, 2, 99, 0, 1, 2, 3, 0},
+       {{0, 1, 2}}},
+      {"negative past the points skipped",
+       {-1, 2, -40, 0, 4, 5, 6, 0},
+       {{3, 4, 5}}},
+      {"a last triangle without its 0",
+       {1, 2, 3, 0, 4, 5, 6},
+       {{0, 1, 2}, {3, 4, 5}}},
+      {"an empty face between triangles",
+       {1, 2, 3, 0, 0, 4, 5, 6, 0},
+       {{0, 1, 2}, {3, 4, 5}}},
       {"a two-corner face removed", {1, 2, 0, 4, 5, 6, 0}, {{3, 4, 5}}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     DGNPolygonMesh mesh("m");
-    ASSERT_TRUE(mesh.SetFromPolyface(Polyface(Grid(8), c.indices), model, unit));
+    ASSERT_TRUE(
+        mesh.SetFromPolyface(Polyface(Grid(8), c.indices), model, unit));
     ASSERT_EQ(mesh.PolygonCount(), c.triangles.size());
     for (std::uint32_t i = 0; i < mesh.PolygonCount(); ++i)
       EXPECT_EQ(VerticesOf(mesh, i), c.triangles[i]);
   }
   DGNPolygonMesh onlyDegenerate("m");
-  EXPECT_FALSE(onlyDegenerate.SetFromPolyface(Polyface(Grid(4), {2, 2, 3, 0}), model, unit));
+  EXPECT_FALSE(onlyDegenerate.SetFromPolyface(Polyface(Grid(4), {2, 2, 3, 0}),
+                                              model, unit));
   DGNPolygonMesh noModel("m");
-  EXPECT_FALSE(noModel.SetFromPolyface(Polyface(Grid(4), {1, 2, 3, 0}), nullptr, unit));
+  EXPECT_FALSE(
+      noModel.SetFromPolyface(Polyface(Grid(4), {1, 2, 3, 0}), nullptr, unit));
 }
 
 TEST_F(PolygonMesh, NormalIndicesOutOfRangeAreDroppedFromTheirTriangleOnly) {
@@ -151,12 +167,14 @@ TEST_F(PolygonMesh, TrianglesWhoseNormalIndicesAreNotParallelLoseThem) {
   parallel->NormalIndex().assign({1, 1, 1, 0});
   DGNPolygonMesh kept("k");
   ASSERT_TRUE(kept.SetFromPolyface(parallel, model, unit));
-  EXPECT_EQ(FirstPolygonOf(kept)->NormalIndices(), (std::vector<std::uint32_t>{0, 0, 0}));
+  EXPECT_EQ(FirstPolygonOf(kept)->NormalIndices(),
+            (std::vector<std::uint32_t>{0, 0, 0}));
 }
 
 TEST_F(PolygonMesh, WithoutNormalsTheNormalQueriesAnswerDefaults) {
   DGNPolygonMesh mesh("m");
-  ASSERT_TRUE(mesh.SetFromPolyface(Polyface(Grid(3), {1, 2, 3, 0}), model, unit));
+  ASSERT_TRUE(
+      mesh.SetFromPolyface(Polyface(Grid(3), {1, 2, 3, 0}), model, unit));
   EXPECT_EQ(mesh.NormalCount(), 0u);
   EXPECT_EQ(mesh.NormalAt(0).Z(), Normal().Z());
   const EditablePolygon *polygon = nullptr;
@@ -170,16 +188,19 @@ TEST_F(PolygonMesh, MembersShareVerticesAndRecordSegmentsIn2d) {
   DGNPolygonMesh::VertexMap vertices;
   DGNPolygonMesh::NormalMap normals;
   ASSERT_TRUE(mesh.AppendPolyface(
-      Polyface({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}}, {1, 2, 3, 4, 0}), 11, model, vertices,
-      normals, unit));
+      Polyface({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}},
+               {1, 2, 3, 4, 0}),
+      11, model, vertices, normals, unit));
   ASSERT_TRUE(mesh.AppendPolyface(
-      Polyface({{1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, {1000, 1000, 0}}, {1, 2, 3, 4, 0}), 22, model,
-      vertices, normals, unit));
+      Polyface({{1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, {1000, 1000, 0}},
+               {1, 2, 3, 4, 0}),
+      22, model, vertices, normals, unit));
   EXPECT_EQ(mesh.VertexCount(), 6u);
   EXPECT_EQ(mesh.PolygonCount(), 4u);
   ASSERT_EQ(mesh.Segments().SegmentCount(), 2u);
   ExtensionDataContent content;
-  EXPECT_EQ(mesh.ExtensionDataByTypeId(ExtensionDataTypeIdDefinition::DGNCurveDITypeId(), content),
+  EXPECT_EQ(mesh.ExtensionDataByTypeId(
+                ExtensionDataTypeIdDefinition::DGNCurveDITypeId(), content),
             IsValueSpecifiedEnum::Specified);
 }
 
@@ -224,10 +245,10 @@ PolyfaceHeaderPtr Square(double size) {
 /// A mesh filled from \p polyface; the run notes a polyface at its first
 /// fill and keeps its geometry from the second on, so \p fills meshes are
 /// filled and the last one answered.
-std::unique_ptr<DGNPolygonMesh> FilledAfter(int fills, const PolyfaceHeaderPtr &polyface,
-                                            Bentley::DgnPlatform::DgnModel *model,
-                                            const UnitInfo &unit,
-                                            std::vector<std::unique_ptr<DGNPolygonMesh>> &kept) {
+std::unique_ptr<DGNPolygonMesh>
+FilledAfter(int fills, const PolyfaceHeaderPtr &polyface,
+            Bentley::DgnPlatform::DgnModel *model, const UnitInfo &unit,
+            std::vector<std::unique_ptr<DGNPolygonMesh>> &kept) {
   for (int i = 0; i < fills; ++i) {
     kept.push_back(std::make_unique<DGNPolygonMesh>("m"));
     EXPECT_TRUE(kept.back()->SetFromPolyface(polyface->Clone(), model, unit));
@@ -242,7 +263,8 @@ TEST_F(PolygonMesh, EqualPolyfacesShareOneGeometryFromTheirSecondFillOn) {
   ASSERT_TRUE(first.SetFromPolyface(Square(1000), model, unit));
   ASSERT_TRUE(second.SetFromPolyface(Square(1000), model, unit));
   ASSERT_TRUE(third.SetFromPolyface(Square(1000), model, unit));
-  EXPECT_NE(FirstPolygon(first), FirstPolygon(second)) << "the first fill only notes the polyface";
+  EXPECT_NE(FirstPolygon(first), FirstPolygon(second))
+      << "the first fill only notes the polyface";
   EXPECT_EQ(FirstPolygon(second), FirstPolygon(third));
   EXPECT_TRUE(AnswersOf(first) == AnswersOf(third));
   EXPECT_TRUE(AnswersOf(second) == AnswersOf(third));
@@ -342,13 +364,17 @@ TEST_F(PolygonMesh3d, RecordsNoSegmentsAndAnswersNoExtensionData) {
   DGNPolygonMesh mesh("m");
   DGNPolygonMesh::VertexMap vertices;
   DGNPolygonMesh::NormalMap normals;
-  ASSERT_TRUE(mesh.AppendPolyface(Polyface(Grid(3), {1, 2, 3, 0}), 5, model, vertices, normals, unit));
+  ASSERT_TRUE(mesh.AppendPolyface(Polyface(Grid(3), {1, 2, 3, 0}), 5, model,
+                                  vertices, normals, unit));
   EXPECT_EQ(mesh.Segments().SegmentCount(), 0u);
   ExtensionDataContent content;
-  EXPECT_EQ(mesh.ExtensionDataByTypeId(ExtensionDataTypeIdDefinition::DGNCurveDITypeId(), content),
+  EXPECT_EQ(mesh.ExtensionDataByTypeId(
+                ExtensionDataTypeIdDefinition::DGNCurveDITypeId(), content),
             IsValueSpecifiedEnum::NotSpecified);
-  EXPECT_EQ(mesh.ExtensionDataByTypeId(ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(), content),
-            IsValueSpecifiedEnum::NotSpecified);
+  EXPECT_EQ(
+      mesh.ExtensionDataByTypeId(
+          ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(), content),
+      IsValueSpecifiedEnum::NotSpecified);
 }
 
 } // namespace

@@ -51,7 +51,8 @@ TEST(OutputUnits, TheOriginIsSubtractedOrCarriedApart) {
   // The compensation shifts by (-0.01, -0.02, -0.03), onto the first form.
   const Matrix3d shift = Geometry::OriginCompensationTransform(Site);
   ExpectPosition(shift.Apply(Position(0, 0, 0)), -0.01, -0.02, -0.03);
-  ExpectPosition(shift.Apply(Position(carried.x, carried.y, carried.z)), 1, 2, 3);
+  ExpectPosition(shift.Apply(Position(carried.x, carried.y, carried.z)), 1, 2,
+                 3);
 
   DPoint2d flat{};
   Geometry::ToOutputUnits(DPoint2d{1010, 2020}, flat, Site, false);
@@ -83,7 +84,8 @@ TEST_F(ModelUnits, TheModelGivesScaleAndOrigin) {
 }
 
 TEST_F(ModelUnits, AScaleThatCannotDivideBecomesOne) {
-  const double bad[] = {0.0, -5.0, 1e-12, std::numeric_limits<double>::quiet_NaN(),
+  const double bad[] = {0.0, -5.0, 1e-12,
+                        std::numeric_limits<double>::quiet_NaN(),
                         std::numeric_limits<double>::infinity()};
   for (double scale : bad)
     EXPECT_EQ(Read(scale).scale, 1.0) << scale;
@@ -92,17 +94,20 @@ TEST_F(ModelUnits, AScaleThatCannotDivideBecomesOne) {
 
 TEST(ElementLocalTransform, OffsetOnlyFormKeepsXAndYOfTheOffset) {
   const Transform t = QuarterTurn(5, 6, 7);
-  const Matrix3d offsetOnly = Geometry::ElementLocalTransform(Matrix3d(), &t, false, false);
+  const Matrix3d offsetOnly =
+      Geometry::ElementLocalTransform(Matrix3d(), &t, false, false);
   Matrix3d shift;
   shift.SetElement(0, 3, 5);
   shift.SetElement(1, 3, 6);
   EXPECT_EQ(offsetOnly, shift);
-  EXPECT_TRUE(Geometry::ElementLocalTransform(shift, nullptr, true, true).IsIdentity());
+  EXPECT_TRUE(
+      Geometry::ElementLocalTransform(shift, nullptr, true, true).IsIdentity());
 }
 
 TEST(ElementLocalTransform, FullFormIsTheTransformAfterTheGivenMatrix) {
   const Transform t = QuarterTurn(5, 6, 7);
-  const Matrix3d full = Geometry::ElementLocalTransform(Matrix3d(), &t, false, true);
+  const Matrix3d full =
+      Geometry::ElementLocalTransform(Matrix3d(), &t, false, true);
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 4; ++column)
       EXPECT_EQ(full.Element(row, column), t.form3d[row][column]);
@@ -110,12 +115,14 @@ TEST(ElementLocalTransform, FullFormIsTheTransformAfterTheGivenMatrix) {
 
   Matrix3d first;
   first.SetElement(0, 3, 1); // shift x by 1, then t
-  const Matrix3d composed = Geometry::ElementLocalTransform(first, &t, true, false);
+  const Matrix3d composed =
+      Geometry::ElementLocalTransform(first, &t, true, false);
   ExpectPosition(composed.Apply(Position(0, 0, 0)), 5, 7, 7);
 }
 
 TEST(EntityTransform, LinearPartAndOffsetInOutputUnits) {
-  const Transform t = Transform::FromRowValues(2, 0, 0, 1010, 0, 2, 0, 2020, 0, 0, 2, 3030);
+  const Transform t =
+      Transform::FromRowValues(2, 0, 0, 1010, 0, 2, 0, 2020, 0, 0, 2, 3030);
   Matrix3d out;
   Geometry::EntityTransformToMatrix(t, Site, false, out);
   EXPECT_DOUBLE_EQ(out.Element(0, 0), 0.002);
@@ -126,7 +133,8 @@ TEST(EntityTransform, LinearPartAndOffsetInOutputUnits) {
 }
 
 TEST(EntityTransform, AZeroScaleKeepsTheLinearPartButStillDividesTheOffset) {
-  const Transform t = Transform::FromRowValues(2, 0, 0, 5, 0, 2, 0, 0, 0, 0, 2, 0);
+  const Transform t =
+      Transform::FromRowValues(2, 0, 0, 5, 0, 2, 0, 0, 0, 0, 2, 0);
   const UnitInfo tiny = Units(1e-11, Position());
   Matrix3d out;
   Geometry::EntityTransformToMatrix(t, tiny, true, out);
@@ -135,7 +143,8 @@ TEST(EntityTransform, AZeroScaleKeepsTheLinearPartButStillDividesTheOffset) {
 }
 
 TEST(EntityTransform, ARefusedMatrixLeavesTheHostsMatrix) {
-  const Transform t = Transform::FromRowValues(1, 0, 0, 5, 0, 1, 0, 0, 0, 0, 1, 0);
+  const Transform t =
+      Transform::FromRowValues(1, 0, 0, 5, 0, 1, 0, 0, 0, 0, 1, 0);
   Matrix3d out;
   Geometry::EntityTransformToMatrix(t, Units(0.0, Position()), true, out);
   EXPECT_TRUE(out.IsIdentity()) << "5 / 0 is no matrix element";
@@ -159,7 +168,8 @@ TEST(ComposeTransform, TheMatrixIsAppliedFirst) {
   Geometry::ComposeTransform(t, quarter);
   DPoint3d point{1, 0, 0};
   t.Multiply(point);
-  EXPECT_TRUE(point.IsEqual(DPoint3d{10, 1, 0}, 1e-12)) << "turned, then shifted";
+  EXPECT_TRUE(point.IsEqual(DPoint3d{10, 1, 0}, 1e-12))
+      << "turned, then shifted";
 }
 
 TEST(NeedsTransform, ATransformAndAnyFlag) {

@@ -29,8 +29,9 @@ class ElementWalk {
 public:
   explicit ElementWalk(const build::FileBuilder &builder, bool treatedAs2d,
                        DGNProducerOptions *options = nullptr)
-      : design(builder, options), context(std::make_unique<WalkContext>(
-                                      &levelMembers, &pendingSymbology, &pendingStyleSets)) {
+      : design(builder, options),
+        context(std::make_unique<WalkContext>(&levelMembers, &pendingSymbology,
+                                              &pendingStyleSets)) {
     design.Producer().treatedAs2d = treatedAs2d;
     model = design.Model();
     info.componentId = "part";
@@ -39,7 +40,9 @@ public:
   }
 
   /// Uses \p filter as the host's filter options.
-  void Filter(const FilterOptions *filter) { design.Producer().filterOptions = filter; }
+  void Filter(const FilterOptions *filter) {
+    design.Producer().filterOptions = filter;
+  }
 
   /// The record with element \p id as the element being converted.
   GeometryInfo &Record(Bentley::DgnPlatform::ElementId id) {
@@ -47,14 +50,17 @@ public:
     return info;
   }
 
-  std::unique_ptr<DGNObjectBuilder> Builder(Bentley::DgnPlatform::ElementId id,
-                                            const Bentley::Transform *parent = nullptr) {
+  std::unique_ptr<DGNObjectBuilder>
+  Builder(Bentley::DgnPlatform::ElementId id,
+          const Bentley::Transform *parent = nullptr) {
     return DGNObjectBuilder::Create(context.get(), &Record(id), parent);
   }
 
-  ObjectList Build(Bentley::DgnPlatform::ElementId id, const Bentley::Transform *parent = nullptr) {
+  ObjectList Build(Bentley::DgnPlatform::ElementId id,
+                   const Bentley::Transform *parent = nullptr) {
     ObjectList out;
-    EXPECT_TRUE(DGNObjectBuilder::BuildElement(context.get(), &Record(id), out, parent));
+    EXPECT_TRUE(DGNObjectBuilder::BuildElement(context.get(), &Record(id), out,
+                                               parent));
     return out;
   }
 

@@ -37,8 +37,8 @@ protected:
   }
 
   std::unique_ptr<DGNAssembly> Make(const char *path = "C:\\p\\plan.dgn") {
-    return std::make_unique<DGNAssembly>(UTF16String(path), UTF16String("Default"),
-                                         "plan.dgn_0", false, 1000);
+    return std::make_unique<DGNAssembly>(
+        UTF16String(path), UTF16String("Default"), "plan.dgn_0", false, 1000);
   }
   /// Registers a part under \p id, so that instance paths pass through it.
   void RegisterComponent(const char *id) {
@@ -50,7 +50,8 @@ protected:
 TEST_F(Assembly, StartsEmptyWithTheLabelOfItsPath) {
   auto assembly = Make("C:\\p\\DOOR.1");
   EXPECT_EQ(assembly->Id(), UTF8String("plan.dgn_0"));
-  EXPECT_EQ(assembly->Label(), UTF16String("DOOR")) << "the file name without extension";
+  EXPECT_EQ(assembly->Label(), UTF16String("DOOR"))
+      << "the file name without extension";
   EXPECT_EQ(assembly->NestDepth(), 1000u);
   EXPECT_EQ(assembly->NumberOfChildren(), 0u);
   EXPECT_EQ(assembly->FileProperties(), nullptr);
@@ -94,11 +95,14 @@ TEST_F(Assembly, AnswersTheComponentExtensionData) {
     producer.treatedAs2d = treatedAs2d;
     auto assembly = Make();
     const std::string dimension = treatedAs2d ? "2D" : "3D";
-    EXPECT_EQ(ExtensionData(*assembly, Defs::DGNComponentOrInstanceInfoTypeId()).has_value(),
+    EXPECT_EQ(ExtensionData(*assembly, Defs::DGNComponentOrInstanceInfoTypeId())
+                  .has_value(),
               treatedAs2d)
         << dimension;
-    EXPECT_TRUE(ExtensionData(*assembly, Defs::DGNIsActiveModelTypeId())) << dimension;
-    EXPECT_FALSE(ExtensionData(*assembly, Defs::DGNModelInfoTypeId())) << "no record";
+    EXPECT_TRUE(ExtensionData(*assembly, Defs::DGNIsActiveModelTypeId()))
+        << dimension;
+    EXPECT_FALSE(ExtensionData(*assembly, Defs::DGNModelInfoTypeId()))
+        << "no record";
     EXPECT_EQ(ExtensionData(*assembly, FreeorbitTypeId), "Freeorbit");
     EXPECT_FALSE(ExtensionData(*assembly, MarkerTypeId1));
   }
@@ -131,20 +135,45 @@ TEST_F(Assembly, InstancePathsFollowTheContainmentLinks) {
   RegisterComponent("def");
   RegisterComponent("inner");
   RegisterComponent("model");
-  const ContainmentMap twoPlacements = {
-      {"g", {"def"}}, {"def", {"i1", "i2"}}, {"i1", {"model"}}, {"i2", {"model"}}};
+  const ContainmentMap twoPlacements = {{"g", {"def"}},
+                                        {"def", {"i1", "i2"}},
+                                        {"i1", {"model"}},
+                                        {"i2", {"model"}}};
   const PathCase cases[] = {
       {"an object directly in the model", {{"g", {"model"}}}, {}, {}, {}},
-      {"a definition placed twice", twoPlacements, {}, {}, {{"i1", "g"}, {"i2", "g"}}},
-      {"the outermost instance stops paths", twoPlacements, {"i1"}, {}, {{"i2", "g"}}},
+      {"a definition placed twice",
+       twoPlacements,
+       {},
+       {},
+       {{"i1", "g"}, {"i2", "g"}}},
+      {"the outermost instance stops paths",
+       twoPlacements,
+       {"i1"},
+       {},
+       {{"i2", "g"}}},
       {"only an inner instance stops nothing",
-       {{"g", {"inner"}}, {"inner", {"nested"}}, {"nested", {"def"}}, {"def", {"i1"}},
+       {{"g", {"inner"}},
+        {"inner", {"nested"}},
+        {"nested", {"def"}},
+        {"def", {"i1"}},
         {"i1", {"model"}}},
-       {"nested"}, {}, {{"i1", "nested", "g"}}},
-      {"outermost instance and object both inherit", twoPlacements, {}, {"i1", "g"}, {{"i2", "g"}}},
-      {"only the object inherits", twoPlacements, {}, {"g"}, {{"i1", "g"}, {"i2", "g"}}},
+       {"nested"},
+       {},
+       {{"i1", "nested", "g"}}},
+      {"outermost instance and object both inherit",
+       twoPlacements,
+       {},
+       {"i1", "g"},
+       {{"i2", "g"}}},
+      {"only the object inherits",
+       twoPlacements,
+       {},
+       {"g"},
+       {{"i1", "g"}, {"i2", "g"}}},
       {"an id the registry does not hold counts as an instance",
-       {{"g", {"unregistered"}}, {"unregistered", {"model"}}}, {}, {},
+       {{"g", {"unregistered"}}, {"unregistered", {"model"}}},
+       {},
+       {},
        {{"unregistered", "g"}}},
   };
   for (const PathCase &c : cases) {
@@ -162,7 +191,8 @@ TEST_F(Assembly, InstancePathsFollowTheContainmentLinks) {
       got.push_back(one);
     }
     EXPECT_EQ(got, c.expected) << c.name;
-    EXPECT_EQ(path, std::deque<UTF8String>{"g"}) << c.name << ": the path is as it was";
+    EXPECT_EQ(path, std::deque<UTF8String>{"g"})
+        << c.name << ": the path is as it was";
   }
 }
 

@@ -17,7 +17,8 @@ constexpr std::uint32_t Ignored = 0x1, Undisplayed = 0x4, Secondary = 0x10;
 
 TEST(AttributeCollector, ColoursFlaggedSecondaryCountOnlyAsTheFirstColour) {
   struct Case {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> reports; // (colour, flags)
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>
+        reports; // (colour, flags)
     std::vector<std::uint32_t> expected;
   } cases[] = {
       {{{3, 0}, {3, Secondary}}, {3}},
@@ -53,26 +54,34 @@ TEST(AttributeCollector, CollectsAnElementAndItsComponentsInReportOrder) {
   model.NormalCell(10, L"Cell")
       .Level(3)
       .Color(1)
-      .Child(build::Line({0, 0, 0}, {1, 0, 0}).Level(5).Color(2).Transparency(0.25))
+      .Child(build::Line({0, 0, 0}, {1, 0, 0})
+                 .Level(5)
+                 .Color(2)
+                 .Transparency(0.25))
       .Child(build::Line({0, 0, 0}, {0, 1, 0}).Level(3).Color(build::ByLevel));
   model.Line(11, {0, 0, 0}, {1, 0, 0})
       .Reports({PropertyReport::Level(7), PropertyReport::Color(3),
-                PropertyReport::Color(3, Secondary), PropertyReport::Color(9, Secondary),
+                PropertyReport::Color(3, Secondary),
+                PropertyReport::Color(9, Secondary),
                 PropertyReport::Level(8, Ignored)});
   OpenedDesign design(file);
 
-  const DGNAttributeCollector cell = DGNAttributeCollector::Collect(design.Element(10));
+  const DGNAttributeCollector cell =
+      DGNAttributeCollector::Collect(design.Element(10));
   EXPECT_EQ(cell.levels, (std::vector<std::uint32_t>{3, 5}));
   EXPECT_EQ(cell.colors, (std::vector<std::uint32_t>{1, 2, build::ByLevel}));
   EXPECT_EQ(cell.transparencies, (std::vector<double>{0.0, 0.25}));
 
-  const DGNAttributeCollector line = DGNAttributeCollector::Collect(design.Element(11));
+  const DGNAttributeCollector line =
+      DGNAttributeCollector::Collect(design.Element(11));
   EXPECT_EQ(line.levels, std::vector<std::uint32_t>{7});
   EXPECT_EQ(line.colors, std::vector<std::uint32_t>{3});
 
   const DGNAttributeCollector copy(cell);
   EXPECT_EQ(copy.levels, cell.levels);
-  EXPECT_TRUE(DGNAttributeCollector::Collect(Bentley::DgnPlatform::ElementHandle()).levels.empty());
+  EXPECT_TRUE(
+      DGNAttributeCollector::Collect(Bentley::DgnPlatform::ElementHandle())
+          .levels.empty());
 }
 
 } // namespace

@@ -55,18 +55,25 @@ build::FileBuilder CameraFile() {
   build::FileBuilder file = DesignFile(L"C:\\p\\cameras.dgn");
   file.Model(0, L"Default").UorPerMeter(1000);
   build::ViewGroupBuilder &group = file.ViewGroups().Active();
-  group.View(Perspective).CameraOn(true).Eye({1000, 0, 500}).FocalLength(2000).Extent(1000, 500);
+  group.View(Perspective)
+      .CameraOn(true)
+      .Eye({1000, 0, 500})
+      .FocalLength(2000)
+      .Extent(1000, 500);
   group.View(Orthographic).Center({2000, 1000, 0}).Extent(800, 500);
   group.View(FlatOrtho).Center({1000, 0, 0}).Extent(800, 0);
   group.View(NoFocal).CameraOn(true).Eye({0, 0, 0}).Extent(1000, 500);
   group.View(AtTolerance).CameraOn(true).FocalLength(kTol).Extent(1000, kTol);
-  group.View(Turned).Rotation(RotMatrix::FromRowValues(0, 1, 0, 0, 0, 1, 1, 0, 0)).Extent(10, 10);
+  group.View(Turned)
+      .Rotation(RotMatrix::FromRowValues(0, 1, 0, 0, 0, 1, 1, 0, 0))
+      .Extent(10, 10);
   return file;
 }
 
 /// The answer of an optional getter of \p camera.
-std::optional<double> Optional(const DGNCamera &camera,
-                               IsValueSpecifiedEnum (DGNCamera::*getter)(double &) const) {
+std::optional<double>
+Optional(const DGNCamera &camera,
+         IsValueSpecifiedEnum (DGNCamera::*getter)(double &) const) {
   double value = 0;
   if ((camera.*getter)(value) != IsValueSpecifiedEnum::Specified)
     return std::nullopt;
@@ -93,9 +100,11 @@ CameraAnswers Read(const DGNCamera &camera) {
   return out;
 }
 
-void ExpectNear(const std::optional<double> &actual, const std::optional<double> &expected,
-                const char *what, int view) {
-  ASSERT_EQ(actual.has_value(), expected.has_value()) << what << " of view " << view;
+void ExpectNear(const std::optional<double> &actual,
+                const std::optional<double> &expected, const char *what,
+                int view) {
+  ASSERT_EQ(actual.has_value(), expected.has_value())
+      << what << " of view " << view;
   if (expected) {
     EXPECT_NEAR(*actual, *expected, 1e-12) << what << " of view " << view;
   }
@@ -107,7 +116,8 @@ protected:
 
   ViewInfo &View(int n) { return design.Producer().viewGroup->GetViewInfo(n); }
   std::unique_ptr<DGNCamera> Camera(int n, UnitInfo unit) {
-    return std::make_unique<DGNCamera>(View(n), "C", UTF16String("Default - Camera"), &unit);
+    return std::make_unique<DGNCamera>(View(n), "C",
+                                       UTF16String("Default - Camera"), &unit);
   }
 };
 
@@ -119,8 +129,14 @@ TEST_F(Cameras, ReadTheViewGeometryInOutputUnits) {
     Position origin;
     CameraAnswers expected;
   } cases[] = {
-      {Perspective, 1000, {}, {1, 1, 0, 0.5, 2.0, 2 * std::atan(0.25), none, 2.0}},
-      {Perspective, 1000, {100, 200, 0}, {1, 0.9, -0.2, 0.5, 2.0, 2 * std::atan(0.25), none, 2.0}},
+      {Perspective,
+       1000,
+       {},
+       {1, 1, 0, 0.5, 2.0, 2 * std::atan(0.25), none, 2.0}},
+      {Perspective,
+       1000,
+       {100, 200, 0},
+       {1, 0.9, -0.2, 0.5, 2.0, 2 * std::atan(0.25), none, 2.0}},
       {Orthographic, 1000, {}, {0, 2, 1, 0, none, none, 0.5, 1.6}},
       // A view without height has no aspect ratio and no ortho height.
       {FlatOrtho, 1000, {}, {0, 1, 0, 0, none, none, none, none}},
@@ -129,7 +145,10 @@ TEST_F(Cameras, ReadTheViewGeometryInOutputUnits) {
       {AtTolerance, 1000, {}, {1, 0, 0, 0, none, none, none, none}},
       // A unit scale of 0 (or below the tolerance) computes as 1.
       {Orthographic, 0, {}, {0, 2000, 1000, 0, none, none, 500.0, 1.6}},
-      {Perspective, kTol / 2, {}, {1, 1000, 0, 500, 2000.0, 2 * std::atan(0.25), none, 2.0}},
+      {Perspective,
+       kTol / 2,
+       {},
+       {1, 1000, 0, 500, 2000.0, 2 * std::atan(0.25), none, 2.0}},
   };
   for (const Case &c : cases) {
     const CameraAnswers a = Read(*Camera(c.view, UnitInfo{c.scale, c.origin}));
@@ -149,7 +168,8 @@ TEST_F(Cameras, DirectionsComeFromTheRotationRowsAndTheUnitIsMetres) {
   EXPECT_EQ(plain->Direction(), UnitVector(0, 0, -1));
   EXPECT_EQ(plain->UpVector(), UnitVector(0, 1, 0));
   std::unique_ptr<DGNCamera> turned = Camera(Turned, UnitInfo{1000, {}});
-  EXPECT_EQ(turned->Direction(), UnitVector(-1, 0, 0)) << "the negated third row";
+  EXPECT_EQ(turned->Direction(), UnitVector(-1, 0, 0))
+      << "the negated third row";
   EXPECT_EQ(turned->UpVector(), UnitVector(0, 0, 1)) << "the second row";
 
   UnitTypeEnum unit = UnitTypeEnum::Unset;
@@ -165,19 +185,24 @@ TEST_F(Cameras, AnswerGeometryInfoOnlyWhenTreatedAs2d) {
   ExtensionDataContent content;
   design.Producer().treatedAs2d = false;
   std::unique_ptr<DGNCamera> in3d = Camera(Orthographic, UnitInfo{});
-  EXPECT_EQ(in3d->ExtensionDataByTypeId(geometryInfo, content), IsValueSpecifiedEnum::NotSpecified);
-  EXPECT_EQ(in3d->ExtensionDataByTypeId(TypeIds::DGNIsActiveModelTypeId(), content),
+  EXPECT_EQ(in3d->ExtensionDataByTypeId(geometryInfo, content),
             IsValueSpecifiedEnum::NotSpecified);
+  EXPECT_EQ(
+      in3d->ExtensionDataByTypeId(TypeIds::DGNIsActiveModelTypeId(), content),
+      IsValueSpecifiedEnum::NotSpecified);
 
   design.Producer().treatedAs2d = true;
   std::unique_ptr<DGNCamera> in2d = Camera(Orthographic, UnitInfo{});
   design.Producer().treatedAs2d = false; // the flag was copied at construction
-  ASSERT_EQ(in2d->ExtensionDataByTypeId(geometryInfo, content), IsValueSpecifiedEnum::Specified);
+  ASSERT_EQ(in2d->ExtensionDataByTypeId(geometryInfo, content),
+            IsValueSpecifiedEnum::Specified);
   ExtensionDataContent expected;
   DGNUtil::SetGeometryInfoExtensionData(geometryInfo, true, 0, expected);
-  EXPECT_EQ(content.Data().Str(), expected.Data().Str()) << "display priority 0";
-  EXPECT_EQ(in2d->ExtensionDataByTypeId(TypeIds::DGNIsActiveModelTypeId(), content),
-            IsValueSpecifiedEnum::NotSpecified);
+  EXPECT_EQ(content.Data().Str(), expected.Data().Str())
+      << "display priority 0";
+  EXPECT_EQ(
+      in2d->ExtensionDataByTypeId(TypeIds::DGNIsActiveModelTypeId(), content),
+      IsValueSpecifiedEnum::NotSpecified);
 }
 
 TEST(Views, AnswerTheirFlagAndCamerasAndNoMembers) {
@@ -185,7 +210,8 @@ TEST(Views, AnswerTheirFlagAndCamerasAndNoMembers) {
   view.AddCamera("C1");
   view.AddCamera("C2");
   view.AddCamera("C1");
-  EXPECT_EQ(Ids(view.CameraSet()), (std::vector<std::string>{"C1", "C2"})) << "one copy of C1";
+  EXPECT_EQ(Ids(view.CameraSet()), (std::vector<std::string>{"C1", "C2"}))
+      << "one copy of C1";
   EXPECT_TRUE(view.IsDefaultView());
   EXPECT_FALSE(DGNView("W", UTF16String(), false).IsDefaultView());
   EXPECT_EQ(view.NumberOfMembers(), 0u);
@@ -218,47 +244,58 @@ protected:
 
   ObjectCollector &Registry() { return *design->Producer().Collector(); }
   void Step(const char *modelObjectId, bool isLastActive, IComponent *owner) {
-    fileObject.ProduceCameraAndView(design->Model(0), modelObjectId, UTF16String("Ground Floor"),
-                                    isLastActive, owner);
+    fileObject.ProduceCameraAndView(design->Model(0), modelObjectId,
+                                    UTF16String("Ground Floor"), isLastActive,
+                                    owner);
   }
 
   std::unique_ptr<OpenedDesign> design;
   DGNFile fileObject{nullptr, UTF16String("C:\\p\\site.dgn")};
-  DGNPart part{UTF16String("C:\\p\\site.dgn"), UTF16String("Ground Floor"), "M", false};
+  DGNPart part{UTF16String("C:\\p\\site.dgn"), UTF16String("Ground Floor"), "M",
+               false};
 };
 
 TEST_F(CameraAndViewStep, NumbersTheIdsByTheFirstOpenView) {
   Step("M", false, &part);
-  EXPECT_EQ(Ids(part.CameraSet()), (std::vector<std::string>{"M_DGN_Camera_1"}));
+  EXPECT_EQ(Ids(part.CameraSet()),
+            (std::vector<std::string>{"M_DGN_Camera_1"}));
   EXPECT_EQ(Ids(part.ViewSet()), (std::vector<std::string>{"M_DGN_View_1"}));
-  auto *camera = dynamic_cast<DGNCamera *>(Registry().QueryObject("M_DGN_Camera_1"));
+  auto *camera =
+      dynamic_cast<DGNCamera *>(Registry().QueryObject("M_DGN_Camera_1"));
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->Label(), UTF16String("Ground Floor - Camera"));
   auto *view = dynamic_cast<DGNView *>(Registry().QueryObject("M_DGN_View_1"));
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Label(), UTF16String("Ground Floor - View"));
   EXPECT_TRUE(view->IsDefaultView()) << "the owner held no view";
-  EXPECT_EQ(Ids(view->CameraSet()), (std::vector<std::string>{"M_DGN_Camera_1"}));
+  EXPECT_EQ(Ids(view->CameraSet()),
+            (std::vector<std::string>{"M_DGN_Camera_1"}));
 }
 
-TEST_F(CameraAndViewStep, ReusesRegisteredObjectsAndDefaultsOnlyTheFirstOrActiveView) {
+TEST_F(CameraAndViewStep,
+       ReusesRegisteredObjectsAndDefaultsOnlyTheFirstOrActiveView) {
   Step("M", false, &part);
   const std::size_t registered = Registry().OwnedCount();
   Step("M", false, &part);
-  EXPECT_EQ(Registry().OwnedCount(), registered) << "the camera and the view are reused";
-  EXPECT_EQ(Ids(part.CameraSet()), (std::vector<std::string>{"M_DGN_Camera_1"}));
+  EXPECT_EQ(Registry().OwnedCount(), registered)
+      << "the camera and the view are reused";
+  EXPECT_EQ(Ids(part.CameraSet()),
+            (std::vector<std::string>{"M_DGN_Camera_1"}));
   EXPECT_EQ(Ids(part.ViewSet()), (std::vector<std::string>{"M_DGN_View_1"}));
 
   Step("N", false, &part);
-  auto *second = dynamic_cast<DGNView *>(Registry().QueryObject("N_DGN_View_1"));
+  auto *second =
+      dynamic_cast<DGNView *>(Registry().QueryObject("N_DGN_View_1"));
   ASSERT_NE(second, nullptr);
   EXPECT_FALSE(second->IsDefaultView()) << "the owner held a view already";
   Step("A", true, &part);
-  auto *active = dynamic_cast<DGNView *>(Registry().QueryObject("A_DGN_View_1"));
+  auto *active =
+      dynamic_cast<DGNView *>(Registry().QueryObject("A_DGN_View_1"));
   ASSERT_NE(active, nullptr);
   EXPECT_TRUE(active->IsDefaultView()) << "the last active model's view";
   EXPECT_EQ(Ids(part.ViewSet()),
-            (std::vector<std::string>{"M_DGN_View_1", "N_DGN_View_1", "A_DGN_View_1"}));
+            (std::vector<std::string>{"M_DGN_View_1", "N_DGN_View_1",
+                                      "A_DGN_View_1"}));
 }
 
 TEST_F(CameraAndViewStep, MakesNothingWithoutAModelAPartOrAViewGroup) {
@@ -276,24 +313,35 @@ TEST_F(CameraAndViewStep, MakesNothingWithoutAModelAPartOrAViewGroup) {
 
 TEST(CameraAndViewInARun, TheActiveModelsPartListsItsCameraAndDefaultView) {
   build::FileBuilder file = Site();
-  file.ViewGroups().Active().View(0).RootModel(0).CameraOn(true).Eye({1000, 0, 500})
-      .FocalLength(2000).Extent(1000, 500);
+  file.ViewGroups()
+      .Active()
+      .View(0)
+      .RootModel(0)
+      .CameraOn(true)
+      .Eye({1000, 0, 500})
+      .FocalLength(2000)
+      .Extent(1000, 500);
   ProducerRun run(file);
   DGNPart &part = run.Part("site.dgn_0");
-  EXPECT_EQ(Ids(part.CameraSet()), (std::vector<std::string>{"site.dgn_0_DGN_Camera_0"}));
-  EXPECT_EQ(Ids(part.ViewSet()), (std::vector<std::string>{"site.dgn_0_DGN_View_0"}));
+  EXPECT_EQ(Ids(part.CameraSet()),
+            (std::vector<std::string>{"site.dgn_0_DGN_Camera_0"}));
+  EXPECT_EQ(Ids(part.ViewSet()),
+            (std::vector<std::string>{"site.dgn_0_DGN_View_0"}));
   auto *camera = run.As<ICamera>("site.dgn_0_DGN_Camera_0");
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->Projection(), 1);
-  EXPECT_NEAR(camera->Position().X(), 1.0, 1e-12) << "storage units become metres";
+  EXPECT_NEAR(camera->Position().X(), 1.0, 1e-12)
+      << "storage units become metres";
   EXPECT_NEAR(camera->Position().Z(), 0.5, 1e-12);
   auto *view = run.As<IView>("site.dgn_0_DGN_View_0");
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->IsDefaultView());
-  EXPECT_EQ(Ids(view->CameraSet()), (std::vector<std::string>{"site.dgn_0_DGN_Camera_0"}));
+  EXPECT_EQ(Ids(view->CameraSet()),
+            (std::vector<std::string>{"site.dgn_0_DGN_Camera_0"}));
 }
 
-TEST(CameraAndViewInARun, NoCameraWhenTheFirstOpenViewShowsAnotherModelOrNoneIsOpen) {
+TEST(CameraAndViewInARun,
+     NoCameraWhenTheFirstOpenViewShowsAnotherModelOrNoneIsOpen) {
   build::FileBuilder otherModel = Site();
   otherModel.ViewGroups().Active().View(0).RootModel(1);
   otherModel.ViewGroups().Active().View(1).RootModel(0);

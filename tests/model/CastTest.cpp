@@ -42,13 +42,15 @@ TEST(DGNCast, AnswersAsDynamicCastForEveryTypeInAnyOrder) {
   for (int round = 0; round < 3; ++round)
     for (const auto &object : objects) {
       const Object *p = object.get();
-      EXPECT_EQ(Vesk::DGNCast<const Geometry>(p), dynamic_cast<const Geometry *>(p));
+      EXPECT_EQ(Vesk::DGNCast<const Geometry>(p),
+                dynamic_cast<const Geometry *>(p));
       EXPECT_EQ(Vesk::DGNCast<const Other>(p), dynamic_cast<const Other *>(p));
       if (const Geometry *geometry = Vesk::DGNCast<const Geometry>(p)) {
         EXPECT_EQ(geometry->marker, 7);
       }
     }
-  EXPECT_EQ(Vesk::DGNCast<const Geometry>(static_cast<const Object *>(nullptr)), nullptr);
+  EXPECT_EQ(Vesk::DGNCast<const Geometry>(static_cast<const Object *>(nullptr)),
+            nullptr);
 }
 
 } // namespace

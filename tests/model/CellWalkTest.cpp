@@ -58,7 +58,9 @@ public:
   }
 };
 
-UTF8String Digest(const std::string &text) { return StringUtil::AStringToSHA1(UTF8String(text)); }
+UTF8String Digest(const std::string &text) {
+  return StringUtil::AStringToSHA1(UTF8String(text));
+}
 
 /// A quarter turn about z.
 Bentley::RotMatrix QuarterTurn() {
@@ -76,13 +78,18 @@ FileBuilder CellsFile(bool is3d) {
   ElementBuilder &door = file.Dictionary().SharedCellDefinition(900, L"DOOR");
   door.Child(Line({0, 0, 0}, {1000, 0, 0}).Color(3));
   door.Child(Line({1000, 0, 0}, {1000, 500, 0}).Color(3));
-  ModelBuilder &m = file.Model(0, L"Ground").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000);
+  ModelBuilder &m =
+      file.Model(0, L"Ground").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000);
   m.GlobalOrigin({1000, 2000, 0});
   m.Line(10, {0, 0, 0}, {1000, 1000, 0});
   m.NormalCell(11, L"CHAIR").Child(Line({5000, 0, 0}, {6000, 0, 0}));
-  m.SharedCellInstance(12, door).Origin({10000, 0, 0}).Rotation(QuarterTurn()).Scale({2, 2, 1});
+  m.SharedCellInstance(12, door)
+      .Origin({10000, 0, 0})
+      .Rotation(QuarterTurn())
+      .Scale({2, 2, 1});
   m.SharedCellInstance(13, door).Origin({20000, 0, 0});
-  m.NormalCell(14, L"ROOM").Child(NormalCell(L"TABLE").Child(Line({0, 5000, 0}, {0, 6000, 0})));
+  m.NormalCell(14, L"ROOM")
+      .Child(NormalCell(L"TABLE").Child(Line({0, 5000, 0}, {0, 6000, 0})));
   return file;
 }
 
@@ -92,7 +99,8 @@ double Distance(const Position &a, const Position &b) {
   return std::hypot(a.X() - b.X(), a.Y() - b.Y(), a.Z() - b.Z());
 }
 
-void ExpectPolylines(const std::vector<PlacedObject> &placed, const std::vector<Polyline> &expected,
+void ExpectPolylines(const std::vector<PlacedObject> &placed,
+                     const std::vector<Polyline> &expected,
                      const std::string &what) {
   ASSERT_EQ(placed.size(), expected.size()) << what;
   for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -100,20 +108,20 @@ void ExpectPolylines(const std::vector<PlacedObject> &placed, const std::vector<
     ASSERT_EQ(got.size(), expected[i].size()) << what << " object " << i;
     for (std::size_t k = 0; k < got.size(); ++k)
       EXPECT_LT(Distance(got[k], expected[i][k]), 1e-9)
-          << what << " object " << i << " point " << k << ": (" << got[k].X() << ", "
-          << got[k].Y() << ", " << got[k].Z() << ")";
+          << what << " object " << i << " point " << k << ": (" << got[k].X()
+          << ", " << got[k].Y() << ", " << got[k].Z() << ")";
   }
 }
 
 TEST(CellWalk, EveryElementIsFoundOncePlacedWhereItBelongs) {
   const std::vector<Polyline> expected = {
-      {{-1, -2, 0}, {0, -1, 0}},     // the line
-      {{4, -2, 0}, {5, -2, 0}},      // CHAIR's line, in model coordinates
-      {{9, -2, 0}, {9, 0, 0}},       // DOOR at 10 m, turned and doubled
+      {{-1, -2, 0}, {0, -1, 0}}, // the line
+      {{4, -2, 0}, {5, -2, 0}},  // CHAIR's line, in model coordinates
+      {{9, -2, 0}, {9, 0, 0}},   // DOOR at 10 m, turned and doubled
       {{9, 0, 0}, {8, 0, 0}},
-      {{19, -2, 0}, {20, -2, 0}},    // DOOR at 20 m
+      {{19, -2, 0}, {20, -2, 0}}, // DOOR at 20 m
       {{20, -2, 0}, {20, -1.5, 0}},
-      {{-1, 3, 0}, {-1, 4, 0}},      // TABLE inside ROOM
+      {{-1, 3, 0}, {-1, 4, 0}}, // TABLE inside ROOM
   };
   for (bool is3d : {true, false}) {
     CellRun run(CellsFile(is3d));
@@ -122,7 +130,8 @@ TEST(CellWalk, EveryElementIsFoundOncePlacedWhereItBelongs) {
     EXPECT_EQ(root.Label(), UTF16String("Ground"));
     EXPECT_TRUE(root.IsRoot());
     EXPECT_TRUE(root.IsActiveModel());
-    ExpectPolylines(run.Placed(root), expected, is3d ? "3D" : "2D (under a parent transform)");
+    ExpectPolylines(run.Placed(root), expected,
+                    is3d ? "3D" : "2D (under a parent transform)");
     EXPECT_EQ(run.events.CountOf("FileWarning"), 0u);
   }
 }
@@ -155,11 +164,15 @@ TEST(CellWalk, DefinitionsAreMadeOncePerDefinitionId) {
 
     const char *elementIds[] = {"11", "12", "13", "14"};
     for (std::size_t i = 0; i < instances.size(); ++i)
-      EXPECT_EQ(instances[i]->Id(), Digest(std::string("cells.dgn_0_") + elementIds[i]));
-    EXPECT_EQ(instances[0]->InstanceChild().Id(), Digest("cells.dgn_0_11_compid"));
-    EXPECT_EQ(instances[3]->InstanceChild().Id(), Digest("cells.dgn_0_14_compid"));
+      EXPECT_EQ(instances[i]->Id(),
+                Digest(std::string("cells.dgn_0_") + elementIds[i]));
+    EXPECT_EQ(instances[0]->InstanceChild().Id(),
+              Digest("cells.dgn_0_11_compid"));
+    EXPECT_EQ(instances[3]->InstanceChild().Id(),
+              Digest("cells.dgn_0_14_compid"));
     for (int k = 0; k < 2; ++k)
-      EXPECT_EQ(instances[1 + k]->InstanceChild().Id(), Digest(c.doorDefinitions[k]));
+      EXPECT_EQ(instances[1 + k]->InstanceChild().Id(),
+                Digest(c.doorDefinitions[k]));
 
     EXPECT_EQ(instances[0]->Label(), UTF16String("CHAIR"));
     EXPECT_EQ(instances[1]->Label(), UTF16String("DOOR"));
@@ -184,8 +197,10 @@ TEST(CellWalk, DefinitionsAreMadeOncePerDefinitionId) {
     ASSERT_EQ(room->NumberOfChildren(), 1u);
     auto *table = run.As<DGNInstance>(room->Child(0).Id());
     ASSERT_NE(table, nullptr);
-    EXPECT_FALSE(table->HasSecondMarker()) << "the cell walk passes the level override";
-    EXPECT_EQ(room->NumberOfOverridingStyles(), 0u) << "definitions keep no pairs";
+    EXPECT_FALSE(table->HasSecondMarker())
+        << "the cell walk passes the level override";
+    EXPECT_EQ(room->NumberOfOverridingStyles(), 0u)
+        << "definitions keep no pairs";
   }
 }
 
@@ -205,7 +220,8 @@ TEST(CellWalk, OverridingStylesFollowTheInstancePaths) {
 
   file.Model(0).SharedCellInstance(15, 900, L"DOOR").Overrides(0x8).Color(3);
   CellRun stopped(file);
-  EXPECT_EQ(stopped.Root().NumberOfOverridingStyles(), 4u) << "no pair for the third placement";
+  EXPECT_EQ(stopped.Root().NumberOfOverridingStyles(), 4u)
+      << "no pair for the third placement";
   const UTF8String third = Digest("cells.dgn_0_15");
   EXPECT_TRUE(stopped.Root().PathStopInstanceIds().count(third));
   EXPECT_FALSE(stopped.As<DGNInstance>(third)->Styles().IsEmpty());
@@ -228,7 +244,8 @@ TEST(CellWalk, DefinitionsThatPlaceThemselvesOrAreMissingCostOnlyThemselves) {
         .Child(SharedCellInstance(901, L"PING"))
         .Child(Dimension({Line({0, 0, 0}, {10, 0, 0})}))
         .Child(Line({0, 2000, 0}, {1000, 2000, 0}));
-    ModelBuilder &m = file.Model(0, L"Default").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000);
+    ModelBuilder &m =
+        file.Model(0, L"Default").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000);
     m.SharedCellInstance(10, 900, L"SELF");
     m.SharedCellInstance(11, 901, L"PING");
     m.SharedCellInstance(12, 999, L"MISSING");
@@ -241,14 +258,16 @@ TEST(CellWalk, DefinitionsThatPlaceThemselvesOrAreMissingCostOnlyThemselves) {
     std::size_t callouts = 0;
     for (IObject *child : run.Children(root)) {
       if (dynamic_cast<const IAnnotationCallout *>(child))
-        ++callouts;  // the dimension of PONG, dropped from the placements of PING
+        ++callouts; // the dimension of PONG, dropped from the placements of PING
       else
         children.push_back(child);
     }
     EXPECT_GT(callouts, 0u) << what;
     ASSERT_EQ(children.size(), 3u) << what << ": SELF, PING and the line";
     ExpectPolylines(run.Placed(root),
-                    {{{0, 0, 0}, {1, 0, 0}}, {{0, 2, 0}, {1, 2, 0}}, {{0, 1, 0}, {1, 1, 0}},
+                    {{{0, 0, 0}, {1, 0, 0}},
+                     {{0, 2, 0}, {1, 2, 0}},
+                     {{0, 1, 0}, {1, 1, 0}},
                      {{0, 3, 0}, {1, 3, 0}}},
                     what);
   }
@@ -270,7 +289,10 @@ TEST(CellWalk, AnAssemblyLeftEmptyIsReportedWithItsPath) {
 
 TEST(CellWalk, InvisibleCellsAreLeftOutOnlyWhenTheFilterSaysSo) {
   FileBuilder file = CellsFile(true);
-  file.Model(0).NormalCell(15, L"HIDDEN").NotDisplayed().Child(Line({0, 0, 0}, {1, 0, 0}));
+  file.Model(0)
+      .NormalCell(15, L"HIDDEN")
+      .NotDisplayed()
+      .Child(Line({0, 0, 0}, {1, 0, 0}));
   const UTF8String hidden = Digest("cells.dgn_0_15");
 
   FilterOptions refuse;
@@ -291,7 +313,8 @@ TEST(CellWalk, InvisibleCellsAreLeftOutOnlyWhenTheFilterSaysSo) {
 TEST(CellWalk, TheAssemblyHasTheCameraViewLayersAndUnitsOfItsModel) {
   FileBuilder file = CellsFile(true);
   file.Level(5).Name(L"Doors");
-  file.Model(0).MasterUnit(Bentley::DgnPlatform::UnitSystem::Metric, 1000, 1, L"mm");
+  file.Model(0).MasterUnit(Bentley::DgnPlatform::UnitSystem::Metric, 1000, 1,
+                           L"mm");
   file.Model(0).SharedCellInstance(15, 900, L"DOOR").Level(5);
   file.ViewGroups().Active().View(0).RootModel(0);
   CellRun run(file);
@@ -310,17 +333,22 @@ TEST(CellWalk, TheAssemblyHasTheCameraViewLayersAndUnitsOfItsModel) {
   for (std::size_t i = 0; i < root.LayerSet().Size(); ++i)
     if (const auto *layer = run.As<ILayer>(root.LayerSet().At(i)))
       inLayer = inLayer || layer->MemberSet().Contains(instance->Id());
-  EXPECT_TRUE(inLayer) << "a shared-cell instance is a member of its level's layer";
+  EXPECT_TRUE(inLayer)
+      << "a shared-cell instance is a member of its level's layer";
 }
 
 TEST(CellWalk, ALabelCellIsNoComponent) {
   FileBuilder file = DesignFile(L"C:\\p\\label.dgn");
-  file.Model(0, L"Default").NormalCell(10, L"L").Description(L"Label").Child(Text(L"A"));
+  file.Model(0, L"Default")
+      .NormalCell(10, L"L")
+      .Description(L"Label")
+      .Child(Text(L"A"));
   file.Model(0).Line(11, {0, 0, 0}, {1, 0, 0});
   CellRun run(file);
   auto *root = run.As<IFile>(run.producer.RootObjectId().Id());
   ASSERT_EQ(root->NumberOfChildren(), 1u);
-  EXPECT_NE(run.As<DGNPart>(root->Child(0).Id()), nullptr) << "the model stays a part";
+  EXPECT_NE(run.As<DGNPart>(root->Child(0).Id()), nullptr)
+      << "the model stays a part";
 }
 
 // The fixture of the cell step called directly: a producer context on an
@@ -332,13 +360,14 @@ protected:
     design->Producer().treatedAs2d = treatedAs2d;
     design->Producer().styleIds = &fileStyles;
     assembly = std::make_unique<DGNAssembly>(UTF16String("C:\\p\\plan.dgn"),
-                                             UTF16String("Default"), "owner", false, 1000);
+                                             UTF16String("Default"), "owner",
+                                             false, 1000);
   }
   void Step(Bentley::DgnPlatform::DgnModel *model, const ElementHandle &cell,
             Bentley::Transform *parent) {
-    assembly->ProcessCellElement(model, dynamic_cast<const ICellQuery *>(cell.GetHandler()), cell,
-                                 GeometryIdStrategy(false), levels, containment, styles, parent,
-                                 true);
+    assembly->ProcessCellElement(
+        model, dynamic_cast<const ICellQuery *>(cell.GetHandler()), cell,
+        GeometryIdStrategy(false), levels, containment, styles, parent, true);
   }
 
   std::unique_ptr<OpenedDesign> design;
@@ -362,22 +391,30 @@ TEST_F(CellStep, TheParentTransformIsTheSameAfterTheStepOnEveryWayOut) {
       for (int c = 0; c < 4; ++c)
         EXPECT_EQ(parent.form3d[r][c], before.form3d[r][c]) << id;
   }
-  EXPECT_EQ(assembly->NumberOfChildren(), 1u) << "the missing definition gives no instance";
+  EXPECT_EQ(assembly->NumberOfChildren(), 1u)
+      << "the missing definition gives no instance";
 }
 
 TEST_F(CellStep, A2dModelWalkedWhileProducing3dTakesCopyIds) {
   Open(CellsFile(false), false);
   Step(design->Model(), design->Element(11), nullptr);
-  EXPECT_NE(design->Producer().Load(Digest("owner_11_compid") + "id_copy"), nullptr);
+  EXPECT_NE(design->Producer().Load(Digest("owner_11_compid") + "id_copy"),
+            nullptr);
 }
 
 // Two files of one name in different folders, each with a definition DOOR:
 // the second file's placement gets a definition of its own.
 TEST_F(CellStep, DefinitionsOfTwoFilesOfOneNameStayApart) {
-  auto fileIn = [](const wchar_t *path, Bentley::DgnPlatform::ElementId placement) {
+  auto fileIn = [](const wchar_t *path,
+                   Bentley::DgnPlatform::ElementId placement) {
     FileBuilder file = DesignFile(path);
-    file.Dictionary().SharedCellDefinition(900, L"DOOR").Child(Line({0, 0, 0}, {1000, 0, 0}));
-    file.Model(0, L"Default").Is3d(true).TreatAs3d(true).SharedCellInstance(placement, 900, L"DOOR");
+    file.Dictionary()
+        .SharedCellDefinition(900, L"DOOR")
+        .Child(Line({0, 0, 0}, {1000, 0, 0}));
+    file.Model(0, L"Default")
+        .Is3d(true)
+        .TreatAs3d(true)
+        .SharedCellInstance(placement, 900, L"DOOR");
     file.Model(0).SharedCellInstance(placement + 1, 900, L"DOOR");
     return file;
   };
@@ -389,23 +426,28 @@ TEST_F(CellStep, DefinitionsOfTwoFilesOfOneNameStayApart) {
   DgnFilePtr second = DgnFile::Create(*document, DgnFileOpenMode::ReadOnly);
   Bentley::StatusInt status = 0;
   ASSERT_EQ(second->LoadDgnFile(&status), 0);
-  DgnModel *secondModel = second->LoadRootModelById(nullptr, 0, true, true, false);
+  DgnModel *secondModel =
+      second->LoadRootModelById(nullptr, 0, true, true, false);
   ASSERT_NE(secondModel, nullptr);
 
   Step(design->Model(), design->Element(10), nullptr);
   Step(secondModel, ElementHandle(20, secondModel), nullptr);
   ASSERT_EQ(assembly->NumberOfChildren(), 2u);
-  auto *first = dynamic_cast<DGNInstance *>(design->Producer().Load(assembly->Child(0).Id()));
-  auto *then = dynamic_cast<DGNInstance *>(design->Producer().Load(assembly->Child(1).Id()));
+  auto *first = dynamic_cast<DGNInstance *>(
+      design->Producer().Load(assembly->Child(0).Id()));
+  auto *then = dynamic_cast<DGNInstance *>(
+      design->Producer().Load(assembly->Child(1).Id()));
   ASSERT_TRUE(first && then);
   EXPECT_EQ(first->InstanceChild().Id(), Digest("plan.dgn_DOOR"));
   EXPECT_NE(then->InstanceChild().Id(), first->InstanceChild().Id());
-  auto *secondDoor = dynamic_cast<DGNPart *>(design->Producer().Load(then->InstanceChild().Id()));
+  auto *secondDoor = dynamic_cast<DGNPart *>(
+      design->Producer().Load(then->InstanceChild().Id()));
   ASSERT_NE(secondDoor, nullptr);
   EXPECT_EQ(secondDoor->NumberOfChildren(), 1u);
   // A second placement in the second file finds the second file's definition.
   Step(secondModel, ElementHandle(21, secondModel), nullptr);
-  auto *again = dynamic_cast<DGNInstance *>(design->Producer().Load(assembly->Child(2).Id()));
+  auto *again = dynamic_cast<DGNInstance *>(
+      design->Producer().Load(assembly->Child(2).Id()));
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->InstanceChild().Id(), then->InstanceChild().Id());
 }

@@ -27,15 +27,16 @@ using standin::faults::Site;
 
 namespace {
 
-const std::vector<std::string> FaultLines = {"Signal 11 \n",
-                                             "Exception Caught: !Access Violation!\n"};
+const std::vector<std::string> FaultLines = {
+    "Signal 11 \n", "Exception Caught: !Access Violation!\n"};
 
 /// The SIGSEGV handler in place now.
 void *CurrentHandler() {
   struct sigaction action = {};
   sigaction(SIGSEGV, nullptr, &action);
-  return (action.sa_flags & SA_SIGINFO) != 0 ? reinterpret_cast<void *>(action.sa_sigaction)
-                                             : reinterpret_cast<void *>(action.sa_handler);
+  return (action.sa_flags & SA_SIGINFO) != 0
+             ? reinterpret_cast<void *>(action.sa_sigaction)
+             : reinterpret_cast<void *>(action.sa_handler);
 }
 
 class CrashGuard : public ::testing::Test {
@@ -55,12 +56,14 @@ TEST_F(CrashGuard, AFaultInTheLevelLookupCostsOnlyThatLookup) {
   OpenedDesign design(file);
   faults.Arm(Site::LevelLookup, 6, 1);
 
-  EXPECT_TRUE(DGNUtil::IsLevelDisplayed(6, &design.File())) << "the fallback: displayed";
+  EXPECT_TRUE(DGNUtil::IsLevelDisplayed(6, &design.File()))
+      << "the fallback: displayed";
   EXPECT_EQ(Console::CapturedLines(), FaultLines);
   EXPECT_EQ(standin::faults::FiredCount(Site::LevelLookup), 1u);
 
   Console::Clear();
-  EXPECT_FALSE(DGNUtil::IsLevelDisplayed(6, &design.File())) << "the run goes on";
+  EXPECT_FALSE(DGNUtil::IsLevelDisplayed(6, &design.File()))
+      << "the run goes on";
   EXPECT_TRUE(Console::CapturedLines().empty());
 }
 
@@ -75,9 +78,12 @@ TEST_F(CrashGuard, TheHandlerIsInstalledOnceAndStaysInstalled) {
   ExpectInFreshProcess([] {
     void *before = CurrentHandler();
     void *during = nullptr;
-    const bool returned = DGNCrashGuard::Run([&] { during = CurrentHandler(); });
-    const bool recovered = !DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); });
-    return returned && recovered && during != before && CurrentHandler() == during;
+    const bool returned =
+        DGNCrashGuard::Run([&] { during = CurrentHandler(); });
+    const bool recovered =
+        !DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); });
+    return returned && recovered && during != before &&
+           CurrentHandler() == during;
   });
 }
 
@@ -88,7 +94,8 @@ TEST_F(CrashGuard, TheFaultPathRestoresTheSignalMask) {
   pthread_sigmask(SIG_BLOCK, &blocked, &saved);
   // A second fault is recovered only if the first one's SIGSEGV was unblocked.
   for (int fault = 0; fault < 2; ++fault)
-    EXPECT_FALSE(DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); }));
+    EXPECT_FALSE(
+        DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); }));
   pthread_sigmask(SIG_SETMASK, &saved, &now);
   EXPECT_FALSE(sigismember(&now, SIGSEGV));
   EXPECT_TRUE(sigismember(&now, SIGUSR1)) << "the caller's mask is kept";
@@ -133,8 +140,9 @@ TEST_F(CrashGuard, GuardsNestAndEachRecoversItsOwnCall) {
 }
 
 TEST_F(CrashGuard, ExceptionsPassThroughAndLeaveNoGuardBehind) {
-  EXPECT_THROW(DGNCrashGuard::Run([] { throw std::runtime_error("not a fault"); }),
-               std::runtime_error);
+  EXPECT_THROW(
+      DGNCrashGuard::Run([] { throw std::runtime_error("not a fault"); }),
+      std::runtime_error);
   EXPECT_TRUE(Console::CapturedLines().empty());
   // The thrown-through guard is unlinked: a fault now is outside every guard.
   EXPECT_DEATH(standin::faults::RaiseMemoryFault(), "");
@@ -170,7 +178,8 @@ TEST_F(CrashGuard, FaultsOutsideTheGuardsGoToTheHostsHandler) {
     sigaction(SIGSEGV, &host, nullptr);
     hostFaults = 0;
 
-    const bool guardRecovered = !DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); });
+    const bool guardRecovered =
+        !DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); });
     Console::Clear();
     const bool sameThread = FaultWithHostRecovery();
     bool otherThread = false;
@@ -192,7 +201,8 @@ TEST_F(CrashGuard, AFaultOutsideEveryGuardIsNotCaught) {
 TEST(CrashGuardPassingFaults, AFaultInAGuardedCallReachesTheSanitizer) {
   if (DGNCrashGuard::CatchesFaults)
     GTEST_SKIP() << "the guard catches faults in this build";
-  EXPECT_DEATH(DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); }), "SEGV");
+  EXPECT_DEATH(DGNCrashGuard::Run([] { standin::faults::RaiseMemoryFault(); }),
+               "SEGV");
 }
 
 } // namespace

@@ -22,18 +22,22 @@ namespace {
 
 TEST(ExtensionDataRecords, EachRecordSerializesTheSameForTheSameValues) {
   ExtensionDataContent first, second;
-  DGNUtil::SetGeometryInfoExtensionData("T", true, -(std::int64_t(1) << 40), first);
-  DGNUtil::SetGeometryInfoExtensionData("T", true, -(std::int64_t(1) << 40), second);
+  DGNUtil::SetGeometryInfoExtensionData("T", true, -(std::int64_t(1) << 40),
+                                        first);
+  DGNUtil::SetGeometryInfoExtensionData("T", true, -(std::int64_t(1) << 40),
+                                        second);
   EXPECT_EQ(first, second);
   EXPECT_EQ(first.TypeId(), "T");
-  EXPECT_EQ(first.Data(),
-            R"({"GeometryInfo":{"treatedAs2d":true,"newDisplayPriority":-1099511627776}})");
+  EXPECT_EQ(
+      first.Data(),
+      R"({"GeometryInfo":{"treatedAs2d":true,"newDisplayPriority":-1099511627776}})");
 
   DGNUtil::SetActiveModelExtensionData("A", false, first);
   EXPECT_EQ(first.TypeId(), "A");
   EXPECT_EQ(first.Data(), R"({"ActiveModel":{"isActiveModel":false}})");
   DGNUtil::SetComponentOrInstanceInfoExtensionData("C", true, first);
-  EXPECT_EQ(first.Data(), R"({"ComponentOrInstanceInfo":{"treatedAs2d":true}})");
+  EXPECT_EQ(first.Data(),
+            R"({"ComponentOrInstanceInfo":{"treatedAs2d":true}})");
 
   DgnExtensionData::ModelInfo record;
   record.SetIsRoot(true);
@@ -74,12 +78,18 @@ TEST(ModelInfoRecord, DimensionTypeScaleAndRoot) {
     ModelInfoDimensionEnum dimension;
     ModelInfoModelTypeEnum modelType;
   } cases[] = {
-      {true, 0, true, ModelInfoDimensionEnum::ThreeD, ModelInfoModelTypeEnum::Design},
-      {false, 0, false, ModelInfoDimensionEnum::TwoD, ModelInfoModelTypeEnum::Design},
-      {false, 1, true, ModelInfoDimensionEnum::TwoD, ModelInfoModelTypeEnum::Sheet},
-      {false, 2, true, ModelInfoDimensionEnum::TwoD, ModelInfoModelTypeEnum::Other},
-      {false, 3, true, ModelInfoDimensionEnum::TwoD, ModelInfoModelTypeEnum::Drawing},
-      {false, 7, true, ModelInfoDimensionEnum::TwoD, ModelInfoModelTypeEnum::Other},
+      {true, 0, true, ModelInfoDimensionEnum::ThreeD,
+       ModelInfoModelTypeEnum::Design},
+      {false, 0, false, ModelInfoDimensionEnum::TwoD,
+       ModelInfoModelTypeEnum::Design},
+      {false, 1, true, ModelInfoDimensionEnum::TwoD,
+       ModelInfoModelTypeEnum::Sheet},
+      {false, 2, true, ModelInfoDimensionEnum::TwoD,
+       ModelInfoModelTypeEnum::Other},
+      {false, 3, true, ModelInfoDimensionEnum::TwoD,
+       ModelInfoModelTypeEnum::Drawing},
+      {false, 7, true, ModelInfoDimensionEnum::TwoD,
+       ModelInfoModelTypeEnum::Other},
   };
   for (const Case &c : cases) {
     ModelOf model(c.is3d, InfoOfType(c.type));
@@ -89,7 +99,8 @@ TEST(ModelInfoRecord, DimensionTypeScaleAndRoot) {
     EXPECT_EQ(record.SrcModelType(), c.modelType) << "type " << c.type;
     EXPECT_EQ(record.AnnotationScaleFactor(), 2.5);
     EXPECT_EQ(record.IsRoot(), c.root);
-    EXPECT_FALSE(record.HasSheetDefinition()) << "a sheet model without a sheet";
+    EXPECT_FALSE(record.HasSheetDefinition())
+        << "a sheet model without a sheet";
   }
 }
 

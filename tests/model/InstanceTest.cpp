@@ -51,8 +51,9 @@ protected:
 
   std::unique_ptr<DGNInstance> Make(bool shared = false, bool second = false,
                                     const Matrix3d &placement = Matrix3d()) {
-    return std::make_unique<DGNInstance>("dgn_instance_1", UTF16String("Door"), placement,
-                                         InstanceChildId(&part), shared, second);
+    return std::make_unique<DGNInstance>("dgn_instance_1", UTF16String("Door"),
+                                         placement, InstanceChildId(&part),
+                                         shared, second);
   }
 };
 
@@ -105,16 +106,20 @@ TEST_F(Instance, AnswersTheInfoIn2dAndEachMarkerExactlyWithItsFlag) {
       {"second marker, 3D", false, false, true, false, false, true},
       {"shared cell and second marker, 2D", true, true, true, true, true, true},
   };
-  const auto answered = [](const DGNInstance &instance, const UTF8String &typeId) {
+  const auto answered = [](const DGNInstance &instance,
+                           const UTF8String &typeId) {
     ExtensionDataContent content;
-    return instance.ExtensionDataByTypeId(typeId, content) == IsValueSpecifiedEnum::Specified;
+    return instance.ExtensionDataByTypeId(typeId, content) ==
+           IsValueSpecifiedEnum::Specified;
   };
   for (const Case &c : cases) {
     Producing2d(c.treatedAs2d);
     auto instance = Make(c.shared, c.second);
     Producing2d(!c.treatedAs2d); // the flag is the one at construction
     EXPECT_EQ(instance->IsTreatedAs2d(), c.treatedAs2d) << c.name;
-    EXPECT_EQ(answered(*instance, Defs::DGNComponentOrInstanceInfoTypeId()), c.info) << c.name;
+    EXPECT_EQ(answered(*instance, Defs::DGNComponentOrInstanceInfoTypeId()),
+              c.info)
+        << c.name;
     EXPECT_EQ(answered(*instance, MarkerTypeId1), c.marker1) << c.name;
     EXPECT_EQ(answered(*instance, MarkerTypeId2), c.marker2) << c.name;
     for (const UTF8String &other :
@@ -130,11 +135,13 @@ TEST_F(Instance, MarkerAnswersLeaveTheContentUntouched) {
                                        ObjectPathTypeEnum::Unspecified);
   for (const UTF8String &marker : {MarkerTypeId1, MarkerTypeId2}) {
     ExtensionDataContent content = untouched;
-    EXPECT_EQ(instance->ExtensionDataByTypeId(marker, content), IsValueSpecifiedEnum::Specified);
+    EXPECT_EQ(instance->ExtensionDataByTypeId(marker, content),
+              IsValueSpecifiedEnum::Specified);
     EXPECT_EQ(content, untouched) << marker.Str();
   }
   ExtensionDataContent content = untouched;
-  EXPECT_EQ(instance->ExtensionDataByTypeId(Defs::DGNComponentOrInstanceInfoTypeId(), content),
+  EXPECT_EQ(instance->ExtensionDataByTypeId(
+                Defs::DGNComponentOrInstanceInfoTypeId(), content),
             IsValueSpecifiedEnum::NotSpecified); // produced in 3D
   EXPECT_EQ(content, untouched);
 }
@@ -143,10 +150,12 @@ TEST_F(Instance, In2dTheInfoRecordSaysTrue) {
   Producing2d(true);
   auto instance = Make();
   ExtensionDataContent content;
-  ASSERT_EQ(instance->ExtensionDataByTypeId(Defs::DGNComponentOrInstanceInfoTypeId(), content),
+  ASSERT_EQ(instance->ExtensionDataByTypeId(
+                Defs::DGNComponentOrInstanceInfoTypeId(), content),
             IsValueSpecifiedEnum::Specified);
   EXPECT_EQ(content.TypeId(), Defs::DGNComponentOrInstanceInfoTypeId());
-  EXPECT_EQ(content.Data(), R"({"ComponentOrInstanceInfo":{"treatedAs2d":true}})");
+  EXPECT_EQ(content.Data(),
+            R"({"ComponentOrInstanceInfo":{"treatedAs2d":true}})");
 }
 
 TEST_F(Instance, TheWalksCompleteVisibilityUnitStylesAndProperties) {
@@ -180,7 +189,8 @@ TEST_F(Instance, IsVisitedAsAnInstanceAndDeletedThroughAnyInterface) {
   EXPECT_EQ(counter.instances, 1);
 
   std::unique_ptr<IObject> asObject = Make(true, true, Shifted(1.0));
-  std::unique_ptr<ITransformable> asTransformable = Make(true, true, Shifted(1.0));
+  std::unique_ptr<ITransformable> asTransformable =
+      Make(true, true, Shifted(1.0));
   std::unique_ptr<IInstance> asInstance = Make(true, true, Shifted(1.0));
   asObject.reset();
   asTransformable.reset();

@@ -71,7 +71,8 @@ TEST_F(Layers, EachHeldLevelBecomesOneLayerOfTheOwner) {
   IdSet owned;
   DGNUtil::CreateLayers(members, model, "P1", &owned, nullptr);
   // Ascending level ids; levels 8 (bad status) and 77 (not held) make none.
-  EXPECT_EQ(Ids(owned), (std::vector<std::string>{"P1_1234", "P1_1300", "P1_1500"}));
+  EXPECT_EQ(Ids(owned),
+            (std::vector<std::string>{"P1_1234", "P1_1300", "P1_1500"}));
   EXPECT_FALSE(Registry().HasObject("P1_1400"));
 
   DGNLayer &walls = Layer("P1_1234");
@@ -79,7 +80,8 @@ TEST_F(Layers, EachHeldLevelBecomesOneLayerOfTheOwner) {
   EXPECT_EQ(walls.Description(), UTF16String("Outer walls"));
   EXPECT_EQ(walls.LayerNumber(), 5);
   EXPECT_TRUE(walls.IsVisible());
-  EXPECT_EQ(Ids(walls.MemberSet()), (std::vector<std::string>{"a", "b", "a"})) << "repeats kept";
+  EXPECT_EQ(Ids(walls.MemberSet()), (std::vector<std::string>{"a", "b", "a"}))
+      << "repeats kept";
   EXPECT_TRUE(walls.ReservedSet().IsEmpty());
 
   DGNLayer &unnamed = Layer("P1_1300");
@@ -94,8 +96,10 @@ TEST_F(Layers, VisibilityIsTestedAgainstTheAttachmentWhenGiven) {
   DGNUtil::CreateLayers(members, model, "P1", &ofModel, nullptr);
   DGNUtil::CreateLayers(members, model, "R", &ofReference, Attachment());
   EXPECT_TRUE(Layer("P1_1500").IsVisible());
-  EXPECT_FALSE(Layer("R_1500").IsVisible()) << "the view turns level 9 off for attachment 60";
-  EXPECT_EQ(Ids(ofReference), (std::vector<std::string>{"R_1500"})) << "layers are per owner";
+  EXPECT_FALSE(Layer("R_1500").IsVisible())
+      << "the view turns level 9 off for attachment 60";
+  EXPECT_EQ(Ids(ofReference), (std::vector<std::string>{"R_1500"}))
+      << "layers are per owner";
 }
 
 TEST_F(Layers, NothingWithoutAnOwnerSetOrAModel) {
@@ -116,22 +120,26 @@ TEST_F(Layers, AFaultingLevelLookupCostsOnlyThatLayer) {
   IdSet owned;
   DGNUtil::CreateLayers({{5, {"a"}}, {6, {"c"}}}, model, "P1", &owned, nullptr);
   EXPECT_EQ(Ids(owned), (std::vector<std::string>{"P1_1300"}));
-  EXPECT_EQ(standin::faults::FiredCount(standin::faults::Site::LevelLookup), 1u);
+  EXPECT_EQ(standin::faults::FiredCount(standin::faults::Site::LevelLookup),
+            1u);
 }
 
 TEST(LayersInARun, APartListsTheLayersOfItsObjects) {
   ProducerRun run(LevelsFile(false));
   DGNPart &part = run.Part("levels.dgn_0");
   ASSERT_EQ(part.NumberOfChildren(), 4u);
-  EXPECT_EQ(Ids(part.LayerSet()),
-            (std::vector<std::string>{"levels.dgn_0_1234", "levels.dgn_0_1300"}));
+  EXPECT_EQ(
+      Ids(part.LayerSet()),
+      (std::vector<std::string>{"levels.dgn_0_1234", "levels.dgn_0_1300"}));
   auto *walls = run.As<ILayer>("levels.dgn_0_1234");
   ASSERT_NE(walls, nullptr);
   EXPECT_EQ(Ids(walls->MemberSet()),
-            (std::vector<std::string>{part.Child(0).Id().Str(), part.Child(2).Id().Str()}));
+            (std::vector<std::string>{part.Child(0).Id().Str(),
+                                      part.Child(2).Id().Str()}));
   auto *unnamed = run.As<ILayer>("levels.dgn_0_1300");
   ASSERT_NE(unnamed, nullptr);
-  EXPECT_EQ(Ids(unnamed->MemberSet()), (std::vector<std::string>{part.Child(3).Id().Str()}));
+  EXPECT_EQ(Ids(unnamed->MemberSet()),
+            (std::vector<std::string>{part.Child(3).Id().Str()}));
 }
 
 } // namespace

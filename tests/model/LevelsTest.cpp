@@ -68,9 +68,10 @@ protected:
   bool Visible(const ElementHandle &element, bool inSharedCell = false,
                bool defaultLevelVisible = true, bool overridden = false,
                Bentley::DgnPlatform::DgnModelRef *attachment = nullptr) {
-    return DGNUtil::IsElementVisible(element, DGNAttributeCollector::Collect(element),
-                                     DGNUtil::IsGraphicAndDisplayed(element), overridden,
-                                     defaultLevelVisible, inSharedCell, attachment);
+    return DGNUtil::IsElementVisible(
+        element, DGNAttributeCollector::Collect(element),
+        DGNUtil::IsGraphicAndDisplayed(element), overridden,
+        defaultLevelVisible, inSharedCell, attachment);
   }
 };
 
@@ -80,8 +81,8 @@ TEST_F(Levels, DisplayPriorityPutsTheSummedPriorityAboveTheDrawOrder) {
     std::int32_t order;
     std::int64_t expected;
   } cases[] = {
-      {10, 7, Priority(5, 7)},   // 0x80000000 counts as 0; level priority 5
-      {11, 3, Priority(-2, 3)},  // negative priority, level 0
+      {10, 7, Priority(5, 7)},  // 0x80000000 counts as 0; level priority 5
+      {11, 3, Priority(-2, 3)}, // negative priority, level 0
       {11, -1, Priority(-2, -1)},
       // INT32_MAX + 1 wraps to INT32_MIN instead of overflowing.
       {12, 0, Priority(std::numeric_limits<std::int32_t>::min(), 0)},
@@ -90,8 +91,10 @@ TEST_F(Levels, DisplayPriorityPutsTheSummedPriorityAboveTheDrawOrder) {
   };
   for (const Case &c : cases) {
     std::int64_t out = 0;
-    ASSERT_TRUE(DGNUtil::GetDisplayPriority(design.Element(c.element), out, c.order));
-    EXPECT_EQ(out, c.expected) << "element " << c.element << ", order " << c.order;
+    ASSERT_TRUE(
+        DGNUtil::GetDisplayPriority(design.Element(c.element), out, c.order));
+    EXPECT_EQ(out, c.expected)
+        << "element " << c.element << ", order " << c.order;
   }
 }
 
@@ -133,7 +136,8 @@ TEST_F(Levels, DataTooShortForTheHeaderCountsAsNoData) {
     EXPECT_FALSE(DGNUtil::IsGraphicAndDisplayed(element)) << size;
     EXPECT_EQ(DGNUtil::GetDisplayPriority(element, out, 0), size >= 40) << size;
     DGNUtil::MarkElementNotDisplayed(element);
-    EXPECT_EQ(element.GetData()->bytes.size(), size) << "nothing written past the end";
+    EXPECT_EQ(element.GetData()->bytes.size(), size)
+        << "nothing written past the end";
   }
 }
 
@@ -143,21 +147,22 @@ TEST_F(Levels, LevelVisibilityThroughTheFirstOpenViewAndTheLevelsFlags) {
     bool withViewGroup;
     bool visible;
   } cases[] = {
-      {0, true, true},   // no level
-      {9, true, false},  // off in the first open view
-      {9, false, true},  // without a view group its own flags decide
-      {5, true, true},   // off only for attachment 60
-      {6, true, false},  // frozen
-      {7, true, false},  // display off
-      {8, true, true},   // a status other than 0 counts as displayed
-      {77, true, true},  // not in the table
+      {0, true, true},  // no level
+      {9, true, false}, // off in the first open view
+      {9, false, true}, // without a view group its own flags decide
+      {5, true, true},  // off only for attachment 60
+      {6, true, false}, // frozen
+      {7, true, false}, // display off
+      {8, true, true},  // a status other than 0 counts as displayed
+      {77, true, true}, // not in the table
   };
   auto viewGroup = design.Producer().viewGroup;
   ASSERT_TRUE(viewGroup.IsValid());
   for (const Case &c : cases) {
     design.Producer().viewGroup = c.withViewGroup ? viewGroup : nullptr;
     EXPECT_EQ(DGNUtil::IsLevelVisible(c.level, model), c.visible)
-        << "level " << c.level << (c.withViewGroup ? "" : " without view group");
+        << "level " << c.level
+        << (c.withViewGroup ? "" : " without view group");
   }
   design.Producer().viewGroup = viewGroup;
   EXPECT_TRUE(DGNUtil::IsLevelVisible(9, nullptr));
@@ -188,8 +193,8 @@ TEST_F(Levels, AnElementWithoutAFileIsNotVisible) {
   auto data = std::make_shared<standin::ElementData>();
   data->kind = standin::ElementKind::Line;
   ElementHandle element(MSElementDescr::Create(data, &orphan), nullptr);
-  EXPECT_FALSE(DGNUtil::IsElementVisible(element, DGNAttributeCollector(), true, true, true,
-                                         false, nullptr));
+  EXPECT_FALSE(DGNUtil::IsElementVisible(element, DGNAttributeCollector(), true,
+                                         true, true, false, nullptr));
 }
 
 TEST_F(Levels, FirstValidLevelSkipsLevelsTheTableDoesNotHold) {

@@ -24,10 +24,12 @@ class MasterUnit : public ::testing::TestWithParam<UnitCase> {};
 TEST_P(MasterUnit, MapsToTheFirstMatchingRowOfItsSystem) {
   const UnitCase &c = GetParam();
   // The ratio as numerator / denominator, with a denominator other than 1.
-  const UnitDefinition unit(static_cast<UnitSystem>(c.system), c.unitsPerMetre * 4.0, 4.0);
+  const UnitDefinition unit(static_cast<UnitSystem>(c.system),
+                            c.unitsPerMetre * 4.0, 4.0);
   UnitTypeEnum out = UnitTypeEnum::Unset;
   DGNUtil::MasterUnitToUnitType(unit, out);
-  EXPECT_EQ(out, c.expected) << "system " << c.system << ", ratio " << c.unitsPerMetre;
+  EXPECT_EQ(out, c.expected)
+      << "system " << c.system << ", ratio " << c.unitsPerMetre;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // English
         UnitCase{1, 39.37007874015748, UnitTypeEnum::Inch},
-        UnitCase{1, 39.37, UnitTypeEnum::Inch}, // the survey inch is within 1e-4
+        UnitCase{1, 39.37,
+                 UnitTypeEnum::Inch}, // the survey inch is within 1e-4
         UnitCase{1, 3.2808398950131235, UnitTypeEnum::Foot},
         UnitCase{1, 1.0936132983377078, UnitTypeEnum::Yard},
         UnitCase{1, 0.0006213711922373339, UnitTypeEnum::Mile},
@@ -63,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MasterUnitEdges, AnUndefinedRatioGivesTheMetre) {
   UnitTypeEnum out = UnitTypeEnum::Unset;
-  DGNUtil::MasterUnitToUnitType(UnitDefinition(UnitSystem::Metric, 0.0, 0.0), out);
+  DGNUtil::MasterUnitToUnitType(UnitDefinition(UnitSystem::Metric, 0.0, 0.0),
+                                out);
   EXPECT_EQ(out, UnitTypeEnum::Meter);
 }
 

@@ -19,17 +19,21 @@ namespace {
 
 UTF8String Sha(const char *text) { return StringUtil::AStringToSHA1(text); }
 
-const Transform Shift = Transform::FromRowValues(1, 0, 0, 5, 0, 1, 0, 6, 0, 0, 1, 7);
+const Transform Shift =
+    Transform::FromRowValues(1, 0, 0, 5, 0, 1, 0, 6, 0, 0, 1, 7);
 
 /// plan.dgn: a 3D model 0 with line 7, normal cell 42, a named and an
 /// anonymous shared cell; a 2D model 1 with line 8.
 build::FileBuilder IdsFile() {
   build::FileBuilder file = DesignFile(L"C:\\p\\plan.dgn");
-  build::ElementBuilder &door = file.Dictionary().SharedCellDefinition(900, L"DOOR");
+  build::ElementBuilder &door =
+      file.Dictionary().SharedCellDefinition(900, L"DOOR");
   door.Child(build::Line({0, 0, 0}, {1000, 0, 0}));
-  build::ElementBuilder &anonymous = file.Dictionary().AnonymousSharedCellDefinition(901);
+  build::ElementBuilder &anonymous =
+      file.Dictionary().AnonymousSharedCellDefinition(901);
   anonymous.Child(build::Line({0, 0, 0}, {0, 1000, 0}));
-  build::ModelBuilder &model = file.Model(0, L"Default").Is3d(true).TreatAs3d(true);
+  build::ModelBuilder &model =
+      file.Model(0, L"Default").Is3d(true).TreatAs3d(true);
   model.Line(7, {0, 0, 0}, {1, 0, 0});
   model.NormalCell(42, L"Chair").Child(build::Line({0, 0, 0}, {1, 1, 0}));
   model.SharedCellInstance(45, door);
@@ -42,7 +46,8 @@ class ObjectIds : public ::testing::Test {
 protected:
   OpenedDesign design{IdsFile()};
 
-  GeometryInfo RecordFor(Bentley::DgnPlatform::ElementId id, const char *component,
+  GeometryInfo RecordFor(Bentley::DgnPlatform::ElementId id,
+                         const char *component,
                          Bentley::DgnPlatform::ModelId model = 0) {
     GeometryInfo info;
     info.componentId = component;
@@ -59,9 +64,9 @@ TEST_F(ObjectIds, GeometryIdsHashComponentAndElementOrTheirPiece) {
     UTF8String expected;
   } cases[] = {
       {0, 0, Sha("K_7")},
-      {0, 9, Sha("K_7")},              // the sub-element id counts only with an index
-      {1, 9, Sha("K_9") + "1"},        // the first piece of element 9
-      {3, 9, Sha("K_9") + "3"},        // the digit follows the digest, unhashed
+      {0, 9, Sha("K_7")},       // the sub-element id counts only with an index
+      {1, 9, Sha("K_9") + "1"}, // the first piece of element 9
+      {3, 9, Sha("K_9") + "3"}, // the digit follows the digest, unhashed
   };
   for (const Case &c : cases) {
     GeometryInfo info = RecordFor(7, "K");
@@ -81,10 +86,10 @@ TEST_F(ObjectIds, PlacedGeometryTakesTheWalkOrderIdWhereThePlacementCounts) {
     const Transform *parent;
     UTF8String expected;
   } cases[] = {
-      {7, 0, false, &Shift, Sha("K_G12")},  // 3D model, placed
-      {7, 0, false, nullptr, Sha("K_7")},   // no placement
-      {8, 1, false, &Shift, Sha("K_8")},    // 2D model, not in a shared cell
-      {8, 1, true, &Shift, Sha("K_G12")},   // 2D model inside a shared cell
+      {7, 0, false, &Shift, Sha("K_G12")}, // 3D model, placed
+      {7, 0, false, nullptr, Sha("K_7")},  // no placement
+      {8, 1, false, &Shift, Sha("K_8")},   // 2D model, not in a shared cell
+      {8, 1, true, &Shift, Sha("K_G12")},  // 2D model inside a shared cell
   };
   for (const Case &c : cases) {
     GeometryInfo info = RecordFor(c.element, "K", c.model);
@@ -115,7 +120,7 @@ TEST_F(ObjectIds, CellDefinitionIds) {
     UTF8String expected;
   } cases[] = {
       {42, "A", nullptr, Sha("A_42_compid")},
-      {42, "A", &Shift, Sha("A_42_compid")},   // normal cells take no counter
+      {42, "A", &Shift, Sha("A_42_compid")}, // normal cells take no counter
       {45, "A", nullptr, Sha("plan.dgn_DOOR")},
       {45, "B", nullptr, Sha("plan.dgn_DOOR")}, // whoever owns it
       {45, "A", &Shift, Sha("plan.dgn_DOOR5")},
@@ -123,7 +128,8 @@ TEST_F(ObjectIds, CellDefinitionIds) {
   };
   for (const Case &c : cases) {
     UTF8String id;
-    DGNUtil::MakeCellObjectId(c.owner, model, design.Element(c.cell), c.parent, id);
+    DGNUtil::MakeCellObjectId(c.owner, model, design.Element(c.cell), c.parent,
+                              id);
     EXPECT_EQ(id, c.expected) << "cell " << c.cell;
   }
   EXPECT_EQ(Counter(), 5u) << "cell ids never advance the counter";

@@ -40,7 +40,10 @@ using TypeIds = ExtensionDataTypeIdDefinition;
 
 build::FileBuilder Site(bool is3d = false) {
   build::FileBuilder file = DesignFile(L"C:\\p\\site.dgn");
-  ModelBuilder &model = file.Model(0, L"Ground Floor").Is3d(is3d).TreatAs3d(is3d).UorPerMeter(1000);
+  ModelBuilder &model = file.Model(0, L"Ground Floor")
+                            .Is3d(is3d)
+                            .TreatAs3d(is3d)
+                            .UorPerMeter(1000);
   model.MasterUnit(Bentley::DgnPlatform::UnitSystem::Metric, 1000, 1, L"mm");
   model.Line(10, {0, 0, 0}, {1000, 0, 0});
   model.PointString(11, {{0, 0, 0}, {1000, 1000, 0}});
@@ -85,10 +88,14 @@ TEST(ModelProduction, AnswersUnitsAndTheComponentExtensionData) {
   EXPECT_EQ(part.DisplayAngleUnit(unit), IsValueSpecifiedEnum::Specified);
   EXPECT_EQ(unit, UnitTypeEnum::Unset);
 
-  EXPECT_EQ(ExtensionData(part, TypeIds::DGNModelInfoTypeId()), std::nullopt) << "not requested";
-  EXPECT_TRUE(ExtensionData(part, TypeIds::DGNComponentOrInstanceInfoTypeId()).has_value());
-  EXPECT_TRUE(ExtensionData(part, TypeIds::DGNIsActiveModelTypeId()).has_value());
-  EXPECT_EQ(ExtensionData(part, "9E5358D0-F419-4224-8385-D5F9A9C56134"), std::string("Freeorbit"));
+  EXPECT_EQ(ExtensionData(part, TypeIds::DGNModelInfoTypeId()), std::nullopt)
+      << "not requested";
+  EXPECT_TRUE(ExtensionData(part, TypeIds::DGNComponentOrInstanceInfoTypeId())
+                  .has_value());
+  EXPECT_TRUE(
+      ExtensionData(part, TypeIds::DGNIsActiveModelTypeId()).has_value());
+  EXPECT_EQ(ExtensionData(part, "9E5358D0-F419-4224-8385-D5F9A9C56134"),
+            std::string("Freeorbit"));
   EXPECT_EQ(ExtensionData(part, "unknown"), std::nullopt);
   EXPECT_TRUE(part.Styles().IsEmpty());
   EXPECT_TRUE(part.LayerSet().IsEmpty());
@@ -98,9 +105,12 @@ TEST(ModelProduction, AnswersUnitsAndTheComponentExtensionData) {
 TEST(ModelProduction, A3dPartAnswersNoComponentInfoAndItsCurvesNoGeometryInfo) {
   ProducerRun run(Site(true));
   DGNPart &part = run.Part("site.dgn_0");
-  EXPECT_EQ(ExtensionData(part, TypeIds::DGNComponentOrInstanceInfoTypeId()), std::nullopt);
+  EXPECT_EQ(ExtensionData(part, TypeIds::DGNComponentOrInstanceInfoTypeId()),
+            std::nullopt);
   ASSERT_EQ(part.NumberOfChildren(), 3u);
-  EXPECT_EQ(ExtensionData(*run.Load(part.Child(0).Id()), TypeIds::DGNGeometryInfoTypeId()), std::nullopt);
+  EXPECT_EQ(ExtensionData(*run.Load(part.Child(0).Id()),
+                          TypeIds::DGNGeometryInfoTypeId()),
+            std::nullopt);
 }
 
 TEST(ModelProduction, GivesModelInfoWhenRequested) {
@@ -149,8 +159,9 @@ TEST(ModelProduction, OnlyTheLastActiveModelIsActive) {
   ASSERT_EQ(run.File().NumberOfChildren(), 2u);
   EXPECT_FALSE(run.Part("two.dgn_0").IsActiveModel());
   EXPECT_TRUE(run.Part("two.dgn_1").IsActiveModel());
-  EXPECT_NE(ExtensionData(run.Part("two.dgn_0"), TypeIds::DGNIsActiveModelTypeId()),
-            ExtensionData(run.Part("two.dgn_1"), TypeIds::DGNIsActiveModelTypeId()))
+  EXPECT_NE(
+      ExtensionData(run.Part("two.dgn_0"), TypeIds::DGNIsActiveModelTypeId()),
+      ExtensionData(run.Part("two.dgn_1"), TypeIds::DGNIsActiveModelTypeId()))
       << "both specified, with different records";
 }
 
@@ -183,7 +194,8 @@ TEST(ModelProduction, A3dModelTreatedAs2dIsWalkedUnderAnIdentityTransform) {
   // The id of an element collected under a parent transform in a 3D model:
   // the component id and the element id, hashed.
   EXPECT_EQ(part.Child(0).Id(), StringUtil::AStringToSHA1("flat.dgn_0_10"));
-  EXPECT_TRUE(ExtensionData(part, TypeIds::DGNComponentOrInstanceInfoTypeId()).has_value())
+  EXPECT_TRUE(ExtensionData(part, TypeIds::DGNComponentOrInstanceInfoTypeId())
+                  .has_value())
       << "treated as 2D";
 }
 
@@ -195,7 +207,8 @@ TEST(PartWalks, ANotDisplayedLineIsInvisibleMergedOrNot) {
   build::FileBuilder file = DesignFile(L"C:\\p\\hidden.dgn");
   file.Model(0, L"Default").Line(10, {0, 0, 0}, {1, 0, 0}).NotDisplayed();
   for (MergeCurveStrategyEnum strategy :
-       {MergeCurveStrategyEnum::MergeBySymbology, MergeCurveStrategyEnum::NoMerge}) {
+       {MergeCurveStrategyEnum::MergeBySymbology,
+        MergeCurveStrategyEnum::NoMerge}) {
     DGNProducerOptions options;
     options.SetMergeCurveStrategyType(strategy);
     ProducerRun run(file, nullptr, &options);
@@ -208,7 +221,8 @@ TEST(PartWalks, ANotDisplayedLineIsInvisibleMergedOrNot) {
 }
 
 TEST(PartWalks, ANonRootPartIsLabelledAfterItsFile) {
-  DGNPart part(UTF16String("D:\\refs\\pipe.dgn"), UTF16String("Default"), "p", false);
+  DGNPart part(UTF16String("D:\\refs\\pipe.dgn"), UTF16String("Default"), "p",
+               false);
   EXPECT_EQ(part.Label(), UTF16String("pipe"));
   EXPECT_EQ(part.FileProperties(), nullptr) << "made by the first walk";
 }
@@ -224,13 +238,18 @@ TEST(PartWalks, InsideASharedCellDimensionChildrenAreSkipped) {
     LevelMemberMap levels;
     ContainmentMap containment;
     PendingStyleMap styles;
-    DGNPart part(UTF16String("cell"), UTF16String("C"), "cellpart", inSharedCell);
+    DGNPart part(UTF16String("cell"), UTF16String("C"), "cellpart",
+                 inSharedCell);
     const std::uint32_t before = DGNObjectBuilder::LastOrderNumber();
-    part.PopulateFromCellChildren(design.Model(), design.Element(40), GeometryIdStrategy(), levels,
-                                  containment, styles, nullptr, false, true);
-    EXPECT_EQ(part.NumberOfChildren(), inSharedCell ? 1u : 2u) << "the line, and outside shared cells the dimension's callout";
-    EXPECT_EQ(DGNObjectBuilder::LastOrderNumber() - before, inSharedCell ? 0u : 1u)
-        << "a dimension reaches the annotation builder only outside shared cells";
+    part.PopulateFromCellChildren(design.Model(), design.Element(40),
+                                  GeometryIdStrategy(), levels, containment,
+                                  styles, nullptr, false, true);
+    EXPECT_EQ(part.NumberOfChildren(), inSharedCell ? 1u : 2u)
+        << "the line, and outside shared cells the dimension's callout";
+    EXPECT_EQ(DGNObjectBuilder::LastOrderNumber() - before,
+              inSharedCell ? 0u : 1u)
+        << "a dimension reaches the annotation builder only outside shared "
+           "cells";
     EXPECT_FALSE(levels.empty()) << "the caller's maps are written";
   }
 }
@@ -240,8 +259,10 @@ TEST(PartWalks, TheElementsOfAClippedReferenceTakeTheirOccurrenceIntoTheirIds) {
   file.Model(0, L"Default").Line(10, {0, 0, 0}, {1, 0, 0});
   OpenedDesign design(file);
   const auto line = design.Element(10);
-  DGNPart part(UTF16String("C:\\p\\plan.dgn"), UTF16String("Default"), "ref", false);
-  part.PopulateFromRootModel(design.Model(), {{line, 10, 1}, {line, 10, 2}}, nullptr, nullptr);
+  DGNPart part(UTF16String("C:\\p\\plan.dgn"), UTF16String("Default"), "ref",
+               false);
+  part.PopulateFromRootModel(design.Model(), {{line, 10, 1}, {line, 10, 2}},
+                             nullptr, nullptr);
   ASSERT_EQ(part.NumberOfChildren(), 2u);
   UTF8String base;
   DGNUtil::MakeElementId("ref", 10, base);
@@ -254,7 +275,8 @@ TEST(PartWalks, AModelMadeIntoAFileComponentUsesTheCallersMaps) {
   LevelMemberMap levels;
   ContainmentMap containment;
   PendingStyleMap styles;
-  DGNPart part(UTF16String("C:\\p\\site.dgn"), UTF16String("Ground Floor"), "component", false);
+  DGNPart part(UTF16String("C:\\p\\site.dgn"), UTF16String("Ground Floor"),
+               "component", false);
   part.PopulateFromModel(design.Model(), levels, containment, styles);
   EXPECT_EQ(part.NumberOfChildren(), 3u);
   EXPECT_EQ(levels[0].size(), 3u);
@@ -265,10 +287,12 @@ TEST(PartWalks, AModelMadeIntoAFileComponentUsesTheCallersMaps) {
 
 TEST(FileProperties, AnswerNothingAndLeaveEveryOutValueUntouched) {
   DGNFileProperties properties;
-  using Getter = IsValueSpecifiedEnum (DGNFileProperties::*)(UTF16String &) const;
-  for (Getter getter : {&DGNFileProperties::TextField1, &DGNFileProperties::TextField2,
-                        &DGNFileProperties::TextField3, &DGNFileProperties::TextField4,
-                        &DGNFileProperties::TextField5, &DGNFileProperties::TextField6}) {
+  using Getter =
+      IsValueSpecifiedEnum (DGNFileProperties::*)(UTF16String &) const;
+  for (Getter getter :
+       {&DGNFileProperties::TextField1, &DGNFileProperties::TextField2,
+        &DGNFileProperties::TextField3, &DGNFileProperties::TextField4,
+        &DGNFileProperties::TextField5, &DGNFileProperties::TextField6}) {
     UTF16String text("kept");
     EXPECT_EQ((properties.*getter)(text), IsValueSpecifiedEnum::NotSpecified);
     EXPECT_EQ(text, UTF16String("kept"));
@@ -277,13 +301,15 @@ TEST(FileProperties, AnswerNothingAndLeaveEveryOutValueUntouched) {
   EXPECT_EQ(properties.TimeStamp(time), IsValueSpecifiedEnum::NotSpecified);
   EXPECT_EQ(properties.CustomPropertyCount(), 0ul);
   CustomProperty property(UTF16String("n"), UTF16String("v"));
-  EXPECT_EQ(properties.CustomPropertyAt(0, property), IsValueSpecifiedEnum::NotSpecified);
+  EXPECT_EQ(properties.CustomPropertyAt(0, property),
+            IsValueSpecifiedEnum::NotSpecified);
   EXPECT_EQ(property.Name(), UTF16String("n"));
 }
 
 TEST(FileProperties, EveryPartHasItsOwnOnceWalked) {
   ProducerRun run(Site());
-  const ::Vesk::FileProperties *properties = run.Part("site.dgn_0").FileProperties();
+  const ::Vesk::FileProperties *properties =
+      run.Part("site.dgn_0").FileProperties();
   ASSERT_NE(properties, nullptr);
   EXPECT_NE(dynamic_cast<const DGNFileProperties *>(properties), nullptr);
 }

@@ -18,7 +18,8 @@ using Bentley::DgnPlatform::MSElementDescr;
 
 namespace {
 
-ElementHandle AnElement(Bentley::DgnPlatform::ElementId id, bool displayed = true) {
+ElementHandle AnElement(Bentley::DgnPlatform::ElementId id,
+                        bool displayed = true) {
   auto data = std::make_shared<standin::ElementData>();
   data->kind = standin::ElementKind::Line;
   data->Element()->SetElementId(id);
@@ -107,7 +108,8 @@ TEST(GeometryInfoRecord, EachElementStartsWithItsOwnPerElementFields) {
 
   auto nonGraphic = std::make_shared<standin::ElementData>();
   nonGraphic->kind = standin::ElementKind::NonGraphic;
-  info.BeginElement(ElementHandle(MSElementDescr::Create(nonGraphic, nullptr), nullptr));
+  info.BeginElement(
+      ElementHandle(MSElementDescr::Create(nonGraphic, nullptr), nullptr));
   EXPECT_FALSE(info.elementVisible);
 }
 
@@ -116,7 +118,8 @@ TEST(WalkContextState, TheContextOwnsItsGroupsAndBorrowsTheMaps) {
   ContainmentMap containment;
   PendingStyleMap styles;
   {
-    auto context = std::make_unique<WalkContext>(&levels, &containment, &styles);
+    auto context =
+        std::make_unique<WalkContext>(&levels, &containment, &styles);
     EXPECT_TRUE(context->curveGroups.empty());
     (*context->levelMembers)[5].push_back("a");
     (*context->pendingSymbology)["a"].push_back("owner");
@@ -128,7 +131,8 @@ TEST(WalkContextState, TheContextOwnsItsGroupsAndBorrowsTheMaps) {
   EXPECT_EQ(styles.at("a"), IdSet{"dgn_style_1"});
 }
 
-TEST(WalkContextState, ContainmentListsKeepRepeatsAndAMapNotRecordingTakesNothing) {
+TEST(WalkContextState,
+     ContainmentListsKeepRepeatsAndAMapNotRecordingTakesNothing) {
   ContainmentMap recorded;
   AppendToList("a", "owner", recorded);
   AppendToList("a", "owner", recorded);
@@ -143,8 +147,8 @@ TEST(WalkContextState, ContainmentListsKeepRepeatsAndAMapNotRecordingTakesNothin
 }
 
 TEST(CurveGroupKeyOrder, KeysOrderByLevelKindFlagsThenStyles) {
-  const auto key = [](std::uint32_t level, std::int32_t kind, bool closed, bool filled,
-                      bool convert, IdSet styleIds) {
+  const auto key = [](std::uint32_t level, std::int32_t kind, bool closed,
+                      bool filled, bool convert, IdSet styleIds) {
     CurveGroupKey k;
     k.levelId = level;
     k.curveKind = kind;

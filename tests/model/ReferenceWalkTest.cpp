@@ -92,20 +92,30 @@ TEST(ReferenceWalk, AttachmentsThatCannotBeProducedGiveTheirWarnings) {
   };
   const Case cases[] = {
       {"missing file",
-       [](ModelBuilder &m) { m.Attachment(60, L"D:\\refs\\gone.dgn").AttachFileName(L"gone.dgn"); },
+       [](ModelBuilder &m) {
+         m.Attachment(60, L"D:\\refs\\gone.dgn").AttachFileName(L"gone.dgn");
+       },
        {{"gone.dgn", 1}}},
       {"missing model",
-       [](ModelBuilder &m) { m.Attachment(60, kPipe, L"Valves").AttachFileName(L"pipe.dgn"); },
+       [](ModelBuilder &m) {
+         m.Attachment(60, kPipe, L"Valves").AttachFileName(L"pipe.dgn");
+       },
        {{"pipe.dgn - missing this model: Valves", 7}}},
       {"protected model",
        [](ModelBuilder &m) {
-         m.Attachment(60, kPipe, L"Default").AttachFileName(L"pipe.dgn").RightNotGranted();
+         m.Attachment(60, kPipe, L"Default")
+             .AttachFileName(L"pipe.dgn")
+             .RightNotGranted();
        },
        {{"pipe.dgn - has protected model: Default", 10}}},
-      {"hidden, not displayed", [](ModelBuilder &m) { m.Attachment(60, kPipe).Displayed(false); }, {}},
+      {"hidden, not displayed",
+       [](ModelBuilder &m) { m.Attachment(60, kPipe).Displayed(false); },
+       {}},
       {"missing and not displayed",
        [](ModelBuilder &m) {
-         m.Attachment(60, L"D:\\refs\\gone.dgn").AttachFileName(L"gone.dgn").Displayed(false);
+         m.Attachment(60, L"D:\\refs\\gone.dgn")
+             .AttachFileName(L"gone.dgn")
+             .Displayed(false);
        },
        {{"gone.dgn", 1}}},
   };
@@ -123,26 +133,33 @@ TEST(ReferenceWalk, AttachmentsThatCannotBeProducedGiveTheirWarnings) {
 
 TEST(ReferenceWalk, AModelAttachedTwiceIsOneComponentUnlessClipped) {
   FileBuilder master = OneLine(kMaster);
-  master.Model(0).Attachment(60, kPipe).TransformToParent(Transform::FromTranslation(DPoint3d{5000, 0, 0}));
+  master.Model(0).Attachment(60, kPipe).TransformToParent(
+      Transform::FromTranslation(DPoint3d{5000, 0, 0}));
   master.Model(0).Attachment(61, kPipe);
-  master.Model(0).Attachment(62, kPipe).LogicalName(L"a").ClipPolygon({{0, 0}, {500, 0}, {500, 500}});
-  master.Model(0).Attachment(63, kPipe).LogicalName(L"b").ClipPolygon({{0, 0}, {500, 0}, {500, 500}});
+  master.Model(0).Attachment(62, kPipe).LogicalName(L"a").ClipPolygon(
+      {{0, 0}, {500, 0}, {500, 500}});
+  master.Model(0).Attachment(63, kPipe).LogicalName(L"b").ClipPolygon(
+      {{0, 0}, {500, 0}, {500, 500}});
   ReferenceRun run({master, OneLine(kPipe)});
   std::vector<DGNInstance *> instances = run.Instances(&run.Root());
   ASSERT_EQ(instances.size(), 4u);
-  const char *ids[] = {"plan.dgn_0_60", "plan.dgn_0_61", "plan.dgn_0_62", "plan.dgn_0_63"};
+  const char *ids[] = {"plan.dgn_0_60", "plan.dgn_0_61", "plan.dgn_0_62",
+                       "plan.dgn_0_63"};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(instances[i]->Id(), ids[i]);
     EXPECT_EQ(instances[i]->Label(), UTF16String("pipe.dgn"));
   }
-  EXPECT_EQ(instances[0]->InstanceChild().Id(), instances[1]->InstanceChild().Id());
-  EXPECT_NE(instances[2]->InstanceChild().Id(), instances[3]->InstanceChild().Id());
-  EXPECT_NE(instances[0]->InstanceChild().Id(), instances[2]->InstanceChild().Id());
+  EXPECT_EQ(instances[0]->InstanceChild().Id(),
+            instances[1]->InstanceChild().Id());
+  EXPECT_NE(instances[2]->InstanceChild().Id(),
+            instances[3]->InstanceChild().Id());
+  EXPECT_NE(instances[0]->InstanceChild().Id(),
+            instances[2]->InstanceChild().Id());
   // The placement, in metres (1000 storage units per metre).
   EXPECT_DOUBLE_EQ(instances[0]->Transform()->Apply(Position(0, 0, 0)).X(), 5);
   auto *part = run.As<DGNPart>(instances[0]->InstanceChild().Id());
   ASSERT_NE(part, nullptr);
-  EXPECT_EQ(part->Label(), UTF16String("pipe"));  // the referenced file's name
+  EXPECT_EQ(part->Label(), UTF16String("pipe")); // the referenced file's name
   EXPECT_EQ(part->NumberOfChildren(), 1u);
   // Each instance carries the attachment's table.
   EXPECT_EQ(instances[0]->Properties().Size(), 1u);
@@ -150,23 +167,31 @@ TEST(ReferenceWalk, AModelAttachedTwiceIsOneComponentUnlessClipped) {
 
 TEST(ReferenceWalk, MissingFilesBecomeOneFileObjectPerPathWhenAsked) {
   FileBuilder master = OneLine(kMaster);
-  master.Model(0).Attachment(60, L"D:\\refs\\gone.dgn").AttachFileName(L"gone.dgn");
-  master.Model(0).Attachment(61, L"E:\\elsewhere\\gone.dgn").AttachFileName(L"gone.dgn");
+  master.Model(0)
+      .Attachment(60, L"D:\\refs\\gone.dgn")
+      .AttachFileName(L"gone.dgn");
+  master.Model(0)
+      .Attachment(61, L"E:\\elsewhere\\gone.dgn")
+      .AttachFileName(L"gone.dgn");
   master.Model(0).Attachment(62, kPipe);
   DGNProducerOptions options;
   options.SetProduceFileForComponent(true);
   // A design file sits at the path the producer composes for the missing
   // file's object: that path names the object only and is never opened.
-  ReferenceRun run({master, OneLine(kPipe), OneLine(L"C:\\p\\gone.dgn")}, nullptr, &options);
+  ReferenceRun run({master, OneLine(kPipe), OneLine(L"C:\\p\\gone.dgn")},
+                   nullptr, &options);
   std::vector<DGNInstance *> instances = run.Instances(&run.Root());
   ASSERT_EQ(instances.size(), 3u);
   EXPECT_EQ(instances[0]->Label(), UTF16String("gone.dgn"));
-  EXPECT_EQ(instances[0]->InstanceChild().Id(), instances[1]->InstanceChild().Id());
+  EXPECT_EQ(instances[0]->InstanceChild().Id(),
+            instances[1]->InstanceChild().Id());
   auto *gone = run.As<IFile>(instances[0]->InstanceChild().Id());
   ASSERT_NE(gone, nullptr);
   UTF16String path;
   ASSERT_EQ(gone->FullPath(path), IsValueSpecifiedEnum::Specified);
-  EXPECT_EQ(path, UTF16String("C:\\p\\gone.dgn"));  // the owner's folder and the file name
+  EXPECT_EQ(
+      path,
+      UTF16String("C:\\p\\gone.dgn")); // the owner's folder and the file name
   EXPECT_EQ(gone->NumberOfChildren(), 0u);
   EXPECT_EQ(run.Warnings(), (Warnings{{"gone.dgn", 1}, {"gone.dgn", 1}}));
   auto *pipe = run.As<IFile>(instances[2]->InstanceChild().Id());
@@ -190,7 +215,10 @@ TEST(ReferenceWalk, AThreeDModelAttachedToASheetGivesNothing) {
   FileBuilder master = OneLine(kMaster);
   master.Model(0).Type(DgnModelType::Sheet).Attachment(60, kPipe);
   FileBuilder pipe = DesignFile(kPipe);
-  pipe.Model(0, L"Default").Is3d(true).TreatAs3d(true).Line(1, {0, 0, 0}, {1, 1, 1});
+  pipe.Model(0, L"Default")
+      .Is3d(true)
+      .TreatAs3d(true)
+      .Line(1, {0, 0, 0}, {1, 1, 1});
   ReferenceRun run({master, pipe});
   EXPECT_TRUE(run.Instances(&run.Root()).empty());
   EXPECT_TRUE(run.Warnings().empty());
@@ -208,8 +236,12 @@ TEST(ReferenceWalk, AThreeDReferenceOfATwoDModelKeepsOrCarriesItsPlacement) {
     Position start, end;
   };
   const Case cases[] = {
-      {"moved", Transform::FromTranslation(DPoint3d{5000, 0, 0}), true, Position(5, 0, 0), Position(6, 0, 0)},
-      {"turned", Transform::From(RotMatrix::FromAxisAndRotationAngle(2, MathUtil::kPI / 2), DPoint3d{5000, 0, 0}),
+      {"moved", Transform::FromTranslation(DPoint3d{5000, 0, 0}), true,
+       Position(5, 0, 0), Position(6, 0, 0)},
+      {"turned",
+       Transform::From(
+           RotMatrix::FromAxisAndRotationAngle(2, MathUtil::kPI / 2),
+           DPoint3d{5000, 0, 0}),
        false, Position(5, 0, 0), Position(5, 1, 0)},
   };
   for (const Case &c : cases) {
@@ -217,14 +249,20 @@ TEST(ReferenceWalk, AThreeDReferenceOfATwoDModelKeepsOrCarriesItsPlacement) {
     FileBuilder master = OneLine(kMaster);
     master.Model(0).Attachment(60, kPipe).TransformToParent(c.toParent);
     FileBuilder pipe = DesignFile(kPipe);
-    pipe.Model(0, L"Default").Is3d(true).TreatAs3d(true).Line(1, {0, 0, 0}, {1000, 0, 0});
+    pipe.Model(0, L"Default")
+        .Is3d(true)
+        .TreatAs3d(true)
+        .Line(1, {0, 0, 0}, {1000, 0, 0});
     ReferenceRun run({master, pipe});
     std::vector<DGNInstance *> instances = run.Instances(&run.Root());
     ASSERT_EQ(instances.size(), 1u);
     EXPECT_EQ(instances[0]->Transform()->IsIdentity(), !c.keepsMatrix);
     std::vector<PlacedObject> placed;
-    CollectPlaced([&](const UTF8String &id) { return run.Load(id); }, &run.Root(), Matrix3d(), placed);
-    ASSERT_EQ(placed.size(), 2u);  // the pipe's line (the instance comes first) and the master's
+    CollectPlaced([&](const UTF8String &id) { return run.Load(id); },
+                  &run.Root(), Matrix3d(), placed);
+    ASSERT_EQ(
+        placed.size(),
+        2u); // the pipe's line (the instance comes first) and the master's
     std::vector<Position> points = PlacedPoints(placed[0]);
     ASSERT_EQ(points.size(), 2u);
     for (std::size_t k = 0; k < 2; ++k) {
@@ -248,22 +286,27 @@ TEST(ReferenceWalk, AModelReferencingItselfHasAFileComponent) {
       master.Model(0).Attachment(61, kPipe);
     ReferenceRun run({master, OneLine(kPipe)});
     run.Root();
-    DGNInstance *selfReference = run.As<DGNInstance>(std::string(kRootId) + "_60");
-    DGNInstance *fileComponent = run.As<DGNInstance>(std::string(kRootId) + "_insid");
+    DGNInstance *selfReference =
+        run.As<DGNInstance>(std::string(kRootId) + "_60");
+    DGNInstance *fileComponent =
+        run.As<DGNInstance>(std::string(kRootId) + "_insid");
     ASSERT_NE(selfReference, nullptr);
     ASSERT_NE(fileComponent, nullptr);
     auto *part = run.As<DGNPart>(fileComponent->InstanceChild().Id());
     ASSERT_NE(part, nullptr);
-    EXPECT_EQ(part->NumberOfChildren(), 1u);  // the model's own line, once
+    EXPECT_EQ(part->NumberOfChildren(), 1u); // the model's own line, once
     UTF16String key;
     DGNUtil::GetUniqueModelName(run.producer.dgnFile->FindModelById(0), key);
     UTF8String found;
-    ASSERT_TRUE(run.producer.FindComponentIdForPath(key + UTF16String(foreign ? "geometries" : ""), found));
+    ASSERT_TRUE(run.producer.FindComponentIdForPath(
+        key + UTF16String(foreign ? "geometries" : ""), found));
     EXPECT_EQ(found, part->Id());
     if (foreign)
       EXPECT_EQ(part->Id(), std::string(kRootId) + "_compid");
     else
-      EXPECT_EQ(part->Id(), selfReference->InstanceChild().Id());  // the same model, the same key
+      EXPECT_EQ(
+          part->Id(),
+          selfReference->InstanceChild().Id()); // the same model, the same key
   }
 }
 
@@ -305,7 +348,8 @@ TEST(ReferenceWalk, ACycleEndsAtItsFirstRepeat) {
     SCOPED_TRACE(c.name);
     ReferenceRun run(c.files(), nullptr, &rootOnly);
     std::vector<PlacedObject> placed;
-    CollectPlaced([&](const UTF8String &id) { return run.Load(id); }, &run.Root(), Matrix3d(), placed);
+    CollectPlaced([&](const UTF8String &id) { return run.Load(id); },
+                  &run.Root(), Matrix3d(), placed);
     EXPECT_EQ(placed.size(), 4u);
     EXPECT_TRUE(run.producer.referenceWalks.empty());
   }
@@ -313,14 +357,16 @@ TEST(ReferenceWalk, ACycleEndsAtItsFirstRepeat) {
 
 TEST(ReferenceWalk, AClipThatKeepsNothingShowsNothing) {
   FileBuilder master = OneLine(kMaster);
-  master.Model(0).Attachment(60, kPipe).ClipPolygon({{5000, 5000}, {6000, 5000}, {6000, 6000}});
+  master.Model(0).Attachment(60, kPipe).ClipPolygon(
+      {{5000, 5000}, {6000, 5000}, {6000, 6000}});
   ReferenceRun run({master, OneLine(kPipe)});
   std::vector<DGNInstance *> instances = run.Instances(&run.Root());
   ASSERT_EQ(instances.size(), 1u);
   auto *part = run.As<DGNPart>(instances[0]->InstanceChild().Id());
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(part->NumberOfChildren(), 0u);
-  EXPECT_EQ(run.Warnings(), (Warnings{{"D:\\refs\\pipe.dgn", 5}}));  // no content
+  EXPECT_EQ(run.Warnings(),
+            (Warnings{{"D:\\refs\\pipe.dgn", 5}})); // no content
 }
 
 TEST(ReferenceWalk, AClippedModelWithCellsShowsWhatTheClipKeepsOfThem) {
@@ -328,7 +374,8 @@ TEST(ReferenceWalk, AClippedModelWithCellsShowsWhatTheClipKeepsOfThem) {
   // at x = 0.5 m: its model becomes an assembly (it holds a cell) whose walk
   // converts the kept line and the cut piece, not the whole cell.
   FileBuilder master = OneLine(kMaster);
-  master.Model(0).Attachment(60, kPipe).ClipPolygon({{0, 0}, {500, 0}, {500, 500}, {0, 500}});
+  master.Model(0).Attachment(60, kPipe).ClipPolygon(
+      {{0, 0}, {500, 0}, {500, 500}, {0, 500}});
   FileBuilder pipe = DesignFile(kPipe);
   ElementBuilder &cell = pipe.Model(0, L"Default").NormalCell(10, L"Pair");
   cell.Child(Line({100, 100, 0}, {200, 100, 0}).Id(11));
@@ -339,8 +386,9 @@ TEST(ReferenceWalk, AClippedModelWithCellsShowsWhatTheClipKeepsOfThem) {
   IObject *clipped = run.Load(instances[0]->InstanceChild().Id());
   ASSERT_NE(dynamic_cast<DGNAssembly *>(clipped), nullptr);
   std::vector<PlacedObject> placed;
-  CollectPlaced([&](const UTF8String &id) { return run.Load(id); }, clipped, Matrix3d(), placed);
-  std::vector<std::pair<double, double>> xs;  // each line's x extent, in metres
+  CollectPlaced([&](const UTF8String &id) { return run.Load(id); }, clipped,
+                Matrix3d(), placed);
+  std::vector<std::pair<double, double>> xs; // each line's x extent, in metres
   for (const PlacedObject &object : placed) {
     std::vector<Position> points = PlacedPoints(object);
     ASSERT_EQ(points.size(), 2u);
@@ -351,7 +399,7 @@ TEST(ReferenceWalk, AClippedModelWithCellsShowsWhatTheClipKeepsOfThem) {
   EXPECT_NEAR(xs[0].first, 0.1, 1e-12);
   EXPECT_NEAR(xs[0].second, 0.2, 1e-12);
   EXPECT_NEAR(xs[1].first, 0.1, 1e-12);
-  EXPECT_NEAR(xs[1].second, 0.5, 1e-12);  // cut at the clip's edge
+  EXPECT_NEAR(xs[1].second, 0.5, 1e-12); // cut at the clip's edge
 }
 
 TEST(ReferenceWalk, RootModelOptionsDecideWhichModelsReachTheReferences) {
@@ -371,14 +419,15 @@ TEST(ReferenceWalk, RootModelOptionsDecideWhichModelsReachTheReferences) {
   };
   const Case cases[] = {
       {1, {"plan.dgn_0", "plan.dgn_1", "plan.dgn_2"}, true},
-      {2, {"plan.dgn_0"}, false},  // models not treated as 3D only
-      {4, {"plan.dgn_1"}, false},  // the default model
-      {5, {"plan.dgn_2"}, false},  // the last active model
+      {2, {"plan.dgn_0"}, false}, // models not treated as 3D only
+      {4, {"plan.dgn_1"}, false}, // the default model
+      {5, {"plan.dgn_2"}, false}, // the last active model
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.option);
     DGNProducerOptions options;
-    options.SetRootModelProduceOption(static_cast<RootModelProduceOptionEnum>(c.option));
+    options.SetRootModelProduceOption(
+        static_cast<RootModelProduceOptionEnum>(c.option));
     ReferenceRun run({master, OneLine(kPipe)}, nullptr, &options);
     std::vector<std::string> models;
     for (std::size_t i = 0; i < run.File().NumberOfChildren(); ++i) {

@@ -46,7 +46,9 @@ protected:
     design.Model(2);
     design.Model(3);
   }
-  DgnAttachment *Attachment(std::size_t i) { return (*root->GetDgnAttachmentsP())[i]; }
+  DgnAttachment *Attachment(std::size_t i) {
+    return (*root->GetDgnAttachmentsP())[i];
+  }
 };
 
 TEST_F(References, SelfReferencesAndAttachmentsThatAllLeadBack) {
@@ -93,7 +95,8 @@ TEST_F(References, RootReferencesReportASharedComponentOnce) {
   Variant value;
   producer.universe->UniversePropertyAt(0, name, value);
   EXPECT_EQ(name, "ComponentIsReferncedByMultiRoots");
-  EXPECT_EQ(producer.rootComponents.count("R3"), 0u) << "nothing is recorded once reported";
+  EXPECT_EQ(producer.rootComponents.count("R3"), 0u)
+      << "nothing is recorded once reported";
 
   DGNUtil::ClearRootReferences();
   EXPECT_TRUE(producer.rootComponents.empty());
@@ -110,9 +113,12 @@ TEST_F(References, ARootAlreadyInAnotherRootsSetIsReportedByItsFirstCall) {
 TEST_F(References, ChainsGrowByCopyingThePathToTheParent) {
   ReferenceChainList chains;
   DGNUtil::RecordReferenceChain(root, nullptr, chains);
-  DGNUtil::RecordReferenceChain(Attachment(1)->GetDgnModelP(), Attachment(1), chains);
-  DGNUtil::RecordReferenceChain(Attachment(2)->GetDgnModelP(), Attachment(2), chains);
-  const UTF16String r("C:\\p\\refs.dgn0"), o("C:\\p\\refs.dgn1"), s("C:\\p\\refs.dgn2");
+  DGNUtil::RecordReferenceChain(Attachment(1)->GetDgnModelP(), Attachment(1),
+                                chains);
+  DGNUtil::RecordReferenceChain(Attachment(2)->GetDgnModelP(), Attachment(2),
+                                chains);
+  const UTF16String r("C:\\p\\refs.dgn0"), o("C:\\p\\refs.dgn1"),
+      s("C:\\p\\refs.dgn2");
   EXPECT_EQ(chains, (ReferenceChainList{{r}, {r, o}, {r, s}}));
 }
 
@@ -136,13 +142,15 @@ TEST(ReferenceChains, AnAttachmentBackIntoAChainOfAnotherFileIsCircular) {
   DGNUtil::RecordReferenceChain(modelA, nullptr, chains);
   DGNUtil::RecordReferenceChain(toB->GetDgnModelP(), toB, chains);
   EXPECT_TRUE(DGNUtil::IsCircularReference(
-      backToA, UTF16String(backToA->GetAttachFullFileSpec().ToUtf16()), chains));
-  EXPECT_FALSE(DGNUtil::IsCircularReference(backToA, UTF16String("C:\\p\\b.dgn"), chains))
+      backToA, UTF16String(backToA->GetAttachFullFileSpec().ToUtf16()),
+      chains));
+  EXPECT_FALSE(DGNUtil::IsCircularReference(
+      backToA, UTF16String("C:\\p\\b.dgn"), chains))
       << "an attachment into its parent's own file is never circular";
   EXPECT_FALSE(DGNUtil::IsCircularReference(
       toSelf, UTF16String(toSelf->GetAttachFullFileSpec().ToUtf16()), chains));
-  EXPECT_FALSE(DGNUtil::IsCircularReference(backToA, UTF16String("C:\\p\\a.dgn"),
-                                            ReferenceChainList()));
+  EXPECT_FALSE(DGNUtil::IsCircularReference(
+      backToA, UTF16String("C:\\p\\a.dgn"), ReferenceChainList()));
 }
 
 TEST(ReferenceChains, ARunStartsWithNoChains) {
@@ -158,7 +166,8 @@ TEST(ReferenceChains, ARunStartsWithNoChains) {
 
 TEST(SharedCellOverrides, TheFirstFlagIsTheLevelOverride) {
   build::FileBuilder file = DesignFile(L"C:\\p\\cells.dgn");
-  build::ElementBuilder &door = file.Dictionary().SharedCellDefinition(900, L"DOOR");
+  build::ElementBuilder &door =
+      file.Dictionary().SharedCellDefinition(900, L"DOOR");
   door.Child(build::Line({0, 0, 0}, {1, 0, 0}));
   build::ModelBuilder &model = file.Model(0, L"Default");
   model.SharedCellInstance(10, door).Overrides(0x1 | 0x8);

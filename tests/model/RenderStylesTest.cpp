@@ -64,38 +64,56 @@ build::FileBuilder Palette() {
       .Entry(kNamedBookOnly, kGreenBytes, L"Book")
       .Entry(kNamedColorOnly, kGreenBytes, L"", L"Green");
   file.Level(kLevel).Name(L"Walls").ByLevelColor(kBlue).Transparency(0.5);
-  file.Level(kOverriddenLevel).Name(L"Marked").ByLevelColor(kOrange).OverrideColor(kBlue, true);
+  file.Level(kOverriddenLevel)
+      .Name(L"Marked")
+      .ByLevelColor(kOrange)
+      .OverrideColor(kBlue, true);
   file.Level(64).Name(L"Default");
   ModelBuilder &model = file.Model(0, L"Default").Is3d(false).TreatAs3d(false);
   model.Line(kOrangeLine, {0, 0, 0}, {1, 0, 0}).Color(kOrange);
   model.Line(kAlsoOrangeLine, {0, 0, 0}, {1, 0, 0}).Color(kAlsoOrange);
-  model.Line(kTransparentOnLevel, {0, 0, 0}, {1, 0, 0}).Level(kLevel).Color(kOrange).Transparency(0.3);
-  model.Line(kSlightlyMoreTransparent, {0, 0, 0}, {1, 0, 0}).Level(kLevel).Color(kOrange).Transparency(0.31);
-  model.Line(kExplicitOnOverridden, {0, 0, 0}, {1, 0, 0}).Level(kOverriddenLevel).Color(kOrange);
+  model.Line(kTransparentOnLevel, {0, 0, 0}, {1, 0, 0})
+      .Level(kLevel)
+      .Color(kOrange)
+      .Transparency(0.3);
+  model.Line(kSlightlyMoreTransparent, {0, 0, 0}, {1, 0, 0})
+      .Level(kLevel)
+      .Color(kOrange)
+      .Transparency(0.31);
+  model.Line(kExplicitOnOverridden, {0, 0, 0}, {1, 0, 0})
+      .Level(kOverriddenLevel)
+      .Color(kOrange);
   model.Line(kByCellNoLevel, {0, 0, 0}, {1, 0, 0}).Level(77).Color(ByCell);
-  model.Line(kByLevelOnLevel, {0, 0, 0}, {1, 0, 0}).Level(kOverriddenLevel).Color(ByLevel);
+  model.Line(kByLevelOnLevel, {0, 0, 0}, {1, 0, 0})
+      .Level(kOverriddenLevel)
+      .Color(ByLevel);
   model.Line(kByLevelOnDefault, {0, 0, 0}, {1, 0, 0}).Level(64).Color(ByLevel);
   model.Line(kUnresolvable, {0, 0, 0}, {1, 0, 0}).Color(kNotAColor);
-  model.Shape(kFilledShape, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}}).Color(kOrange).SolidFill(kBlue);
+  model.Shape(kFilledShape, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}})
+      .Color(kOrange)
+      .SolidFill(kBlue);
   return file;
 }
 
 /// An opened palette file whose producer has a file style set.
 class Styles : public ::testing::Test {
 protected:
-  explicit Styles(DGNProducerOptions *options = nullptr) : design(Palette(), options) {
+  explicit Styles(DGNProducerOptions *options = nullptr)
+      : design(Palette(), options) {
     design.Producer().styleIds = &fileStyles;
   }
   ~Styles() override { design.Producer().styleIds = nullptr; }
 
   /// The style set of the element, resolved as the geometry makers do.
-  IdSet Resolve(ElementId id, bool skipFill = false, bool inSharedCell = false) {
+  IdSet Resolve(ElementId id, bool skipFill = false,
+                bool inSharedCell = false) {
     info.BeginElement(design.Element(id));
     info.inSharedCell = inSharedCell;
     info.geometryId = "g" + std::to_string(id);
     info.componentId = "component";
     pending = false;
-    return ResolveElementStyleSet(&info, DGNAttributeCollector::Collect(info.element),
+    return ResolveElementStyleSet(&info,
+                                  DGNAttributeCollector::Collect(info.element),
                                   pendingSymbology, pending, skipFill);
   }
 
@@ -194,17 +212,15 @@ TEST_F(Styles, ColourNamesJoinBookAndColour) {
     const char *name;
   };
   const std::vector<Case> cases = {
-      {kNamedBoth, true, "pre Book:Green"},
-      {kNamedBookOnly, true, "pre Book"},
-      {kNamedColorOnly, true, "pre Green"},
-      {kOrange, true, "pre "},
-      {kNotAColor, false, "pre "},
-      {ByLevel, false, "pre "},
+      {kNamedBoth, true, "pre Book:Green"}, {kNamedBookOnly, true, "pre Book"},
+      {kNamedColorOnly, true, "pre Green"}, {kOrange, true, "pre "},
+      {kNotAColor, false, "pre "},          {ByLevel, false, "pre "},
   };
   for (const Case &c : cases) {
     IntColorDef bytes{7, 7, 7, 7};
     UTF16String name("pre ");
-    EXPECT_EQ(GetColorInfo(c.color, &design.File(), bytes, name), c.found) << c.color;
+    EXPECT_EQ(GetColorInfo(c.color, &design.File(), bytes, name), c.found)
+        << c.color;
     EXPECT_EQ(name, UTF16String(c.name)) << c.color;
     if (!c.found) {
       EXPECT_EQ(bytes, (IntColorDef{7, 7, 7, 7})) << "untouched";
@@ -234,8 +250,10 @@ TEST_F(Styles, LevelTransparencyCombinesAndTheFirstStyleStaysAsMade) {
   ASSERT_NE(style, nullptr);
   EXPECT_DOUBLE_EQ(OpacityOf(*style), 0.35);
 
-  EXPECT_EQ(Resolve(kSlightlyMoreTransparent), set) << "0.655 shares the text 0.7";
-  EXPECT_DOUBLE_EQ(OpacityOf(*style), 0.35) << "the existing style is not changed";
+  EXPECT_EQ(Resolve(kSlightlyMoreTransparent), set)
+      << "0.655 shares the text 0.7";
+  EXPECT_DOUBLE_EQ(OpacityOf(*style), 0.35)
+      << "the existing style is not changed";
   EXPECT_EQ(fileStyles.Size(), 1u);
 }
 
@@ -245,9 +263,9 @@ TEST_F(Styles, LevelRulesPickTheColour) {
     const char *id;
   };
   const std::vector<Case> cases = {
-      {kExplicitOnOverridden, "dgn_style_255_128_0_0_0.0"},  // no override mode
-      {kByLevelOnLevel, "dgn_style_255_128_0_0_0.0"},        // the by-level colour
-      {kByCellNoLevel, "dgn_style_0_0_0_0_0.0"},              // colour 0 of the map
+      {kExplicitOnOverridden, "dgn_style_255_128_0_0_0.0"}, // no override mode
+      {kByLevelOnLevel, "dgn_style_255_128_0_0_0.0"}, // the by-level colour
+      {kByCellNoLevel, "dgn_style_0_0_0_0_0.0"},      // colour 0 of the map
   };
   for (const Case &c : cases)
     EXPECT_EQ(Resolve(c.element), IdSet{c.id}) << c.element;
@@ -256,7 +274,8 @@ TEST_F(Styles, LevelRulesPickTheColour) {
 TEST_F(OverrideStyles, TheLevelOverrideColourWinsOverAnExplicitColour) {
   EXPECT_EQ(Resolve(kExplicitOnOverridden), IdSet{"dgn_style_0_0_255_0_0.0"});
   EXPECT_EQ(Resolve(kByLevelOnLevel), IdSet{"dgn_style_0_0_255_0_0.0"});
-  EXPECT_EQ(Resolve(kOrangeLine), IdSet{"dgn_style_255_128_0_0_0.0"}) << "level without override";
+  EXPECT_EQ(Resolve(kOrangeLine), IdSet{"dgn_style_255_128_0_0_0.0"})
+      << "level without override";
 }
 
 TEST_F(Styles, SolidFillWinsUnlessSkipped) {
@@ -269,8 +288,8 @@ TEST_F(Styles, AnUnresolvableColourGivesNoStyleAndRegistersNothing) {
   EXPECT_TRUE(Resolve(kUnresolvable).IsEmpty());
   EXPECT_TRUE(fileStyles.IsEmpty());
   EXPECT_EQ(design.Producer().Collector()->Size(), before);
-  EXPECT_TRUE(ResolveElementStyleSet(nullptr, DGNAttributeCollector(), pendingSymbology, pending,
-                                     false)
+  EXPECT_TRUE(ResolveElementStyleSet(nullptr, DGNAttributeCollector(),
+                                     pendingSymbology, pending, false)
                   .IsEmpty());
 }
 
@@ -282,24 +301,28 @@ TEST_F(Styles, WithoutAFileStyleSetNothingIsResolved) {
 
 TEST_F(Styles, FromColourUsesTheGivenColourTransparencyAndLevel) {
   info.BeginElement(design.Element(kOrangeLine));
-  EXPECT_EQ(ResolveElementStyleSetFromColor(&info, kBlue, 0.3, kLevel, pendingSymbology, pending),
+  EXPECT_EQ(ResolveElementStyleSetFromColor(&info, kBlue, 0.3, kLevel,
+                                            pendingSymbology, pending),
             IdSet{"dgn_style_0_0_255_0_0.7"});
-  EXPECT_TRUE(ResolveElementStyleSetFromColor(&info, kNotAColor, 0, 0, pendingSymbology, pending)
+  EXPECT_TRUE(ResolveElementStyleSetFromColor(&info, kNotAColor, 0, 0,
+                                              pendingSymbology, pending)
                   .IsEmpty());
-  EXPECT_TRUE(
-      ResolveElementStyleSetFromColor(nullptr, kBlue, 0, 0, pendingSymbology, pending).IsEmpty());
+  EXPECT_TRUE(ResolveElementStyleSetFromColor(nullptr, kBlue, 0, 0,
+                                              pendingSymbology, pending)
+                  .IsEmpty());
 }
 
 TEST_F(Styles, ForSymbologyResolvesTheCellsOwnColour) {
   const ElementHandle element = design.Element(kFilledShape);
   IdSet elementStyles;
   const IRenderStyle *style = ResolveRenderStyleForSymbology(
-      fileStyles, DGNAttributeCollector::Collect(element), element, elementStyles);
+      fileStyles, DGNAttributeCollector::Collect(element), element,
+      elementStyles);
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->Id(), "dgn_style_0_0_255_0_0.0") << "the fill wins";
   EXPECT_EQ(elementStyles, IdSet{style->Id()});
-  EXPECT_EQ(ResolveRenderStyleForSymbology(fileStyles, DGNAttributeCollector(), element,
-                                           elementStyles),
+  EXPECT_EQ(ResolveRenderStyleForSymbology(fileStyles, DGNAttributeCollector(),
+                                           element, elementStyles),
             nullptr);
 }
 
@@ -325,7 +348,8 @@ TEST_F(Styles, InsideSharedCellsTheOwnerIsAskedToResolveAgain) {
     EXPECT_EQ(HasInheritedSymbology(id), c.inherited) << c.element;
   }
   Resolve(kOrangeLine, false, true);
-  EXPECT_EQ(pendingSymbology["g10"], (std::vector<UTF8String>{"component", "component"}))
+  EXPECT_EQ(pendingSymbology["g10"],
+            (std::vector<UTF8String>{"component", "component"}))
       << "a component id may be listed twice";
 }
 

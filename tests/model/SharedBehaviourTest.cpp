@@ -74,8 +74,8 @@ public:
 };
 
 class TestCallout
-    : public WithVisibility<DGNCalloutObject<IAnnotationCallout,
-                                             AnnotationCalloutChildId, kCalloutName>> {
+    : public WithVisibility<DGNCalloutObject<
+          IAnnotationCallout, AnnotationCalloutChildId, kCalloutName>> {
 public:
   TestCallout() : WithVisibility("callout", "Callout") {}
 };
@@ -83,8 +83,9 @@ public:
 class TestCamera : public WithTreatedAs2d<DGNObject<ICamera>> {
 public:
   TestCamera() : WithTreatedAs2d("camera", "Camera") {}
-  IsValueSpecifiedEnum ExtensionDataByTypeId(const UTF8String &typeId,
-                                             ExtensionDataContent &content) const override {
+  IsValueSpecifiedEnum
+  ExtensionDataByTypeId(const UTF8String &typeId,
+                        ExtensionDataContent &content) const override {
     return AnswerGeometryInfoWhen2d(typeId, treatedAs2d, 0, content);
   }
 };
@@ -123,7 +124,8 @@ std::set<std::string> AnsweredTypeIds(const IObject &object) {
   std::set<std::string> answered;
   for (const UTF8String &id : AllTypeIds()) {
     ExtensionDataContent content;
-    if (object.ExtensionDataByTypeId(id, content) == IsValueSpecifiedEnum::Specified)
+    if (object.ExtensionDataByTypeId(id, content) ==
+        IsValueSpecifiedEnum::Specified)
       answered.insert(id.Str());
   }
   return answered;
@@ -166,13 +168,15 @@ TEST_F(SharedBehaviour, EachClassAnswersItsTypeIdsAndOnlyThose) {
       {"camera 2D", true, [] { return std::make_unique<TestCamera>(); },
        Ids({Defs::DGNGeometryInfoTypeId()})},
       {"camera 3D", false, [] { return std::make_unique<TestCamera>(); }, {}},
-      {"geometric set 3D", false, [] { return std::make_unique<TestGeometricSet>(4); },
+      {"geometric set 3D", false,
+       [] { return std::make_unique<TestGeometricSet>(4); },
        Ids({Defs::DGNGeometryInfoTypeId(), MarkerTypeId1})},
       {"part 2D", true, [] { return std::make_unique<TestPart>(); },
-       Ids({Defs::DGNComponentOrInstanceInfoTypeId(), Defs::DGNIsActiveModelTypeId(),
-            FreeorbitTypeId})},
+       Ids({Defs::DGNComponentOrInstanceInfoTypeId(),
+            Defs::DGNIsActiveModelTypeId(), FreeorbitTypeId})},
       {"part 3D with model info", false, partWithModelInfo,
-       Ids({Defs::DGNModelInfoTypeId(), Defs::DGNIsActiveModelTypeId(), FreeorbitTypeId})},
+       Ids({Defs::DGNModelInfoTypeId(), Defs::DGNIsActiveModelTypeId(),
+            FreeorbitTypeId})},
       {"instance 2D", true, [] { return std::make_unique<TestInstance>(); },
        Ids({Defs::DGNComponentOrInstanceInfoTypeId()})},
       {"shared-cell instance 3D", false, sharedInstance, Ids({MarkerTypeId1})},
@@ -195,7 +199,8 @@ TEST_F(SharedBehaviour, AnswersWriteTheirRecordsAndNotAnswersLeaveTheContent) {
   ASSERT_EQ(curve.ExtensionDataByTypeId(Defs::DGNGeometryInfoTypeId(), content),
             IsValueSpecifiedEnum::Specified);
   EXPECT_EQ(content.TypeId(), Defs::DGNGeometryInfoTypeId());
-  EXPECT_EQ(content.Data(), R"({"GeometryInfo":{"treatedAs2d":true,"newDisplayPriority":7}})");
+  EXPECT_EQ(content.Data(),
+            R"({"GeometryInfo":{"treatedAs2d":true,"newDisplayPriority":7}})");
 
   const ExtensionDataContent untouched("kept", "data", UnitTypeEnum::Foot,
                                        ObjectPathTypeEnum::Absolute);
@@ -208,25 +213,32 @@ TEST_F(SharedBehaviour, AnswersWriteTheirRecordsAndNotAnswersLeaveTheContent) {
   part.SetActiveModel(true);
   ASSERT_EQ(part.ExtensionDataByTypeId(FreeorbitTypeId, content),
             IsValueSpecifiedEnum::Specified);
-  EXPECT_EQ(content, ExtensionDataContent(FreeorbitTypeId, "Freeorbit", UnitTypeEnum::Unset,
+  EXPECT_EQ(content, ExtensionDataContent(FreeorbitTypeId, "Freeorbit",
+                                          UnitTypeEnum::Unset,
                                           ObjectPathTypeEnum::Unspecified));
   part.ExtensionDataByTypeId(Defs::DGNIsActiveModelTypeId(), content);
   EXPECT_EQ(content.Data(), R"({"ActiveModel":{"isActiveModel":true}})");
   part.ExtensionDataByTypeId(Defs::DGNComponentOrInstanceInfoTypeId(), content);
-  EXPECT_EQ(content.Data(), R"({"ComponentOrInstanceInfo":{"treatedAs2d":true}})");
+  EXPECT_EQ(content.Data(),
+            R"({"ComponentOrInstanceInfo":{"treatedAs2d":true}})");
 
   TestGeometricSet set(-3);
   content = untouched;
-  ASSERT_EQ(set.ExtensionDataByTypeId(MarkerTypeId1, content), IsValueSpecifiedEnum::Specified);
+  ASSERT_EQ(set.ExtensionDataByTypeId(MarkerTypeId1, content),
+            IsValueSpecifiedEnum::Specified);
   EXPECT_EQ(content, untouched) << "the marker carries no content";
 }
 
-TEST_F(SharedBehaviour, AGeometricSetIn3dAnswersGeometryInfoWithItsOwnPriority) {
+TEST_F(SharedBehaviour,
+       AGeometricSetIn3dAnswersGeometryInfoWithItsOwnPriority) {
   Producing2d(false);
   TestGeometricSet set(-3);
   ExtensionDataContent content;
-  set.ExtensionDataByTypeId(ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(), content);
-  EXPECT_EQ(content.Data(), R"({"GeometryInfo":{"treatedAs2d":false,"newDisplayPriority":-3}})");
+  set.ExtensionDataByTypeId(
+      ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(), content);
+  EXPECT_EQ(
+      content.Data(),
+      R"({"GeometryInfo":{"treatedAs2d":false,"newDisplayPriority":-3}})");
 }
 
 // --- Display priority ---------------------------------------------------------
@@ -241,7 +253,8 @@ TEST_F(SharedBehaviour, DisplayPriorityIsKeptOnlyForObjectsMadeIn2d) {
   }
 }
 
-TEST(SharedBehaviourWithoutContext, ObjectsMadeWithoutAProducerAreNotTreatedAs2d) {
+TEST(SharedBehaviourWithoutContext,
+     ObjectsMadeWithoutAProducerAreNotTreatedAs2d) {
   TestCurve curve;
   EXPECT_FALSE(curve.IsTreatedAs2d());
 }
@@ -275,11 +288,13 @@ TEST_F(SharedBehaviour, LengthsAreInMetresAndTheDisplayUnitIsStored) {
   EXPECT_EQ(unit, UnitTypeEnum::Mile);
 }
 
-TEST_F(SharedBehaviour, GeometryStatesNoTolerancesAndCurvesAndSetsAreThreadSafe) {
+TEST_F(SharedBehaviour,
+       GeometryStatesNoTolerancesAndCurvesAndSetsAreThreadSafe) {
   TestCurve curve;
   TestGeometricSet set(0);
   TestPoint point;
-  for (const IGeometry *geometry : std::vector<const IGeometry *>{&curve, &set, &point}) {
+  for (const IGeometry *geometry :
+       std::vector<const IGeometry *>{&curve, &set, &point}) {
     EXPECT_EQ(geometry->AngularTolerance(), -1.0);
     EXPECT_EQ(geometry->LinearTolerance(), -1.0);
     EXPECT_EQ(geometry->ParamTolerance(), -1.0);

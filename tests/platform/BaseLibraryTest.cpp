@@ -15,7 +15,7 @@ TEST(WStringTest, Utf16RoundTripKeepsSupplementaryCharacters) {
   std::u16string text = u"Pl\u00e4ne \U0001F600 \u6c34";
   WString wide = WString::FromUtf16(text);
   EXPECT_EQ(wide.size(), 9u);  // the emoji is one code point here
-  EXPECT_EQ(text.size(), 10u);  // and two UTF-16 units
+  EXPECT_EQ(text.size(), 10u); // and two UTF-16 units
   EXPECT_EQ(wide.ToUtf16(), text);
   EXPECT_EQ(wide.ToUtf8(), "Pl\xc3\xa4ne \xf0\x9f\x98\x80 \xe6\xb0\xb4");
   EXPECT_EQ(WString::FromUtf8(wide.ToUtf8()), wide);
@@ -26,7 +26,9 @@ TEST(WStringTest, MalformedInputBecomesReplacementCharacter) {
   lone.push_back(char16_t(0xD800));
   lone += u"b";
   EXPECT_EQ(WString::FromUtf16(lone), WString(L"a\uFFFDb"));
-  EXPECT_EQ(WString::FromUtf8("a\xff" "b"), WString(L"a\uFFFDb"));
+  EXPECT_EQ(WString::FromUtf8("a\xff"
+                              "b"),
+            WString(L"a\uFFFDb"));
 }
 
 TEST(WStringTest, ContainsIgnoresCase) {
@@ -41,11 +43,11 @@ TEST(WStringTest, ContainsIgnoresCase) {
 }
 
 class Counted : public RefCounted<IRefCounted> {
- public:
+public:
   explicit Counted(int* destroyed) : m_destroyed(destroyed) {}
   ~Counted() override { ++*m_destroyed; }
 
- private:
+private:
   int* m_destroyed;
 };
 
@@ -65,7 +67,7 @@ TEST(RefCountedPtrTest, SharesAndReleasesThroughTheAllocator) {
     EXPECT_EQ(a->GetRefCount(), 1u);
     EXPECT_EQ(destroyed, 0);
     RefCountedPtr<Counted>& same = a;
-    a = same;  // assigning a pointer to itself keeps the object
+    a = same; // assigning a pointer to itself keeps the object
     EXPECT_EQ(a->GetRefCount(), 1u);
   }
   EXPECT_EQ(destroyed, 1);
@@ -118,4 +120,4 @@ TEST(DateTimeTest, KeepsFieldsAndKindAndRejectsImpossibleDates) {
   EXPECT_TRUE(DateTime(DateTime::Kind::Local, 2000, 2, 29).IsValid());
 }
 
-}  // namespace
+} // namespace

@@ -15,16 +15,18 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void ExpectNear(const DPoint3d& a, const DPoint3d& b, double tolerance = 1e-12) {
+void ExpectNear(const DPoint3d& a, const DPoint3d& b,
+                double tolerance = 1e-12) {
   EXPECT_NEAR(a.x, b.x, tolerance);
   EXPECT_NEAR(a.y, b.y, tolerance);
   EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
-MSBsplineCurve MakeCurve(std::vector<DPoint3d> poles, int order, const std::vector<double>& weights = {}) {
+MSBsplineCurve MakeCurve(std::vector<DPoint3d> poles, int order,
+                         const std::vector<double>& weights = {}) {
   MSBsplineCurve curve{};
-  curve.Populate(poles.data(), weights.empty() ? nullptr : weights.data(), static_cast<int>(poles.size()), nullptr,
-                 order, false);
+  curve.Populate(poles.data(), weights.empty() ? nullptr : weights.data(),
+                 static_cast<int>(poles.size()), nullptr, order, false);
   return curve;
 }
 
@@ -36,12 +38,18 @@ TEST(CurvePrimitiveTest, EachKindAnswersOnlyItsOwnAccessor) {
     ICurvePrimitive::CurvePrimitiveType type;
   };
   const Case cases[] = {
-      {ICurvePrimitive::CreateLine(DSegment3d::From(0, 0, 0, 1, 0, 0)), ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Line},
-      {ICurvePrimitive::CreateLineString(points), ICurvePrimitive::CURVE_PRIMITIVE_TYPE_LineString},
-      {ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 1)), ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc},
-      {ICurvePrimitive::CreateBsplineCurve(bspline), ICurvePrimitive::CURVE_PRIMITIVE_TYPE_BsplineCurve},
-      {ICurvePrimitive::CreatePointString(points), ICurvePrimitive::CURVE_PRIMITIVE_TYPE_PointString},
-      {ICurvePrimitive::CreateChildCurveVector(CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open)),
+      {ICurvePrimitive::CreateLine(DSegment3d::From(0, 0, 0, 1, 0, 0)),
+       ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Line},
+      {ICurvePrimitive::CreateLineString(points),
+       ICurvePrimitive::CURVE_PRIMITIVE_TYPE_LineString},
+      {ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 1)),
+       ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc},
+      {ICurvePrimitive::CreateBsplineCurve(bspline),
+       ICurvePrimitive::CURVE_PRIMITIVE_TYPE_BsplineCurve},
+      {ICurvePrimitive::CreatePointString(points),
+       ICurvePrimitive::CURVE_PRIMITIVE_TYPE_PointString},
+      {ICurvePrimitive::CreateChildCurveVector(
+           CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open)),
        ICurvePrimitive::CURVE_PRIMITIVE_TYPE_CurveVector},
   };
   for (const Case& c : cases) {
@@ -66,16 +74,20 @@ TEST(CurvePrimitiveTest, EachKindAnswersOnlyItsOwnAccessor) {
 
 TEST(CurveVectorTest, SinglePrimitiveAndBoundaryQueries) {
   CurveVectorPtr empty = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open);
-  EXPECT_EQ(empty->HasSingleCurvePrimitive(), ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Invalid);
+  EXPECT_EQ(empty->HasSingleCurvePrimitive(),
+            ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Invalid);
   DRange3d range;
   EXPECT_FALSE(empty->GetRange(range));
 
   CurveVectorPtr loop = CurveVector::Create(
-      CurveVector::BOUNDARY_TYPE_Outer, ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 2)));
-  EXPECT_EQ(loop->HasSingleCurvePrimitive(), ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc);
+      CurveVector::BOUNDARY_TYPE_Outer,
+      ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 2)));
+  EXPECT_EQ(loop->HasSingleCurvePrimitive(),
+            ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc);
   loop->Add(ICurvePrimitive::CreateLine(DSegment3d::From(0, 0, 0, 1, 0, 0)));
-  EXPECT_EQ(loop->HasSingleCurvePrimitive(), ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Invalid);
-  loop->Add(ICurvePrimitivePtr());  // ignored
+  EXPECT_EQ(loop->HasSingleCurvePrimitive(),
+            ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Invalid);
+  loop->Add(ICurvePrimitivePtr()); // ignored
   EXPECT_EQ(loop->size(), 2u);
 
   struct Case {
@@ -94,12 +106,15 @@ TEST(CurveVectorTest, SinglePrimitiveAndBoundaryQueries) {
     EXPECT_EQ(curves->IsAnyRegionType(), c.region) << c.type;
   }
 
-  CurveVectorPtr region = CurveVector::Create(CurveVector::BOUNDARY_TYPE_ParityRegion);
+  CurveVectorPtr region =
+      CurveVector::Create(CurveVector::BOUNDARY_TYPE_ParityRegion);
   region->Add(loop);
-  EXPECT_EQ(region->HasSingleCurvePrimitive(), ICurvePrimitive::CURVE_PRIMITIVE_TYPE_CurveVector);
+  EXPECT_EQ(region->HasSingleCurvePrimitive(),
+            ICurvePrimitive::CURVE_PRIMITIVE_TYPE_CurveVector);
   EXPECT_EQ(region->CountPrimitivesBelow(), 2u);
   ASSERT_TRUE(region->GetRange(range));
-  EXPECT_TRUE(range.IsEqual(DRange3d::From(DPoint3d{-2, -2, 0}, DPoint3d{2, 2, 0})));
+  EXPECT_TRUE(
+      range.IsEqual(DRange3d::From(DPoint3d{-2, -2, 0}, DPoint3d{2, 2, 0})));
 
   // Clones are deep: transforming one leaves the other.
   CurveVectorPtr copy = region->Clone();
@@ -118,15 +133,20 @@ TEST(EllipseTest, ArcRangesAreExactInAnyPlane) {
   double r = std::sqrt(0.5);
   const Case cases[] = {
       // A quarter circle: the ends only.
-      {DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0, kPi / 2), {{0, 0, 0}, {1, 1, 0}}},
+      {DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0, kPi / 2),
+       {{0, 0, 0}, {1, 1, 0}}},
       // 45 to 225 degrees: through the top and the left.
-      {DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, kPi / 4, kPi), {{-1, -r, 0}, {r, 1, 0}}},
+      {DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, kPi / 4, kPi),
+       {{-1, -r, 0}, {r, 1, 0}}},
       // Clockwise from 0 to -90 degrees.
-      {DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0, -kPi / 2), {{0, -1, 0}, {1, 0, 0}}},
+      {DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0, -kPi / 2),
+       {{0, -1, 0}, {1, 0, 0}}},
       // A full circle tilted about x by 45 degrees: z spans +- sqrt(1/2).
-      {DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, r, r}, 0, 2 * kPi), {{-1, -r, -r}, {1, r, r}}},
+      {DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, r, r}, 0, 2 * kPi),
+       {{-1, -r, -r}, {1, r, r}}},
       // Conjugate, not perpendicular, vectors: x = cos t + sin t peaks at sqrt 2.
-      {DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, 0, 2 * kPi), {{-std::sqrt(2.0), -1, 0}, {std::sqrt(2.0), 1, 0}}},
+      {DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, 0, 2 * kPi),
+       {{-std::sqrt(2.0), -1, 0}, {std::sqrt(2.0), 1, 0}}},
   };
   for (const Case& c : cases) {
     DRange3d range = c.arc.GetRange();
@@ -136,7 +156,8 @@ TEST(EllipseTest, ArcRangesAreExactInAnyPlane) {
 }
 
 TEST(EllipseTest, TransformKeepsAnglesAndMapsTheCurve) {
-  DEllipse3d arc = DEllipse3d::FromVectors({1, 2, 3}, {2, 0, 0}, {0, 1, 0}, 0.3, 1.9);
+  DEllipse3d arc =
+      DEllipse3d::FromVectors({1, 2, 3}, {2, 0, 0}, {0, 1, 0}, 0.3, 1.9);
   Transform t = Transform::FromRowValues(1, 2, 0, 5, 0, 1, 0, 6, 0, 0, 3, 7);
   DEllipse3d image;
   t.Multiply(image, arc);
@@ -152,7 +173,8 @@ TEST(EllipseTest, TransformKeepsAnglesAndMapsTheCurve) {
   RotMatrix matrix;
   double r0, r1, theta0, sweep;
   ASSERT_TRUE(image.GetScaledRotMatrix(center, matrix, r0, r1, theta0, sweep));
-  DEllipse3d again = DEllipse3d::FromScaledRotMatrix(center, matrix, r0, r1, theta0, sweep);
+  DEllipse3d again =
+      DEllipse3d::FromScaledRotMatrix(center, matrix, r0, r1, theta0, sweep);
   ExpectNear(again.StartPoint(), image.StartPoint(), 1e-12);
   ExpectNear(again.EndPoint(), image.EndPoint(), 1e-12);
 }
@@ -161,10 +183,12 @@ TEST(CurveVectorTest, RangeUnderATransformIsTheTransformedCurvesExtent) {
   // A unit circle under a 2:1 scale turned by 30 degrees: an ellipse whose
   // box half-widths are sqrt((2 cos a)^2 + (sin a)^2) and the like.
   CurveVectorPtr circle = CurveVector::Create(
-      CurveVector::BOUNDARY_TYPE_Outer, ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 1)));
+      CurveVector::BOUNDARY_TYPE_Outer,
+      ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 1)));
   double a = kPi / 6;
   RotMatrix scaled;
-  scaled.InitProduct(RotMatrix::FromAxisAndRotationAngle(2, a), RotMatrix::FromScaleFactors(2, 1, 1));
+  scaled.InitProduct(RotMatrix::FromAxisAndRotationAngle(2, a),
+                     RotMatrix::FromScaleFactors(2, 1, 1));
   DRange3d range;
   ASSERT_TRUE(circle->GetRange(range, Transform::From(scaled)));
   double hx = std::hypot(2 * std::cos(a), std::sin(a));
@@ -172,21 +196,25 @@ TEST(CurveVectorTest, RangeUnderATransformIsTheTransformedCurvesExtent) {
   EXPECT_NEAR(range.high.x, hx, 1e-14);
   EXPECT_NEAR(range.low.y, -hy, 1e-14);
   ASSERT_TRUE(circle->GetRange(range));
-  EXPECT_EQ(range.high.x, 1);  // the vector itself is unchanged
+  EXPECT_EQ(range.high.x, 1); // the vector itself is unchanged
 }
 
 TEST(GPArrayTest, CurvesReadBackInOrderAndLongLineStringsJoin) {
   CurveVectorPtr chain = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open);
   chain->Add(ICurvePrimitive::CreateLine(DSegment3d::From(0, 0, 0, 1, 0, 0)));
-  chain->Add(ICurvePrimitive::CreateArc(DEllipse3d::FromVectors({1, 1, 0}, {0, -1, 0}, {1, 0, 0}, 0, kPi / 2)));
-  MSBsplineCurve curve = MakeCurve({{2, 1, 0}, {3, 2, 0}, {4, 1, 0}}, 3, {1, 0.5, 1});
+  chain->Add(ICurvePrimitive::CreateArc(
+      DEllipse3d::FromVectors({1, 1, 0}, {0, -1, 0}, {1, 0, 0}, 0, kPi / 2)));
+  MSBsplineCurve curve =
+      MakeCurve({{2, 1, 0}, {3, 2, 0}, {4, 1, 0}}, 3, {1, 0.5, 1});
   chain->Add(ICurvePrimitive::CreateBsplineCurve(curve));
   std::vector<DPoint3d> many;
   for (int i = 0; i < 7; ++i)
     many.push_back(DPoint3d{4.0 + i, 1, 0});
-  CurveVectorPtr child = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open, ICurvePrimitive::CreateLineString(many));
+  CurveVectorPtr child = CurveVector::Create(
+      CurveVector::BOUNDARY_TYPE_Open, ICurvePrimitive::CreateLineString(many));
   chain->Add(child);
-  chain->Add(ICurvePrimitive::CreatePointString(std::vector<DPoint3d>{{9, 9, 9}}));
+  chain->Add(
+      ICurvePrimitive::CreatePointString(std::vector<DPoint3d>{{9, 9, 9}}));
 
   GPArray* array = GPArray::Grab();
   ASSERT_NE(array, nullptr);
@@ -202,7 +230,8 @@ TEST(GPArrayTest, CurvesReadBackInOrderAndLongLineStringsJoin) {
   EXPECT_EQ(index, 2);
 
   DEllipse3d ellipse;
-  EXPECT_FALSE(array->GetLineString(&index, buffer, &n, 4));  // an ellipse stands here
+  EXPECT_FALSE(
+      array->GetLineString(&index, buffer, &n, 4)); // an ellipse stands here
   ASSERT_TRUE(array->GetEllipse(&index, &ellipse));
   ExpectNear(ellipse.EndPoint(), DPoint3d{2, 1, 0});
   EXPECT_EQ(ellipse.sweep, kPi / 2);
@@ -223,15 +252,17 @@ TEST(GPArrayTest, CurvesReadBackInOrderAndLongLineStringsJoin) {
   EXPECT_EQ(n, 4);
   EXPECT_EQ(buffer[0].x, 7);
   EXPECT_EQ(buffer[3].x, 10);
-  EXPECT_EQ(array->GetCurveType(index), GPArray::CURVE_TYPE_None);  // the lone point
+  EXPECT_EQ(array->GetCurveType(index),
+            GPArray::CURVE_TYPE_None); // the lone point
   EXPECT_EQ(index, array->GetCount() - 1);
   EXPECT_FALSE(array->GetLineString(&index, buffer, &n, 1));
   EXPECT_EQ(array->GetCurveType(array->GetCount()), GPArray::CURVE_TYPE_None);
 
   GPArray::Drop(array);
   GPArray* again = GPArray::Grab();
-  EXPECT_EQ(again->GetCount(), 0);  // pooled arrays come back empty
-  EXPECT_FALSE(again->Add(*CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open)));
+  EXPECT_EQ(again->GetCount(), 0); // pooled arrays come back empty
+  EXPECT_FALSE(
+      again->Add(*CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open)));
   GPArray::Drop(again);
 }
 
@@ -250,4 +281,4 @@ TEST(FacetOptionsTest, ClonesAreIndependentAndDefaultsRestore) {
   EXPECT_EQ(IFacetOptions::CreateForCurves()->GetAngleTolerance(), kPi / 12);
 }
 
-}  // namespace
+} // namespace

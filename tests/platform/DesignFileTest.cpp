@@ -17,8 +17,7 @@ using standin::testing::ScopedFile;
 
 namespace {
 
-template <class T>
-T ReadAt(const MSElement* el, size_t offset) {
+template <class T> T ReadAt(const MSElement* el, size_t offset) {
   T value;
   std::memcpy(&value, el->Bytes() + offset, sizeof(T));
   return value;
@@ -27,39 +26,72 @@ T ReadAt(const MSElement* el, size_t offset) {
 FileBuilder SiteFile() {
   FileBuilder f(L"C:\\p\\site.dgn");
   f.Version(8, 11).DefaultModel(0).LastActiveModel(1);
-  f.Level(5).Name(L"Walls").Description(L"outer walls").Priority(3).ByLevelColor(3).OverrideColor(4, true)
-      .Transparency(0.5).ElementId(5005);
+  f.Level(5)
+      .Name(L"Walls")
+      .Description(L"outer walls")
+      .Priority(3)
+      .ByLevelColor(3)
+      .OverrideColor(4, true)
+      .Transparency(0.5)
+      .ElementId(5005);
   f.Level(6).Frozen(true).Display(false);
-  f.ColorMap().Index(3, {255, 128, 0, 0}).Entry(0x02000007, {1, 2, 3, 9}, L"Book", L"Sky");
+  f.ColorMap()
+      .Index(3, {255, 128, 0, 0})
+      .Entry(0x02000007, {1, 2, 3, 9}, L"Book", L"Sky");
 
   ElementBuilder& door = f.Dictionary().SharedCellDefinition(900, L"DOOR");
   door.Child(Line({0, 0, 0}, {1000, 0, 0}).Level(64).Color(ByLevel));
 
-  ModelBuilder& m = f.Model(0, L"Default").Is3d(false).TreatAs3d(false).UorPerMeter(1000)
-                        .GlobalOrigin({10, 20, 30}).MasterUnit(UnitSystem::Metric, 1000, 1, L"mm");
-  m.Line(42, {0, 0, 0}, {1000, -500, 0}).Level(5).Color(3).Priority(7).Transparency(0.3);
-  m.Shape(43, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0}}).NotDisplayed().Priority(int(0x80000000u));
-  m.NormalCell(44, L"Label").Description(L"Label").Child(Text(L"A B", {5, 5, 0}));
+  ModelBuilder& m = f.Model(0, L"Default")
+                        .Is3d(false)
+                        .TreatAs3d(false)
+                        .UorPerMeter(1000)
+                        .GlobalOrigin({10, 20, 30})
+                        .MasterUnit(UnitSystem::Metric, 1000, 1, L"mm");
+  m.Line(42, {0, 0, 0}, {1000, -500, 0})
+      .Level(5)
+      .Color(3)
+      .Priority(7)
+      .Transparency(0.3);
+  m.Shape(43, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0}})
+      .NotDisplayed()
+      .Priority(int(0x80000000u));
+  m.NormalCell(44, L"Label")
+      .Description(L"Label")
+      .Child(Text(L"A B", {5, 5, 0}));
   m.SharedCellInstance(45, door).Overrides(0x1 | 0x8).Origin({5000, 0, 0});
   m.Element(46, ElementKind::NonGraphic);
 
-  ModelBuilder& sheet = f.Model(1, L"Sheet").Is3d(true).TreatAs3d(false).Type(DgnModelType::Sheet);
+  ModelBuilder& sheet = f.Model(1, L"Sheet")
+                            .Is3d(true)
+                            .TreatAs3d(false)
+                            .Type(DgnModelType::Sheet);
   sheet.Line(50, {0, 0, 0}, {1, 1, 1});
   f.Model(2, L"Hidden").Hidden();
 
   ViewGroupBuilder& active = f.ViewGroups().Active().LastModified(10);
   active.View(0).Open(false).RootModel(1);
-  active.View(1).RootModel(0).CameraOn(true).Eye({1000, 0, 500}).FocalLength(2000).Extent(1000, 500)
-      .Center({1, 2, 3}).LevelOff(5).LevelOff(6, LevelMaskTarget::Attachment(60));
+  active.View(1)
+      .RootModel(0)
+      .CameraOn(true)
+      .Eye({1000, 0, 500})
+      .FocalLength(2000)
+      .Extent(1000, 500)
+      .Center({1, 2, 3})
+      .LevelOff(5)
+      .LevelOff(6, LevelMaskTarget::Attachment(60));
   f.ViewGroups().Group(L"Older").LastModified(5).View(0).RootModel(0);
   return f;
 }
 
 class DesignFileTest : public ::testing::Test {
- protected:
-  DesignFileTest() : m_registration(SiteFile()), m_file(OpenLoaded(L"C:\\p\\site.dgn")) {}
+protected:
+  DesignFileTest()
+      : m_registration(SiteFile()), m_file(OpenLoaded(L"C:\\p\\site.dgn")) {}
 
-  DgnModel* Model(ModelId id) { return m_file->LoadRootModelById(nullptr, id, true, true, false); }
+  DgnModel* Model(ModelId id) {
+    return m_file->LoadRootModelById(nullptr, id, true, true, false);
+  }
 
   ScopedFile m_registration;
   DgnFilePtr m_file;
@@ -88,9 +120,12 @@ TEST_F(DesignFileTest, FileAnswersVersionIdsAndModelIndex) {
 TEST_F(DesignFileTest, DictionaryFillsAndHoldsTheDefinitions) {
   DgnModel& dictionary = m_file->GetDictionaryModel();
   EXPECT_TRUE(dictionary.IsDictionaryModel());
-  EXPECT_EQ(dictionary.GetElementCount(DgnModelSections::All), 0u);  // not filled yet
-  EXPECT_EQ(dictionary.FillSections(DgnModelSections::All), DGNFILE_STATUS_Success);
-  EXPECT_EQ(dictionary.GetElementCount(DgnModelSections::All), 2u);  // settings element and DOOR
+  EXPECT_EQ(dictionary.GetElementCount(DgnModelSections::All),
+            0u); // not filled yet
+  EXPECT_EQ(dictionary.FillSections(DgnModelSections::All),
+            DGNFILE_STATUS_Success);
+  EXPECT_EQ(dictionary.GetElementCount(DgnModelSections::All),
+            2u); // settings element and DOOR
   EXPECT_EQ(dictionary.GetGraphicElementsP(), nullptr);
   ElementRefP door = dictionary.FindElementById(900);
   ASSERT_NE(door, nullptr);
@@ -106,7 +141,7 @@ TEST_F(DesignFileTest, ModelAnswersItsInfoAndElementsInOrder) {
   EXPECT_FALSE(model->Is3d());
   EXPECT_EQ(model->GetDgnFileP(), m_file.get());
   EXPECT_EQ(model->GetDgnModelP(), model);
-  EXPECT_EQ(model->GetDgnAttachmentsP(), nullptr);  // no attachments: no array
+  EXPECT_EQ(model->GetDgnAttachmentsP(), nullptr); // no attachments: no array
 
   const ModelInfo& info = model->GetModelInfo();
   EXPECT_EQ(info.GetUorPerMeter(), 1000);
@@ -137,12 +172,12 @@ TEST_F(DesignFileTest, HeaderBytesSitWhereTheSystemReadsThem) {
   ElementHandle line(ElementId(42), model);
   const MSElement* el = line.GetUnstableMSElementCP();
   ASSERT_NE(el, nullptr);
-  EXPECT_EQ(ReadAt<UInt16>(el, 0), 3);                        // type
-  EXPECT_NE(ReadAt<UInt16>(el, 2) & 0x1000, 0);               // graphic
-  EXPECT_EQ(ReadAt<UInt32>(el, 12), 5u);                      // level
-  EXPECT_EQ(ReadAt<Int32>(el, 36), 7);                        // priority
-  EXPECT_EQ(el->Bytes()[40] & 0x80, 0);                       // displayed
-  EXPECT_EQ(ReadAt<UInt32>(el, 24), 3u);                      // colour
+  EXPECT_EQ(ReadAt<UInt16>(el, 0), 3);          // type
+  EXPECT_NE(ReadAt<UInt16>(el, 2) & 0x1000, 0); // graphic
+  EXPECT_EQ(ReadAt<UInt32>(el, 12), 5u);        // level
+  EXPECT_EQ(ReadAt<Int32>(el, 36), 7);          // priority
+  EXPECT_EQ(el->Bytes()[40] & 0x80, 0);         // displayed
+  EXPECT_EQ(ReadAt<UInt32>(el, 24), 3u);        // colour
   EXPECT_DOUBLE_EQ(el->GetTransparency(), 0.3);
   const Int64 range[6] = {0, -500, 0, 1000, 0, 0};
   for (int i = 0; i < 6; ++i)
@@ -165,7 +200,9 @@ TEST_F(DesignFileTest, CellsExposeChildrenAndSharedCellsTheirPlacedRange) {
   EXPECT_TRUE(child.IsPersistent());
   EXPECT_NE(child.GetElementId(), 0u);
   EXPECT_EQ(child.GetElementRef()->GetParentElementRef(), cell.GetElementRef());
-  EXPECT_NE(child.GetUnstableMSElementCP()->GetFlagsWord() & MSElement::kComponentFlag, 0);
+  EXPECT_NE(child.GetUnstableMSElementCP()->GetFlagsWord() &
+                MSElement::kComponentFlag,
+            0);
   EXPECT_EQ(child.GetUnstableMSElementCP()->GetType(), 17);
   EXPECT_FALSE(child.ToNext().IsValid());
   // The cell's range is its child's (the text origin).
@@ -192,7 +229,8 @@ TEST_F(DesignFileTest, EmptyReleasesElementsButHeldHandlesStayUsable) {
   EXPECT_EQ(Model(0)->GetGraphicElementsP()->size(), 5u);
 }
 
-TEST_F(DesignFileTest, LevelsAnswerTheirDefinitionsAndUnknownIdsAnInvalidHandle) {
+TEST_F(DesignFileTest,
+       LevelsAnswerTheirDefinitionsAndUnknownIdsAnInvalidHandle) {
   LevelCache& levels = m_file->GetLevelCacheR();
   EXPECT_EQ(&Model(0)->GetFileLevelCache(), &levels);
   LevelHandle walls = levels.GetLevel(5, false);
@@ -244,8 +282,8 @@ TEST_F(DesignFileTest, ColourValuesDecodeByTheirEncoding) {
     UInt32 index = 99;
     bool trueColor = false;
     WString book(L"?"), name(L"?");
-    BentleyStatus status =
-        DgnColorMap::ExtractElementColorInfo(&color, &index, &trueColor, &book, &name, c.value, m_file.get());
+    BentleyStatus status = DgnColorMap::ExtractElementColorInfo(
+        &color, &index, &trueColor, &book, &name, c.value, m_file.get());
     EXPECT_EQ(status, c.status) << std::hex << c.value;
     if (status != SUCCESS) {
       EXPECT_EQ(color, (IntColorDef{7, 7, 7, 7}));
@@ -258,7 +296,9 @@ TEST_F(DesignFileTest, ColourValuesDecodeByTheirEncoding) {
     EXPECT_EQ(book, WString(c.book));
     EXPECT_EQ(name, WString(c.name));
   }
-  EXPECT_EQ(DgnColorMap::ExtractElementColorInfo(nullptr, nullptr, nullptr, nullptr, nullptr, 3, nullptr), ERROR);
+  EXPECT_EQ(DgnColorMap::ExtractElementColorInfo(nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, 3, nullptr),
+            ERROR);
 }
 
 TEST_F(DesignFileTest, ActiveViewGroupViewsAndLevelMasks) {
@@ -268,7 +308,7 @@ TEST_F(DesignFileTest, ActiveViewGroupViewsAndLevelMasks) {
   EXPECT_EQ(group->GetName(), WString(L"Active"));
   int n = -1;
   ASSERT_EQ(group->FindFirstOpenView(n), SUCCESS);
-  EXPECT_EQ(n, 1);  // view 0 is closed
+  EXPECT_EQ(n, 1); // view 0 is closed
 
   ViewInfo& view = group->GetViewInfo(n);
   DgnModel* model = Model(0);
@@ -288,7 +328,7 @@ TEST_F(DesignFileTest, ActiveViewGroupViewsAndLevelMasks) {
   EXPECT_EQ(view.GetEffectiveLevelDisplay(5, model, displayed), SUCCESS);
   EXPECT_FALSE(displayed);
   EXPECT_EQ(view.GetEffectiveLevelDisplay(6, model, displayed), SUCCESS);
-  EXPECT_TRUE(displayed);  // level 6 is off only for attachment 60
+  EXPECT_TRUE(displayed); // level 6 is off only for attachment 60
   EXPECT_EQ(view.GetEffectiveLevelDisplay(5, nullptr, displayed), ERROR);
   EXPECT_EQ(group->EnsureLevelMaskCoverage(model, true), SUCCESS);
 
@@ -303,13 +343,16 @@ TEST_F(DesignFileTest, LastModifiedMatchingGroupIsChosenByModel) {
   ASSERT_EQ(groups.size(), 2u);
   ViewGroupPtr forModel0 = groups.FindLastModifiedMatchingModel(0, 0, false, 0);
   ASSERT_TRUE(forModel0.IsValid());
-  EXPECT_EQ(forModel0->GetName(), WString(L"Active"));  // modified at 10, the other at 5
+  EXPECT_EQ(forModel0->GetName(),
+            WString(L"Active")); // modified at 10, the other at 5
   ViewGroupPtr forModel1 = groups.FindLastModifiedMatchingModel(0, 1, false, 0);
   ASSERT_TRUE(forModel1.IsValid());
   EXPECT_EQ(forModel1->GetName(), WString(L"Active"));
-  EXPECT_TRUE(groups.FindLastModifiedMatchingModel(0, 1, true, 0).IsNull());  // model 1's view is closed
+  EXPECT_TRUE(groups.FindLastModifiedMatchingModel(0, 1, true, 0)
+                  .IsNull()); // model 1's view is closed
   EXPECT_TRUE(groups.FindLastModifiedMatchingModel(0, 2, false, 0).IsNull());
-  ViewGroupPtr excluded = groups.FindLastModifiedMatchingModel(forModel0->GetElementId(), 0, false, 0);
+  ViewGroupPtr excluded = groups.FindLastModifiedMatchingModel(
+      forModel0->GetElementId(), 0, false, 0);
   ASSERT_TRUE(excluded.IsValid());
   EXPECT_EQ(excluded->GetName(), WString(L"Older"));
 }
@@ -329,7 +372,7 @@ TEST(ViewGroupLifetimeTest, GroupOutlivingItsFileAnswersNoRootModel) {
 // -- Attachments --------------------------------------------------------------
 
 class AttachmentTest : public ::testing::Test {
- protected:
+protected:
   AttachmentTest() {
     FileBuilder pipe(L"D:\\refs\\pipe.dgn");
     pipe.Model(0, L"Default").Is3d(true).Line(1, {0, 0, 0}, {1, 0, 0});
@@ -341,8 +384,13 @@ class AttachmentTest : public ::testing::Test {
     FileBuilder site(L"C:\\p\\site.dgn");
     ModelBuilder& m = site.Model(0, L"Default");
     m.Line(10, {0, 0, 0}, {1, 1, 0});
-    m.Attachment(60, L"D:\\refs\\pipe.dgn").LogicalName(L"pipe").NestDepth(2).Level(5).LevelControlsDisplay(true)
-        .TransformToParent(Transform::FromTranslation(DPoint3d{100, 0, 0})).Description(L"the pipes");
+    m.Attachment(60, L"D:\\refs\\pipe.dgn")
+        .LogicalName(L"pipe")
+        .NestDepth(2)
+        .Level(5)
+        .LevelControlsDisplay(true)
+        .TransformToParent(Transform::FromTranslation(DPoint3d{100, 0, 0}))
+        .Description(L"the pipes");
     m.EmptyAttachmentSlot();
     m.Attachment(61, L"D:\\refs\\gone.dgn").RightNotGranted();
     m.Attachment(62, L"", L"Details");
@@ -365,7 +413,7 @@ TEST_F(AttachmentTest, AttachmentsResolveTheirFilesAndModels) {
   DgnAttachmentArray* attachments = m_root->GetDgnAttachmentsP();
   ASSERT_NE(attachments, nullptr);
   ASSERT_EQ(attachments->size(), 5u);
-  EXPECT_EQ((*attachments)[1], nullptr);  // the empty slot
+  EXPECT_EQ((*attachments)[1], nullptr); // the empty slot
 
   DgnAttachment& pipe = *(*attachments)[0];
   EXPECT_EQ(pipe.GetElementId(), 60u);
@@ -374,7 +422,8 @@ TEST_F(AttachmentTest, AttachmentsResolveTheirFilesAndModels) {
   ASSERT_NE(pipe.GetDgnFileP(), nullptr);
   EXPECT_EQ(pipe.GetDgnFileP()->GetFileName(), WString(L"D:\\refs\\pipe.dgn"));
   ASSERT_NE(pipe.GetDgnModelP(), nullptr);
-  EXPECT_EQ(pipe.GetDgnModelP()->GetModelId(), 0);  // the attached file's default model
+  EXPECT_EQ(pipe.GetDgnModelP()->GetModelId(),
+            0); // the attached file's default model
   EXPECT_NE(pipe.GetDgnModelP()->GetGraphicElementsP(), nullptr);
   EXPECT_TRUE(pipe.Is3d());
   EXPECT_EQ(&pipe.GetParentR(), m_root);
@@ -386,10 +435,14 @@ TEST_F(AttachmentTest, AttachmentsResolveTheirFilesAndModels) {
   EXPECT_EQ(pipe.GetDgnAttachmentLevel(), 5u);
   EXPECT_TRUE(pipe.DoesLevelControlDisplay());
   EXPECT_TRUE(pipe.IsDisplayed());
-  EXPECT_EQ(pipe.GetTransformToParent(true).GetFromMatrixByRowAndColumn(0, 3), 100);
-  EXPECT_TRUE(pipe.GetTransformToParent(false).IsEqual(pipe.GetTransformToParent(true)));
-  EXPECT_NE(dynamic_cast<DgnAttachment*>(static_cast<DgnModelRef*>(&pipe)), nullptr);
-  EXPECT_EQ(dynamic_cast<DgnAttachment*>(static_cast<DgnModelRef*>(m_root)), nullptr);
+  EXPECT_EQ(pipe.GetTransformToParent(true).GetFromMatrixByRowAndColumn(0, 3),
+            100);
+  EXPECT_TRUE(pipe.GetTransformToParent(false).IsEqual(
+      pipe.GetTransformToParent(true)));
+  EXPECT_NE(dynamic_cast<DgnAttachment*>(static_cast<DgnModelRef*>(&pipe)),
+            nullptr);
+  EXPECT_EQ(dynamic_cast<DgnAttachment*>(static_cast<DgnModelRef*>(m_root)),
+            nullptr);
 
   DgnAttachment& gone = *(*attachments)[2];
   EXPECT_TRUE(gone.IsMissingFile());
@@ -398,7 +451,7 @@ TEST_F(AttachmentTest, AttachmentsResolveTheirFilesAndModels) {
   EXPECT_EQ(gone.GetDgnModelP(), nullptr);
 
   DgnAttachment& details = *(*attachments)[3];
-  EXPECT_EQ(details.GetDgnFileP(), m_file.get());  // the parent's own file
+  EXPECT_EQ(details.GetDgnFileP(), m_file.get()); // the parent's own file
   EXPECT_EQ(details.GetDgnModelP(), m_file->FindModelById(1));
 
   DgnAttachment& noModel = *(*attachments)[4];
@@ -409,7 +462,7 @@ TEST_F(AttachmentTest, AttachmentsResolveTheirFilesAndModels) {
 
 TEST_F(AttachmentTest, NestedAttachmentsLoadDownToTheNestDepth) {
   DgnAttachment& pipe = *(*m_root->GetDgnAttachmentsP())[0];
-  EXPECT_EQ(pipe.GetDgnAttachmentsP(), nullptr);  // not loaded yet
+  EXPECT_EQ(pipe.GetDgnAttachmentsP(), nullptr); // not loaded yet
   DgnAttachmentLoadOptions options(true, true, true);
   options.SetNestDepth(1);
   ASSERT_EQ(pipe.GetDgnModelP()->ReadAndLoadDgnAttachments(options), SUCCESS);
@@ -419,22 +472,23 @@ TEST_F(AttachmentTest, NestedAttachmentsLoadDownToTheNestDepth) {
   DgnAttachment& valves = *(*nested)[0];
   EXPECT_EQ(WString(valves.GetDgnModelP()->GetModelName()), WString(L"Valves"));
   EXPECT_EQ(valves.GetDgnFileP(), pipe.GetDgnFileP());
-  EXPECT_EQ(valves.GetDgnAttachmentsP(), nullptr);  // depth 1 stops here
+  EXPECT_EQ(valves.GetDgnAttachmentsP(), nullptr); // depth 1 stops here
 
   options.SetNestDepth(2);
   pipe.ReadAndLoadDgnAttachments(options);
   ASSERT_NE(valves.GetDgnAttachmentsP(), nullptr);
   DgnAttachment& back = *(*valves.GetDgnAttachmentsP())[0];
-  EXPECT_EQ(back.GetDgnFileP(), m_file.get());  // back to the first file itself
+  EXPECT_EQ(back.GetDgnFileP(), m_file.get()); // back to the first file itself
   EXPECT_EQ(back.GetDgnModelP(), m_root);
 }
 
 TEST_F(AttachmentTest, FilesAreReadWhenFirstAskedForAndOnceForAllAttachments) {
   int reads = 0;
-  standin::SetDesignFileReader([&](const std::wstring&, standin::DesignFileData&) {
-    ++reads;
-    return 0x13011;
-  });
+  standin::SetDesignFileReader(
+      [&](const std::wstring&, standin::DesignFileData&) {
+        ++reads;
+        return 0x13011;
+      });
   FileBuilder f(L"C:\\p\\lazy.dgn");
   ModelBuilder& m = f.Model(0, L"Default");
   m.Attachment(80, L"D:\\refs\\absent.dgn");
@@ -443,13 +497,14 @@ TEST_F(AttachmentTest, FilesAreReadWhenFirstAskedForAndOnceForAllAttachments) {
   m.Attachment(83, L"D:\\refs\\pipe.dgn").LogicalName(L"again");
   ScopedFile registration(f);
   DgnFilePtr file = OpenLoaded(f.Path());
-  DgnAttachmentArray& attachments = *file->LoadRootModelById(nullptr, 0, true, true)->GetDgnAttachmentsP();
+  DgnAttachmentArray& attachments =
+      *file->LoadRootModelById(nullptr, 0, true, true)->GetDgnAttachmentsP();
   DgnAttachmentLoadOptions depthZero(true, true, true);
   attachments[0]->ReadAndLoadDgnAttachments(depthZero);
-  EXPECT_EQ(reads, 0);  // made, not yet resolved
+  EXPECT_EQ(reads, 0); // made, not yet resolved
   EXPECT_TRUE(attachments[0]->IsMissingFile());
   EXPECT_TRUE(attachments[1]->IsMissingFile());
-  EXPECT_EQ(reads, 1);  // one read for one path, however it is spelt
+  EXPECT_EQ(reads, 1); // one read for one path, however it is spelt
   ASSERT_NE(attachments[2]->GetDgnModelP(), nullptr);
   EXPECT_EQ(attachments[2]->GetDgnModelP(), attachments[3]->GetDgnModelP());
   standin::InstallV7DesignFileReader();
@@ -461,12 +516,14 @@ TEST_F(AttachmentTest, ClipBoundariesGiveTheBoundaryAndTheMasksInTheParent) {
       .Attachment(90, L"D:\\refs\\pipe.dgn")
       .ClipPolygon({{0, 0}, {100, 0}, {100, 50}, {0, 50}})
       .ClipMask({{10, 10}, {20, 10}, {20, 20}, {10, 20}})
-      .ClipRotation(RotMatrix::FromRowValues(0, -1, 0, 1, 0, 0, 0, 0, 1))  // a quarter turn
+      .ClipRotation(RotMatrix::FromRowValues(0, -1, 0, 1, 0, 0, 0, 0,
+                                             1)) // a quarter turn
       .BackClip(-5)
       .FrontClip(5);
   ScopedFile registration(f);
   DgnFilePtr file = OpenLoaded(f.Path());
-  DgnAttachment& clipped = *(*file->LoadRootModelById(nullptr, 0, true, true)->GetDgnAttachmentsP())[0];
+  DgnAttachment& clipped = *(*file->LoadRootModelById(nullptr, 0, true, true)
+                                  ->GetDgnAttachmentsP())[0];
   EXPECT_TRUE(clipped.IsClipped());
   EXPECT_EQ(clipped.GetClipPointCount(), 4u);
   EXPECT_TRUE(clipped.HasFrontClip() && clipped.HasBackClip());
@@ -483,18 +540,24 @@ TEST_F(AttachmentTest, ClipBoundariesGiveTheBoundaryAndTheMasksInTheParent) {
     DPoint3d point;
     bool kept;
   };
-  const Case cases[] = {{{-25, 50, 0}, true}, {{25, 50, 0}, false}, {{-15, 15, 0}, false},
-                        {{-25, 50, 6}, false}, {{-25, 50, -5}, true}};
+  const Case cases[] = {{{-25, 50, 0}, true},
+                        {{25, 50, 0}, false},
+                        {{-15, 15, 0}, false},
+                        {{-25, 50, 6}, false},
+                        {{-25, 50, -5}, true}};
   for (const Case& c : cases)
-    EXPECT_EQ(clip->PointInside(c.point, false), c.kept) << c.point.x << " " << c.point.y << " " << c.point.z;
+    EXPECT_EQ(clip->PointInside(c.point, false), c.kept)
+        << c.point.x << " " << c.point.y << " " << c.point.z;
 
   standin::faults::Fault fault;
   fault.site = standin::faults::Site::GetClipBoundaries;
   fault.key = 90;
   fault.step = 0;
   standin::faults::Arm(fault);
-  EXPECT_THROW(clipped.GetClipBoundaries(clip, nullptr, false, false), standin::faults::InjectedException);
-  clipped.GetClipBoundaries(clip, nullptr, true, false);  // another pair is not armed
+  EXPECT_THROW(clipped.GetClipBoundaries(clip, nullptr, false, false),
+               standin::faults::InjectedException);
+  clipped.GetClipBoundaries(clip, nullptr, true,
+                            false); // another pair is not armed
   EXPECT_TRUE(clip.IsValid());
   standin::faults::DisarmAll();
 }
@@ -502,7 +565,8 @@ TEST_F(AttachmentTest, ClipBoundariesGiveTheBoundaryAndTheMasksInTheParent) {
 TEST_F(AttachmentTest, LevelMasksApplyPerAttachment) {
   FileBuilder f(L"C:\\p\\masked.dgn");
   f.Model(0, L"Default").Attachment(60, L"D:\\refs\\pipe.dgn");
-  f.ViewGroups().Active().View(0).RootModel(0).LevelOff(6, LevelMaskTarget::Attachment(60));
+  f.ViewGroups().Active().View(0).RootModel(0).LevelOff(
+      6, LevelMaskTarget::Attachment(60));
   ScopedFile registration(f);
   DgnFilePtr file = OpenLoaded(f.Path());
   DgnModel* model = file->LoadRootModelById(nullptr, 0, true, true);
@@ -515,13 +579,15 @@ TEST_F(AttachmentTest, LevelMasksApplyPerAttachment) {
   group->GetViewInfo(0).GetEffectiveLevelDisplay(6, model, displayed);
   EXPECT_TRUE(displayed);
   // The attached file's own model is not masked by this view.
-  group->GetViewInfo(0).GetEffectiveLevelDisplay(6, attachment->GetDgnModelP(), displayed);
+  group->GetViewInfo(0).GetEffectiveLevelDisplay(6, attachment->GetDgnModelP(),
+                                                 displayed);
   EXPECT_TRUE(displayed);
 }
 
 // -- EC schemas -----------------------------------------------------------------
 
-TEST(SchemaDiscoveryTest, SchemasComeInStoredOrderFilteredByPersistenceAndHost) {
+TEST(SchemaDiscoveryTest,
+     SchemasComeInStoredOrderFilteredByPersistenceAndHost) {
   FileBuilder f(L"C:\\s\\civil.dgn");
   f.Model(0, L"Default");
   f.Schema(L"Bentley_Civil__Model_Geometry.01.00");
@@ -532,7 +598,8 @@ TEST(SchemaDiscoveryTest, SchemasComeInStoredOrderFilteredByPersistenceAndHost) 
   ASSERT_TRUE(file.IsValid());
   auto names = [&](ECSchemaPersistence persistence, DgnECHostType hosts) {
     bvector<SchemaInfo> infos;
-    DgnECManager::GetManager().DiscoverSchemas(infos, *file, persistence, hosts);
+    DgnECManager::GetManager().DiscoverSchemas(infos, *file, persistence,
+                                               hosts);
     std::vector<std::wstring> out;
     for (const SchemaInfo& info : infos)
       out.push_back(info.GetSchemaKey().m_schemaName);
@@ -544,7 +611,8 @@ TEST(SchemaDiscoveryTest, SchemasComeInStoredOrderFilteredByPersistenceAndHost) 
   EXPECT_EQ(names(ECSchemaPersistence::Any, DgnECHostType_All).size(), 3u);
   EXPECT_EQ(names(ECSchemaPersistence::Any, DgnECHostType_Element),
             (Names{L"Bentley_Civil__Model_Geometry.01.00", L"Referenced"}));
-  EXPECT_TRUE(WString(names(ECSchemaPersistence::Stored, DgnECHostType_All)[0]).ContainsI(L"bentley_civil__model_geometry"));
+  EXPECT_TRUE(WString(names(ECSchemaPersistence::Stored, DgnECHostType_All)[0])
+                  .ContainsI(L"bentley_civil__model_geometry"));
 }
 
 // -- Files from disk ----------------------------------------------------------
@@ -552,7 +620,7 @@ TEST(SchemaDiscoveryTest, SchemasComeInStoredOrderFilteredByPersistenceAndHost) 
 // The same statuses come with or without the platform's own disk reader.
 TEST(DiskLoadTest, UnregisteredPathsAnswerNotFoundOrBadFile) {
   struct Case {
-    std::string content;  // empty: no file at all
+    std::string content; // empty: no file at all
     int status;
   };
   std::string path = ::testing::TempDir() + "platform_disk_load_test.dgn";
@@ -575,7 +643,8 @@ TEST(DiskLoadTest, UnregisteredPathsAnswerNotFoundOrBadFile) {
 }
 
 TEST(DiskLoadTest, ReaderHookFillsTheSameStructure) {
-  standin::SetDesignFileReader([](const std::wstring& path, standin::DesignFileData& out) {
+  standin::SetDesignFileReader([](const std::wstring& path,
+                                  standin::DesignFileData& out) {
     if (path.find(L"broken") != std::wstring::npos)
       return 0x14011;
     out.majorVersion = 7;
@@ -585,10 +654,11 @@ TEST(DiskLoadTest, ReaderHookFillsTheSameStructure) {
     model.name = L"Default";
     auto shortRecord = std::make_shared<standin::ElementData>();
     shortRecord->kind = ElementKind::Line;
-    shortRecord->bytes.assign({3, 0, 0, 0x10});  // a reader's too-short buffer
+    shortRecord->bytes.assign({3, 0, 0, 0x10}); // a reader's too-short buffer
     model.graphicElements.push_back(shortRecord);
     out.models.push_back(model);
-    out.dictionary.controlElements.push_back(std::make_shared<standin::ElementData>());
+    out.dictionary.controlElements.push_back(
+        std::make_shared<standin::ElementData>());
     return 0;
   });
   DgnDocumentPtr document = DgnDocument::CreateForLocalFile(L"/data/plan.dgn");
@@ -605,15 +675,19 @@ TEST(DiskLoadTest, ReaderHookFillsTheSameStructure) {
   const MSElement* el = element.GetUnstableMSElementCP();
   EXPECT_EQ(el->GetType(), 3);
   EXPECT_TRUE(el->IsGraphic());
-  EXPECT_EQ(el->GetRangeValue(5), 0);  // padded, not read past the buffer
-  EXPECT_EQ(file->GetDictionaryModel().FillSections(DgnModelSections::All), DGNFILE_STATUS_Success);
-  EXPECT_EQ(file->GetDictionaryModel().GetElementCount(DgnModelSections::All), 1u);
+  EXPECT_EQ(el->GetRangeValue(5), 0); // padded, not read past the buffer
+  EXPECT_EQ(file->GetDictionaryModel().FillSections(DgnModelSections::All),
+            DGNFILE_STATUS_Success);
+  EXPECT_EQ(file->GetDictionaryModel().GetElementCount(DgnModelSections::All),
+            1u);
   EXPECT_EQ(file->LoadDgnFile(nullptr), DGNFILE_ERROR_AlreadyLoaded);
 
-  DgnFilePtr broken = DgnFile::Create(*DgnDocument::CreateForLocalFile(L"/data/broken.dgn"), DgnFileOpenMode::ReadOnly);
+  DgnFilePtr broken =
+      DgnFile::Create(*DgnDocument::CreateForLocalFile(L"/data/broken.dgn"),
+                      DgnFileOpenMode::ReadOnly);
   EXPECT_EQ(broken->LoadDgnFile(nullptr), DGNFILE_ERROR_UnknownFormat);
   standin::SetDesignFileReader(nullptr);
   EXPECT_FALSE(standin::HasDesignFileReader());
 }
 
-}  // namespace
+} // namespace

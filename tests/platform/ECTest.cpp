@@ -68,7 +68,8 @@ TEST(ECValueTest, EachKindAnswersItsOwnTestsAndGetters) {
   DateTime when(DateTime::Kind::Utc, 2020, 2, 29, 13, 45, 10);
   EXPECT_TRUE(ECValue(when).IsDateTime());
   EXPECT_EQ(ECValue(when).GetDateTime(), when);
-  EXPECT_TRUE(ECValue(DPoint3d{1, 2, 3}).GetPoint3D().IsEqual(DPoint3d{1, 2, 3}));
+  EXPECT_TRUE(
+      ECValue(DPoint3d{1, 2, 3}).GetPoint3D().IsEqual(DPoint3d{1, 2, 3}));
   EXPECT_EQ(ECValue(DPoint2d{4, 5}).GetPoint2D().y, 5);
   EXPECT_EQ(ECValue::FromBinary({1, 2, 3}).GetBinary().size(), 3u);
   // Getters of another kind answer that kind's zero.
@@ -76,7 +77,8 @@ TEST(ECValueTest, EachKindAnswersItsOwnTestsAndGetters) {
   EXPECT_STREQ(ECValue(2.5).GetString(), L"");
   EXPECT_FALSE(ECValue(Int32(1)).GetDateTime().IsValid());
 
-  ECValue array = ECValue::FromArray(ArrayInfo(ARRAYKIND_Struct, PRIMITIVETYPE_String, 3));
+  ECValue array =
+      ECValue::FromArray(ArrayInfo(ARRAYKIND_Struct, PRIMITIVETYPE_String, 3));
   EXPECT_TRUE(array.IsArray());
   EXPECT_FALSE(array.IsNull());
   EXPECT_EQ(array.GetArrayInfo().GetCount(), 3u);
@@ -91,8 +93,10 @@ TEST(ECSchemaTest, ClassesAndPropertiesKeepTheirOrderLabelsAndKinds) {
   std::vector<std::wstring> names;
   for (const ECProperty* property : s.pipe->GetProperties())
     names.push_back(property->GetName());
-  EXPECT_EQ(names, (std::vector<std::wstring>{L"Width", L"Tag", L"End", L"Sizes", L"Flanges"}));
-  EXPECT_EQ(s.pipe->GetPropertyP(L"Width")->GetDisplayLabel(), L"Nominal width");
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"Width", L"Tag", L"End",
+                                              L"Sizes", L"Flanges"}));
+  EXPECT_EQ(s.pipe->GetPropertyP(L"Width")->GetDisplayLabel(),
+            L"Nominal width");
   EXPECT_EQ(s.pipe->GetPropertyP(L"Tag")->GetDisplayLabel(), L"Tag");
   EXPECT_EQ(s.pipe->GetDisplayLabel(), L"Pipe");
   s.pipe->SetDisplayLabel(L"Pipe run");
@@ -100,32 +104,41 @@ TEST(ECSchemaTest, ClassesAndPropertiesKeepTheirOrderLabelsAndKinds) {
   EXPECT_EQ(&s.pipe->GetSchema(), &s.schema);
   EXPECT_EQ(s.schema.GetClassCP(L"Flange"), s.flange);
 
-  const ArrayECProperty* flanges = s.pipe->GetPropertyP(L"Flanges")->GetAsArrayProperty();
+  const ArrayECProperty* flanges =
+      s.pipe->GetPropertyP(L"Flanges")->GetAsArrayProperty();
   ASSERT_NE(flanges, nullptr);
   EXPECT_EQ(flanges->GetKind(), ARRAYKIND_Struct);
   EXPECT_EQ(flanges->GetStructElementType(), s.flange);
-  EXPECT_EQ(s.pipe->GetPropertyP(L"Sizes")->GetAsArrayProperty()->GetKind(), ARRAYKIND_Primitive);
+  EXPECT_EQ(s.pipe->GetPropertyP(L"Sizes")->GetAsArrayProperty()->GetKind(),
+            ARRAYKIND_Primitive);
   EXPECT_TRUE(s.pipe->GetPropertyP(L"End")->GetIsStruct());
   EXPECT_EQ(s.pipe->GetPropertyP(L"End")->GetAsArrayProperty(), nullptr);
 
   PrimitiveECProperty* again = nullptr;
-  EXPECT_EQ(s.pipe->CreatePrimitiveProperty(again, L"Width", PRIMITIVETYPE_Double), ECOBJECTS_STATUS_Error);
+  EXPECT_EQ(
+      s.pipe->CreatePrimitiveProperty(again, L"Width", PRIMITIVETYPE_Double),
+      ECOBJECTS_STATUS_Error);
   StructECProperty* notStruct = nullptr;
-  EXPECT_EQ(s.pipe->CreateStructProperty(notStruct, L"Bad", *s.pipe), ECOBJECTS_STATUS_DataTypeMismatch);
+  EXPECT_EQ(s.pipe->CreateStructProperty(notStruct, L"Bad", *s.pipe),
+            ECOBJECTS_STATUS_DataTypeMismatch);
   ECClass* twice = nullptr;
   EXPECT_EQ(s.schema.CreateClass(twice, L"Pipe"), ECOBJECTS_STATUS_Error);
 
   UInt32 index = 99;
-  EXPECT_EQ(s.pipe->GetDefaultStandaloneEnabler().GetPropertyIndex(index, L"End"), ECOBJECTS_STATUS_Success);
+  EXPECT_EQ(
+      s.pipe->GetDefaultStandaloneEnabler().GetPropertyIndex(index, L"End"),
+      ECOBJECTS_STATUS_Success);
   EXPECT_EQ(index, 2u);
-  EXPECT_EQ(s.pipe->GetDefaultStandaloneEnabler().GetPropertyIndex(index, L"Nope"),
-            ECOBJECTS_STATUS_PropertyNotFound);
+  EXPECT_EQ(
+      s.pipe->GetDefaultStandaloneEnabler().GetPropertyIndex(index, L"Nope"),
+      ECOBJECTS_STATUS_PropertyNotFound);
 }
 
 TEST(ECSchemaTest, CustomAttributesAreFoundByTheirClassName) {
   PipeSchema s;
   PrimitiveECProperty* label = nullptr;
-  s.category->CreatePrimitiveProperty(label, L"Standard", PRIMITIVETYPE_Integer);
+  s.category->CreatePrimitiveProperty(label, L"Standard",
+                                      PRIMITIVETYPE_Integer);
   StandaloneECInstancePtr general = StandaloneECInstance::Create(*s.category);
   general->SetValue(L"Standard", ECValue(Int32(1)));
   ECProperty& width = const_cast<ECProperty&>(*s.pipe->GetPropertyP(L"Width"));
@@ -133,7 +146,7 @@ TEST(ECSchemaTest, CustomAttributesAreFoundByTheirClassName) {
   width.SetCustomAttribute(general);
   StandaloneECInstancePtr geometry = StandaloneECInstance::Create(*s.category);
   geometry->SetValue(L"Standard", ECValue(Int32(8)));
-  width.SetCustomAttribute(geometry);  // replaces the one of the same class
+  width.SetCustomAttribute(geometry); // replaces the one of the same class
   ECValue standard;
   width.GetCustomAttribute(L"Category")->GetValue(standard, L"Standard");
   EXPECT_EQ(standard.GetInteger(), 8);
@@ -144,24 +157,33 @@ TEST(ECInstanceTest, AnswersEveryKindOfPropertyAndChecksWhatItIsGiven) {
   StandaloneECInstancePtr pipe = s.Pipe(L"p1", 2.5);
   StandaloneECInstancePtr end = StandaloneECInstance::Create(*s.flange);
   end->SetValue(L"Bolts", ECValue(Int32(8)));
-  EXPECT_EQ(pipe->SetValue(L"End", ECValue::FromStruct(end)), ECOBJECTS_STATUS_Success);
+  EXPECT_EQ(pipe->SetValue(L"End", ECValue::FromStruct(end)),
+            ECOBJECTS_STATUS_Success);
   EXPECT_EQ(pipe->AddArrayElements(L"Sizes", 2), ECOBJECTS_STATUS_Success);
-  EXPECT_EQ(pipe->SetValue(L"Sizes", ECValue(Int64(40)), 1), ECOBJECTS_STATUS_Success);
+  EXPECT_EQ(pipe->SetValue(L"Sizes", ECValue(Int64(40)), 1),
+            ECOBJECTS_STATUS_Success);
 
   // What is refused.
-  EXPECT_EQ(pipe->SetValue(L"Width", ECValue(L"wide")), ECOBJECTS_STATUS_DataTypeMismatch);
-  EXPECT_EQ(pipe->SetValue(L"End", ECValue::FromStruct(pipe)), ECOBJECTS_STATUS_DataTypeMismatch);
-  EXPECT_EQ(pipe->SetValue(L"Sizes", ECValue(Int64(1))), ECOBJECTS_STATUS_DataTypeMismatch);
-  EXPECT_EQ(pipe->SetValue(L"Sizes", ECValue(Int64(1)), 2), ECOBJECTS_STATUS_IndexOutOfRange);
-  EXPECT_EQ(pipe->SetValue(L"Sizes", ECValue(Int32(1)), 0), ECOBJECTS_STATUS_DataTypeMismatch);
-  EXPECT_EQ(pipe->SetValue(L"Nope", ECValue(1.0)), ECOBJECTS_STATUS_PropertyNotFound);
+  EXPECT_EQ(pipe->SetValue(L"Width", ECValue(L"wide")),
+            ECOBJECTS_STATUS_DataTypeMismatch);
+  EXPECT_EQ(pipe->SetValue(L"End", ECValue::FromStruct(pipe)),
+            ECOBJECTS_STATUS_DataTypeMismatch);
+  EXPECT_EQ(pipe->SetValue(L"Sizes", ECValue(Int64(1))),
+            ECOBJECTS_STATUS_DataTypeMismatch);
+  EXPECT_EQ(pipe->SetValue(L"Sizes", ECValue(Int64(1)), 2),
+            ECOBJECTS_STATUS_IndexOutOfRange);
+  EXPECT_EQ(pipe->SetValue(L"Sizes", ECValue(Int32(1)), 0),
+            ECOBJECTS_STATUS_DataTypeMismatch);
+  EXPECT_EQ(pipe->SetValue(L"Nope", ECValue(1.0)),
+            ECOBJECTS_STATUS_PropertyNotFound);
 
   bool isNull = false;
   EXPECT_EQ(pipe->IsPropertyNull(isNull, L"Tag"), ECOBJECTS_STATUS_Success);
   EXPECT_TRUE(isNull);
   pipe->IsPropertyNull(isNull, L"Flanges");
-  EXPECT_FALSE(isNull);  // an array is never null, even without members
-  EXPECT_EQ(pipe->IsPropertyNull(isNull, L"Nope"), ECOBJECTS_STATUS_PropertyNotFound);
+  EXPECT_FALSE(isNull); // an array is never null, even without members
+  EXPECT_EQ(pipe->IsPropertyNull(isNull, L"Nope"),
+            ECOBJECTS_STATUS_PropertyNotFound);
 
   ECValue value;
   pipe->GetValue(value, L"Tag");
@@ -179,18 +201,23 @@ TEST(ECInstanceTest, AnswersEveryKindOfPropertyAndChecksWhatItIsGiven) {
   EXPECT_TRUE(value.IsNull());
   pipe->GetValue(value, L"Sizes", 1);
   EXPECT_EQ(value.GetLong(), 40);
-  EXPECT_EQ(pipe->GetValue(value, L"Sizes", 2), ECOBJECTS_STATUS_IndexOutOfRange);
-  EXPECT_EQ(pipe->GetValue(value, L"Width", 0), ECOBJECTS_STATUS_DataTypeMismatch);
+  EXPECT_EQ(pipe->GetValue(value, L"Sizes", 2),
+            ECOBJECTS_STATUS_IndexOutOfRange);
+  EXPECT_EQ(pipe->GetValue(value, L"Width", 0),
+            ECOBJECTS_STATUS_DataTypeMismatch);
 
   ECValueAccessor accessor;
   accessor.PushLocation(pipe->GetEnabler(), 3, 1);
-  EXPECT_EQ(accessor.DeepestLocation().GetECProperty(), s.pipe->GetPropertyP(L"Sizes"));
-  EXPECT_EQ(pipe->GetValueUsingAccessor(value, accessor), ECOBJECTS_STATUS_Success);
+  EXPECT_EQ(accessor.DeepestLocation().GetECProperty(),
+            s.pipe->GetPropertyP(L"Sizes"));
+  EXPECT_EQ(pipe->GetValueUsingAccessor(value, accessor),
+            ECOBJECTS_STATUS_Success);
   EXPECT_EQ(value.GetLong(), 40);
   ECValueAccessor outside;
   outside.PushLocation(pipe->GetEnabler(), 9);
   EXPECT_EQ(outside.DeepestLocation().GetECProperty(), nullptr);
-  EXPECT_EQ(pipe->GetValueUsingAccessor(value, outside), ECOBJECTS_STATUS_IndexOutOfRange);
+  EXPECT_EQ(pipe->GetValueUsingAccessor(value, outside),
+            ECOBJECTS_STATUS_IndexOutOfRange);
   EXPECT_EQ(ECValueAccessor().DeepestLocation().GetECProperty(), nullptr);
 
   WString label = L"stale";
@@ -205,8 +232,8 @@ TEST(DgnECTypeAdapterTest, ValuesHaveTheirDisplayTexts) {
   PipeSchema s;
   StandaloneECInstancePtr pipe = s.Pipe(L"p1", 1.0);
   const ECProperty& width = *s.pipe->GetPropertyP(L"Width");
-  auto context = IDgnECTypeAdapterContext::CreateStandalone(width, *pipe, L"Width", 0xFFFFFFFF, nullptr, nullptr,
-                                                            nullptr);
+  auto context = IDgnECTypeAdapterContext::CreateStandalone(
+      width, *pipe, L"Width", 0xFFFFFFFF, nullptr, nullptr, nullptr);
   struct Case {
     ECValue value;
     bool converts;
@@ -221,8 +248,10 @@ TEST(DgnECTypeAdapterTest, ValuesHaveTheirDisplayTexts) {
       {ECValue(1e300), true, L"1e+300"},
       {ECValue(true), true, L"True"},
       {ECValue(false), true, L"False"},
-      {ECValue(DateTime(DateTime::Kind::Utc, 2021, 3, 4, 5, 6, 7)), true, L"2021-03-04T05:06:07Z"},
-      {ECValue(DateTime(DateTime::Kind::Local, 1999, 12, 31, 23, 59, 58, 250)), true, L"1999-12-31T23:59:58.250"},
+      {ECValue(DateTime(DateTime::Kind::Utc, 2021, 3, 4, 5, 6, 7)), true,
+       L"2021-03-04T05:06:07Z"},
+      {ECValue(DateTime(DateTime::Kind::Local, 1999, 12, 31, 23, 59, 58, 250)),
+       true, L"1999-12-31T23:59:58.250"},
       {ECValue(DPoint2d{1.5, -2}), true, L"1.5,-2"},
       {ECValue(DPoint3d{1, 2, 3.25}), true, L"1,2,3.25"},
       {ECValue(PRIMITIVETYPE_Double), true, L""},
@@ -231,26 +260,34 @@ TEST(DgnECTypeAdapterTest, ValuesHaveTheirDisplayTexts) {
   };
   for (const Case& c : cases) {
     WString text = L"stale";
-    EXPECT_EQ(IDgnECTypeAdapter::GetForProperty(width).ConvertToString(text, c.value, *context), c.converts)
+    EXPECT_EQ(IDgnECTypeAdapter::GetForProperty(width).ConvertToString(
+                  text, c.value, *context),
+              c.converts)
         << WString(c.text).ToUtf8();
     EXPECT_EQ(text, c.text);
   }
   // Structs, struct members and whole arrays have no text.
   const ECProperty& end = *s.pipe->GetPropertyP(L"End");
   WString text;
-  EXPECT_FALSE(IDgnECTypeAdapter::GetForProperty(end).ConvertToString(text, ECValue(L"x"), *context));
-  const ArrayECProperty& flanges = *s.pipe->GetPropertyP(L"Flanges")->GetAsArrayProperty();
-  EXPECT_FALSE(IDgnECTypeAdapter::GetForArrayMember(flanges).ConvertToString(text, ECValue::FromStruct(pipe), *context));
-  const ArrayECProperty& sizes = *s.pipe->GetPropertyP(L"Sizes")->GetAsArrayProperty();
-  EXPECT_TRUE(IDgnECTypeAdapter::GetForArrayMember(sizes).ConvertToString(text, ECValue(Int64(3)), *context));
+  EXPECT_FALSE(IDgnECTypeAdapter::GetForProperty(end).ConvertToString(
+      text, ECValue(L"x"), *context));
+  const ArrayECProperty& flanges =
+      *s.pipe->GetPropertyP(L"Flanges")->GetAsArrayProperty();
+  EXPECT_FALSE(IDgnECTypeAdapter::GetForArrayMember(flanges).ConvertToString(
+      text, ECValue::FromStruct(pipe), *context));
+  const ArrayECProperty& sizes =
+      *s.pipe->GetPropertyP(L"Sizes")->GetAsArrayProperty();
+  EXPECT_TRUE(IDgnECTypeAdapter::GetForArrayMember(sizes).ConvertToString(
+      text, ECValue(Int64(3)), *context));
   EXPECT_EQ(text, L"3");
 }
 
 // -- Instances on elements ----------------------------------------------------
 
 class ElementInstancesTest : public ::testing::Test {
- protected:
-  ElementInstancesTest() : m_registration(Build()), m_file(OpenLoaded(L"C:\\ec\\plant.dgn")) {
+protected:
+  ElementInstancesTest()
+      : m_registration(Build()), m_file(OpenLoaded(L"C:\\ec\\plant.dgn")) {
     m_model = m_file->LoadRootModelById(nullptr, 0, true, true);
   }
   ~ElementInstancesTest() override { standin::faults::DisarmAll(); }
@@ -263,8 +300,10 @@ class ElementInstancesTest : public ::testing::Test {
         .ExtrinsicEC(m_schema.Pipe(L"attached", 2))
         .ReferencedEC(m_schema.Pipe(L"", 3))
         .EC(m_civil);
-    m.NormalCell(2, L"Run").EC(m_schema.Pipe(L"cell", 4)).Child(Line({0, 0, 0}, {1, 0, 0}).Id(21)
-        .EC(m_schema.Pipe(L"child", 5)));
+    m.NormalCell(2, L"Run")
+        .EC(m_schema.Pipe(L"cell", 4))
+        .Child(
+            Line({0, 0, 0}, {1, 0, 0}).Id(21).EC(m_schema.Pipe(L"child", 5)));
     m.Line(3, {0, 0, 0}, {1, 0, 0})
         .Xml(7, 2, std::wstring(L"urn:plant"), L"<Pipe size=\"2\"/>")
         .NullXml()
@@ -276,17 +315,24 @@ class ElementInstancesTest : public ::testing::Test {
 
   /// The ids of the instances found on element `id`, with each's value of
   /// Width (0 for none) and whether it is an element instance.
-  std::vector<std::wstring> Found(ElementId id, const ECQuery& query, bool searchChildren = false) {
-    FindInstancesScopePtr scope = FindInstancesScope::CreateScope(Handle(id), FindInstancesScopeOption(1, searchChildren));
+  std::vector<std::wstring> Found(ElementId id, const ECQuery& query,
+                                  bool searchChildren = false) {
+    FindInstancesScopePtr scope = FindInstancesScope::CreateScope(
+        Handle(id), FindInstancesScopeOption(1, searchChildren));
     std::vector<std::wstring> ids;
-    DgnECInstanceIterable found = DgnECManager::GetManager().FindInstances(*scope, query, nullptr);
+    DgnECInstanceIterable found =
+        DgnECManager::GetManager().FindInstances(*scope, query, nullptr);
     for (DgnECInstance* instance : found)
-      ids.push_back(instance->GetInstanceId() + (instance->GetAsElementInstance() != nullptr ? L"" : L" (referenced)"));
+      ids.push_back(instance->GetInstanceId() +
+                    (instance->GetAsElementInstance() != nullptr
+                         ? L""
+                         : L" (referenced)"));
     return ids;
   }
 
   PipeSchema m_schema;
-  ECSchema& m_civilSchema = ECSchema::CreateSchema(L"Bentley_Civil__Model_Geometry");
+  ECSchema& m_civilSchema =
+      ECSchema::CreateSchema(L"Bentley_Civil__Model_Geometry");
   StandaloneECInstancePtr m_civil = [this] {
     ECClass* linear = nullptr;
     m_civilSchema.CreateClass(linear, L"LinearEntity2dInPlan");
@@ -301,9 +347,12 @@ class ElementInstancesTest : public ::testing::Test {
 
 using Ids = std::vector<std::wstring>;
 
-TEST_F(ElementInstancesTest, FlagsSelectIntrinsicAndExtrinsicInstancesInStoredOrder) {
-  EXPECT_EQ(Found(1, *ECQuery::CreateQuery(ECQUERY_PROCESS_SearchIntrinsic)), (Ids{L"own", L"1:2 (referenced)", L"civil"}));
-  EXPECT_EQ(Found(1, *ECQuery::CreateQuery(ECQUERY_PROCESS_SearchExtrinsic)), (Ids{L"attached"}));
+TEST_F(ElementInstancesTest,
+       FlagsSelectIntrinsicAndExtrinsicInstancesInStoredOrder) {
+  EXPECT_EQ(Found(1, *ECQuery::CreateQuery(ECQUERY_PROCESS_SearchIntrinsic)),
+            (Ids{L"own", L"1:2 (referenced)", L"civil"}));
+  EXPECT_EQ(Found(1, *ECQuery::CreateQuery(ECQUERY_PROCESS_SearchExtrinsic)),
+            (Ids{L"attached"}));
   EXPECT_EQ(Found(1, *ECQuery::CreateQuery(ECQueryProcessFlags(6))),
             (Ids{L"own", L"attached", L"1:2 (referenced)", L"civil"}));
   EXPECT_TRUE(Found(1, *ECQuery::CreateQuery(ECQUERY_PROCESS_Empty)).empty());
@@ -311,25 +360,34 @@ TEST_F(ElementInstancesTest, FlagsSelectIntrinsicAndExtrinsicInstancesInStoredOr
 }
 
 TEST_F(ElementInstancesTest, AClassQueryFindsThatClassOfThatSchemaOnly) {
-  EXPECT_EQ(Found(1, *ECQuery::CreateQuery(L"Bentley_Civil__Model_Geometry", L"LinearEntity2dInPlan", false)),
+  EXPECT_EQ(Found(1, *ECQuery::CreateQuery(L"Bentley_Civil__Model_Geometry",
+                                           L"LinearEntity2dInPlan", false)),
             (Ids{L"civil"}));
-  EXPECT_TRUE(Found(1, *ECQuery::CreateQuery(L"Plant", L"LinearEntity2dInPlan", false)).empty());
-  EXPECT_EQ(Found(1, *ECQuery::CreateQuery(L"Plant", L"Pipe", true)), (Ids{L"own", L"attached", L"1:2 (referenced)"}));
+  EXPECT_TRUE(
+      Found(1, *ECQuery::CreateQuery(L"Plant", L"LinearEntity2dInPlan", false))
+          .empty());
+  EXPECT_EQ(Found(1, *ECQuery::CreateQuery(L"Plant", L"Pipe", true)),
+            (Ids{L"own", L"attached", L"1:2 (referenced)"}));
 }
 
-TEST_F(ElementInstancesTest, TheScopeCoversTheChildrenOnlyWhenAskedAndOnlyForHostType1) {
+TEST_F(ElementInstancesTest,
+       TheScopeCoversTheChildrenOnlyWhenAskedAndOnlyForHostType1) {
   ECQueryPtr all = ECQuery::CreateQuery(ECQueryProcessFlags(6));
   EXPECT_EQ(Found(2, *all), (Ids{L"cell"}));
   EXPECT_EQ(Found(2, *all, true), (Ids{L"cell", L"child"}));
-  FindInstancesScopePtr other = FindInstancesScope::CreateScope(Handle(2), FindInstancesScopeOption(4, true));
-  DgnECInstanceIterable none = DgnECManager::GetManager().FindInstances(*other, *all, nullptr);
+  FindInstancesScopePtr other = FindInstancesScope::CreateScope(
+      Handle(2), FindInstancesScopeOption(4, true));
+  DgnECInstanceIterable none =
+      DgnECManager::GetManager().FindInstances(*other, *all, nullptr);
   EXPECT_TRUE(none.begin() == none.end());
-  FindInstancesScopePtr empty = FindInstancesScope::CreateScope(ElementHandle(), FindInstancesScopeOption(1, true));
+  FindInstancesScopePtr empty = FindInstancesScope::CreateScope(
+      ElementHandle(), FindInstancesScopeOption(1, true));
   EXPECT_TRUE(empty->GetElements().empty());
 }
 
 TEST_F(ElementInstancesTest, InstancesAnswerTheirStoredValuesAndTexts) {
-  FindInstancesScopePtr scope = FindInstancesScope::CreateScope(Handle(1), FindInstancesScopeOption(1, true));
+  FindInstancesScopePtr scope = FindInstancesScope::CreateScope(
+      Handle(1), FindInstancesScopeOption(1, true));
   DgnECInstanceIterable found = DgnECManager::GetManager().FindInstances(
       *scope, *ECQuery::CreateQuery(ECQUERY_PROCESS_SearchExtrinsic), nullptr);
   DgnECInstance* attached = *found.begin();
@@ -341,8 +399,9 @@ TEST_F(ElementInstancesTest, InstancesAnswerTheirStoredValuesAndTexts) {
   WString text;
   EXPECT_EQ(attached->GetValueAsString(text, 0, false, 0), SUCCESS);
   EXPECT_EQ(text, L"2");
-  EXPECT_EQ(attached->GetValueAsString(text, 3, false, 0), ERROR);  // a whole array has no text
-  EXPECT_EQ(attached->GetValueAsString(text, 3, true, 0), ERROR);   // no member 0
+  EXPECT_EQ(attached->GetValueAsString(text, 3, false, 0),
+            ERROR); // a whole array has no text
+  EXPECT_EQ(attached->GetValueAsString(text, 3, true, 0), ERROR); // no member 0
   EXPECT_EQ(attached->GetValueAsString(text, 99, false, 0), ERROR);
 }
 
@@ -351,25 +410,33 @@ TEST_F(ElementInstancesTest, TakingAnInstanceAndTestingForNullAreFaultSites) {
   using standin::faults::Fault;
   using standin::faults::Site;
   ECQueryPtr all = ECQuery::CreateQuery(ECQueryProcessFlags(6));
-  FindInstancesScopePtr scope = FindInstancesScope::CreateScope(Handle(1), FindInstancesScopeOption(1, true));
-  DgnECInstanceIterable found = DgnECManager::GetManager().FindInstances(*scope, *all, nullptr);
-  standin::faults::Arm(Fault{Site::FindInstances, 1, 2, 1, Effect::CppException});
+  FindInstancesScopePtr scope = FindInstancesScope::CreateScope(
+      Handle(1), FindInstancesScopeOption(1, true));
+  DgnECInstanceIterable found =
+      DgnECManager::GetManager().FindInstances(*scope, *all, nullptr);
+  standin::faults::Arm(
+      Fault{Site::FindInstances, 1, 2, 1, Effect::CppException});
   auto it = found.begin();
   EXPECT_NO_THROW(*it);
   EXPECT_NO_THROW(*++it);
   EXPECT_THROW(*++it, standin::faults::InjectedException);
 
   DgnECInstance* own = *found.begin();
-  standin::faults::Arm(Fault{Site::IsPropertyNull, 1, 1, 1, Effect::CppException});
+  standin::faults::Arm(
+      Fault{Site::IsPropertyNull, 1, 1, 1, Effect::CppException});
   bool isNull = false;
   EXPECT_NO_THROW(own->IsPropertyNull(isNull, L"Width"));
-  EXPECT_THROW(own->IsPropertyNull(isNull, L"Tag"), standin::faults::InjectedException);
-  EXPECT_NO_THROW(own->IsPropertyNull(isNull, L"Tag"));  // one hit only
+  EXPECT_THROW(own->IsPropertyNull(isNull, L"Tag"),
+               standin::faults::InjectedException);
+  EXPECT_NO_THROW(own->IsPropertyNull(isNull, L"Tag")); // one hit only
 }
 
-TEST_F(ElementInstancesTest, XmlFragmentsComeInStoredOrderWithTheirNullEntries) {
-  EXPECT_TRUE(XmlFragmentList::ExtractFromElement(Handle(1), nullptr, nullptr) == nullptr);
-  XmlFragmentListPtr list = XmlFragmentList::ExtractFromElement(Handle(3), nullptr, nullptr);
+TEST_F(ElementInstancesTest,
+       XmlFragmentsComeInStoredOrderWithTheirNullEntries) {
+  EXPECT_TRUE(XmlFragmentList::ExtractFromElement(Handle(1), nullptr,
+                                                  nullptr) == nullptr);
+  XmlFragmentListPtr list =
+      XmlFragmentList::ExtractFromElement(Handle(3), nullptr, nullptr);
   ASSERT_TRUE(list != nullptr);
   ASSERT_EQ(list->GetCount(), 3u);
   XmlFragmentPtr first = list->GetFragment(0);
@@ -382,4 +449,4 @@ TEST_F(ElementInstancesTest, XmlFragmentsComeInStoredOrderWithTheirNullEntries) 
   EXPECT_TRUE(list->GetFragment(3) == nullptr);
 }
 
-}  // namespace
+} // namespace

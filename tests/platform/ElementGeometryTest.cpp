@@ -23,52 +23,86 @@ void ExpectNear(const DPoint3d& a, const DPoint3d& b, double tolerance = 1e-9) {
   EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
-RotMatrix QuarterTurn() { return RotMatrix::FromAxisAndRotationAngle(2, kPi / 2); }
+RotMatrix QuarterTurn() {
+  return RotMatrix::FromAxisAndRotationAngle(2, kPi / 2);
+}
 
 class ElementGeometryTest : public ::testing::Test {
- protected:
-  ElementGeometryTest() : m_registration(Build()), m_file(OpenLoaded(L"C:\\g\\curves.dgn")) {
+protected:
+  ElementGeometryTest()
+      : m_registration(Build()), m_file(OpenLoaded(L"C:\\g\\curves.dgn")) {
     m_model = m_file->LoadRootModelById(nullptr, 0, true, true);
   }
 
   static FileBuilder Build() {
     FileBuilder f(L"C:\\g\\curves.dgn");
     ElementBuilder& inner = f.Dictionary().SharedCellDefinition(901, L"INNER");
-    inner.Child(Arc(DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0, kPi / 2)).Level(3));
+    inner.Child(Arc(DEllipse3d::FromVectors({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0,
+                                            kPi / 2))
+                    .Level(3));
     ElementBuilder& door = f.Dictionary().SharedCellDefinition(900, L"DOOR");
     door.Child(Line({0, 0, 0}, {10, 0, 0}).Level(64));
     ElementBuilder nested = ElementBuilder(ElementKind::SharedCellInstance)
-                                .Payload(standin::SharedCellPayload{901, L"INNER", false, {}, false, {}});
+                                .Payload(standin::SharedCellPayload{
+                                    901, L"INNER", false, {}, false, {}});
     door.Child(nested.Origin({0, 5, 0}));
 
     ModelBuilder& m = f.Model(0, L"Default").Is3d(true).TreatAs3d(true);
     m.Line(1, {0, 0, 0}, {10, 0, 0});
     m.LineString(2, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
     m.Shape(3, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}).Pattern();
-    m.Arc(4, DEllipse3d::FromVectors({0, 0, 0}, {5, 0, 0}, {0, 5, 0}, 0, kPi / 2));
-    m.Ellipse(5, DEllipse3d::FromVectors({0, 0, 0}, {4, 0, 0}, {0, 2, 0}, 0, 2 * kPi));
+    m.Arc(4,
+          DEllipse3d::FromVectors({0, 0, 0}, {5, 0, 0}, {0, 5, 0}, 0, kPi / 2));
+    m.Ellipse(5, DEllipse3d::FromVectors({0, 0, 0}, {4, 0, 0}, {0, 2, 0}, 0,
+                                         2 * kPi));
     // A regular zigzag; the drawn points are (0,0) (1,1) (2,0) (3,1) (4,0).
-    m.Curve(6, {{-2, 0, 0}, {-1, 1, 0}, {0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}, {5, 1, 0}, {6, 0, 0}});
-    m.BsplineCurve(7, BsplineCurvePayload{3, true, {{2, 0, 0}, {4, 2, 0}, {2, 4, 0}, {0, 2, 0}}, {}, {}});
+    m.Curve(6, {{-2, 0, 0},
+                {-1, 1, 0},
+                {0, 0, 0},
+                {1, 1, 0},
+                {2, 0, 0},
+                {3, 1, 0},
+                {4, 0, 0},
+                {5, 1, 0},
+                {6, 0, 0}});
+    m.BsplineCurve(
+        7, BsplineCurvePayload{
+               3, true, {{2, 0, 0}, {4, 2, 0}, {2, 4, 0}, {0, 2, 0}}, {}, {}});
     m.ComplexChain(8, {Line({0, 0, 0}, {1, 0, 0}),
-                       Arc(DEllipse3d::FromVectors({1, 1, 0}, {0, -1, 0}, {1, 0, 0}, 0, kPi / 2))});
-    m.ComplexShape(9, {LineString({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}), Line({2, 2, 0}, {0, 0, 0})});
+                       Arc(DEllipse3d::FromVectors({1, 1, 0}, {0, -1, 0},
+                                                   {1, 0, 0}, 0, kPi / 2))});
+    m.ComplexShape(9, {LineString({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}),
+                       Line({2, 2, 0}, {0, 0, 0})});
     m.PointString(10, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
     m.PointCloud(11, {{5, 5, 5}, {6, 6, 6}});
     m.Point(12, {7, 8, 9});
-    m.GroupedHole(13, Shape({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}),
-                  {Shape({{2, 2, 0}, {4, 2, 0}, {4, 4, 0}, {2, 2, 0}})});
-    m.MultiLine(14, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {1, -1}).Level(4).Color(6);
-    m.NormalCell(15, L"Box").Child(Line({0, 0, 0}, {1, 0, 0}).Level(2)).Child(Text(L"A", {3, 3, 0}).Level(9));
+    m.GroupedHole(
+        13, Shape({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}),
+        {Shape({{2, 2, 0}, {4, 2, 0}, {4, 4, 0}, {2, 2, 0}})});
+    m.MultiLine(14, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {1, -1})
+        .Level(4)
+        .Color(6);
+    m.NormalCell(15, L"Box")
+        .Child(Line({0, 0, 0}, {1, 0, 0}).Level(2))
+        .Child(Text(L"A", {3, 3, 0}).Level(9));
     m.Dimension(16, {Line({0, 0, 0}, {5, 0, 0}), Text(L"5", {2, 1, 0})});
-    m.SharedCellInstance(17, door).Level(7).Overrides(0x1).Origin({100, 0, 0}).Rotation(QuarterTurn());
+    m.SharedCellInstance(17, door)
+        .Level(7)
+        .Overrides(0x1)
+        .Origin({100, 0, 0})
+        .Rotation(QuarterTurn());
     m.Element(18, ElementKind::Mesh);
-    m.Arc(19, DEllipse3d::FromVectors({0, 0, 5}, {3, 0, 0}, {0, 2, 2}, 0, 2 * kPi)).Level(5).Color(3);
+    m.Arc(19,
+          DEllipse3d::FromVectors({0, 0, 5}, {3, 0, 0}, {0, 2, 2}, 0, 2 * kPi))
+        .Level(5)
+        .Color(3);
     return f;
   }
 
   ElementHandle Handle(ElementId id) { return ElementHandle(id, m_model); }
-  CurveVectorPtr Curves(ElementId id) { return ICurvePathQuery::ElementToCurveVector(Handle(id)); }
+  CurveVectorPtr Curves(ElementId id) {
+    return ICurvePathQuery::ElementToCurveVector(Handle(id));
+  }
 
   ScopedFile m_registration;
   DgnFilePtr m_file;
@@ -83,7 +117,7 @@ TEST_F(ElementGeometryTest, EveryCurveKindGivesItsCurves) {
   struct Case {
     ElementId id;
     CV::BoundaryType boundary;
-    CP::CurvePrimitiveType single;  // Invalid: several primitives
+    CP::CurvePrimitiveType single; // Invalid: several primitives
     size_t primitives;
   };
   const Case cases[] = {
@@ -131,8 +165,10 @@ TEST_F(ElementGeometryTest, CurvesHoldWhatTheElementsStore) {
   EXPECT_NE((*chain)[1]->GetArcCP(), nullptr);
   // A grouped hole: the outer loop, then the hole.
   CurveVectorPtr hole = Curves(13);
-  EXPECT_EQ(hole->front()->GetChildCurveVectorCP()->GetBoundaryType(), CurveVector::BOUNDARY_TYPE_Outer);
-  EXPECT_EQ((*hole)[1]->GetChildCurveVectorCP()->GetBoundaryType(), CurveVector::BOUNDARY_TYPE_Inner);
+  EXPECT_EQ(hole->front()->GetChildCurveVectorCP()->GetBoundaryType(),
+            CurveVector::BOUNDARY_TYPE_Outer);
+  EXPECT_EQ((*hole)[1]->GetChildCurveVectorCP()->GetBoundaryType(),
+            CurveVector::BOUNDARY_TYPE_Inner);
   // A closed B-spline keeps its shape: order, poles and closure.
   CurveVectorPtr bsplineCurves = Curves(7);
   const MSBsplineCurve& bspline = *bsplineCurves->front()->GetBsplineCurveCP();
@@ -148,7 +184,8 @@ TEST_F(ElementGeometryTest, CurveElementIsACubicThroughItsDrawnPoints) {
   // Drawn points (0,0) (1,1) (2,0) (3,1) (4,0): 4 spans, 13 poles.
   EXPECT_EQ(curve.GetOrder(), 4);
   ASSERT_EQ(curve.GetNumPoles(), 13);
-  const DPoint3d drawn[] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}};
+  const DPoint3d drawn[] = {
+      {0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}};
   for (int i = 0; i < 5; ++i)
     EXPECT_TRUE(curve.GetPole(3 * i).IsEqual(drawn[i])) << i;
   ExpectNear(curve.StartPoint(), drawn[0], 1e-15);
@@ -164,13 +201,15 @@ TEST_F(ElementGeometryTest, CurveElementIsACubicThroughItsDrawnPoints) {
   for (int i = 0; i < 7; ++i)
     line.push_back(DPoint3d{double(i), 2.0 * i, 0});
   MSBsplineCurve straight{};
-  ASSERT_EQ(standin::CurveElementToBspline(line.data(), line.size(), straight), SUCCESS);
+  ASSERT_EQ(standin::CurveElementToBspline(line.data(), line.size(), straight),
+            SUCCESS);
   for (double f : {0.1, 0.45, 0.9}) {
     DPoint3d p = straight.FractionToPoint(f);
     EXPECT_NEAR(p.y, 2 * p.x, 1e-12);
   }
   straight.ReleaseMem();
-  EXPECT_EQ(standin::CurveElementToBspline(line.data(), 5, straight), ERROR);  // fewer than 6 points
+  EXPECT_EQ(standin::CurveElementToBspline(line.data(), 5, straight),
+            ERROR); // fewer than 6 points
 }
 
 TEST(StoredKnotsTest, FullKnotsFromInteriorKnots) {
@@ -183,13 +222,18 @@ TEST(StoredKnotsTest, FullKnotsFromInteriorKnots) {
   const Case cases[] = {
       {{0.25, 0.5}, 5, 3, false, {0, 0, 0, 0.25, 0.5, 1, 1, 1}},
       {{}, 4, 4, false, {0, 0, 0, 0, 1, 1, 1, 1}},
-      {{0.25, 0.5, 0.75}, 4, 3, true, {-0.5, -0.25, 0, 0.25, 0.5, 0.75, 1, 1.25, 1.5}},
+      {{0.25, 0.5, 0.75},
+       4,
+       3,
+       true,
+       {-0.5, -0.25, 0, 0.25, 0.5, 0.75, 1, 1.25, 1.5}},
       {{0.1, 0.6}, 3, 2, true, {-0.4, 0, 0.1, 0.6, 1, 1.1}},
-      {{0.5}, 5, 3, false, {}},  // two interior knots needed
+      {{0.5}, 5, 3, false, {}}, // two interior knots needed
       {{0.5}, 4, 3, true, {}},
   };
   for (const Case& c : cases) {
-    std::vector<double> knots = standin::FullKnotsFromInterior(c.interior, c.poles, c.order, c.closed);
+    std::vector<double> knots =
+        standin::FullKnotsFromInterior(c.interior, c.poles, c.order, c.closed);
     ASSERT_EQ(knots.size(), c.knots.size()) << c.poles << " " << c.order;
     for (size_t i = 0; i < knots.size(); ++i)
       EXPECT_NEAR(knots[i], c.knots[i], 1e-15) << i;
@@ -208,8 +252,10 @@ TEST_F(ElementGeometryTest, CurveExtractionIsAFaultSite) {
     returned = true;
   }));
   EXPECT_FALSE(returned);
-  EXPECT_FALSE(standin::testing::RunCatchingMemoryFault([&] { EXPECT_TRUE(Curves(1).IsValid()); }));
-  EXPECT_FALSE(standin::testing::RunCatchingMemoryFault([&] { EXPECT_TRUE(Curves(2).IsValid()); }));  // used up
+  EXPECT_FALSE(standin::testing::RunCatchingMemoryFault(
+      [&] { EXPECT_TRUE(Curves(1).IsValid()); }));
+  EXPECT_FALSE(standin::testing::RunCatchingMemoryFault(
+      [&] { EXPECT_TRUE(Curves(2).IsValid()); })); // used up
 }
 
 // -- Ranges -------------------------------------------------------------------
@@ -233,8 +279,8 @@ TEST_F(ElementGeometryTest, RangesAreComputedFromTheGeometry) {
   ExpectNear(range.low, DPoint3d{0.5, 0.5, 0}, 1e-12);
   ExpectNear(range.high, DPoint3d{3.5, 3.5, 0}, 1e-12);
   const MSElement* stored = Handle(7).GetUnstableMSElementCP();
-  EXPECT_EQ(stored->GetRangeValue(0), 0);  // floor(0.5)
-  EXPECT_EQ(stored->GetRangeValue(3), 4);  // ceil(3.5)
+  EXPECT_EQ(stored->GetRangeValue(0), 0); // floor(0.5)
+  EXPECT_EQ(stored->GetRangeValue(3), 4); // ceil(3.5)
 
   // The shared-cell instance: the definition's line (0..10 along x) and the
   // nested quarter arc at (0, 5), turned a quarter and moved to x = 100.
@@ -253,7 +299,8 @@ TEST_F(ElementGeometryTest, RangesAreComputedFromTheGeometry) {
 
 TEST_F(ElementGeometryTest, ConvertTo2dFlattensACopyOfTheElement) {
   // The flattening transform keeps the xy rows of a turn and zeroes z.
-  Transform flatten = Transform::FromRowValues(0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0);
+  Transform flatten =
+      Transform::FromRowValues(0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0);
   EditElementHandle target(Handle(19));
   target.GetHandler()->ConvertTo2d(target, flatten, DVec3d{0, 0, 1});
   ASSERT_NE(target.GetElementDescrCP(), nullptr);
@@ -274,9 +321,15 @@ TEST_F(ElementGeometryTest, ConvertTo2dFlattensACopyOfTheElement) {
 
   // A cell flattens with its children; an empty handle stays empty.
   EditElementHandle cell(Handle(15));
-  cell.GetHandler()->ConvertTo2d(cell, Transform::FromRowValues(1, 0, 0, 0, 0, 1, 0, 7, 0, 0, 0, 0), DVec3d{0, 0, 1});
+  cell.GetHandler()->ConvertTo2d(
+      cell, Transform::FromRowValues(1, 0, 0, 0, 0, 1, 0, 7, 0, 0, 0, 0),
+      DVec3d{0, 0, 1});
   ChildElemIter child(cell);
-  EXPECT_TRUE(ICurvePathQuery::ElementToCurveVector(child)->front()->GetLineCP()->point[0].IsEqual(DPoint3d{0, 7, 0}));
+  EXPECT_TRUE(ICurvePathQuery::ElementToCurveVector(child)
+                  ->front()
+                  ->GetLineCP()
+                  ->point[0]
+                  .IsEqual(DPoint3d{0, 7, 0}));
   EditElementHandle empty;
   Handle(1).GetHandler()->ConvertTo2d(empty, flatten, DVec3d{0, 0, 1});
   EXPECT_FALSE(empty.IsValid());
@@ -286,33 +339,55 @@ TEST_F(ElementGeometryTest, ConvertTo2dFlattensACopyOfTheElement) {
 
 TEST_F(ElementGeometryTest, ToElementMakesTheElementOfEachCurveForm) {
   using CV = CurveVector;
-  auto single = [](CV::BoundaryType type, ICurvePrimitivePtr primitive) { return CV::Create(type, primitive); };
+  auto single = [](CV::BoundaryType type, ICurvePrimitivePtr primitive) {
+    return CV::Create(type, primitive);
+  };
   std::vector<DPoint3d> square = {{0, 0, 5}, {1, 0, 5}, {1, 1, 5}, {0, 0, 5}};
   CurveVectorPtr chain = CV::Create(CV::BOUNDARY_TYPE_Open);
   chain->Add(ICurvePrimitive::CreateLine(DSegment3d::From(0, 0, 0, 1, 0, 0)));
-  chain->Add(ICurvePrimitive::CreateLineString(std::vector<DPoint3d>{{1, 0, 0}, {2, 1, 0}}));
+  chain->Add(ICurvePrimitive::CreateLineString(
+      std::vector<DPoint3d>{{1, 0, 0}, {2, 1, 0}}));
   CurveVectorPtr region = CV::Create(CV::BOUNDARY_TYPE_ParityRegion);
-  region->Add(single(CV::BOUNDARY_TYPE_Outer, ICurvePrimitive::CreateLineString(square)));
-  region->Add(single(CV::BOUNDARY_TYPE_Inner, ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0.6, 0.3, 5}, 0.1))));
+  region->Add(single(CV::BOUNDARY_TYPE_Outer,
+                     ICurvePrimitive::CreateLineString(square)));
+  region->Add(single(CV::BOUNDARY_TYPE_Inner,
+                     ICurvePrimitive::CreateArc(
+                         DEllipse3d::FromCenterRadiusXY({0.6, 0.3, 5}, 0.1))));
   struct Case {
     CurveVectorPtr curves;
     ElementKind kind;
     size_t children;
   };
   const Case cases[] = {
-      {single(CV::BOUNDARY_TYPE_Open, ICurvePrimitive::CreateLine(DSegment3d::From(0, 0, 0, 1, 1, 1))), ElementKind::Line, 0},
-      {single(CV::BOUNDARY_TYPE_Open, ICurvePrimitive::CreateLineString(square)), ElementKind::LineString, 0},
-      {single(CV::BOUNDARY_TYPE_Outer, ICurvePrimitive::CreateLineString(square)), ElementKind::Shape, 0},
-      {single(CV::BOUNDARY_TYPE_Open, ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 1))), ElementKind::Arc, 0},
-      {single(CV::BOUNDARY_TYPE_Outer, ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 1))), ElementKind::Ellipse, 0},
-      {single(CV::BOUNDARY_TYPE_None, ICurvePrimitive::CreatePointString(square)), ElementKind::PointString, 0},
+      {single(CV::BOUNDARY_TYPE_Open,
+              ICurvePrimitive::CreateLine(DSegment3d::From(0, 0, 0, 1, 1, 1))),
+       ElementKind::Line, 0},
+      {single(CV::BOUNDARY_TYPE_Open,
+              ICurvePrimitive::CreateLineString(square)),
+       ElementKind::LineString, 0},
+      {single(CV::BOUNDARY_TYPE_Outer,
+              ICurvePrimitive::CreateLineString(square)),
+       ElementKind::Shape, 0},
+      {single(CV::BOUNDARY_TYPE_Open,
+              ICurvePrimitive::CreateArc(
+                  DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 1))),
+       ElementKind::Arc, 0},
+      {single(CV::BOUNDARY_TYPE_Outer,
+              ICurvePrimitive::CreateArc(
+                  DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 1))),
+       ElementKind::Ellipse, 0},
+      {single(CV::BOUNDARY_TYPE_None,
+              ICurvePrimitive::CreatePointString(square)),
+       ElementKind::PointString, 0},
       {chain, ElementKind::ComplexChain, 2},
       {region, ElementKind::GroupedHole, 2},
   };
-  ElementHandle templateElement = Handle(14);  // level 4, colour 6
+  ElementHandle templateElement = Handle(14); // level 4, colour 6
   for (const Case& c : cases) {
     EditElementHandle made;
-    ASSERT_EQ(DraftingElementSchema::ToElement(made, *c.curves, &templateElement, true, m_model), SUCCESS)
+    ASSERT_EQ(DraftingElementSchema::ToElement(made, *c.curves,
+                                               &templateElement, true, m_model),
+              SUCCESS)
         << int(c.kind);
     EXPECT_EQ(made.GetData()->kind, c.kind);
     EXPECT_EQ(made.GetData()->children.size(), c.children);
@@ -330,11 +405,16 @@ TEST_F(ElementGeometryTest, ToElementMakesTheElementOfEachCurveForm) {
   }
   // In a 2D target the curves lose their z; no template means zero symbology.
   EditElementHandle flat;
-  ASSERT_EQ(DraftingElementSchema::ToElement(flat, *region, nullptr, false, m_model), SUCCESS);
+  ASSERT_EQ(
+      DraftingElementSchema::ToElement(flat, *region, nullptr, false, m_model),
+      SUCCESS);
   EXPECT_EQ(flat.GetUnstableMSElementCP()->GetRangeValue(5), 0);
   EXPECT_EQ(flat.GetUnstableMSElementCP()->GetLevel(), 0u);
   EditElementHandle none;
-  EXPECT_EQ(DraftingElementSchema::ToElement(none, *CV::Create(CV::BOUNDARY_TYPE_Open), nullptr, true, m_model), ERROR);
+  EXPECT_EQ(
+      DraftingElementSchema::ToElement(
+          none, *CV::Create(CV::BOUNDARY_TYPE_Open), nullptr, true, m_model),
+      ERROR);
   EXPECT_FALSE(none.IsValid());
 }
 
@@ -348,26 +428,36 @@ TEST_F(ElementGeometryTest, DropOptionsApplyToTheirKinds) {
     size_t pieces;
   };
   const Case cases[] = {
-      {14, DropGeometry::OPTION_Mlines, SUCCESS, 2},     // one line string per profile
+      {14, DropGeometry::OPTION_Mlines, SUCCESS,
+       2}, // one line string per profile
       {14, DropGeometry::OPTION_Complex, SUCCESS, 2},
       {14, DropGeometry::OPTION_SharedCells, ERROR, 0},
-      {17, DropGeometry::OPTION_SharedCells, SUCCESS, 2}, // the line and the nested arc
-      {17, DropGeometry::OPTION_Complex, SUCCESS, 2},     // the line and the nested instance
+      {17, DropGeometry::OPTION_SharedCells, SUCCESS,
+       2}, // the line and the nested arc
+      {17, DropGeometry::OPTION_Complex, SUCCESS,
+       2}, // the line and the nested instance
       {8, DropGeometry::OPTION_Complex, SUCCESS, 2},
       {8, DropGeometry::OPTION_Mlines, ERROR, 0},
       {15, DropGeometry::OPTION_NormalCells, SUCCESS, 2},
       {16, DropGeometry::OPTION_Dimensions, SUCCESS, 2},
       {13, DropGeometry::OPTION_Complex, SUCCESS, 2},
-      {1, DropGeometry::OPTION_Complex | DropGeometry::OPTION_Mlines | DropGeometry::OPTION_SharedCells, ERROR, 0},
+      {1,
+       DropGeometry::OPTION_Complex | DropGeometry::OPTION_Mlines |
+           DropGeometry::OPTION_SharedCells,
+       ERROR, 0},
   };
   for (const Case& c : cases) {
     DropGeometryPtr drop = DropGeometry::Create();
     drop->SetOptions(c.options);
     ElementAgenda agenda;
-    agenda.Insert(Handle(1));  // the drop appends
+    agenda.Insert(Handle(1)); // the drop appends
     ElementHandle element = Handle(c.id);
-    EXPECT_EQ(element.GetHandler()->GetDisplayHandler()->Drop(element, agenda, *drop), c.status) << c.id;
-    ASSERT_EQ(agenda.GetCount(), 1 + c.pieces) << c.id << " options " << c.options;
+    EXPECT_EQ(
+        element.GetHandler()->GetDisplayHandler()->Drop(element, agenda, *drop),
+        c.status)
+        << c.id;
+    ASSERT_EQ(agenda.GetCount(), 1 + c.pieces)
+        << c.id << " options " << c.options;
     for (size_t i = 1; i < agenda.GetCount(); ++i) {
       EXPECT_EQ(agenda[i].GetElementId(), 0u);
       EXPECT_FALSE(agenda[i].IsPersistent());
@@ -381,7 +471,9 @@ TEST_F(ElementGeometryTest, DroppedPiecesArePlacedAndKeepTheirSymbology) {
   DropGeometryPtr drop = DropGeometry::Create();
   drop->SetOptions(DropGeometry::OPTION_Mlines);
   ElementAgenda lines;
-  ASSERT_EQ(Handle(14).GetHandler()->GetDisplayHandler()->Drop(Handle(14), lines, *drop), SUCCESS);
+  ASSERT_EQ(Handle(14).GetHandler()->GetDisplayHandler()->Drop(Handle(14),
+                                                               lines, *drop),
+            SUCCESS);
   // Offsets 1 (left) and -1 (right) of (0,0) (10,0) (10,10), mitred at the corner.
   CurveVectorPtr leftCurves = ICurvePathQuery::ElementToCurveVector(lines[0]);
   CurveVectorPtr rightCurves = ICurvePathQuery::ElementToCurveVector(lines[1]);
@@ -402,7 +494,9 @@ TEST_F(ElementGeometryTest, DroppedPiecesArePlacedAndKeepTheirSymbology) {
   // level of its children, so the pieces take its level 7.
   drop->SetOptions(DropGeometry::OPTION_SharedCells);
   ElementAgenda pieces;
-  ASSERT_EQ(Handle(17).GetHandler()->GetDisplayHandler()->Drop(Handle(17), pieces, *drop), SUCCESS);
+  ASSERT_EQ(Handle(17).GetHandler()->GetDisplayHandler()->Drop(Handle(17),
+                                                               pieces, *drop),
+            SUCCESS);
   ASSERT_EQ(pieces.GetCount(), 2u);
   CurveVectorPtr lineCurves = ICurvePathQuery::ElementToCurveVector(pieces[0]);
   const DSegment3d& line = *lineCurves->front()->GetLineCP();
@@ -415,7 +509,9 @@ TEST_F(ElementGeometryTest, DroppedPiecesArePlacedAndKeepTheirSymbology) {
   for (const EditElementHandle& piece : pieces)
     EXPECT_EQ(piece.GetUnstableMSElementCP()->GetLevel(), 7u);
   DRange3d range;
-  ASSERT_EQ(pieces[0].GetHandler()->GetDisplayHandler()->CalcElementRange(pieces[0], range, nullptr), SUCCESS);
+  ASSERT_EQ(pieces[0].GetHandler()->GetDisplayHandler()->CalcElementRange(
+                pieces[0], range, nullptr),
+            SUCCESS);
   EXPECT_EQ(range.low.x, 100);
 }
 
@@ -427,26 +523,38 @@ TEST(DamagedGeometryTest, BadPayloadsGiveNoCurvesAndCyclesEnd) {
   ElementBuilder& loop = f.Dictionary().SharedCellDefinition(800, L"LOOP");
   loop.Child(Line({0, 0, 0}, {1, 0, 0}));
   loop.Child(ElementBuilder(ElementKind::SharedCellInstance)
-                 .Payload(standin::SharedCellPayload{800, L"LOOP", false, {}, false, {}})
+                 .Payload(standin::SharedCellPayload{
+                     800, L"LOOP", false, {}, false, {}})
                  .Origin({1, 0, 0}));
   // One that places itself four times: without a bound on the expansions
   // every operation would cost 4^16 of them.
-  ElementBuilder& branching = f.Dictionary().SharedCellDefinition(801, L"BRANCH");
+  ElementBuilder& branching =
+      f.Dictionary().SharedCellDefinition(801, L"BRANCH");
   branching.Child(Line({0, 0, 0}, {1, 0, 0}));
   for (int i = 0; i < 4; ++i)
     branching.Child(ElementBuilder(ElementKind::SharedCellInstance)
-                        .Payload(standin::SharedCellPayload{801, L"BRANCH", false, {}, false, {}})
+                        .Payload(standin::SharedCellPayload{
+                            801, L"BRANCH", false, {}, false, {}})
                         .Origin({double(i), 1, 0}));
   ModelBuilder& m = f.Model(0, L"Default");
-  m.Element(1, ElementKind::Line);                                            // no payload
-  m.Shape(2, {{0, 0, 0}, {1, 0, 0}});                                         // too few points
-  m.BsplineCurve(3, BsplineCurvePayload{30, false, {{0, 0, 0}, {1, 0, 0}}, {}, {}});  // order too high
-  m.BsplineCurve(4, BsplineCurvePayload{2, false, {{0, 0, 0}, {1, 0, 0}}, {1}, {}});  // one weight for two poles
-  m.BsplineCurve(5, BsplineCurvePayload{2, false, {{0, 0, 0}, {1, 0, 0}}, {}, {0, 1}});  // too few knots
+  m.Element(1, ElementKind::Line);    // no payload
+  m.Shape(2, {{0, 0, 0}, {1, 0, 0}}); // too few points
+  m.BsplineCurve(
+      3, BsplineCurvePayload{
+             30, false, {{0, 0, 0}, {1, 0, 0}}, {}, {}}); // order too high
+  m.BsplineCurve(4, BsplineCurvePayload{2,
+                                        false,
+                                        {{0, 0, 0}, {1, 0, 0}},
+                                        {1},
+                                        {}}); // one weight for two poles
+  m.BsplineCurve(
+      5, BsplineCurvePayload{
+             2, false, {{0, 0, 0}, {1, 0, 0}}, {}, {0, 1}}); // too few knots
   m.ComplexChain(6, {});
   m.Curve(7, {{0, 0, 0}});
   m.SharedCellInstance(8, loop);
-  m.Element(9, ElementKind::Arc).Payload(standin::LinePayload{});             // the wrong payload
+  m.Element(9, ElementKind::Arc)
+      .Payload(standin::LinePayload{}); // the wrong payload
   m.SharedCellInstance(10, branching);
   ScopedFile registration(f);
   DgnFilePtr file = OpenLoaded(f.Path());
@@ -455,17 +563,22 @@ TEST(DamagedGeometryTest, BadPayloadsGiveNoCurvesAndCyclesEnd) {
     ElementHandle element(id, model);
     EXPECT_TRUE(ICurvePathQuery::ElementToCurveVector(element).IsNull()) << id;
     DRange3d range;
-    element.GetHandler()->GetDisplayHandler()->CalcElementRange(element, range, nullptr);
+    element.GetHandler()->GetDisplayHandler()->CalcElementRange(element, range,
+                                                                nullptr);
   }
   ElementHandle instance(8, model);
   DRange3d range;
-  ASSERT_EQ(instance.GetHandler()->GetDisplayHandler()->CalcElementRange(instance, range, nullptr), SUCCESS);
+  ASSERT_EQ(instance.GetHandler()->GetDisplayHandler()->CalcElementRange(
+                instance, range, nullptr),
+            SUCCESS);
   EXPECT_EQ(range.low.x, 0);
-  EXPECT_GE(range.high.x, 10);  // every placement down to the nesting limit
+  EXPECT_GE(range.high.x, 10); // every placement down to the nesting limit
   DropGeometryPtr drop = DropGeometry::Create();
   drop->SetOptions(DropGeometry::OPTION_SharedCells);
   ElementAgenda agenda;
-  EXPECT_EQ(instance.GetHandler()->GetDisplayHandler()->Drop(instance, agenda, *drop), SUCCESS);
+  EXPECT_EQ(
+      instance.GetHandler()->GetDisplayHandler()->Drop(instance, agenda, *drop),
+      SUCCESS);
   EXPECT_GE(agenda.GetCount(), 10u);
   struct Counter : IQueryProperties {
     void EachLevel(EachLevelArg&) override { ++levels; }
@@ -475,9 +588,13 @@ TEST(DamagedGeometryTest, BadPayloadsGiveNoCurvesAndCyclesEnd) {
   EXPECT_GT(counter.levels, 1);
 
   ElementHandle placedFourTimes(10, model);
-  EXPECT_EQ(placedFourTimes.GetHandler()->GetDisplayHandler()->CalcElementRange(placedFourTimes, range, nullptr), SUCCESS);
+  EXPECT_EQ(placedFourTimes.GetHandler()->GetDisplayHandler()->CalcElementRange(
+                placedFourTimes, range, nullptr),
+            SUCCESS);
   ElementAgenda pieces;
-  EXPECT_EQ(placedFourTimes.GetHandler()->GetDisplayHandler()->Drop(placedFourTimes, pieces, *drop), SUCCESS);
+  EXPECT_EQ(placedFourTimes.GetHandler()->GetDisplayHandler()->Drop(
+                placedFourTimes, pieces, *drop),
+            SUCCESS);
   EXPECT_GT(pieces.GetCount(), 4u);
   Counter branchLevels;
   PropertyContext::QueryElementProperties(placedFourTimes, &branchLevels);
@@ -499,8 +616,9 @@ TEST_F(ElementGeometryTest, PatternIsAnsweredForPatternedElementsOnly) {
   EXPECT_TRUE(origin.IsEqual(DPoint3d{0, 0, 0}));
   EXPECT_FALSE(shape->GetPattern(Handle(3), params, nullptr, nullptr, 1));
   PatternParamsPtr untouched;
-  EXPECT_FALSE(shape->GetPattern(Handle(5), untouched, nullptr, nullptr, 0));  // an unpatterned ellipse
+  EXPECT_FALSE(shape->GetPattern(Handle(5), untouched, nullptr, nullptr,
+                                 0)); // an unpatterned ellipse
   EXPECT_TRUE(untouched.IsNull());
 }
 
-}  // namespace
+} // namespace

@@ -17,14 +17,15 @@ namespace {
 
 PolyfaceHeaderPtr Quad() {
   PolyfaceHeaderPtr quad = PolyfaceHeader::CreateVariableSizeIndexed();
-  quad->Point().assign({DPoint3d{0, 0, 0}, DPoint3d{1, 0, 0}, DPoint3d{1, 1, 0}, DPoint3d{0, 1, 0}});
+  quad->Point().assign({DPoint3d{0, 0, 0}, DPoint3d{1, 0, 0}, DPoint3d{1, 1, 0},
+                        DPoint3d{0, 1, 0}});
   quad->AddIndexedFacet(bvector<int>{1, 2, 3, 4});
   return quad;
 }
 
 /// Records every callback as one line; answers as configured.
 class Recorder : public IElementGraphicsProcessor {
- public:
+public:
   bool exact = true;
   bool facets = true;
   bool takeFilled = false;
@@ -33,19 +34,25 @@ class Recorder : public IElementGraphicsProcessor {
   bool ProcessCurvesExactly() override { return exact; }
   bool ProcessAsFacets(bool) override { return facets; }
   void AnnounceTransform(const Transform* t) override {
-    calls.push_back(t == nullptr ? "transform none" : "transform x=" + std::to_string(int(t->form3d[0][3])));
+    calls.push_back(t == nullptr ? "transform none"
+                                 : "transform x=" +
+                                       std::to_string(int(t->form3d[0][3])));
   }
   void AnnounceDisplayParams(const ElemDisplayParams& p) override {
-    calls.push_back("params level=" + std::to_string(p.GetLevel()) + " line=" + std::to_string(p.GetLineColor()) +
+    calls.push_back("params level=" + std::to_string(p.GetLevel()) +
+                    " line=" + std::to_string(p.GetLineColor()) +
                     " fill=" + std::to_string(p.GetFillColor()));
   }
   BentleyStatus ProcessTextString(const TextString& text) override {
     calls.push_back("text " + std::to_string(text.GetString().size()));
     return ERROR;
   }
-  BentleyStatus ProcessCurveVector(const CurveVector& curves, bool filled) override {
-    const ICurvePrimitive::CurvePrimitiveType single = curves.HasSingleCurvePrimitive();
-    calls.push_back(std::string("curves ") + (filled ? "filled" : "open") + " type=" + std::to_string(int(single)));
+  BentleyStatus ProcessCurveVector(const CurveVector& curves,
+                                   bool filled) override {
+    const ICurvePrimitive::CurvePrimitiveType single =
+        curves.HasSingleCurvePrimitive();
+    calls.push_back(std::string("curves ") + (filled ? "filled" : "open") +
+                    " type=" + std::to_string(int(single)));
     return filled && !takeFilled ? ERROR : SUCCESS;
   }
   BentleyStatus ProcessSolidKernelEntity(const ISolidKernelEntity&) override {
@@ -53,7 +60,8 @@ class Recorder : public IElementGraphicsProcessor {
     return SUCCESS;
   }
   BentleyStatus ProcessPolyface(const PolyfaceQuery& polyface) override {
-    calls.push_back("polyface points=" + std::to_string(polyface.GetPointCount()));
+    calls.push_back("polyface points=" +
+                    std::to_string(polyface.GetPointCount()));
     return SUCCESS;
   }
   size_t Count(const std::string& prefix) const {
@@ -65,27 +73,31 @@ class Recorder : public IElementGraphicsProcessor {
 };
 
 class ElementGraphics : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     FileBuilder f(L"C:\\graphics.dgn");
     ElementBuilder& door = f.Dictionary().SharedCellDefinition(900, L"DOOR");
     door.Child(Line({0, 0, 0}, {1, 0, 0}).Level(3).Color(4));
     ModelBuilder& m = f.Model(0, L"Default");
-    const std::vector<DPoint3d> square{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
+    const std::vector<DPoint3d> square{
+        {0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
     m.Shape(1, square).SolidFill(7).Color(2).Level(5);
     m.Shape(2, square).Pattern();
     m.SharedCellInstance(3, door).Origin({50, 0, 0});
     m.Text(4, L"A B", {0, 0, 0}).Background().TextSize(100, 100);
     m.Mesh(5, Quad());
-    m.SolidPrimitive(6, ISolidPrimitive::CreateDgnCone(
-                            DgnConeDetail{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, 1, 1, true}));
+    m.SolidPrimitive(
+        6, ISolidPrimitive::CreateDgnCone(DgnConeDetail{
+               {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, 1, 1, true}));
     MSBsplineSurfacePtr surface = RefCountedMSBsplineSurface::Create();
-    surface->Populate({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, nullptr, nullptr, 2, 2, false, nullptr, 2, 2, false);
+    surface->Populate({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, nullptr,
+                      nullptr, 2, 2, false, nullptr, 2, 2, false);
     m.BsplineSurface(7, surface);
     m.Ellipse(8, DEllipse3d::FromCenterRadiusXY({0, 0, 0}, 5));
     GraphicsPiece curve;
-    curve.curves = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open,
-                                       ICurvePrimitive::CreateLine(DSegment3d::From({0, 0, 0}, {1, 0, 0})));
+    curve.curves = CurveVector::Create(
+        CurveVector::BOUNDARY_TYPE_Open,
+        ICurvePrimitive::CreateLine(DSegment3d::From({0, 0, 0}, {1, 0, 0})));
     curve.params.level = 9;
     GraphicsPiece mesh;
     mesh.kind = GraphicsPiece::Kind::Polyface;
@@ -121,16 +133,19 @@ TEST_F(ElementGraphics, QueriesAnswerCopiesOfTheStoredGeometry) {
   ASSERT_EQ(meshQuery->GetMeshData(Handle(5), first), SUCCESS);
   first->Triangulate();
   ASSERT_EQ(meshQuery->GetMeshData(Handle(5), second), SUCCESS);
-  EXPECT_EQ(second->GetPointIndexCount(), 5u) << "changing the copy leaves the element as it was";
+  EXPECT_EQ(second->GetPointIndexCount(), 5u)
+      << "changing the copy leaves the element as it was";
 
   ISolidPrimitivePtr cone;
-  auto* solidQuery = dynamic_cast<ISolidPrimitiveQuery*>(Handle(6).GetHandler());
+  auto* solidQuery =
+      dynamic_cast<ISolidPrimitiveQuery*>(Handle(6).GetHandler());
   ASSERT_NE(solidQuery, nullptr);
   EXPECT_EQ(solidQuery->GetSolidPrimitive(Handle(6), cone), SUCCESS);
   EXPECT_EQ(cone->GetSolidPrimitiveType(), SolidPrimitiveType_DgnCone);
 
   MSBsplineSurfacePtr surface;
-  auto* surfaceQuery = dynamic_cast<IBsplineSurfaceQuery*>(Handle(7).GetHandler());
+  auto* surfaceQuery =
+      dynamic_cast<IBsplineSurfaceQuery*>(Handle(7).GetHandler());
   ASSERT_NE(surfaceQuery, nullptr);
   EXPECT_EQ(surfaceQuery->GetBsplineSurface(Handle(7), surface), SUCCESS);
   EXPECT_EQ(surface->GetNumUPoles(), 2);
@@ -146,13 +161,16 @@ TEST_F(ElementGraphics, QueriesAnswerCopiesOfTheStoredGeometry) {
   fault.key = 7;
   fault.code = 0xC0000094;
   standin::faults::Arm(fault);
-  EXPECT_THROW(surfaceQuery->GetBsplineSurface(Handle(7), surface), standin::StructuredException);
+  EXPECT_THROW(surfaceQuery->GetBsplineSurface(Handle(7), surface),
+               standin::StructuredException);
 }
 
 TEST_F(ElementGraphics, RefusedFilledRegionIsFacetedOrLeftAsItsOutline) {
   Recorder recorder;
-  EXPECT_EQ(Draw(1, recorder), (std::vector<std::string>{"transform none", "params level=5 line=2 fill=7",
-                                                          "curves filled type=2", "polyface points=4"}));
+  EXPECT_EQ(Draw(1, recorder),
+            (std::vector<std::string>{
+                "transform none", "params level=5 line=2 fill=7",
+                "curves filled type=2", "polyface points=4"}));
   Recorder outline;
   outline.facets = false;
   EXPECT_EQ(Draw(1, outline).back(), "curves open type=2");
@@ -172,9 +190,11 @@ TEST_F(ElementGraphics, PatternedRegionIsFollowedByItsHatchLines) {
 
 TEST_F(ElementGraphics, SharedCellChildrenComeUnderThePlacement) {
   Recorder recorder;
-  EXPECT_EQ(Draw(3, recorder), (std::vector<std::string>{"transform none", "params level=0 line=0 fill=0",
-                                                          "transform x=50", "params level=3 line=4 fill=4",
-                                                          "curves open type=1"}));
+  EXPECT_EQ(
+      Draw(3, recorder),
+      (std::vector<std::string>{
+          "transform none", "params level=0 line=0 fill=0", "transform x=50",
+          "params level=3 line=4 fill=4", "curves open type=1"}));
 }
 
 TEST_F(ElementGraphics, RefusedTextBecomesItsBoxThenOneGlyphPerCharacter) {
@@ -209,12 +229,14 @@ TEST_F(ElementGraphics, CurvesAreStrokedUnlessTakenExactly) {
 TEST_F(ElementGraphics, ExtendedElementDeliversItsScriptInOrder) {
   Recorder recorder;
   TheHost().solids.calls = 0;
-  EXPECT_EQ(Draw(9, recorder),
-            (std::vector<std::string>{"transform none", "params level=0 line=0 fill=0", "transform none",
-                                      "params level=9 line=0 fill=0", "curves open type=1", "transform x=7",
-                                      "params level=0 line=0 fill=0", "polyface points=4", "transform none",
-                                      "params level=0 line=0 fill=0", "body"}));
+  EXPECT_EQ(
+      Draw(9, recorder),
+      (std::vector<std::string>{
+          "transform none", "params level=0 line=0 fill=0", "transform none",
+          "params level=9 line=0 fill=0", "curves open type=1", "transform x=7",
+          "params level=0 line=0 fill=0", "polyface points=4", "transform none",
+          "params level=0 line=0 fill=0", "body"}));
   EXPECT_EQ(TheHost().solids.calls, 1);
 }
 
-}  // namespace
+} // namespace

@@ -10,31 +10,47 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 class ElementTest : public ::testing::Test {
- protected:
-  ElementTest() : m_registration(Build()), m_file(OpenLoaded(L"C:\\e\\elements.dgn")) {
+protected:
+  ElementTest()
+      : m_registration(Build()), m_file(OpenLoaded(L"C:\\e\\elements.dgn")) {
     m_model = m_file->LoadRootModelById(nullptr, 0, true, true);
   }
 
   static FileBuilder Build() {
     FileBuilder f(L"C:\\e\\elements.dgn");
     ModelBuilder& m = f.Model(0, L"Default");
-    m.Line(1, {0, 0, 0}, {10, 0, 0}).Level(3)
+    m.Line(1, {0, 0, 0}, {10, 0, 0})
+        .Level(3)
         .Linkage(7, {1, 2, 3, 4, 5, 6, 7, 8})
-        .Linkage(20, {9, 9, 9})  // padded to 4 bytes
-        .RawLinkage(0x0003, 0xBEEF, {0, 0, 0, 0, 0, 0, 0, 0})  // no user-data bit: 8 bytes, id 0
-        .Linkage(20, std::vector<Byte>(600, 0xAB));  // exponent form
-    m.Line(2, {0, 0, 0}, {1, 0, 0}).RawLinkage(0x1000 | 10, 7, {1, 2});  // claims 22 bytes, has 2
-    m.NormalCell(3, L"Box").Child(Line({0, 0, 0}, {1, 0, 0}).Id(31)).Child(NormalCell(L"Inner").Id(32)
-        .Child(Line({0, 0, 0}, {0, 1, 0}).Id(33)));
-    m.Arc(4, DEllipse3d::FromVectors({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, 0, kPi / 2));
-    m.Arc(5, DEllipse3d::FromVectors({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, kPi / 4, kPi));
+        .Linkage(20, {9, 9, 9}) // padded to 4 bytes
+        .RawLinkage(0x0003, 0xBEEF,
+                    {0, 0, 0, 0, 0, 0, 0, 0}) // no user-data bit: 8 bytes, id 0
+        .Linkage(20, std::vector<Byte>(600, 0xAB)); // exponent form
+    m.Line(2, {0, 0, 0}, {1, 0, 0})
+        .RawLinkage(0x1000 | 10, 7, {1, 2}); // claims 22 bytes, has 2
+    m.NormalCell(3, L"Box")
+        .Child(Line({0, 0, 0}, {1, 0, 0}).Id(31))
+        .Child(NormalCell(L"Inner").Id(32).Child(
+            Line({0, 0, 0}, {0, 1, 0}).Id(33)));
+    m.Arc(4, DEllipse3d::FromVectors({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, 0,
+                                     kPi / 2));
+    m.Arc(5, DEllipse3d::FromVectors({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, kPi / 4,
+                                     kPi));
     m.Line(6, {0, 0, 0}, {1, 1, 1}).RangeValues(5, 0, 0, 4, 1, 1);
     m.Line(7, {0, 0, 0}, {1, 1, 0}).ReservedFlag();
-    m.Element(8, standin::ElementKind::Mesh).RangeValues(5, 0, 0, 4, 1, 1);  // no geometry of its own
+    m.Element(8, standin::ElementKind::Mesh)
+        .RangeValues(5, 0, 0, 4, 1, 1); // no geometry of its own
     // Damaged linkage areas, each after one sound linkage of id 7.
-    m.Line(9, {0, 0, 0}, {1, 0, 0}).Linkage(7, {1, 2}).RawLinkage(0x5000, 7, {}).Linkage(7, {3, 4});  // size 0
-    m.Line(10, {0, 0, 0}, {1, 0, 0}).Linkage(7, {1, 2}).RawLinkageBytes({0x00, 0x10});  // a header cut in half
-    m.Line(11, {0, 0, 0}, {1, 0, 0}).Linkage(7, {1, 2}).RawLinkage(0x1000 | 40, 7, {5, 6});  // runs past the end
+    m.Line(9, {0, 0, 0}, {1, 0, 0})
+        .Linkage(7, {1, 2})
+        .RawLinkage(0x5000, 7, {})
+        .Linkage(7, {3, 4}); // size 0
+    m.Line(10, {0, 0, 0}, {1, 0, 0})
+        .Linkage(7, {1, 2})
+        .RawLinkageBytes({0x00, 0x10}); // a header cut in half
+    m.Line(11, {0, 0, 0}, {1, 0, 0})
+        .Linkage(7, {1, 2})
+        .RawLinkage(0x1000 | 40, 7, {5, 6}); // runs past the end
     return f;
   }
 
@@ -68,7 +84,7 @@ TEST_F(ElementTest, WritingGoesToTheHandlesOwnCopy) {
   el->SetNotDisplayed(true);
   EXPECT_TRUE(copy.GetUnstableMSElementCP()->IsNotDisplayed());
   EXPECT_NE(copy.GetElementDescrCP(), nullptr);
-  EXPECT_TRUE(copy.IsPersistent());  // still refers to the stored element
+  EXPECT_TRUE(copy.IsPersistent()); // still refers to the stored element
   EXPECT_FALSE(original.GetUnstableMSElementCP()->IsNotDisplayed());
   EXPECT_FALSE(Handle(1).GetUnstableMSElementCP()->IsNotDisplayed());
 
@@ -83,7 +99,8 @@ TEST_F(ElementTest, WritingGoesToTheHandlesOwnCopy) {
 TEST_F(ElementTest, ChildrenComeInOrderAndNestedChildrenAreFound) {
   ElementHandle cell = Handle(3);
   std::vector<ElementId> ids;
-  for (ChildElemIter child(cell, ExposeChildrenReason::Query); child.IsValid(); child.ToNext())
+  for (ChildElemIter child(cell, ExposeChildrenReason::Query); child.IsValid();
+       child.ToNext())
     ids.push_back(child.GetElementId());
   EXPECT_EQ(ids, (std::vector<ElementId>{31, 32}));
 
@@ -119,7 +136,8 @@ TEST_F(ElementTest, LinkagesAreFoundByIdAndSizedByTheirHeader) {
   auto collect = [&](UInt16 id) {
     std::vector<Found> found;
     ConstElementLinkageIterator end = line.EndElementLinkages();
-    for (ConstElementLinkageIterator it = line.BeginElementLinkages(id); it.IsValid() && it != end; it.ToNext())
+    for (ConstElementLinkageIterator it = line.BeginElementLinkages(id);
+         it.IsValid() && it != end; it.ToNext())
       found.push_back({it->GetId(), it.GetDataSize()});
     return found;
   };
@@ -131,17 +149,19 @@ TEST_F(ElementTest, LinkagesAreFoundByIdAndSizedByTheirHeader) {
   EXPECT_EQ(first.GetLinkage()->primaryId, 7);
   EXPECT_EQ(first.GetData()[0], 1);
   EXPECT_EQ(first.GetData()[7], 8);
-  EXPECT_EQ(reinterpret_cast<const Byte*>(first.GetLinkage()) + 4, first.GetData());
+  EXPECT_EQ(reinterpret_cast<const Byte*>(first.GetLinkage()) + 4,
+            first.GetData());
 
   std::vector<Found> twenties = collect(20);
   ASSERT_EQ(twenties.size(), 2u);
   EXPECT_EQ(twenties[0].size, 4u);
   EXPECT_GE(twenties[1].size, 600u);
-  EXPECT_NE(line.BeginElementLinkages(20).ToNext().GetLinkage()->info & 0x4000, 0);
+  EXPECT_NE(line.BeginElementLinkages(20).ToNext().GetLinkage()->info & 0x4000,
+            0);
 
   std::vector<Found> all = collect(0);
   ASSERT_EQ(all.size(), 4u);
-  EXPECT_EQ(all[2].id, 0);  // no user-data bit
+  EXPECT_EQ(all[2].id, 0); // no user-data bit
   EXPECT_EQ(all[2].size, 8u);
   EXPECT_TRUE(collect(99).empty());
   EXPECT_TRUE(line.BeginElementLinkages(99) == line.EndElementLinkages());
@@ -158,14 +178,17 @@ TEST_F(ElementTest, ADamagedLinkageEndsTheWalkAfterTheSoundOnesBeforeIt) {
     const char* damage;
     ElementId id;
   };
-  const Case cases[] = {{"a size of 0", 9}, {"a header cut in half", 10}, {"a size running past the end", 11}};
+  const Case cases[] = {{"a size of 0", 9},
+                        {"a header cut in half", 10},
+                        {"a size running past the end", 11}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);
     ElementHandle line = Handle(c.id);
     const Byte* begin = line.GetData()->bytes.data();
     const Byte* end = begin + line.GetData()->bytes.size();
     std::vector<std::vector<Byte>> found;
-    for (ConstElementLinkageIterator it = line.BeginElementLinkages(7); it.IsValid(); it.ToNext()) {
+    for (ConstElementLinkageIterator it = line.BeginElementLinkages(7);
+         it.IsValid(); it.ToNext()) {
       ASSERT_LE(it.GetData() + it.GetDataSize(), end);
       found.emplace_back(it.GetData(), it.GetData() + it.GetDataSize());
     }
@@ -181,10 +204,10 @@ TEST(LinkageHeaderTest, DataSizeRule) {
     UInt32 size;
   };
   const Case cases[] = {
-      {0x1000 | 3, 8},               // (m + 1) * 2
-      {0x1000 | 0x4000 | 0x0200 | 3, 24},  // m * 2^(e+1)
-      {0x1000 | 0x4000, 0},          // exponent form, m = 0
-      {0x0003, 8},                   // no user-data bit
+      {0x1000 | 3, 8},                    // (m + 1) * 2
+      {0x1000 | 0x4000 | 0x0200 | 3, 24}, // m * 2^(e+1)
+      {0x1000 | 0x4000, 0},               // exponent form, m = 0
+      {0x0003, 8},                        // no user-data bit
       {0x8000 | 0x2000, 8},
       {0x1000 | 255, 512},
   };
@@ -200,8 +223,8 @@ TEST_F(ElementTest, ArcRangesAreExact) {
   // From 45 to 225 degrees: through the top (y = 10) and the left (x = -10).
   const MSElement* half = Handle(5).GetUnstableMSElementCP();
   EXPECT_EQ(half->GetRangeValue(0), -10);
-  EXPECT_EQ(half->GetRangeValue(1), -8);  // floor(-7.07)
-  EXPECT_EQ(half->GetRangeValue(3), 8);   // ceil(7.07)
+  EXPECT_EQ(half->GetRangeValue(1), -8); // floor(-7.07)
+  EXPECT_EQ(half->GetRangeValue(3), 8);  // ceil(7.07)
   EXPECT_EQ(half->GetRangeValue(4), 10);
 }
 
@@ -214,8 +237,11 @@ TEST_F(ElementTest, TestsOverwriteTheComputedHeader) {
   DRange3d range;
   auto* handler = Handle(6).GetHandler()->GetDisplayHandler();
   ASSERT_EQ(handler->CalcElementRange(Handle(6), range, nullptr), SUCCESS);
-  EXPECT_TRUE(range.IsEqual(DRange3d::From(DPoint3d{0, 0, 0}, DPoint3d{1, 1, 1})));
-  EXPECT_EQ(Handle(8).GetHandler()->GetDisplayHandler()->CalcElementRange(Handle(8), range, nullptr), ERROR);
+  EXPECT_TRUE(
+      range.IsEqual(DRange3d::From(DPoint3d{0, 0, 0}, DPoint3d{1, 1, 1})));
+  EXPECT_EQ(Handle(8).GetHandler()->GetDisplayHandler()->CalcElementRange(
+                Handle(8), range, nullptr),
+            ERROR);
   EXPECT_TRUE(Handle(7).GetReservedFlag());
   EXPECT_FALSE(Handle(1).GetReservedFlag());
 }
@@ -235,4 +261,4 @@ TEST_F(ElementTest, AgendaKeepsHandlesInOrder) {
   EXPECT_EQ(ids, (std::vector<ElementId>{1, 0, 3}));
 }
 
-}  // namespace
+} // namespace

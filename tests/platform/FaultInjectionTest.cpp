@@ -15,7 +15,7 @@ using standin::testing::ScopedFile;
 namespace {
 
 class FaultInjectionTest : public ::testing::Test {
- protected:
+protected:
   FaultInjectionTest() {
     FileBuilder f(L"C:\\f\\levels.dgn");
     f.Level(5).Name(L"Five");
@@ -45,12 +45,14 @@ TEST_F(FaultInjectionTest, MemoryFaultIsARealSignalInsideTheCall) {
   EXPECT_EQ(standin::faults::FiredCount(Site::LevelLookup), 1u);
   EXPECT_EQ(standin::faults::ArmedCount(), 0u);
   // The one hit is used up: the next lookup works.
-  EXPECT_FALSE(RunCatchingMemoryFault([&] { EXPECT_TRUE(Levels().GetLevel(5).IsValid()); }));
+  EXPECT_FALSE(RunCatchingMemoryFault(
+      [&] { EXPECT_TRUE(Levels().GetLevel(5).IsValid()); }));
 }
 
 TEST_F(FaultInjectionTest, FaultsFireOnlyForTheirKey) {
   m_faults.Arm(Site::LevelLookup, 5, standin::faults::kUnlimited);
-  EXPECT_FALSE(RunCatchingMemoryFault([&] { EXPECT_TRUE(Levels().GetLevel(6).IsValid()); }));
+  EXPECT_FALSE(RunCatchingMemoryFault(
+      [&] { EXPECT_TRUE(Levels().GetLevel(6).IsValid()); }));
   EXPECT_TRUE(RunCatchingMemoryFault([&] { Levels().GetLevel(5); }));
   EXPECT_TRUE(RunCatchingMemoryFault([&] { Levels().GetLevel(5); }));
   EXPECT_EQ(standin::faults::FiredCount(Site::LevelLookup), 2u);
@@ -90,11 +92,14 @@ TEST(FaultRegistryTest, StepsSelectWithinACall) {
   faults.Arm(fault);
   EXPECT_NO_THROW(standin::faults::Hit(Site::GetClipBoundaries, 60, 0));
   EXPECT_NO_THROW(standin::faults::Hit(Site::GetClipBoundaries, 61, 2));
-  EXPECT_THROW(standin::faults::Hit(Site::GetClipBoundaries, 60, 2), standin::faults::InjectedException);
-  EXPECT_THROW(standin::faults::Hit(Site::GetClipBoundaries, 60, 2), standin::faults::InjectedException);
+  EXPECT_THROW(standin::faults::Hit(Site::GetClipBoundaries, 60, 2),
+               standin::faults::InjectedException);
+  EXPECT_THROW(standin::faults::Hit(Site::GetClipBoundaries, 60, 2),
+               standin::faults::InjectedException);
   // Default effects: the surface query raises a structured exception.
   faults.Arm(Site::GetBsplineSurface, 9);
-  EXPECT_THROW(standin::faults::Hit(Site::GetBsplineSurface, 9), standin::StructuredException);
+  EXPECT_THROW(standin::faults::Hit(Site::GetBsplineSurface, 9),
+               standin::StructuredException);
 }
 
-}  // namespace
+} // namespace

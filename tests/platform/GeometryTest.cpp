@@ -13,15 +13,16 @@ constexpr double kPi = 3.14159265358979323846;
 void ExpectExactlyEqual(const Transform& actual, const Transform& expected) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 4; ++j)
-      EXPECT_EQ(actual.form3d[i][j], expected.form3d[i][j]) << "entry " << i << "," << j;
+      EXPECT_EQ(actual.form3d[i][j], expected.form3d[i][j])
+          << "entry " << i << "," << j;
 }
 
 // A quarter turn about z, scaled by (2, 4, 0.5), then moved by (3, -5, 7):
 // every entry, the determinant and the inverse are exact in binary.
 Transform QuarterTurnScaleShift() {
   Transform t;
-  t.InitFromRowValues(0, -4, 0, 3,  //
-                      2, 0, 0, -5,  //
+  t.InitFromRowValues(0, -4, 0, 3, //
+                      2, 0, 0, -5, //
                       0, 0, 0.5, 7);
   return t;
 }
@@ -30,11 +31,13 @@ TEST(TransformTest, InverseIsExactForRepresentableTransforms) {
   Transform t = QuarterTurnScaleShift();
   Transform inverse;
   ASSERT_TRUE(inverse.InverseOf(t));
-  ExpectExactlyEqual(inverse, Transform::FromRowValues(0, 0.5, 0, 2.5,  //
-                                                       -0.25, 0, 0, 0.75,  //
+  ExpectExactlyEqual(inverse, Transform::FromRowValues(0, 0.5, 0, 2.5,    //
+                                                       -0.25, 0, 0, 0.75, //
                                                        0, 0, 2, -14));
-  ExpectExactlyEqual(Transform::FromProduct(t, inverse), Transform::FromIdentity());
-  ExpectExactlyEqual(Transform::FromProduct(inverse, t), Transform::FromIdentity());
+  ExpectExactlyEqual(Transform::FromProduct(t, inverse),
+                     Transform::FromIdentity());
+  ExpectExactlyEqual(Transform::FromProduct(inverse, t),
+                     Transform::FromIdentity());
 
   Transform inPlace = t;
   ASSERT_TRUE(inPlace.InverseOf(inPlace));
@@ -49,28 +52,35 @@ TEST(TransformTest, SingularTransformsAreRefusedAndLeaveTheTargetAlone) {
     Transform t;
   };
   const Case cases[] = {
-      {"zero matrix", Transform::FromRowValues(0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3)},
-      {"flattening", Transform::FromRowValues(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0)},
-      {"equal rows", Transform::FromRowValues(1, 2, 3, 0, 1, 2, 3, 0, 0, 0, 1, 0)},
-      {"nearly equal rows", Transform::FromRowValues(1, 2, 3, 0, 1, 2, 3 + 1e-16, 0, 0, 0, 1, 0)},
-      {"not finite", Transform::FromRowValues(NAN, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0)},
+      {"zero matrix",
+       Transform::FromRowValues(0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3)},
+      {"flattening",
+       Transform::FromRowValues(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0)},
+      {"equal rows",
+       Transform::FromRowValues(1, 2, 3, 0, 1, 2, 3, 0, 0, 0, 1, 0)},
+      {"nearly equal rows",
+       Transform::FromRowValues(1, 2, 3, 0, 1, 2, 3 + 1e-16, 0, 0, 0, 1, 0)},
+      {"not finite",
+       Transform::FromRowValues(NAN, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0)},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(target.InverseOf(c.t)) << c.name;
     ExpectExactlyEqual(target, before);
   }
   // A tiny but well-conditioned scale is invertible.
-  EXPECT_TRUE(target.InverseOf(Transform::From(RotMatrix::FromScaleFactors(1e-9, 1e-9, 1e-9))));
+  EXPECT_TRUE(target.InverseOf(
+      Transform::From(RotMatrix::FromScaleFactors(1e-9, 1e-9, 1e-9))));
 }
 
 TEST(TransformTest, ProductAppliesTheRightFactorFirst) {
   Transform shift = Transform::FromTranslation(DPoint3d{10, 0, 0});
-  Transform turn = Transform::From(RotMatrix::FromAxisAndRotationAngle(2, kPi / 2));
+  Transform turn =
+      Transform::From(RotMatrix::FromAxisAndRotationAngle(2, kPi / 2));
   DPoint3d p{1, 0, 0};
-  Transform::FromProduct(shift, turn).Multiply(p);  // turn, then shift
+  Transform::FromProduct(shift, turn).Multiply(p); // turn, then shift
   EXPECT_TRUE(p.IsEqual(DPoint3d{10, 1, 0}));
   DPoint3d q{1, 0, 0};
-  Transform::FromProduct(turn, shift).Multiply(q);  // shift, then turn
+  Transform::FromProduct(turn, shift).Multiply(q); // shift, then turn
   EXPECT_TRUE(q.IsEqual(DPoint3d{0, 11, 0}));
 
   Transform aliased = shift;
@@ -85,9 +95,12 @@ TEST(TransformTest, RowValuesEntriesAndFourPoints) {
   DPoint3d points[4];
   t.Get4Points(points);
   EXPECT_TRUE(points[0].IsEqual(DPoint3d{3, -5, 7}));
-  EXPECT_TRUE(points[1].IsEqual(DPoint3d{3, -3, 7}));    // origin + column 0 (0, 2, 0)
-  EXPECT_TRUE(points[2].IsEqual(DPoint3d{-1, -5, 7}));   // origin + column 1 (-4, 0, 0)
-  EXPECT_TRUE(points[3].IsEqual(DPoint3d{3, -5, 7.5}));  // origin + column 2 (0, 0, 0.5)
+  EXPECT_TRUE(
+      points[1].IsEqual(DPoint3d{3, -3, 7})); // origin + column 0 (0, 2, 0)
+  EXPECT_TRUE(
+      points[2].IsEqual(DPoint3d{-1, -5, 7})); // origin + column 1 (-4, 0, 0)
+  EXPECT_TRUE(
+      points[3].IsEqual(DPoint3d{3, -5, 7.5})); // origin + column 2 (0, 0, 0.5)
   EXPECT_TRUE(Transform::FromIdentity().IsIdentity());
   EXPECT_FALSE(t.IsIdentity());
 }
@@ -121,9 +134,10 @@ TEST(DRange3dTest, NullExtendIntersectAndCorners) {
   EXPECT_TRUE(range.high.IsEqual(DPoint3d{1, 5, 3}));
 
   DRange3d above = DRange3d::From(DPoint3d{0, 3, 10}, DPoint3d{2, 4, 11});
-  EXPECT_TRUE(range.IntersectsWith(above, 2));  // overlap in x and y only
+  EXPECT_TRUE(range.IntersectsWith(above, 2)); // overlap in x and y only
   EXPECT_FALSE(range.IntersectsWith(above));
-  EXPECT_TRUE(range.IntersectsWith(DRange3d::From(DPoint3d{1, 5, 3})));  // touching counts
+  EXPECT_TRUE(range.IntersectsWith(
+      DRange3d::From(DPoint3d{1, 5, 3}))); // touching counts
   EXPECT_FALSE(range.IntersectsWith(DRange3d::NullRange(), 2));
 
   DPoint3d corners[8];
@@ -158,20 +172,24 @@ void ExpectSameArc(const DEllipse3d& e) {
     double f = k / 8.0;
     DPoint3d expected = e.Evaluate(e.start + f * e.sweep);
     double t = theta0 + f * sweep;
-    DPoint3d actual = DPoint3d::FromSumOf(DPoint3d::FromSumOf(center, a, r0 * std::cos(t)), b, r1 * std::sin(t));
+    DPoint3d actual = DPoint3d::FromSumOf(
+        DPoint3d::FromSumOf(center, a, r0 * std::cos(t)), b, r1 * std::sin(t));
     EXPECT_TRUE(actual.IsEqual(expected, 1e-12)) << "fraction " << f;
   }
 }
 
 TEST(DEllipse3dTest, PerpendicularAxesAreKeptExactly) {
-  DEllipse3d e = DEllipse3d::FromVectors(DPoint3d{1, 2, 3}, DVec3d{0, 2, 0}, DVec3d{-5, 0, 0}, 0.25, 1.5);
+  DEllipse3d e = DEllipse3d::FromVectors(DPoint3d{1, 2, 3}, DVec3d{0, 2, 0},
+                                         DVec3d{-5, 0, 0}, 0.25, 1.5);
   DPoint3d center;
   RotMatrix m;
   double r0, r1, theta0, sweep;
   ASSERT_TRUE(e.GetScaledRotMatrix(center, m, r0, r1, theta0, sweep));
   EXPECT_TRUE(center.IsEqual(DPoint3d{1, 2, 3}));
-  EXPECT_TRUE(m.IsEqual(RotMatrix::FromColumnVectors(DVec3d{0, 1, 0}, DVec3d{-1, 0, 0}, DVec3d{0, 0, 1})));
-  EXPECT_EQ(r0, 2.0);  // the first axis stays vector0 although it is the shorter one
+  EXPECT_TRUE(m.IsEqual(RotMatrix::FromColumnVectors(
+      DVec3d{0, 1, 0}, DVec3d{-1, 0, 0}, DVec3d{0, 0, 1})));
+  EXPECT_EQ(r0,
+            2.0); // the first axis stays vector0 although it is the shorter one
   EXPECT_EQ(r1, 5.0);
   EXPECT_EQ(theta0, 0.25);
   EXPECT_EQ(sweep, 1.5);
@@ -180,8 +198,10 @@ TEST(DEllipse3dTest, PerpendicularAxesAreKeptExactly) {
 TEST(DEllipse3dTest, ConjugateVectorsGiveThePrincipalAxes) {
   // Principal axes 3 x and 1 y, described by conjugate vectors at shift s.
   double s = 0.3;
-  DVec3d u = DVec3d::FromSumOf(DVec3d{3, 0, 0}, std::cos(s), DVec3d{0, 1, 0}, std::sin(s));
-  DVec3d v = DVec3d::FromSumOf(DVec3d{3, 0, 0}, -std::sin(s), DVec3d{0, 1, 0}, std::cos(s));
+  DVec3d u = DVec3d::FromSumOf(DVec3d{3, 0, 0}, std::cos(s), DVec3d{0, 1, 0},
+                               std::sin(s));
+  DVec3d v = DVec3d::FromSumOf(DVec3d{3, 0, 0}, -std::sin(s), DVec3d{0, 1, 0},
+                               std::cos(s));
   DEllipse3d e = DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, u, v, 0.5, -2.0);
   DPoint3d center;
   RotMatrix m;
@@ -189,17 +209,21 @@ TEST(DEllipse3dTest, ConjugateVectorsGiveThePrincipalAxes) {
   ASSERT_TRUE(e.GetScaledRotMatrix(center, m, r0, r1, theta0, sweep));
   EXPECT_NEAR(r0, 3.0, 1e-14);
   EXPECT_NEAR(r1, 1.0, 1e-14);
-  EXPECT_NEAR(theta0, 0.5 + s, 1e-14);  // the principal axis is at parameter -s
+  EXPECT_NEAR(theta0, 0.5 + s, 1e-14); // the principal axis is at parameter -s
   EXPECT_TRUE(m.GetColumn(0).IsEqual(DVec3d{1, 0, 0}, 1e-14));
   ExpectSameArc(e);
 }
 
 TEST(DEllipse3dTest, PrincipalFormTracesTheSameArc) {
   const DEllipse3d cases[] = {
-      DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{2, 0, 0}, DVec3d{1, 1, 0}, 0, 2 * kPi),
-      DEllipse3d::FromVectors(DPoint3d{5, -1, 2}, DVec3d{1, 2, 3}, DVec3d{-2, 0.5, 1}, 1, -3),
-      DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{1, 1, 0}, DVec3d{-1, 1, 0.001}, -2, 1),  // near circle
-      DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{1, 0, 0}, DVec3d{0, -1, 0}, 0, kPi),      // clockwise frame
+      DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{2, 0, 0},
+                              DVec3d{1, 1, 0}, 0, 2 * kPi),
+      DEllipse3d::FromVectors(DPoint3d{5, -1, 2}, DVec3d{1, 2, 3},
+                              DVec3d{-2, 0.5, 1}, 1, -3),
+      DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{1, 1, 0},
+                              DVec3d{-1, 1, 0.001}, -2, 1), // near circle
+      DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{1, 0, 0},
+                              DVec3d{0, -1, 0}, 0, kPi), // clockwise frame
   };
   for (const DEllipse3d& e : cases)
     ExpectSameArc(e);
@@ -209,12 +233,16 @@ TEST(DEllipse3dTest, CircularFullAndDegenerate) {
   DEllipse3d circle = DEllipse3d::FromCenterRadiusXY(DPoint3d{1, 1, 0}, 2);
   EXPECT_TRUE(circle.IsCircular());
   EXPECT_TRUE(circle.IsFullEllipse());
-  DEllipse3d arc = DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{2, 0, 0}, DVec3d{0, 2.0001, 0}, 0, kPi);
+  DEllipse3d arc = DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{2, 0, 0},
+                                           DVec3d{0, 2.0001, 0}, 0, kPi);
   EXPECT_FALSE(arc.IsCircular());
   EXPECT_FALSE(arc.IsFullEllipse());
-  EXPECT_TRUE(DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{1, 0, 0}, DVec3d{0, 1, 0}, 0, -2 * kPi).IsFullEllipse());
+  EXPECT_TRUE(DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{1, 0, 0},
+                                      DVec3d{0, 1, 0}, 0, -2 * kPi)
+                  .IsFullEllipse());
 
-  DEllipse3d flat = DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{0, 0, 4}, DVec3d{0, 0, 0}, 0, kPi);
+  DEllipse3d flat = DEllipse3d::FromVectors(DPoint3d{0, 0, 0}, DVec3d{0, 0, 4},
+                                            DVec3d{0, 0, 0}, 0, kPi);
   DPoint3d center;
   RotMatrix m;
   double r0, r1, theta0, sweep;
@@ -225,9 +253,10 @@ TEST(DEllipse3dTest, CircularFullAndDegenerate) {
   EXPECT_NEAR(m.GetColumn(0).DotProduct(m.GetColumn(1)), 0.0, 1e-15);
   EXPECT_NEAR(m.Determinant(), 1.0, 1e-15);
 
-  DEllipse3d point = DEllipse3d::FromVectors(DPoint3d{1, 2, 3}, DVec3d{0, 0, 0}, DVec3d{0, 0, 0}, 0, 1);
+  DEllipse3d point = DEllipse3d::FromVectors(DPoint3d{1, 2, 3}, DVec3d{0, 0, 0},
+                                             DVec3d{0, 0, 0}, 0, 1);
   EXPECT_FALSE(point.GetScaledRotMatrix(center, m, r0, r1, theta0, sweep));
   EXPECT_TRUE(m.IsIdentity());
 }
 
-}  // namespace
+} // namespace

@@ -25,7 +25,7 @@ constexpr unsigned kText = 1 << 10;
 constexpr unsigned kAssocRegion = 1 << 11;
 constexpr unsigned kTextTable = 1 << 12;
 constexpr unsigned kGroupedHole = 1 << 13;
-}  // namespace query
+} // namespace query
 using namespace query;
 
 unsigned QueriesOf(Handler* h) {
@@ -61,26 +61,33 @@ const KindCase kKinds[] = {
     {ElementKind::Ellipse, L"Ellipse", kDisplay | kCurvePath | kAreaFill, 15},
     {ElementKind::BsplineCurve, L"Bspline Curve", kDisplay | kCurvePath, 27},
     {ElementKind::Shape, L"Shape", kDisplay | kCurvePath | kAreaFill, 6},
-    {ElementKind::ComplexShape, L"Complex Shape", kDisplay | kCurvePath | kAreaFill, 14},
+    {ElementKind::ComplexShape, L"Complex Shape",
+     kDisplay | kCurvePath | kAreaFill, 14},
     {ElementKind::ComplexChain, L"Complex Chain", kDisplay | kCurvePath, 12},
     {ElementKind::Point, L"Point", kDisplay | kCurvePath, 100},
     {ElementKind::PointCloud, L"Point Cloud", kDisplay | kCurvePath, 101},
     {ElementKind::PointString, L"Point String", kDisplay | kCurvePath, 22},
-    {ElementKind::GroupedHole, L"Grouped Hole", kDisplay | kCurvePath | kAreaFill | kGroupedHole, 102},
-    {ElementKind::AssocRegion, L"Associative Region", kDisplay | kCurvePath | kAreaFill | kAssocRegion, 103},
+    {ElementKind::GroupedHole, L"Grouped Hole",
+     kDisplay | kCurvePath | kAreaFill | kGroupedHole, 102},
+    {ElementKind::AssocRegion, L"Associative Region",
+     kDisplay | kCurvePath | kAreaFill | kAssocRegion, 103},
     {ElementKind::MultiLine, L"Multi-Line", kDisplay | kCurvePath, 36},
     {ElementKind::Curve, L"Curve", kDisplay | kCurvePath, 11},
     {ElementKind::NormalCell, L"Cell", kDisplay | kCell, 2},
-    {ElementKind::SharedCellInstance, L"Shared Cell", kDisplay | kCell | kSharedCell, 35},
-    {ElementKind::SharedCellDefinition, L"Shared Cell Definition", kDisplay | kCell, 34},
+    {ElementKind::SharedCellInstance, L"Shared Cell",
+     kDisplay | kCell | kSharedCell, 35},
+    {ElementKind::SharedCellDefinition, L"Shared Cell Definition",
+     kDisplay | kCell, 34},
     {ElementKind::Text, L"Text", kDisplay | kText, 17},
     {ElementKind::TextNode, L"Text Node", kDisplay | kText, 7},
     {ElementKind::TextTable, L"Text Table", kDisplay | kTextTable, 104},
     {ElementKind::Dimension, L"Dimension", kDisplay | kDimension, 33},
     {ElementKind::Mesh, L"Mesh", kDisplay | kMesh, 105},
     {ElementKind::SolidPrimitive, L"Solid", kDisplay | kSolidPrimitive, 108},
-    {ElementKind::MeshedSolidPrimitive, L"Solid", kDisplay | kMesh | kSolidPrimitive, 108},
-    {ElementKind::BsplineSurface, L"Bspline Surface", kDisplay | kBsplineSurface, 24},
+    {ElementKind::MeshedSolidPrimitive, L"Solid",
+     kDisplay | kMesh | kSolidPrimitive, 108},
+    {ElementKind::BsplineSurface, L"Bspline Surface",
+     kDisplay | kBsplineSurface, 24},
     {ElementKind::Brep, L"Brep", kDisplay | kBRep, 19},
     {ElementKind::BrepWithMesh, L"Brep", kDisplay | kBRep | kMesh, 19},
     {ElementKind::Extended, L"Extended Element", kDisplay, 106},
@@ -94,26 +101,31 @@ TEST(HandlerKindTest, EachKindAnswersExactlyItsQueryInterfaces) {
     ASSERT_NE(handler, nullptr);
     EXPECT_EQ(QueriesOf(handler), c.queries) << WString(c.typeName).ToUtf8();
     EXPECT_EQ(handler->GetKind(), c.kind);
-    EXPECT_EQ(handler->GetDisplayHandler() != nullptr, (c.queries & kDisplay) != 0);
+    EXPECT_EQ(handler->GetDisplayHandler() != nullptr,
+              (c.queries & kDisplay) != 0);
     WString name;
     handler->GetTypeName(name, 30);
     EXPECT_EQ(name, WString(c.typeName));
     EXPECT_EQ(standin::DefaultElementType(c.kind), c.type);
-    EXPECT_EQ(std::find(seen.begin(), seen.end(), handler), seen.end()) << "one handler object per kind";
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), handler), seen.end())
+        << "one handler object per kind";
     seen.push_back(handler);
   }
   EXPECT_EQ(HandlerForKind(ElementKind::None), nullptr);
-  EXPECT_EQ(HandlerForKind(ElementKind::Line), HandlerForKind(ElementKind::Line));
+  EXPECT_EQ(HandlerForKind(ElementKind::Line),
+            HandlerForKind(ElementKind::Line));
 }
 
 TEST(HandlerKindTest, FixedTypeNumbersAreDistinctFromTheOthers) {
   const UInt16 fixed[] = {2, 7, 17, 33, 35, 36, 106};
   for (const KindCase& c : kKinds) {
-    bool isFixedKind = c.kind == ElementKind::NormalCell || c.kind == ElementKind::TextNode ||
-                       c.kind == ElementKind::Text || c.kind == ElementKind::Dimension ||
-                       c.kind == ElementKind::SharedCellInstance || c.kind == ElementKind::MultiLine ||
-                       c.kind == ElementKind::Extended;
-    bool hasFixedNumber = std::find(std::begin(fixed), std::end(fixed), c.type) != std::end(fixed);
+    bool isFixedKind =
+        c.kind == ElementKind::NormalCell || c.kind == ElementKind::TextNode ||
+        c.kind == ElementKind::Text || c.kind == ElementKind::Dimension ||
+        c.kind == ElementKind::SharedCellInstance ||
+        c.kind == ElementKind::MultiLine || c.kind == ElementKind::Extended;
+    bool hasFixedNumber = std::find(std::begin(fixed), std::end(fixed),
+                                    c.type) != std::end(fixed);
     EXPECT_EQ(isFixedKind, hasFixedNumber) << c.type;
   }
 }
@@ -125,15 +137,20 @@ TEST(HandlerKindTest, TypeNameIsCutToTheDesiredLength) {
 }
 
 class HandlerQueryTest : public ::testing::Test {
- protected:
+protected:
   HandlerQueryTest() {
     FileBuilder f(L"C:\\h\\cells.dgn");
     ElementBuilder& door = f.Dictionary().SharedCellDefinition(900, L"DOOR");
     door.Child(Line({0, 0, 0}, {1, 0, 0}));
-    ElementBuilder& anonymous = f.Dictionary().AnonymousSharedCellDefinition(901);
+    ElementBuilder& anonymous =
+        f.Dictionary().AnonymousSharedCellDefinition(901);
     ModelBuilder& m = f.Model(0, L"Default");
-    m.NormalCell(1, L"A very long cell name").Description(L"Label").Origin({1, 2, 3})
-        .Rotation(RotMatrix::FromAxisAndRotationAngle(2, 3.14159265358979323846 / 2)).Scale({2, 3, 4})
+    m.NormalCell(1, L"A very long cell name")
+        .Description(L"Label")
+        .Origin({1, 2, 3})
+        .Rotation(
+            RotMatrix::FromAxisAndRotationAngle(2, 3.14159265358979323846 / 2))
+        .Scale({2, 3, 4})
         .Child(Line({0, 0, 0}, {1, 0, 0}));
     m.SharedCellInstance(2, door).Overrides(0x1 | 0x8).Origin({5, 0, 0});
     m.SharedCellInstance(3, anonymous);
@@ -180,7 +197,8 @@ TEST_F(HandlerQueryTest, CellQueriesAnswerPerElement) {
   EXPECT_TRUE(origin.IsEqual(DPoint3d{1, 2, 3}));
   RotMatrix rotation;
   display->GetOrientation(cell, rotation);
-  EXPECT_TRUE(rotation.IsEqual(RotMatrix::FromRowValues(0, -1, 0, 1, 0, 0, 0, 0, 1)));
+  EXPECT_TRUE(
+      rotation.IsEqual(RotMatrix::FromRowValues(0, -1, 0, 1, 0, 0, 0, 0, 1)));
 
   WString description;
   cell.GetHandler()->GetDescription(cell, description, 10000);
@@ -206,14 +224,16 @@ TEST_F(HandlerQueryTest, SharedCellInstancesFindTheirDefinitions) {
   const SCOverride* overrides = query->GetSharedCellOverrides(door);
   ASSERT_NE(overrides, nullptr);
   EXPECT_EQ(overrides->flags, 0x9);
-  EXPECT_EQ(reinterpret_cast<const Byte*>(overrides)[0] & 0x1, 0x1);  // bit 0 of the first byte
+  EXPECT_EQ(reinterpret_cast<const Byte*>(overrides)[0] & 0x1,
+            0x1); // bit 0 of the first byte
   EXPECT_FALSE(dynamic_cast<ICellQuery*>(door.GetHandler())->IsAnonymous(door));
   WChar name[512];
   dynamic_cast<ICellQuery*>(door.GetHandler())->ExtractName(name, 512, door);
   EXPECT_EQ(WString(name), WString(L"DOOR"));
 
   ElementHandle anonymous = Handle(3);
-  EXPECT_TRUE(dynamic_cast<ICellQuery*>(anonymous.GetHandler())->IsAnonymous(anonymous));
+  EXPECT_TRUE(dynamic_cast<ICellQuery*>(anonymous.GetHandler())
+                  ->IsAnonymous(anonymous));
   EXPECT_EQ(query->GetSharedCellOverrides(anonymous), nullptr);
   EXPECT_NE(query->GetDefinition(anonymous, *m_file), nullptr);
 
@@ -222,7 +242,7 @@ TEST_F(HandlerQueryTest, SharedCellInstancesFindTheirDefinitions) {
   id = 0;
   EXPECT_EQ(query->GetDefinitionId(missing, id), SUCCESS);
   EXPECT_EQ(id, 999u);
-  EXPECT_EQ(query->GetDefinitionId(Handle(1), id), ERROR);  // not an instance
+  EXPECT_EQ(query->GetDefinitionId(Handle(1), id), ERROR); // not an instance
 }
 
 TEST_F(HandlerQueryTest, SolidFillAndGroupedHoles) {
@@ -254,7 +274,7 @@ TEST_F(HandlerQueryTest, DescriptionIsPerElementWithTheTypeNameAsDefault) {
   EXPECT_EQ(text, WString(L"has"));
   Handle(8).GetHandler()->GetDescription(ElementHandle(), text, 100);
   EXPECT_TRUE(text.empty());
-  EXPECT_EQ(Handle(9).GetHandler(), nullptr);  // an element without a handler
+  EXPECT_EQ(Handle(9).GetHandler(), nullptr); // an element without a handler
   EXPECT_TRUE(Handle(9).IsValid());
 }
 
@@ -264,11 +284,12 @@ TEST_F(HandlerQueryTest, ElementRangeUnderATransform) {
   DRange3d range;
   ASSERT_EQ(display->CalcElementRange(line, range, nullptr), SUCCESS);
   EXPECT_TRUE(range.high.IsEqual(DPoint3d{4, 2, 0}));
-  Transform turnAndShift = Transform::From(RotMatrix::FromAxisAndRotationAngle(2, 3.14159265358979323846 / 2),
-                                           DPoint3d{100, 0, 0});
+  Transform turnAndShift = Transform::From(
+      RotMatrix::FromAxisAndRotationAngle(2, 3.14159265358979323846 / 2),
+      DPoint3d{100, 0, 0});
   ASSERT_EQ(display->CalcElementRange(line, range, &turnAndShift), SUCCESS);
   EXPECT_TRUE(range.low.IsEqual(DPoint3d{98, 0, 0}));
   EXPECT_TRUE(range.high.IsEqual(DPoint3d{100, 4, 0}));
 }
 
-}  // namespace
+} // namespace

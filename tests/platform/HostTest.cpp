@@ -8,7 +8,7 @@ namespace {
 
 // A static host of a derived class needs no construction code.
 class StaticHost : public DgnPlatformLib::Host {
- public:
+public:
   int Marker() const { return 42; }
 };
 #if defined(__clang__)
@@ -27,8 +27,8 @@ TEST(DgnPlatformLibTest, HostIsConstantInitialisable) {
   g_staticHost.GetFontAdmin()._GetShxFontPaths(paths);
   EXPECT_TRUE(paths.empty());
   ISolidKernelEntityPtr entity;
-  EXPECT_EQ(g_staticHost.GetSolidsKernelAdmin().RestoreEntityFromMemory(entity, nullptr, 0, 1,
-                                                                         Transform::FromIdentity()),
+  EXPECT_EQ(g_staticHost.GetSolidsKernelAdmin().RestoreEntityFromMemory(
+                entity, nullptr, 0, 1, Transform::FromIdentity()),
             ERROR);
 }
 
@@ -64,10 +64,11 @@ TEST(DgnPlatformLibTest, InitializeReadsTheFontConfigurationThroughTheHost) {
 }
 
 class BrepQueryTest : public ::testing::Test {
- protected:
+protected:
   BrepQueryTest() {
     FileBuilder f(L"C:\\host\\solids.dgn");
-    Transform placement = Transform::FromRowValues(1, 0, 0, 10, 0, 1, 0, 20, 0, 0, 1, 30);
+    Transform placement =
+        Transform::FromRowValues(1, 0, 0, 10, 0, 1, 0, 20, 0, 0, 1, 30);
     ModelBuilder& m = f.Model(0, L"Default").Is3d(true).TreatAs3d(true);
     m.Brep(7, {1, 2, 3, 4, 5}, 1, placement);
     m.Brep(8, {}, 2);
@@ -125,4 +126,4 @@ TEST_F(BrepQueryTest, NullEntityIsAllocatedAndForeignEntityRefused) {
   EXPECT_EQ(dynamic_cast<IBRepQuery*>(line.GetHandler()), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -29,10 +29,14 @@ inline std::vector<std::vector<int>> Faces(const PolyfaceQuery& mesh) {
   return faces;
 }
 
-inline DPoint3d At(const PolyfaceQuery& mesh, int entry) { return mesh.Point()[static_cast<size_t>(std::abs(entry)) - 1]; }
+inline DPoint3d At(const PolyfaceQuery& mesh, int entry) {
+  return mesh.Point()[static_cast<size_t>(std::abs(entry)) - 1];
+}
 
-inline DVec3d TriangleNormal(const DPoint3d& a, const DPoint3d& b, const DPoint3d& c) {
-  return DVec3d::FromCrossProduct(DVec3d::FromStartEnd(a, b), DVec3d::FromStartEnd(a, c));
+inline DVec3d TriangleNormal(const DPoint3d& a, const DPoint3d& b,
+                             const DPoint3d& c) {
+  return DVec3d::FromCrossProduct(DVec3d::FromStartEnd(a, b),
+                                  DVec3d::FromStartEnd(a, c));
 }
 
 /// Whether every face is a triangle.
@@ -64,7 +68,8 @@ inline bool NormalsAgreeWithWinding(const PolyfaceQuery& mesh) {
     return true;
   size_t at = 0;
   for (const auto& face : Faces(mesh)) {
-    const DVec3d winding = TriangleNormal(At(mesh, face[0]), At(mesh, face[1]), At(mesh, face[2]));
+    const DVec3d winding =
+        TriangleNormal(At(mesh, face[0]), At(mesh, face[1]), At(mesh, face[2]));
     for (size_t k = 0; k < face.size(); ++k) {
       const int n = mesh.NormalIndex()[at + k];
       if (mesh.Normal()[static_cast<size_t>(n) - 1].DotProduct(winding) <= 0.0)
@@ -81,7 +86,8 @@ inline bool Inside(const std::vector<DPoint3d>& polygon, double x, double y) {
   for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
     const DPoint3d& a = polygon[i];
     const DPoint3d& b = polygon[j];
-    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+    if ((a.y > y) != (b.y > y) &&
+        x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
       inside = !inside;
   }
   return inside;
@@ -100,4 +106,4 @@ inline double ShoelaceArea(const std::vector<DPoint3d>& polygon) {
   return sum / 2;
 }
 
-}  // namespace mesh_test
+} // namespace mesh_test

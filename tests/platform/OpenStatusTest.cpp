@@ -31,20 +31,23 @@ TEST(OpenStatusTest, NoDocumentAndNoDgnFile) {
     EXPECT_TRUE(DgnFile::Create(*document, DgnFileOpenMode::ReadOnly).IsNull());
   }
   EXPECT_TRUE(DgnDocument::CreateForLocalFile(L"").IsNull());
-  EXPECT_TRUE(DgnDocument::CreateForLocalFile(static_cast<WCharCP>(nullptr)).IsNull());
+  EXPECT_TRUE(
+      DgnDocument::CreateForLocalFile(static_cast<WCharCP>(nullptr)).IsNull());
 }
 
 TEST(OpenStatusTest, RegisteredPathsMatchWithoutRegardToCaseOrSlashDirection) {
   ScopedFile file(Minimal());
-  DgnDocumentPtr document = DgnDocument::CreateForLocalFile(L"c:/STATUS/File.dgn");
+  DgnDocumentPtr document =
+      DgnDocument::CreateForLocalFile(L"c:/STATUS/File.dgn");
   ASSERT_TRUE(document.IsValid());
   EXPECT_NE(document->GetRegisteredData(), nullptr);
   EXPECT_EQ(document->GetFileName(), WString(L"c:/STATUS/File.dgn"));
 }
 
 TEST(OpenStatusTest, LoadAnswersTheInjectedStatus) {
-  const int statuses[] = {0x13007, 0x13008, 0x13009, 0x13011, 0x13012, 0x13014, 0x13021,
-                          0x13022, 0x13023, 0x13026, 0x14011, 0x8000,  0x25002, 0x7654321};
+  const int statuses[] = {0x13007, 0x13008, 0x13009, 0x13011,  0x13012,
+                          0x13014, 0x13021, 0x13022, 0x13023,  0x13026,
+                          0x14011, 0x8000,  0x25002, 0x7654321};
   for (int injected : statuses) {
     FileBuilder f = Minimal();
     ScopedFile file(f.LoadStatus(injected));
@@ -69,10 +72,10 @@ TEST(OpenStatusTest, DictionaryFillStatusAndElementCount) {
     UInt32 expectedCount;
   };
   const Case cases[] = {
-      {0, std::nullopt, false, 1},      // the default settings element
-      {0, std::nullopt, true, 0},       // an empty dictionary
-      {0, 0u, false, 0},                // a fixed count of 0
-      {0x14026, std::nullopt, false, 0},  // fills nothing
+      {0, std::nullopt, false, 1},       // the default settings element
+      {0, std::nullopt, true, 0},        // an empty dictionary
+      {0, 0u, false, 0},                 // a fixed count of 0
+      {0x14026, std::nullopt, false, 0}, // fills nothing
       {0x14001, std::nullopt, false, 0},
       {0x14026, 3u, false, 3},
   };
@@ -86,7 +89,9 @@ TEST(OpenStatusTest, DictionaryFillStatusAndElementCount) {
     ASSERT_TRUE(dgn.IsValid());
     DgnModel& dictionary = dgn->GetDictionaryModel();
     EXPECT_EQ(dictionary.FillSections(DgnModelSections::All), c.status);
-    EXPECT_EQ(dictionary.GetElementCount(DgnModelSections::All), c.expectedCount) << c.status;
+    EXPECT_EQ(dictionary.GetElementCount(DgnModelSections::All),
+              c.expectedCount)
+        << c.status;
   }
 }
 
@@ -126,4 +131,4 @@ TEST(OpenStatusTest, ModelFillStatusAndMissingGraphicList) {
   EXPECT_EQ(status, DGNFILE_ERROR_NoSuchModel);
 }
 
-}  // namespace
+} // namespace

@@ -22,24 +22,28 @@ using namespace Bentley::DgnPlatform;
 
 /// A solid-kernel entity that keeps the bytes it is given.
 class TestEntity : public RefCounted<ISolidKernelEntity> {
- public:
+public:
   bool ReservedFlag() const override { return true; }
   UInt32 ReservedQuery() const override { return 0; }
   const Transform& GetEntityTransform() const override { return m_transform; }
-  void SetEntityTransform(const Transform& transform) override { m_transform = transform; }
+  void SetEntityTransform(const Transform& transform) override {
+    m_transform = transform;
+  }
   void ReservedAction() override {}
 
   std::vector<Byte> data;
   UInt32 kind = 0;
 
- private:
+private:
   Transform m_transform = Transform::FromIdentity();
 };
 
 /// Restores into TestEntity objects, as the producer's administrator does.
 class TestSolidsAdmin : public DgnPlatformLib::Host::SolidsKernelAdmin {
- public:
-  BentleyStatus RestoreEntityFromMemory(ISolidKernelEntityPtr& entity, const Byte* bytes, UInt32 size, UInt32 kind,
+public:
+  BentleyStatus RestoreEntityFromMemory(ISolidKernelEntityPtr& entity,
+                                        const Byte* bytes, UInt32 size,
+                                        UInt32 kind,
                                         const Transform& transform) override {
     ++calls;
     TestEntity* target = nullptr;
@@ -60,15 +64,19 @@ class TestSolidsAdmin : public DgnPlatformLib::Host::SolidsKernelAdmin {
 };
 
 class TestFontAdmin : public DgnPlatformLib::Host::FontAdmin {
- public:
+public:
   bool ReservedFlag() override { return false; }
-  void _GetFontConfigurationFilePath(WString& path) override { path = L"F\\DGNFonts\\"; }
+  void _GetFontConfigurationFilePath(WString& path) override {
+    path = L"F\\DGNFonts\\";
+  }
   void _GetRscFontPaths(WString& paths) override { paths = L"F\\DGNFonts\\"; }
-  void _GetShxFontPaths(WString& paths) override { paths = L"F\\DGNFonts\\;F\\Fonts\\"; }
+  void _GetShxFontPaths(WString& paths) override {
+    paths = L"F\\DGNFonts\\;F\\Fonts\\";
+  }
 };
 
 class TestHost : public DgnPlatformLib::Host {
- public:
+public:
   FontAdmin& _SupplyFontAdmin() override {
     ++fontAdminRequests;
     static TestFontAdmin admin;
@@ -109,4 +117,4 @@ inline TestHost& TheHost() {
   return host;
 }
 
-}  // namespace platform_test
+} // namespace platform_test

@@ -10,14 +10,19 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-CurveVectorPtr Loop(const std::vector<DPoint3d>& points, CurveVector::BoundaryType type = CurveVector::BOUNDARY_TYPE_Outer) {
+CurveVectorPtr
+Loop(const std::vector<DPoint3d>& points,
+     CurveVector::BoundaryType type = CurveVector::BOUNDARY_TYPE_Outer) {
   bvector<DPoint3d> closed(points.begin(), points.end());
   closed.push_back(points.front());
   return CurveVector::Create(type, ICurvePrimitive::CreateLineString(closed));
 }
 
 std::vector<DPoint3d> Square(double x0, double y0, double size) {
-  return {{x0, y0, 0}, {x0 + size, y0, 0}, {x0 + size, y0 + size, 0}, {x0, y0 + size, 0}};
+  return {{x0, y0, 0},
+          {x0 + size, y0, 0},
+          {x0 + size, y0 + size, 0},
+          {x0, y0 + size, 0}};
 }
 
 // A comb: concave, with teeth pointing up.
@@ -46,7 +51,7 @@ PolyfaceHeaderPtr Facet(const CurveVector& region, bool normals = true) {
 
 struct PolygonCase {
   const char* name;
-  std::vector<std::vector<DPoint3d>> loops;  // outer first, then holes
+  std::vector<std::vector<DPoint3d>> loops; // outer first, then holes
 };
 
 class PolygonRegions : public ::testing::TestWithParam<PolygonCase> {};
@@ -71,7 +76,8 @@ TEST_P(PolygonRegions, TrianglesCoverTheAreaExactlyAndStayInside) {
   EXPECT_NEAR(mesh->SumFacetAreas(), area, 1e-9 * area);
   EXPECT_TRUE(NormalsAgreeWithWinding(*mesh));
   for (const auto& face : Faces(*mesh)) {
-    const DPoint3d a = At(*mesh, face[0]), b = At(*mesh, face[1]), d = At(*mesh, face[2]);
+    const DPoint3d a = At(*mesh, face[0]), b = At(*mesh, face[1]),
+                   d = At(*mesh, face[2]);
     const double x = (a.x + b.x + d.x) / 3, y = (a.y + b.y + d.y) / 3;
     EXPECT_TRUE(Inside(c.loops[0], x, y));
     for (size_t i = 1; i < c.loops.size(); ++i)
@@ -82,13 +88,18 @@ TEST_P(PolygonRegions, TrianglesCoverTheAreaExactlyAndStayInside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PolygonRegions,
-    ::testing::Values(PolygonCase{"square", {Square(0, 0, 10)}},
-                      PolygonCase{"comb", {Comb()}},
-                      PolygonCase{"square_with_hole", {Square(0, 0, 10), Square(3, 3, 2)}},
-                      PolygonCase{"comb_with_two_holes", {Comb(), {{1, 0.25, 0}, {2, 0.25, 0}, {2, 0.75, 0}},
-                                                          Square(6, 0.2, 0.5)}},
-                      PolygonCase{"large_coordinates", {Square(4.5e8, -2.25e8, 12345)}}),
-    [](const ::testing::TestParamInfo<PolygonCase>& p) { return std::string(p.param.name); });
+    ::testing::Values(
+        PolygonCase{"square", {Square(0, 0, 10)}},
+        PolygonCase{"comb", {Comb()}},
+        PolygonCase{"square_with_hole", {Square(0, 0, 10), Square(3, 3, 2)}},
+        PolygonCase{"comb_with_two_holes",
+                    {Comb(),
+                     {{1, 0.25, 0}, {2, 0.25, 0}, {2, 0.75, 0}},
+                     Square(6, 0.2, 0.5)}},
+        PolygonCase{"large_coordinates", {Square(4.5e8, -2.25e8, 12345)}}),
+    [](const ::testing::TestParamInfo<PolygonCase>& p) {
+      return std::string(p.param.name);
+    });
 
 TEST(RegionFacets, FacetsFaceTheWayTheOuterLoopRuns) {
   std::vector<DPoint3d> clockwise = Square(0, 0, 1);
@@ -115,14 +126,16 @@ TEST(RegionFacets, RegionOffTheXyPlaneKeepsItsArea) {
 }
 
 TEST(RegionFacets, CircleIsItsStrokedPolygon) {
-  CurveVectorPtr disc = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Outer,
-                                            ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({5, 5, 0}, 2)));
+  CurveVectorPtr disc = CurveVector::Create(
+      CurveVector::BOUNDARY_TYPE_Outer,
+      ICurvePrimitive::CreateArc(DEllipse3d::FromCenterRadiusXY({5, 5, 0}, 2)));
   PolyfaceHeaderPtr mesh = Facet(*disc, false);
   ASSERT_TRUE(mesh.IsValid());
   // pi / 12 per step: 24 points, 22 triangles, the inscribed 24-gon's area.
   EXPECT_EQ(mesh->GetPointCount(), 24u);
   EXPECT_EQ(Faces(*mesh).size(), 22u);
-  EXPECT_NEAR(mesh->SumFacetAreas(), 0.5 * 24 * 4 * std::sin(2 * kPi / 24), 1e-12);
+  EXPECT_NEAR(mesh->SumFacetAreas(), 0.5 * 24 * 4 * std::sin(2 * kPi / 24),
+              1e-12);
   EXPECT_FALSE(mesh->Normal().Active());
 }
 
@@ -134,8 +147,9 @@ TEST(RegionFacets, ArcStepsFollowBothTolerances) {
   // A chord tolerance of 0.001 of a radius of 1000 asks for steps of
   // 2 acos(1 - 1e-6) radians.
   options->SetChordTolerance(1.0);
-  EXPECT_EQ(IPolyfaceConstruction::ArcStepCount(1000, kPi / 2, *options),
-            static_cast<size_t>(std::ceil((kPi / 2) / (2 * std::acos(1 - 1e-3)))));
+  EXPECT_EQ(
+      IPolyfaceConstruction::ArcStepCount(1000, kPi / 2, *options),
+      static_cast<size_t>(std::ceil((kPi / 2) / (2 * std::acos(1 - 1e-3)))));
   options->SetAngleTolerance(0);
   options->SetChordTolerance(1e9);
   EXPECT_EQ(IPolyfaceConstruction::ArcStepCount(1, 2 * kPi, *options), 16u);
@@ -144,8 +158,9 @@ TEST(RegionFacets, ArcStepsFollowBothTolerances) {
 TEST(RegionFacets, WhatIsNotAClosedRegionIsRefused) {
   IFacetOptionsPtr options = IFacetOptions::Create();
   IPolyfaceConstructionPtr builder = IPolyfaceConstruction::Create(*options);
-  CurveVectorPtr open = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open,
-                                            ICurvePrimitive::CreateLine(DSegment3d::From({0, 0, 0}, {1, 1, 0})));
+  CurveVectorPtr open = CurveVector::Create(
+      CurveVector::BOUNDARY_TYPE_Open,
+      ICurvePrimitive::CreateLine(DSegment3d::From({0, 0, 0}, {1, 1, 0})));
   EXPECT_FALSE(builder->AddRegion(*open));
   EXPECT_FALSE(builder->AddRegion(*Loop({{0, 0, 0}, {1, 1, 0}, {2, 2, 0}})));
   const double nan = std::nan("");
@@ -154,7 +169,8 @@ TEST(RegionFacets, WhatIsNotAClosedRegionIsRefused) {
 }
 
 TEST(RegionFacets, UnionRegionFacetsEachPart) {
-  CurveVectorPtr both = CurveVector::Create(CurveVector::BOUNDARY_TYPE_UnionRegion);
+  CurveVectorPtr both =
+      CurveVector::Create(CurveVector::BOUNDARY_TYPE_UnionRegion);
   both->Add(Loop(Square(0, 0, 1)));
   both->Add(Loop(Square(5, 0, 2)));
   PolyfaceHeaderPtr mesh = Facet(*both);
@@ -164,9 +180,10 @@ TEST(RegionFacets, UnionRegionFacetsEachPart) {
 
 TEST(RegionFacets, SelfIntersectingLoopIsRepairedNotLost) {
   // A bow tie: two triangles of area 1 each.
-  PolyfaceHeaderPtr mesh = Facet(*Loop({{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}));
+  PolyfaceHeaderPtr mesh =
+      Facet(*Loop({{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}));
   ASSERT_TRUE(mesh.IsValid());
   EXPECT_NEAR(mesh->SumFacetAreas(), 2.0, 1e-12);
 }
 
-}  // namespace
+} // namespace

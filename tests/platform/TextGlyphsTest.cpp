@@ -25,11 +25,13 @@ namespace {
 
 /// A host whose font administrator names one folder for every path.
 class FontHost : public DgnPlatformLib::Host {
- public:
+public:
   class Fonts : public FontAdmin {
-   public:
+  public:
     WString folder;
-    void _GetFontConfigurationFilePath(WString& path) override { path = folder; }
+    void _GetFontConfigurationFilePath(WString& path) override {
+      path = folder;
+    }
     void _GetRscFontPaths(WString& paths) override { paths = folder; }
     void _GetShxFontPaths(WString& paths) override { paths = folder; }
   } fonts;
@@ -43,11 +45,13 @@ void UseFontFolder(FontHost& host, const std::string& folder) {
 }
 
 class TextFonts : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("vesk-fonts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        std::filesystem::temp_directory_path() /
+        ("vesk-fonts-" +
+         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
@@ -58,7 +62,8 @@ class TextFonts : public ::testing::Test {
   std::filesystem::path folder;
 };
 
-TEST_F(TextFonts, TheAdministratorsFolderComesFirstWithBackslashesReadAsSlashes) {
+TEST_F(TextFonts,
+       TheAdministratorsFolderComesFirstWithBackslashesReadAsSlashes) {
   ASSERT_FALSE(standin::TextFallbackFontPath().empty());
   std::filesystem::copy_file(standin::TextFallbackFontPath(), folder / "b.ttf");
   std::ofstream(folder / "a.txt") << "not a font";
@@ -75,11 +80,14 @@ TEST_F(TextFonts, AFolderWithoutFontsFallsBackToTheInstalledFont) {
   EXPECT_EQ(standin::TextFontPath(), standin::TextFallbackFontPath());
 }
 
-TextString Text(const wchar_t* characters, double width = 10, double height = 20,
-                TextElementJustification justification = TextElementJustification::LeftBaseline,
+TextString Text(const wchar_t* characters, double width = 10,
+                double height = 20,
+                TextElementJustification justification =
+                    TextElementJustification::LeftBaseline,
                 RotMatrix rotation = RotMatrix::FromIdentity()) {
-  return TextString(WString(characters), DPoint3d{100, 200, 5}, rotation,
-                    RunPropertiesBase(0, DPoint2d{width, height}, justification, false));
+  return TextString(
+      WString(characters), DPoint3d{100, 200, 5}, rotation,
+      RunPropertiesBase(0, DPoint2d{width, height}, justification, false));
 }
 
 /// The range of a region's points in the string's own axes (x along the
@@ -89,18 +97,22 @@ DRange3d LocalRange(const CurveVector& region, const TextString& text) {
   Transform toLocal = Transform::FromIdentity();
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c)
-      toLocal.form3d[r][c] = inverse.form3d[c][r];  // rotations: inverse = transpose
+      toLocal.form3d[r][c] =
+          inverse.form3d[c][r]; // rotations: inverse = transpose
   DPoint3d origin = text.GetOrigin();
   for (int r = 0; r < 3; ++r)
-    toLocal.form3d[r][3] = -(toLocal.form3d[r][0] * origin.x + toLocal.form3d[r][1] * origin.y +
-                             toLocal.form3d[r][2] * origin.z);
+    toLocal.form3d[r][3] =
+        -(toLocal.form3d[r][0] * origin.x + toLocal.form3d[r][1] * origin.y +
+          toLocal.form3d[r][2] * origin.z);
   DRange3d range;
   region.GetRange(range, toLocal);
   return range;
 }
 
-void ExpectInsideBox(const std::vector<CurveVectorPtr>& glyphs, const TextString& text) {
-  const double length = text.GetBoxLength(), height = text.GetProperties().GetFontSize().y;
+void ExpectInsideBox(const std::vector<CurveVectorPtr>& glyphs,
+                     const TextString& text) {
+  const double length = text.GetBoxLength(),
+               height = text.GetProperties().GetFontSize().y;
   const double tolerance = 1e-9 * (std::fabs(length) + height);
   for (size_t i = 0; i < glyphs.size(); ++i) {
     SCOPED_TRACE("glyph " + std::to_string(i));
@@ -127,7 +139,8 @@ TEST(TextGlyphs, OneRegionPerCharacterButSpacesInOrderInsideTheBox) {
   }
   // A capital stands on the baseline and reaches most of the way up; a
   // descender goes below the baseline but stays in the box.
-  const DRange3d a = LocalRange(*glyphs[0], text), g = LocalRange(*glyphs[1], text);
+  const DRange3d a = LocalRange(*glyphs[0], text),
+                 g = LocalRange(*glyphs[1], text);
   EXPECT_GT(a.high.y, 0.6 * 20);
   EXPECT_LT(g.low.y, a.low.y - 1);
 }
@@ -136,10 +149,10 @@ TEST(TextGlyphs, ContoursNestAsOuterLoopsAndHoles) {
   const std::vector<CurveVectorPtr> o = standin::TextGlyphRegions(Text(L"O"));
   ASSERT_EQ(o.size(), 1u);
   EXPECT_TRUE(o[0]->IsParityRegion());
-  EXPECT_EQ(o[0]->size(), 2u);  // the outer loop and its hole
+  EXPECT_EQ(o[0]->size(), 2u); // the outer loop and its hole
   const std::vector<CurveVectorPtr> i = standin::TextGlyphRegions(Text(L"i"));
   ASSERT_EQ(i.size(), 1u);
-  EXPECT_TRUE(i[0]->IsUnionRegion());  // the stem and the dot
+  EXPECT_TRUE(i[0]->IsUnionRegion()); // the stem and the dot
   EXPECT_EQ(i[0]->size(), 2u);
 }
 
@@ -153,7 +166,8 @@ struct PlacementCase {
   double width;
   double degrees;
   TextElementJustification justification;
-  double runStartRatio;  ///< where the run starts: 0 box start, 0.5 centred, 1 box end
+  double
+      runStartRatio; ///< where the run starts: 0 box start, 0.5 centred, 1 box end
 };
 
 void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
@@ -162,7 +176,8 @@ class Placements : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Placements, GlyphsStayInTheBoxAndTheRunSitsAsJustified) {
   const PlacementCase& c = GetParam();
-  const RotMatrix rotation = RotMatrix::FromAxisAndRotationAngle(2, c.degrees * std::acos(-1.0) / 180);
+  const RotMatrix rotation =
+      RotMatrix::FromAxisAndRotationAngle(2, c.degrees * std::acos(-1.0) / 180);
   const TextString text = Text(L"Hill", c.width, 20, c.justification, rotation);
   const std::vector<CurveVectorPtr> glyphs = standin::TextGlyphRegions(text);
   ASSERT_EQ(glyphs.size(), 4u);
@@ -185,17 +200,23 @@ TEST_P(Placements, GlyphsStayInTheBoxAndTheRunSitsAsJustified) {
     EXPECT_LT(fromEnd, bearing);
   else
     EXPECT_NEAR(fromStart, fromEnd, bearing);
-  EXPECT_GT(fromStart + fromEnd, bearing);  // proportional glyphs leave room
+  EXPECT_GT(fromStart + fromEnd, bearing); // proportional glyphs leave room
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TextGlyphs, Placements,
-    ::testing::Values(PlacementCase{"Left", 10, 0, TextElementJustification::LeftBaseline, 0},
-                      PlacementCase{"LeftMarginRotated", 10, 30, TextElementJustification::LeftMarginTop, 0},
-                      PlacementCase{"Centre", 10, 0, TextElementJustification::CenterMiddle, 0.5},
-                      PlacementCase{"RightRotated", 10, -45, TextElementJustification::RightBaseline, 1},
-                      PlacementCase{"RightMargin", 6, 90, TextElementJustification::RightMarginMiddle, 1},
-                      PlacementCase{"Mirrored", -10, 0, TextElementJustification::LeftBaseline, 0}),
+    ::testing::Values(
+        PlacementCase{"Left", 10, 0, TextElementJustification::LeftBaseline, 0},
+        PlacementCase{"LeftMarginRotated", 10, 30,
+                      TextElementJustification::LeftMarginTop, 0},
+        PlacementCase{"Centre", 10, 0, TextElementJustification::CenterMiddle,
+                      0.5},
+        PlacementCase{"RightRotated", 10, -45,
+                      TextElementJustification::RightBaseline, 1},
+        PlacementCase{"RightMargin", 6, 90,
+                      TextElementJustification::RightMarginMiddle, 1},
+        PlacementCase{"Mirrored", -10, 0,
+                      TextElementJustification::LeftBaseline, 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TextGlyphs, AZeroOrNonFiniteSizeDrawsNoGlyph) {
@@ -206,9 +227,13 @@ TEST(TextGlyphs, AZeroOrNonFiniteSizeDrawsNoGlyph) {
 }
 
 TEST(TextGlyphs, TheBoxRunsFromTheOriginAlongTheRotatedBaseline) {
-  const RotMatrix quarter = RotMatrix::FromAxisAndRotationAngle(2, std::acos(-1.0) / 2);
-  const auto corners = Text(L"abc", 10, 20, TextElementJustification::LeftBaseline, quarter).GetBoxCorners();
-  const DPoint3d expected[4] = {{100, 200, 5}, {100, 230, 5}, {80, 230, 5}, {80, 200, 5}};
+  const RotMatrix quarter =
+      RotMatrix::FromAxisAndRotationAngle(2, std::acos(-1.0) / 2);
+  const auto corners =
+      Text(L"abc", 10, 20, TextElementJustification::LeftBaseline, quarter)
+          .GetBoxCorners();
+  const DPoint3d expected[4] = {
+      {100, 200, 5}, {100, 230, 5}, {80, 230, 5}, {80, 200, 5}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_NEAR(corners[i].x, expected[i].x, 1e-9);
     EXPECT_NEAR(corners[i].y, expected[i].y, 1e-9);
@@ -241,7 +266,9 @@ class GlyphFacets : public ::testing::TestWithParam<FacetCase> {};
 // normal, and faces that wind the way their normals point.
 TEST_P(GlyphFacets, AreTheFacetsOfTheGlyphRegionsWhereTheyStand) {
   const FacetCase& c = GetParam();
-  const TextString text = Text(L"a\u00e9O a", c.width, 20, TextElementJustification::CenterMiddle, c.rotation);
+  const TextString text =
+      Text(L"a\u00e9O a", c.width, 20, TextElementJustification::CenterMiddle,
+           c.rotation);
   IFacetOptionsPtr options = IFacetOptions::Create();
   options->SetNormalsRequired(c.normals);
   options->SetEdgeHiding(c.hideEdges);
@@ -249,17 +276,20 @@ TEST_P(GlyphFacets, AreTheFacetsOfTheGlyphRegionsWhereTheyStand) {
   // Twice: the second time every glyph comes from the kept facets.
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
-    const std::vector<PolyfaceHeaderPtr> placed = standin::TextGlyphPolyfaces(text, *options);
+    const std::vector<PolyfaceHeaderPtr> placed =
+        standin::TextGlyphPolyfaces(text, *options);
     ASSERT_EQ(placed.size(), regions.size());
     ASSERT_EQ(placed.size(), 4u);
     for (size_t i = 0; i < placed.size(); ++i) {
       SCOPED_TRACE("glyph " + std::to_string(i));
-      IPolyfaceConstructionPtr builder = IPolyfaceConstruction::Create(*options);
+      IPolyfaceConstructionPtr builder =
+          IPolyfaceConstruction::Create(*options);
       ASSERT_TRUE(builder->AddRegion(*regions[i]));
       const PolyfaceHeader& direct = *builder->GetClientMeshPtr();
       const PolyfaceHeader& glyph = *placed[i];
       const double scale = std::fabs(c.width) + 20;
-      EXPECT_NEAR(glyph.SumFacetAreas(), direct.SumFacetAreas(), 1e-9 * scale * scale);
+      EXPECT_NEAR(glyph.SumFacetAreas(), direct.SumFacetAreas(),
+                  1e-9 * scale * scale);
       ASSERT_EQ(glyph.GetPointCount(), direct.GetPointCount());
       for (const DPoint3d& p : glyph.Point())
         ASSERT_LT(DistanceToNearest(p, direct), 1e-9 * scale);
@@ -282,10 +312,14 @@ INSTANTIATE_TEST_SUITE_P(
     TextGlyphs, GlyphFacets,
     ::testing::Values(
         FacetCase{"Upright", 10, RotMatrix::FromIdentity(), true, true},
-        FacetCase{"TurnedWithoutNormals", 8, RotMatrix::FromAxisAndRotationAngle(2, 0.5), false, false},
-        FacetCase{"StandingUp", 12, RotMatrix::FromAxisAndRotationAngle(0, std::acos(-1.0) / 2), true, false},
+        FacetCase{"TurnedWithoutNormals", 8,
+                  RotMatrix::FromAxisAndRotationAngle(2, 0.5), false, false},
+        FacetCase{"StandingUp", 12,
+                  RotMatrix::FromAxisAndRotationAngle(0, std::acos(-1.0) / 2),
+                  true, false},
         FacetCase{"Mirrored", -10, RotMatrix::FromIdentity(), true, true},
-        FacetCase{"MirroredAndTilted", -6, RotMatrix::FromAxisAndRotationAngle(1, 0.3), true, true}),
+        FacetCase{"MirroredAndTilted", -6,
+                  RotMatrix::FromAxisAndRotationAngle(1, 0.3), true, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TextGlyphs, FacetsKeepAPolyfacePerDrawnCharacterAndNoneForATextOfNoSize) {
@@ -294,4 +328,4 @@ TEST(TextGlyphs, FacetsKeepAPolyfacePerDrawnCharacterAndNoneForATextOfNoSize) {
   EXPECT_TRUE(standin::TextGlyphPolyfaces(Text(L"A", 0, 10), *options).empty());
 }
 
-}  // namespace
+} // namespace

@@ -18,7 +18,8 @@ namespace {
 std::wstring folder() { return ModuleBaseFolder().ToWide(); }
 
 TEST(DGNFontAdmin, PointsAtTheFontFoldersBesideTheLibrary) {
-  DgnPlatformLib::Host::FontAdmin &admin = DGNAppHost::Instance()._SupplyFontAdmin();
+  DgnPlatformLib::Host::FontAdmin &admin =
+      DGNAppHost::Instance()._SupplyFontAdmin();
   EXPECT_EQ(&admin, &DGNAppHost::Instance()._SupplyFontAdmin());
   EXPECT_FALSE(admin.ReservedFlag());
 
@@ -32,7 +33,9 @@ TEST(DGNFontAdmin, PointsAtTheFontFoldersBesideTheLibrary) {
   EXPECT_EQ(path, folder() + L"\\DGNFonts\\;" + folder() + L"\\Fonts\\");
 }
 
-ISolidKernelEntityPtr freshEntity() { return ISolidKernelEntityPtr(new DGNSolidKernelEntity); }
+ISolidKernelEntityPtr freshEntity() {
+  return ISolidKernelEntityPtr(new DGNSolidKernelEntity);
+}
 
 DGNSolidKernelEntity &own(ISolidKernelEntityPtr &entity) {
   return *dynamic_cast<DGNSolidKernelEntity *>(entity.get());
@@ -46,8 +49,10 @@ TEST(DGNSolidsKernelAdmin, FillsTheEntityItIsGiven) {
   Transform shifted = Transform::FromIdentity();
   shifted.SetTranslation(DPoint3d{1, 2, 3});
 
-  EXPECT_EQ(admin.RestoreEntityFromMemory(entity, first, 3, 1, shifted), SUCCESS);
-  EXPECT_EQ(admin.RestoreEntityFromMemory(entity, second, 2, 7, shifted), SUCCESS);
+  EXPECT_EQ(admin.RestoreEntityFromMemory(entity, first, 3, 1, shifted),
+            SUCCESS);
+  EXPECT_EQ(admin.RestoreEntityFromMemory(entity, second, 2, 7, shifted),
+            SUCCESS);
   DGNSolidKernelEntity &kept = own(entity);
   ASSERT_EQ(kept.size, 2u);
   EXPECT_EQ(kept.data[0], 9);
@@ -64,7 +69,8 @@ TEST(DGNSolidsKernelAdmin, NullBytesLeaveNoDataButKeepKindAndTransform) {
   for (UInt32 size : {0u, 5u}) {
     ISolidKernelEntityPtr entity = freshEntity();
     const Byte bytes[] = {1};
-    EXPECT_EQ(admin.RestoreEntityFromMemory(entity, size ? nullptr : bytes, size, 1, shifted),
+    EXPECT_EQ(admin.RestoreEntityFromMemory(entity, size ? nullptr : bytes,
+                                            size, 1, shifted),
               SUCCESS);
     EXPECT_EQ(own(entity).data, nullptr);
     EXPECT_EQ(own(entity).size, 0u);
@@ -77,7 +83,9 @@ TEST(DGNSolidsKernelAdmin, MakesAnEntityForANullPointerAndRefusesAForeignOne) {
   auto &admin = DGNAppHost::Instance()._SupplySolidsKernelAdmin();
   const Byte bytes[] = {4, 2};
   ISolidKernelEntityPtr made;
-  EXPECT_EQ(admin.RestoreEntityFromMemory(made, bytes, 2, 0, Transform::FromIdentity()), SUCCESS);
+  EXPECT_EQ(admin.RestoreEntityFromMemory(made, bytes, 2, 0,
+                                          Transform::FromIdentity()),
+            SUCCESS);
   ASSERT_TRUE(made.IsValid());
   EXPECT_EQ(own(made).size, 2u);
   EXPECT_EQ(own(made).referenceCount.load(), 1u);
@@ -87,19 +95,23 @@ TEST(DGNSolidsKernelAdmin, MakesAnEntityForANullPointerAndRefusesAForeignOne) {
     bool ReservedFlag() const override { return false; }
     UInt32 ReservedQuery() const override { return 0; }
     const Transform &GetEntityTransform() const override { return transform; }
-    void SetEntityTransform(const Transform &value) override { transform = value; }
+    void SetEntityTransform(const Transform &value) override {
+      transform = value;
+    }
     void ReservedAction() override {}
     Transform transform = Transform::FromIdentity();
   };
   ISolidKernelEntityPtr foreign(new ForeignEntity);
-  EXPECT_EQ(admin.RestoreEntityFromMemory(foreign, bytes, 2, 0, Transform::FromIdentity()),
+  EXPECT_EQ(admin.RestoreEntityFromMemory(foreign, bytes, 2, 0,
+                                          Transform::FromIdentity()),
             ERROR);
 }
 
 TEST(DGNSolidsKernelAdmin, CreatesAnEmptyFaceMaterialRecord) {
   auto &admin = DGNAppHost::Instance()._SupplySolidsKernelAdmin();
   IFaceMaterialAttachmentsPtr record;
-  IFaceMaterialAttachmentsPtr answered = admin.CreateFaceMaterialAttachments(record);
+  IFaceMaterialAttachmentsPtr answered =
+      admin.CreateFaceMaterialAttachments(record);
   ASSERT_TRUE(record.IsValid());
   EXPECT_EQ(answered.get(), record.get());
   EXPECT_TRUE(record->FirstContainer().empty());

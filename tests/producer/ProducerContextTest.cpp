@@ -67,9 +67,11 @@ TEST(ProducerContext, ComponentIdForPathIgnoresAnEmptyId) {
   DGNProducerImpl producer(UTF16String("C:\\p\\site.dgn"), nullptr);
   producer.MakeCurrent();
   for (const char *id : {"first", "second"})
-    producer.Collector()->AddObject(new DGNPart(UTF16String("D:\\r.dgn"), UTF16String("Default"), id, false));
+    producer.Collector()->AddObject(new DGNPart(
+        UTF16String("D:\\r.dgn"), UTF16String("Default"), id, false));
   UTF8String found = "untouched";
-  EXPECT_FALSE(producer.FindComponentIdForPath(UTF16String("D:\\r.dgn"), found));
+  EXPECT_FALSE(
+      producer.FindComponentIdForPath(UTF16String("D:\\r.dgn"), found));
   EXPECT_EQ(found, "untouched");
 
   producer.SetComponentIdForPath(UTF16String("D:\\r.dgn"), "first");
@@ -89,12 +91,15 @@ TEST(ProducerContext, RegisterObjectRecordsReferencedFilesOnlyWhenAsked) {
     bool recorded;
   };
   DGNProducerOptions notAsking;
-  for (Case c : {Case{&asking, true}, Case{&notAsking, false}, Case{nullptr, false}}) {
+  for (Case c :
+       {Case{&asking, true}, Case{&notAsking, false}, Case{nullptr, false}}) {
     DGNProducerImpl producer(UTF16String("C:\\p\\site.dgn"), c.options);
     producer.MakeCurrent();
-    producer.RegisterObject(new DGNFile(nullptr, UTF16String("D:\\refs\\pipe.dgn")), true);
+    producer.RegisterObject(
+        new DGNFile(nullptr, UTF16String("D:\\refs\\pipe.dgn")), true);
     UTF8String fileId;
-    EXPECT_EQ(producer.FindFileIdForComponent("D:\\refs\\pipe.dgn", fileId), c.recorded);
+    EXPECT_EQ(producer.FindFileIdForComponent("D:\\refs\\pipe.dgn", fileId),
+              c.recorded);
     if (c.recorded) {
       EXPECT_EQ(fileId, "pipe.dgn_DGN_File");
     }
@@ -107,8 +112,10 @@ TEST(ProducerContext, TheFirstFileRecordedForAComponentWins) {
   options.SetProduceFileForComponent(true);
   DGNProducerImpl producer(UTF16String("C:\\p\\site.dgn"), &options);
   producer.MakeCurrent();
-  producer.RegisterObject(new DGNFile(nullptr, UTF16String("D:\\a\\pipe.dgn")), true);
-  producer.RegisterObject(new DGNFile(nullptr, UTF16String("D:\\a\\pipe.dgn")), true);
+  producer.RegisterObject(new DGNFile(nullptr, UTF16String("D:\\a\\pipe.dgn")),
+                          true);
+  producer.RegisterObject(new DGNFile(nullptr, UTF16String("D:\\a\\pipe.dgn")),
+                          true);
   producer.RegisterObject(nullptr, true);
   UTF8String fileId;
   ASSERT_TRUE(producer.FindFileIdForComponent("D:\\a\\pipe.dgn", fileId));
@@ -121,9 +128,11 @@ TEST(ProducerContext, EndProcessForgetsTheRun) {
   ScopedFile file(SiteFile());
   DGNProducerImpl producer(UTF16String(file.Path()), &options);
   producer.BeginProcess(IdSet(), nullptr, nullptr);
-  producer.Collector()->AddObject(new DGNPart(UTF16String("D:\\r.dgn"), UTF16String("Default"), "component", false));
+  producer.Collector()->AddObject(new DGNPart(
+      UTF16String("D:\\r.dgn"), UTF16String("Default"), "component", false));
   producer.SetComponentIdForPath(UTF16String("D:\\r.dgn"), "component");
-  producer.RegisterObject(new DGNFile(nullptr, UTF16String("D:\\refs\\pipe.dgn")), true);
+  producer.RegisterObject(
+      new DGNFile(nullptr, UTF16String("D:\\refs\\pipe.dgn")), true);
   producer.currentRootKey = "root";
   producer.rootComponents["root"].insert("component");
   EXPECT_NO_THROW(producer.RootObjectId());
@@ -140,7 +149,8 @@ TEST(ProducerContext, EndProcessForgetsTheRun) {
 
   // A component id whose object was disposed of is not found either.
   producer.BeginProcess(IdSet(), nullptr, nullptr);
-  producer.Collector()->AddObject(new DGNPart(UTF16String("D:\\r.dgn"), UTF16String("Default"), "component", false));
+  producer.Collector()->AddObject(new DGNPart(
+      UTF16String("D:\\r.dgn"), UTF16String("Default"), "component", false));
   producer.SetComponentIdForPath(UTF16String("D:\\r.dgn"), "component");
   producer.Dispose("component");
   EXPECT_FALSE(producer.FindComponentIdForPath(UTF16String("D:\\r.dgn"), id));

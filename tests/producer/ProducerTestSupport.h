@@ -22,7 +22,8 @@ namespace Vesk {
 namespace testing {
 
 /// A valid design file with one empty 2D model, for the tests to vary.
-inline standin::build::FileBuilder SiteFile(const wchar_t *path = L"C:\\p\\site.dgn") {
+inline standin::build::FileBuilder
+SiteFile(const wchar_t *path = L"C:\\p\\site.dgn") {
   standin::build::FileBuilder file = DesignFile(path);
   file.Model(0, L"Default");
   return file;

@@ -20,7 +20,8 @@ namespace {
 
 const char *const IsFromDGN = "15E1920B-80DF-4299-AF3A-C287C5360AC0";
 
-std::vector<std::pair<std::string, bool>> universeProperties(IProducer &producer) {
+std::vector<std::pair<std::string, bool>>
+universeProperties(IProducer &producer) {
   std::vector<std::pair<std::string, bool>> listed;
   const IUniverse *universe = producer.LoadUniverse();
   for (unsigned i = 0; i < universe->NumberOfUniverseProperties(); ++i) {
@@ -63,7 +64,8 @@ TEST(BeginProcess, RegistersTheRootFileObjectLast) {
   UTF16String fullPath;
   EXPECT_EQ(fileObject->FullPath(fullPath), IsValueSpecifiedEnum::Specified);
   EXPECT_EQ(fullPath, UTF16String(file.Path()));
-  EXPECT_THROW(fileObject->Child(fileObject->NumberOfChildren()), std::out_of_range);
+  EXPECT_THROW(fileObject->Child(fileObject->NumberOfChildren()),
+               std::out_of_range);
 }
 
 TEST(BeginProcess, RootObjectIdWithoutARunThrowsWithoutAReporter) {
@@ -82,7 +84,8 @@ TEST(BeginProcess, ReadsTheRequestedIds) {
     std::vector<UTF8String> ids;
     std::vector<std::pair<std::string, bool>> universe;
   };
-  const UTF8String modelInfo = ExtensionDataTypeIdDefinition::DGNModelInfoTypeId();
+  const UTF8String modelInfo =
+      ExtensionDataTypeIdDefinition::DGNModelInfoTypeId();
   const std::vector<Case> cases = {
       {{}, {}},
       {{"unrelated"}, {}},

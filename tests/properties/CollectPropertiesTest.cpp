@@ -61,18 +61,27 @@ TEST(CollectElementProperties, ECInstancesThenFragmentsThenLinkages) {
   OpenedDesign design(file, &options);
   const std::uint32_t n = DGNPropertyUtil::PropertyIdCounter;
   auto number = [&](std::uint32_t i) { return "P_" + std::to_string(n + i); };
-  Properties properties = Owned(DGNPropertyUtil::CollectElementProperties("P", design.Element(5)));
-  EXPECT_EQ(Ids(properties), (Strings{"P", "P_n_Note", number(1), number(2), number(3), "PLinkage_7_00"}));
-  EXPECT_EQ(Labels(properties), (Strings{"Element ID", "Note", "AppID", "AppType", "urn:n", "Linkage_7_0"}));
+  Properties properties =
+      Owned(DGNPropertyUtil::CollectElementProperties("P", design.Element(5)));
+  EXPECT_EQ(Ids(properties), (Strings{"P", "P_n_Note", number(1), number(2),
+                                      number(3), "PLinkage_7_00"}));
+  EXPECT_EQ(Labels(properties), (Strings{"Element ID", "Note", "AppID",
+                                         "AppType", "urn:n", "Linkage_7_0"}));
 }
 
 TEST(CollectElementProperties, NothingForAnEmptyHandleOrAnElementWithIdZero) {
   build::FileBuilder file = DesignFile();
-  file.Model(0, L"Default").Line(5, {0, 0, 0}, {1, 0, 0}).EC(Note(L"n", L"x")).Linkage(7, {1, 2});
+  file.Model(0, L"Default")
+      .Line(5, {0, 0, 0}, {1, 0, 0})
+      .EC(Note(L"n", L"x"))
+      .Linkage(7, {1, 2});
   OpenedDesign design(file);
-  EXPECT_TRUE(DGNPropertyUtil::CollectElementProperties("P", Bentley::DgnPlatform::ElementHandle()).empty());
+  EXPECT_TRUE(DGNPropertyUtil::CollectElementProperties(
+                  "P", Bentley::DgnPlatform::ElementHandle())
+                  .empty());
   Bentley::DgnPlatform::ElementHandle piece = design.Element(5);
-  piece.GetElementP()->SetElementId(0); // a piece of its own, not a stored element
+  piece.GetElementP()->SetElementId(
+      0); // a piece of its own, not a stored element
   EXPECT_TRUE(DGNPropertyUtil::CollectElementProperties("P", piece).empty());
 }
 
@@ -88,16 +97,22 @@ TEST(MakeAttachmentTable, FiveTextsDescribeTheAttachment) {
       .AttachFileName(L"pipe.dgn")
       .NestDepth(2);
   OpenedDesign design(file);
-  Bentley::DgnPlatform::DgnAttachmentArray *attachments = design.Model()->GetDgnAttachmentsP();
+  Bentley::DgnPlatform::DgnAttachmentArray *attachments =
+      design.Model()->GetDgnAttachmentsP();
   ASSERT_NE(attachments, nullptr);
   ASSERT_EQ(attachments->size(), 1u);
-  const std::string id = "I_" + std::to_string(DGNPropertyUtil::PropertyIdCounter + 1);
-  std::unique_ptr<PropertyTable> table(DGNPropertyUtil::MakeAttachmentTable("I", (*attachments)[0]));
+  const std::string id =
+      "I_" + std::to_string(DGNPropertyUtil::PropertyIdCounter + 1);
+  std::unique_ptr<PropertyTable> table(
+      DGNPropertyUtil::MakeAttachmentTable("I", (*attachments)[0]));
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->Id().Str(), id);
   EXPECT_EQ(table->Label().ToUTF8().Str(), "Attachment");
-  EXPECT_EQ(Columns(*table), (Strings{"Nesting Depth", "Logical Name", "Description", "Model Name", "File Name"}));
-  EXPECT_EQ(Row(*table), (Strings{"2", "pipe", "the pipes", "Pipes", "pipe.dgn"}));
+  EXPECT_EQ(Columns(*table),
+            (Strings{"Nesting Depth", "Logical Name", "Description",
+                     "Model Name", "File Name"}));
+  EXPECT_EQ(Row(*table),
+            (Strings{"2", "pipe", "the pipes", "Pipes", "pipe.dgn"}));
   EXPECT_EQ(DGNPropertyUtil::MakeAttachmentTable("I", nullptr), nullptr);
 }
 
@@ -107,12 +122,16 @@ TEST(MakeAttachmentTable, FiveTextsDescribeTheAttachment) {
 /// options merge into one curve; a civil file when \p civil.
 class MergedRun {
 public:
-  explicit MergedRun(bool civil) : registered(File(civil)), producer(UTF16String("C:\\p\\m.dgn"), &options) {
+  explicit MergedRun(bool civil)
+      : registered(File(civil)),
+        producer(UTF16String("C:\\p\\m.dgn"), &options) {
     producer.BeginProcess(IdSet(), nullptr, &events);
     auto *part = dynamic_cast<DGNPart *>(producer.Load("m.dgn_0"));
     EXPECT_NE(part, nullptr);
-    for (std::size_t i = 0; part != nullptr && i < part->NumberOfChildren(); ++i)
-      if (auto *found = dynamic_cast<DGNCurve *>(producer.Load(part->Child(i).Id())))
+    for (std::size_t i = 0; part != nullptr && i < part->NumberOfChildren();
+         ++i)
+      if (auto *found =
+              dynamic_cast<DGNCurve *>(producer.Load(part->Child(i).Id())))
         curve = found;
     EXPECT_NE(curve, nullptr);
   }
@@ -122,7 +141,8 @@ public:
     build::FileBuilder file = DesignFile(L"C:\\p\\m.dgn");
     if (civil)
       file.Schema(L"Bentley_Civil__Model_Geometry.01.00");
-    build::ModelBuilder &m = file.Model(0, L"Plan").Is3d(false).TreatAs3d(false);
+    build::ModelBuilder &m =
+        file.Model(0, L"Plan").Is3d(false).TreatAs3d(false);
     m.Line(10, {0, 0, 0}, {10, 0, 0}).EC(Note(L"a", L"first"));
     m.Line(11, {0, 5, 0}, {10, 5, 0}).EC(Note(L"b", L"second"));
     return file;
@@ -139,7 +159,8 @@ TEST(SegmentProperties, EachSegmentOfAMergedCurveHasIdsOfItsOwn) {
   MergedRun run(true);
   ASSERT_NE(run.curve, nullptr);
   const std::string c = run.curve->Id().Str();
-  const Strings expected = {c + "_0", c + "_0_a_Note", c + "_1", c + "_1_b_Note"};
+  const Strings expected = {c + "_0", c + "_0_a_Note", c + "_1",
+                            c + "_1_b_Note"};
   Strings listed;
   for (const UTF8String &id : run.curve->Properties())
     listed.push_back(id.Str());

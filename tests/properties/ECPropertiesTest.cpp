@@ -52,11 +52,13 @@ public:
     schema.CreateClass(pipe, L"Pipe");
     pipe->SetDisplayLabel(L"Pipe run");
     Primitive(*pipe, L"Tag", PRIMITIVETYPE_String);
-    Categorised(Primitive(*pipe, L"Width", PRIMITIVETYPE_Double), 1)->SetDisplayLabel(L"Nominal width");
+    Categorised(Primitive(*pipe, L"Width", PRIMITIVETYPE_Double), 1)
+        ->SetDisplayLabel(L"Nominal width");
     Categorised(Primitive(*pipe, L"Length", PRIMITIVETYPE_Long), 8);
     Primitive(*pipe, L"Note", PRIMITIVETYPE_String);
     Primitive(*pipe, L"Faces", PRIMITIVETYPE_String);
-    Categorised(Primitive(*pipe, L"Rated", PRIMITIVETYPE_Boolean), std::nullopt, L"Ratings");
+    Categorised(Primitive(*pipe, L"Rated", PRIMITIVETYPE_Boolean), std::nullopt,
+                L"Ratings");
     Categorised(Primitive(*pipe, L"Odd", PRIMITIVETYPE_Integer), 3);
     Categorised(Primitive(*pipe, L"Raw", PRIMITIVETYPE_Integer), 0);
     Primitive(*pipe, L"Installed", PRIMITIVETYPE_DateTime);
@@ -83,14 +85,19 @@ public:
     p->SetValue(L"Rated", ECValue(true));
     p->SetValue(L"Odd", ECValue(Bentley::Int32(3)));
     p->SetValue(L"Raw", ECValue(Bentley::Int32(-4)));
-    p->SetValue(L"Installed", ECValue(DateTime(DateTime::Kind::Utc, 2021, 3, 4, 5, 6, 7)));
+    p->SetValue(L"Installed",
+                ECValue(DateTime(DateTime::Kind::Utc, 2021, 3, 4, 5, 6, 7)));
     p->SetValue(L"Origin", ECValue(Bentley::DPoint3d{1, 2, 3.25}));
     p->SetValue(L"Offset", ECValue(Bentley::DPoint2d{1.5, -2}));
     p->SetValue(L"Blob", ECValue::FromBinary({1, 2, 3}));
-    Members(*p, L"Sizes", {ECValue(Bentley::Int32(10)), ECValue(Bentley::Int32(20)), ECValue(Bentley::Int32(30))});
+    Members(*p, L"Sizes",
+            {ECValue(Bentley::Int32(10)), ECValue(Bentley::Int32(20)),
+             ECValue(Bentley::Int32(30))});
     Members(*p, L"Single", {ECValue(Bentley::Int32(5))});
     p->SetValue(L"End", ECValue::FromStruct(Flange(L"Flange A")));
-    Members(*p, L"Flanges", {ECValue::FromStruct(Flange(L"")), ECValue::FromStruct(Flange(L""))});
+    Members(
+        *p, L"Flanges",
+        {ECValue::FromStruct(Flange(L"")), ECValue::FromStruct(Flange(L""))});
     Members(*p, L"OneFlange", {ECValue::FromStruct(Flange(L""))});
     return p;
   }
@@ -109,7 +116,8 @@ public:
   ECClass *pipe = nullptr;
 
 private:
-  static ECProperty *Primitive(ECClass &owner, const wchar_t *name, PrimitiveType type) {
+  static ECProperty *Primitive(ECClass &owner, const wchar_t *name,
+                               PrimitiveType type) {
     PrimitiveECProperty *property = nullptr;
     owner.CreatePrimitiveProperty(property, name, type);
     return property;
@@ -126,8 +134,10 @@ private:
     return property;
   }
 
-  static void Members(StandaloneECInstance &instance, const wchar_t *name, std::vector<ECValue> values) {
-    instance.AddArrayElements(name, static_cast<Bentley::UInt32>(values.size()));
+  static void Members(StandaloneECInstance &instance, const wchar_t *name,
+                      std::vector<ECValue> values) {
+    instance.AddArrayElements(name,
+                              static_cast<Bentley::UInt32>(values.size()));
     for (Bentley::UInt32 i = 0; i < values.size(); ++i)
       instance.SetValue(name, values[i], i);
   }
@@ -136,7 +146,8 @@ private:
     StandaloneECInstancePtr f = StandaloneECInstance::Create(*flange);
     f->SetDisplayLabel(label);
     f->SetValue(L"Bolts", ECValue(Bentley::Int32(8)));
-    Members(*f, L"Holes", {ECValue(Bentley::Int32(16)), ECValue(Bentley::Int32(18))});
+    Members(*f, L"Holes",
+            {ECValue(Bentley::Int32(16)), ECValue(Bentley::Int32(18))});
     StandaloneECInstancePtr g = StandaloneECInstance::Create(*gasket);
     g->SetValue(L"Material", ECValue(L"PTFE"));
     f->SetValue(L"Gasket", ECValue::FromStruct(g));
@@ -169,7 +180,8 @@ class ECProperties : public ::testing::Test {
 protected:
   void SetUp() override { standin::Console::Clear(); }
 
-  static Properties Collect(OpenedDesign &design, Bentley::DgnPlatform::ElementId id) {
+  static Properties Collect(OpenedDesign &design,
+                            Bentley::DgnPlatform::ElementId id) {
     return Owned(DGNPropertyUtil::CollectECInstances("P", design.Element(id)));
   }
 
@@ -179,11 +191,15 @@ protected:
 TEST_F(ECProperties, AnInstanceGivesOneTablePerGroupWithEveryKindOfValue) {
   ScopedTimeZone utc("UTC0");
   build::FileBuilder file = DesignFile();
-  file.Model(0, L"Default").Line(42, {0, 0, 0}, {1, 0, 0}).EC(plant.FullPipe(L"pipe1"));
+  file.Model(0, L"Default")
+      .Line(42, {0, 0, 0}, {1, 0, 0})
+      .EC(plant.FullPipe(L"pipe1"));
   OpenedDesign design(file);
   Properties properties = Collect(design, 42);
-  ASSERT_EQ(Ids(properties), (Strings{"P", "P_pipe1_General", "P_pipe1_Geometry", "P_pipe1_Pipe run",
-                                      "P_pipe1_Ratings", "P_pipe1_Uncategorized"}));
+  ASSERT_EQ(
+      Ids(properties),
+      (Strings{"P", "P_pipe1_General", "P_pipe1_Geometry", "P_pipe1_Pipe run",
+               "P_pipe1_Ratings", "P_pipe1_Uncategorized"}));
 
   const PropertySingle &elementId = Single(*properties[0]);
   EXPECT_EQ(elementId.Label().ToUTF8().Str(), "Element ID");
@@ -202,9 +218,12 @@ TEST_F(ECProperties, AnInstanceGivesOneTablePerGroupWithEveryKindOfValue) {
   // and the struct arrays give no column.
   const PropertyTable &own = Table(*properties[3]);
   EXPECT_EQ(own.Label().ToUTF8().Str(), "Pipe run");
-  EXPECT_EQ(Columns(own), (Strings{"Tag", "Odd", "Installed", "Origin", "Offset", "Blob", "Sizes", "Single", "End"}));
-  EXPECT_EQ(Row(own), (Strings{"P-101", "3", "2021-03-04 05:06:07", "1,2,3.25", "1.5,-2", "",
-                               "table P_pipe1Sizes", "5", "table P_pipe1End"}));
+  EXPECT_EQ(Columns(own),
+            (Strings{"Tag", "Odd", "Installed", "Origin", "Offset", "Blob",
+                     "Sizes", "Single", "End"}));
+  EXPECT_EQ(Row(own),
+            (Strings{"P-101", "3", "2021-03-04 05:06:07", "1,2,3.25", "1.5,-2",
+                     "", "table P_pipe1Sizes", "5", "table P_pipe1End"}));
   EXPECT_EQ(own.Row(0).At(2)->Kind(), ValueKindEnum::Time);
 
   const PropertyTable *sizes = Nested(own, 6);
@@ -219,11 +238,13 @@ TEST_F(ECProperties, AnInstanceGivesOneTablePerGroupWithEveryKindOfValue) {
   ASSERT_NE(end, nullptr);
   EXPECT_EQ(end->Label().ToUTF8().Str(), "Flange A");
   EXPECT_EQ(Columns(*end), (Strings{"Bolts", "Grade", "Holes", "Gasket"}));
-  EXPECT_EQ(Row(*end), (Strings{"8", "", "table P_pipe1EndHoles", "table P_pipe1EndGasket"}));
+  EXPECT_EQ(Row(*end), (Strings{"8", "", "table P_pipe1EndHoles",
+                                "table P_pipe1EndGasket"}));
   EXPECT_EQ(Row(*Nested(*end, 2)), (Strings{"16", "18"}));
   const PropertyTable *gasket = Nested(*end, 3);
   ASSERT_NE(gasket, nullptr);
-  EXPECT_EQ(gasket->Label().ToUTF8().Str(), "Gasket"); // no display label: the class name
+  EXPECT_EQ(gasket->Label().ToUTF8().Str(),
+            "Gasket"); // no display label: the class name
   EXPECT_EQ(Columns(*gasket), Strings{"Material"});
   EXPECT_EQ(Row(*gasket), Strings{"PTFE"});
 }
@@ -237,14 +258,27 @@ TEST_F(ECProperties, TheOptionsChooseTheSearchAndACivilElementIsSearchedFully) {
   };
   const Case cases[] = {
       {"no options", std::nullopt, false, {"P", "P_own_Pipe run"}},
-      {"scope 3", PropertySearchScopeEnum::Scope3, false, {"P", "P_own_Pipe run"}},
-      {"scope 1", PropertySearchScopeEnum::Scope1, false, {"P_own_Pipe run", "P_attached_Pipe run"}},
-      {"scope 2", PropertySearchScopeEnum::Scope2, false, {"P_attached_Pipe run"}},
+      {"scope 3",
+       PropertySearchScopeEnum::Scope3,
+       false,
+       {"P", "P_own_Pipe run"}},
+      {"scope 1",
+       PropertySearchScopeEnum::Scope1,
+       false,
+       {"P_own_Pipe run", "P_attached_Pipe run"}},
+      {"scope 2",
+       PropertySearchScopeEnum::Scope2,
+       false,
+       {"P_attached_Pipe run"}},
       {"another scope", PropertySearchScopeEnum::Unspecified, false, {}},
-      {"a civil element", PropertySearchScopeEnum::Scope3, true,
-       {"P_own_Pipe run", "P_attached_Pipe run", "P_civil_LinearEntity2dInPlan"}},
+      {"a civil element",
+       PropertySearchScopeEnum::Scope3,
+       true,
+       {"P_own_Pipe run", "P_attached_Pipe run",
+        "P_civil_LinearEntity2dInPlan"}},
   };
-  ECSchema &civilSchema = ECSchema::CreateSchema(L"Bentley_Civil__Model_Geometry");
+  ECSchema &civilSchema =
+      ECSchema::CreateSchema(L"Bentley_Civil__Model_Geometry");
   ECClass *linear = nullptr;
   civilSchema.CreateClass(linear, L"LinearEntity2dInPlan");
   PrimitiveECProperty *station = nullptr;
@@ -255,8 +289,11 @@ TEST_F(ECProperties, TheOptionsChooseTheSearchAndACivilElementIsSearchedFully) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     build::FileBuilder file = DesignFile();
-    build::ElementBuilder &line = file.Model(0, L"Default").Line(7, {0, 0, 0}, {1, 0, 0});
-    line.EC(plant.Pipe(L"own", L"A")).ExtrinsicEC(plant.Pipe(L"attached", L"B")).ReferencedEC(plant.Pipe(L"ref", L"C"));
+    build::ElementBuilder &line =
+        file.Model(0, L"Default").Line(7, {0, 0, 0}, {1, 0, 0});
+    line.EC(plant.Pipe(L"own", L"A"))
+        .ExtrinsicEC(plant.Pipe(L"attached", L"B"))
+        .ReferencedEC(plant.Pipe(L"ref", L"C"));
     if (c.civil)
       line.EC(civil);
     DGNProducerOptions options;
@@ -272,14 +309,16 @@ TEST_F(ECProperties, AFailingNullTestStillReadsTheProperty) {
   class FailingNullTest : public Bentley::DgnPlatform::DgnElementECInstance {
   public:
     using DgnElementECInstance::DgnElementECInstance;
-    ECObjectsStatus IsPropertyNull(bool &isNull, const wchar_t *name) const override {
+    ECObjectsStatus IsPropertyNull(bool &isNull,
+                                   const wchar_t *name) const override {
       if (WString(name) == L"Tag")
         return ECOBJECTS_STATUS_Error;
       return DgnElementECInstance::IsPropertyNull(isNull, name);
     }
   };
   IECInstancePtr instance(new FailingNullTest(plant.Pipe(L"i", L"kept"), 1, 0));
-  Properties properties = Owned(DGNPropertyUtil::ReadECInstance(instance, "P_i"));
+  Properties properties =
+      Owned(DGNPropertyUtil::ReadECInstance(instance, "P_i"));
   ASSERT_EQ(Ids(properties), Strings{"P_i_Pipe run"});
   EXPECT_EQ(Row(Table(*properties[0])), Strings{"kept"});
   EXPECT_TRUE(DGNPropertyUtil::ReadECInstance(nullptr, "P_i").empty());
@@ -289,14 +328,19 @@ TEST_F(ECProperties, AFaultInTheSearchKeepsTheInstancesFinishedBeforeIt) {
   if (!DGNCrashGuard::CatchesFaults)
     GTEST_SKIP() << "faults pass the guard in this build";
   build::FileBuilder file = DesignFile();
-  file.Model(0, L"Default").Line(7, {0, 0, 0}, {1, 0, 0})
-      .EC(plant.Pipe(L"first", L"A")).EC(plant.Pipe(L"second", L"B")).EC(plant.Pipe(L"third", L"C"));
+  file.Model(0, L"Default")
+      .Line(7, {0, 0, 0}, {1, 0, 0})
+      .EC(plant.Pipe(L"first", L"A"))
+      .EC(plant.Pipe(L"second", L"B"))
+      .EC(plant.Pipe(L"third", L"C"));
   OpenedDesign design(file);
   standin::testing::ScopedFaults faults;
-  faults.Arm(standin::faults::Fault{standin::faults::Site::FindInstances, 7, 1});
+  faults.Arm(
+      standin::faults::Fault{standin::faults::Site::FindInstances, 7, 1});
   EXPECT_EQ(Ids(Collect(design, 7)), (Strings{"P", "P_first_Pipe run"}));
-  EXPECT_EQ(standin::Console::CapturedLines(),
-            (Strings{"Signal 11 \n", "Exception Caught: !Access Violation!\n"}));
+  EXPECT_EQ(
+      standin::Console::CapturedLines(),
+      (Strings{"Signal 11 \n", "Exception Caught: !Access Violation!\n"}));
 }
 
 TEST_F(ECProperties, AFaultInANullTestReadsThePropertyAnyway) {
@@ -310,12 +354,14 @@ TEST_F(ECProperties, AFaultInANullTestReadsThePropertyAnyway) {
   standin::testing::ScopedFaults faults;
   Bentley::UInt32 tagIndex = 0;
   plant.pipe->GetDefaultStandaloneEnabler().GetPropertyIndex(tagIndex, L"Tag");
-  faults.Arm(standin::faults::Fault{standin::faults::Site::IsPropertyNull, 7, tagIndex});
+  faults.Arm(standin::faults::Fault{standin::faults::Site::IsPropertyNull, 7,
+                                    tagIndex});
   Properties properties = Collect(design, 7);
   ASSERT_EQ(Ids(properties), (Strings{"P", "P_p_Pipe run"}));
   EXPECT_EQ(Row(Table(*properties[1])), (Strings{"A", "9"}));
-  EXPECT_EQ(standin::Console::CapturedLines(),
-            (Strings{"Signal 11 \n", "Exception Caught: !Access Violation!\n"}));
+  EXPECT_EQ(
+      standin::Console::CapturedLines(),
+      (Strings{"Signal 11 \n", "Exception Caught: !Access Violation!\n"}));
 }
 
 // --- Date-times ---------------------------------------------------------------
@@ -324,10 +370,14 @@ TEST(ECDateTimes, AUtcTimeKeepsItsClockTimeAndALocalOneIsShiftedToUtc) {
   ScopedTimeZone eastern("EST5");
   const DateTime utc(DateTime::Kind::Utc, 2021, 3, 4, 10, 0, 0);
   const DateTime local(DateTime::Kind::Local, 2021, 3, 4, 10, 0, 0);
-  const DateTime unspecified(DateTime::Kind::Unspecified, 1960, 1, 1, 22, 30, 0);
-  EXPECT_EQ(Time(DGNPropertyUtil::DateTimeFields(utc)).ToString().Str(), "2021-03-04 10:00:00");
-  EXPECT_EQ(Time(DGNPropertyUtil::DateTimeFields(local)).ToString().Str(), "2021-03-04 15:00:00");
-  EXPECT_EQ(Time(DGNPropertyUtil::DateTimeFields(unspecified)).ToString().Str(), "1960-01-02 03:30:00");
+  const DateTime unspecified(DateTime::Kind::Unspecified, 1960, 1, 1, 22, 30,
+                             0);
+  EXPECT_EQ(Time(DGNPropertyUtil::DateTimeFields(utc)).ToString().Str(),
+            "2021-03-04 10:00:00");
+  EXPECT_EQ(Time(DGNPropertyUtil::DateTimeFields(local)).ToString().Str(),
+            "2021-03-04 15:00:00");
+  EXPECT_EQ(Time(DGNPropertyUtil::DateTimeFields(unspecified)).ToString().Str(),
+            "1960-01-02 03:30:00");
 }
 
 TEST(ECDateTimes, AFailedConversionKeepsTheFieldsUnchanged) {

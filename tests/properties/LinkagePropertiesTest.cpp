@@ -28,13 +28,14 @@ LinkageIDContainer LinkageIds(std::initializer_list<unsigned short> ids) {
 struct LaidOut {
   std::vector<std::uint8_t> bytes;
   LaidOut(std::uint16_t first, std::uint16_t second, std::size_t dataBytes) {
-    bytes = {std::uint8_t(first & 0xFF), std::uint8_t(first >> 8), std::uint8_t(second & 0xFF),
-             std::uint8_t(second >> 8)};
+    bytes = {std::uint8_t(first & 0xFF), std::uint8_t(first >> 8),
+             std::uint8_t(second & 0xFF), std::uint8_t(second >> 8)};
     for (std::size_t i = 0; i < dataBytes; ++i)
       bytes.push_back(std::uint8_t(i + 1));
   }
   LinkageRecord Record() const {
-    return LinkageRecord(bytes.data(), bytes.data() + 4, bytes.data() + bytes.size());
+    return LinkageRecord(bytes.data(), bytes.data() + 4,
+                         bytes.data() + bytes.size());
   }
   std::string Base64Of(std::size_t dataBytes) const {
     return StringUtil::ToBase64(bytes.data() + 4, dataBytes).Str();
@@ -53,7 +54,8 @@ TEST(LinkageRecord, SizesAndIdsFollowFromTheHeaderAlone) {
       {"exponent form, m = 3, e = 2", 0x1000 | 0x4000 | 0x0200 | 3, 24, 0x2345},
       {"exponent form, m = 0", 0x1000 | 0x4000, 0, 0x2345},
       {"no user-data bit", 0x0003, 8, 0},
-      {"flags 0x2000 and 0x8000 change nothing", 0x1000 | 0x2000 | 0x8000 | 1, 4, 0x2345},
+      {"flags 0x2000 and 0x8000 change nothing", 0x1000 | 0x2000 | 0x8000 | 1,
+       4, 0x2345},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -83,13 +85,15 @@ TEST(LinkageRecord, TheBase64ReadStopsAtTheElementsEnd) {
 
   LinkageRecord noEnd(linkage.bytes.data(), linkage.bytes.data() + 4, nullptr);
   EXPECT_EQ(noEnd.ReadableSize(), 0u);
-  LinkageRecord pastEnd(linkage.bytes.data(), linkage.bytes.data() + 4, linkage.bytes.data() + 2);
+  LinkageRecord pastEnd(linkage.bytes.data(), linkage.bytes.data() + 4,
+                        linkage.bytes.data() + 2);
   EXPECT_EQ(pastEnd.ReadableSize(), 0u);
 }
 
 TEST(LinkageRecord, ARecordWithoutDataMakesNothing) {
   LaidOut linkage(0x1000 | 3, 7, 8);
-  LinkageRecord noData(linkage.bytes.data(), nullptr, linkage.bytes.data() + 12);
+  LinkageRecord noData(linkage.bytes.data(), nullptr,
+                       linkage.bytes.data() + 12);
   std::vector<IProperty *> made;
   EXPECT_FALSE(DGNPropertyUtil::MakeLinkageProperty(nullptr, "P", 0, made));
   EXPECT_FALSE(DGNPropertyUtil::MakeLinkageProperty(&noData, "P", 0, made));
@@ -111,45 +115,63 @@ protected:
         .Linkage(20, {5, 6});
     m.Line(2, {0, 0, 0}, {1, 0, 0}).Linkage(20, {7, 7});
     // Damaged areas, each after one sound linkage of id 7.
-    m.Line(3, {0, 0, 0}, {1, 0, 0}).Linkage(7, {1, 2}).RawLinkage(0x1000 | 40, 7, {5, 6});
-    m.Line(4, {0, 0, 0}, {1, 0, 0}).Linkage(7, {1, 2}).RawLinkage(0x5000, 7, {}).Linkage(7, {3, 4});
-    m.Line(5, {0, 0, 0}, {1, 0, 0}).Linkage(7, {1, 2}).RawLinkageBytes({0x00, 0x10});
-    m.Line(6, {0, 0, 0}, {1, 0, 0}).RawLinkage(0x1000 | 40, 7, {5, 6}).Linkage(7, {3, 4});
+    m.Line(3, {0, 0, 0}, {1, 0, 0})
+        .Linkage(7, {1, 2})
+        .RawLinkage(0x1000 | 40, 7, {5, 6});
+    m.Line(4, {0, 0, 0}, {1, 0, 0})
+        .Linkage(7, {1, 2})
+        .RawLinkage(0x5000, 7, {})
+        .Linkage(7, {3, 4});
+    m.Line(5, {0, 0, 0}, {1, 0, 0})
+        .Linkage(7, {1, 2})
+        .RawLinkageBytes({0x00, 0x10});
+    m.Line(6, {0, 0, 0}, {1, 0, 0})
+        .RawLinkage(0x1000 | 40, 7, {5, 6})
+        .Linkage(7, {3, 4});
     return file;
   }
 
-  static Properties Collect(OpenedDesign &design, Bentley::DgnPlatform::ElementId id) {
+  static Properties Collect(OpenedDesign &design,
+                            Bentley::DgnPlatform::ElementId id) {
     std::vector<IProperty *> made;
     DGNPropertyUtil::CollectLinkageProperties("P", design.Element(id), made);
     return Owned(made);
   }
 };
 
-TEST_F(ElementLinkages, EachRequestedLinkageBecomesOneBase64SingleNumberedAcrossIds) {
+TEST_F(ElementLinkages,
+       EachRequestedLinkageBecomesOneBase64SingleNumberedAcrossIds) {
   DGNProducerOptions options;
   options.SetRequestedLinkageIDs(LinkageIds({20, 7}));
   OpenedDesign design(File(), &options);
   Properties first = Collect(design, 1);
-  EXPECT_EQ(Labels(first), (std::vector<std::string>{"Linkage_7_0", "Linkage_20_1", "Linkage_20_2"}));
-  EXPECT_EQ(Ids(first), (std::vector<std::string>{"PLinkage_7_00", "PLinkage_20_11", "PLinkage_20_22"}));
+  EXPECT_EQ(Labels(first), (std::vector<std::string>{
+                               "Linkage_7_0", "Linkage_20_1", "Linkage_20_2"}));
+  EXPECT_EQ(Ids(first),
+            (std::vector<std::string>{"PLinkage_7_00", "PLinkage_20_11",
+                                      "PLinkage_20_22"}));
   std::vector<std::string> values;
   for (const auto &property : first) {
     EXPECT_EQ(Single(*property).Value()->Kind(), ValueKindEnum::AString);
     values.push_back(Text(Single(*property).Value()));
   }
-  const std::uint8_t seven[] = {9, 8, 7, 6, 5, 4, 3, 2}, twenty[] = {1, 2, 3, 4}, more[] = {5, 6};
-  EXPECT_EQ(values, (std::vector<std::string>{StringUtil::ToBase64(seven, 8).Str(),
-                                              StringUtil::ToBase64(twenty, 4).Str(),
-                                              StringUtil::ToBase64(more, 2).Str()}));
+  const std::uint8_t seven[] = {9, 8, 7, 6, 5, 4, 3, 2},
+                     twenty[] = {1, 2, 3, 4}, more[] = {5, 6};
+  EXPECT_EQ(values,
+            (std::vector<std::string>{StringUtil::ToBase64(seven, 8).Str(),
+                                      StringUtil::ToBase64(twenty, 4).Str(),
+                                      StringUtil::ToBase64(more, 2).Str()}));
   // The numbering starts again for the next element.
-  EXPECT_EQ(Labels(Collect(design, 2)), (std::vector<std::string>{"Linkage_20_0"}));
+  EXPECT_EQ(Labels(Collect(design, 2)),
+            (std::vector<std::string>{"Linkage_20_0"}));
 }
 
 TEST_F(ElementLinkages, NothingIsReadWithoutRequestedIds) {
   DGNProducerOptions options;
   OpenedDesign withEmptyIds(File(), &options);
   std::vector<LinkagePosition> records;
-  EXPECT_FALSE(DGNPropertyUtil::FindRequestedLinkages(withEmptyIds.Element(1), records));
+  EXPECT_FALSE(
+      DGNPropertyUtil::FindRequestedLinkages(withEmptyIds.Element(1), records));
   EXPECT_TRUE(records.empty());
   EXPECT_TRUE(Collect(withEmptyIds, 1).empty());
 
@@ -178,7 +200,8 @@ TEST_F(ElementLinkages, ADamagedAreaCostsTheLinkagesFromTheDamageOn) {
     Properties found = Collect(design, c.id);
     ASSERT_EQ(found.size(), c.found);
     if (c.found == 1) {
-      EXPECT_EQ(Text(Single(*found[0]).Value()), StringUtil::ToBase64(sound, 2).Str());
+      EXPECT_EQ(Text(Single(*found[0]).Value()),
+                StringUtil::ToBase64(sound, 2).Str());
     }
   }
 }

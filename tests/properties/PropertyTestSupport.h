@@ -21,7 +21,8 @@ namespace Vesk {
 namespace testing {
 
 /// Takes ownership of what a collection step made.
-inline std::vector<std::unique_ptr<IProperty>> Owned(const std::vector<IProperty *> &made) {
+inline std::vector<std::unique_ptr<IProperty>>
+Owned(const std::vector<IProperty *> &made) {
   std::vector<std::unique_ptr<IProperty>> owned;
   for (IProperty *property : made)
     owned.emplace_back(property);
@@ -88,7 +89,8 @@ inline std::vector<std::string> Row(const PropertyTable &table) {
 }
 
 /// The nested table in column \p column of the only row, or null.
-inline const PropertyTable *Nested(const PropertyTable &table, std::size_t column) {
+inline const PropertyTable *Nested(const PropertyTable &table,
+                                   std::size_t column) {
   if (table.RowCount() != 1 || column >= table.Row(0).Size())
     return nullptr;
   return dynamic_cast<const PropertyTable *>(table.Row(0).At(column));

@@ -23,7 +23,8 @@ using Strings = std::vector<std::string>;
 Strings NextIds(std::size_t count) {
   Strings ids;
   for (std::size_t i = 1; i <= count; ++i)
-    ids.push_back("P_" + std::to_string(DGNPropertyUtil::PropertyIdCounter + i));
+    ids.push_back("P_" +
+                  std::to_string(DGNPropertyUtil::PropertyIdCounter + i));
   return ids;
 }
 
@@ -38,8 +39,8 @@ build::ElementBuilder Line() { return build::Line({0, 0, 0}, {1, 0, 0}); }
 
 TEST(XmlFragments, AFragmentGivesItsNumbersAndATableOfItsAttributes) {
   const Strings ids = NextIds(3);
-  Properties properties = CollectFragments(
-      Line().Xml(7, 2, std::wstring(L"urn:plant"), L"<Pipe size=\"2\" kind=\"steel\"/>"));
+  Properties properties = CollectFragments(Line().Xml(
+      7, 2, std::wstring(L"urn:plant"), L"<Pipe size=\"2\" kind=\"steel\"/>"));
   ASSERT_EQ(Ids(properties), ids);
   EXPECT_EQ(Labels(properties), (Strings{"AppID", "AppType", "urn:plant"}));
   EXPECT_EQ(Single(*properties[0]).Value()->Kind(), ValueKindEnum::UInt);
@@ -58,8 +59,10 @@ TEST(XmlFragments, WhatMakesNoTableAndWhichNumbersItDraws) {
     std::size_t drawn;
   };
   const Case cases[] = {
-      {"no attributes: the table's number is drawn", std::wstring(L"urn:x"), L"<Valve/>", 3},
-      {"no schema URN: no number for a table", std::nullopt, L"<Pipe size=\"2\"/>", 2},
+      {"no attributes: the table's number is drawn", std::wstring(L"urn:x"),
+       L"<Valve/>", 3},
+      {"no schema URN: no number for a table", std::nullopt,
+       L"<Pipe size=\"2\"/>", 2},
       {"nothing left after the brackets", std::wstring(L"urn:x"), L"</>", 2},
       {"nothing before the =", std::wstring(L"urn:x"), L"=\"2\"", 3},
   };
@@ -69,16 +72,22 @@ TEST(XmlFragments, WhatMakesNoTableAndWhichNumbersItDraws) {
     Properties properties = CollectFragments(Line().Xml(1, 2, c.urn, c.text));
     EXPECT_EQ(Labels(properties), (Strings{"AppID", "AppType"}));
     EXPECT_EQ(Ids(properties), (Strings{ids[0], ids[1]}));
-    EXPECT_EQ(DGNPropertyUtil::PropertyIdCounter, std::stoul(ids.back().substr(2)));
+    EXPECT_EQ(DGNPropertyUtil::PropertyIdCounter,
+              std::stoul(ids.back().substr(2)));
   }
 }
 
-TEST(XmlFragments, NullEntriesArePassedOverAndAnElementWithoutFragmentsHasNone) {
+TEST(XmlFragments,
+     NullEntriesArePassedOverAndAnElementWithoutFragmentsHasNone) {
   const Strings ids = NextIds(6);
-  Properties properties = CollectFragments(
-      Line().Xml(1, 1, std::wstring(L"urn:a"), L"<A x=\"1\"/>").NullXml().Xml(2, 2, std::wstring(L"urn:b"), L"<B y=\"2\"/>"));
+  Properties properties =
+      CollectFragments(Line()
+                           .Xml(1, 1, std::wstring(L"urn:a"), L"<A x=\"1\"/>")
+                           .NullXml()
+                           .Xml(2, 2, std::wstring(L"urn:b"), L"<B y=\"2\"/>"));
   EXPECT_EQ(Ids(properties), ids);
-  EXPECT_EQ(Labels(properties), (Strings{"AppID", "AppType", "urn:a", "AppID", "AppType", "urn:b"}));
+  EXPECT_EQ(Labels(properties), (Strings{"AppID", "AppType", "urn:a", "AppID",
+                                         "AppType", "urn:b"}));
   EXPECT_TRUE(CollectFragments(Line()).empty());
   EXPECT_EQ(DGNPropertyUtil::ReadXmlFragment("P", nullptr), nullptr);
 }
@@ -99,7 +108,10 @@ std::vector<std::u16string> RegexPieces(const std::u16string &text) {
   std::wstring wide(text.begin(), text.end()); // the inputs are in the BMP
   const std::wregex quoteAndSpace(L"\"\\s+");
   std::vector<std::u16string> pieces;
-  for (std::wsregex_token_iterator it(wide.begin(), wide.end(), quoteAndSpace, -1), end; it != end; ++it) {
+  for (std::wsregex_token_iterator
+           it(wide.begin(), wide.end(), quoteAndSpace, -1),
+       end;
+       it != end; ++it) {
     const std::wstring piece = *it;
     pieces.emplace_back(piece.begin(), piece.end());
   }
@@ -119,9 +131,9 @@ TEST(XmlAttributeSplit, YieldsThePiecesOfTheRegularExpression) {
       u"\"  \"  ",
       u"a=\"1\"\"\tb",
       u"a=\"x y\" b",
-      u"a=\"1\"\u00A0b=\"2\"",   // no-break space: not white space here
-      u"a=\"1\"\u2003b=\"2\"",   // em space: neither
-      u"a=\"1\"\u000B\u000Cb",   // vertical tab and form feed: white space
+      u"a=\"1\"\u00A0b=\"2\"", // no-break space: not white space here
+      u"a=\"1\"\u2003b=\"2\"", // em space: neither
+      u"a=\"1\"\u000B\u000Cb", // vertical tab and form feed: white space
       u"x\" \" \" \"",
       u"Pipe size=\"2\" kind=\"steel\" ",
   };

@@ -27,9 +27,12 @@ using standin::GraphicsPiece;
 namespace {
 
 constexpr wchar_t kPath[] = L"C:\\p\\built.dgn";
-constexpr DgnPlatform::ElementId kText = 20, kDimension = 21, kBrep = 30, kSet = 40;
+constexpr DgnPlatform::ElementId kText = 20, kDimension = 21, kBrep = 30,
+                                 kSet = 40;
 
-std::vector<Byte> Bytes(const std::string &buffer) { return std::vector<Byte>(buffer.begin(), buffer.end()); }
+std::vector<Byte> Bytes(const std::string &buffer) {
+  return std::vector<Byte>(buffer.begin(), buffer.end());
+}
 
 std::vector<GraphicsPiece> SetPieces() {
   GraphicsPiece body;
@@ -39,20 +42,24 @@ std::vector<GraphicsPiece> SetPieces() {
   GraphicsPiece mesh;
   mesh.kind = GraphicsPiece::Kind::Polyface;
   mesh.polyface = PolyfaceHeader::CreateVariableSizeIndexed();
-  mesh.polyface->Point().assign({DPoint3d{0, 0, 0}, DPoint3d{1000, 0, 0}, DPoint3d{0, 1000, 0}});
+  mesh.polyface->Point().assign(
+      {DPoint3d{0, 0, 0}, DPoint3d{1000, 0, 0}, DPoint3d{0, 1000, 0}});
   mesh.polyface->AddIndexedFacet(bvector<int>{1, 2, 3});
   GraphicsPiece curve;
-  curve.curves = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open,
-                                     ICurvePrimitive::CreateLine(DSegment3d::From({0, 0, 0}, {1000, 0, 0})));
+  curve.curves = CurveVector::Create(
+      CurveVector::BOUNDARY_TYPE_Open,
+      ICurvePrimitive::CreateLine(DSegment3d::From({0, 0, 0}, {1000, 0, 0})));
   return {body, mesh, curve};
 }
 
 build::FileBuilder BuiltFile() {
   build::FileBuilder file(kPath);
   file.Version(8, 11);
-  build::ModelBuilder &m = file.Model(0, L"Default").Is3d(true).TreatAs3d(true).UorPerMeter(1000);
+  build::ModelBuilder &m =
+      file.Model(0, L"Default").Is3d(true).TreatAs3d(true).UorPerMeter(1000);
   m.Text(kText, L"Hi", {0, 0, 0}).TextSize(100, 200);
-  m.Dimension(kDimension, {build::Line({0, 0, 0}, {1000, 0, 0}), build::Line({0, 0, 0}, {0, 500, 0})});
+  m.Dimension(kDimension, {build::Line({0, 0, 0}, {1000, 0, 0}),
+                           build::Line({0, 0, 0}, {0, 500, 0})});
   m.Brep(kBrep, Bytes(Vesk::KernelTestBuffers::MakeSolids(1)), 1);
   m.Extended(kSet, SetPieces());
   return file;
@@ -106,7 +113,8 @@ protected:
 TEST_F(DumpBuiltFile, AGeometricSetListsItsBodiesMeshesAndCurves) {
   const std::vector<const Json *> sets = OfKind("GeometricSet");
   ASSERT_EQ(sets.size(), 1u);
-  EXPECT_EQ(ChildKinds(*sets[0]), (std::vector<std::string>{"Brep", "Brep", "PolygonMesh", "Curve"}));
+  EXPECT_EQ(ChildKinds(*sets[0]),
+            (std::vector<std::string>{"Brep", "Brep", "PolygonMesh", "Curve"}));
   const Json &body = Entry((*sets[0])["children"][0]);
   EXPECT_EQ(body["kernel"], "Parasolid");
   EXPECT_FALSE(body["kernelName"].is_null());
@@ -116,7 +124,8 @@ TEST_F(DumpBuiltFile, ABrepElementIsABodyOfItsKernel) {
   std::vector<std::string> kernels;
   for (const Json *body : OfKind("Brep"))
     kernels.push_back((*body)["kernel"].get<std::string>());
-  EXPECT_EQ(kernels, (std::vector<std::string>{"Zeph", "Parasolid", "Parasolid"}));
+  EXPECT_EQ(kernels,
+            (std::vector<std::string>{"Zeph", "Parasolid", "Parasolid"}));
 }
 
 TEST_F(DumpBuiltFile, CalloutsListTheirElementAndItsMeshesOrCurves) {
@@ -124,14 +133,16 @@ TEST_F(DumpBuiltFile, CalloutsListTheirElementAndItsMeshesOrCurves) {
   ASSERT_EQ(callouts.size(), 2u);
   std::vector<std::vector<std::string>> pieces;
   for (const Json *callout : callouts) {
-    ASSERT_EQ(ChildKinds(*callout), (std::vector<std::string>{"AnnotationCalloutElement"}));
+    ASSERT_EQ(ChildKinds(*callout),
+              (std::vector<std::string>{"AnnotationCalloutElement"}));
     const Json &element = Entry((*callout)["children"][0]);
     EXPECT_EQ(element["id"], (*callout)["id"].get<std::string>() + "element");
     pieces.push_back(ChildKinds(element));
   }
   // The text's two glyphs merge into one mesh; the dimension's two lines
   // are one curve of their colour.
-  EXPECT_EQ(pieces, (std::vector<std::vector<std::string>>{{"PolygonMesh"}, {"Curve"}}));
+  EXPECT_EQ(pieces, (std::vector<std::vector<std::string>>{{"PolygonMesh"},
+                                                           {"Curve"}}));
 }
 
 } // namespace

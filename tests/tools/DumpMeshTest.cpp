@@ -28,7 +28,8 @@ namespace {
 constexpr double kUorPerMetre = 10000.0; // m, 1000 mm of 10 storage units
 const DgnV7::Point3d kGlobalOrigin{30000, -20000, 10000};
 
-DgnV7::ElementDescription Make(int type, DgnV7::Payload payload, int elementClass = 0) {
+DgnV7::ElementDescription Make(int type, DgnV7::Payload payload,
+                               int elementClass = 0) {
   DgnV7::ElementDescription e;
   e.type = type;
   e.level = 4;
@@ -43,7 +44,8 @@ DgnV7::ElementDescription Make(int type, DgnV7::Payload payload, int elementClas
 DgnV7::ElementDescription Cube() {
   DgnV7::ElementDescription solid = Make(T::kSolid, DgnV7::SurfacePayload{});
   const double m = kUorPerMetre;
-  const std::vector<DgnV7::Point3d> base{{0, 0, 0}, {m, 0, 0}, {m, m, 0}, {0, m, 0}, {0, 0, 0}};
+  const std::vector<DgnV7::Point3d> base{
+      {0, 0, 0}, {m, 0, 0}, {m, m, 0}, {0, m, 0}, {0, 0, 0}};
   for (double z : {0.0, m}) {
     DgnV7::PointListPayload loop;
     for (DgnV7::Point3d p : base)
@@ -51,8 +53,9 @@ DgnV7::ElementDescription Cube() {
     solid.components.push_back(Make(T::kShape, loop));
   }
   for (std::size_t i = 0; i + 1 < base.size(); ++i)
-    solid.components.push_back(Make(T::kLine, DgnV7::LinePayload{base[i], {base[i].x, base[i].y, m}},
-                                    DgnV7::ElementClass::kPrimaryRule));
+    solid.components.push_back(
+        Make(T::kLine, DgnV7::LinePayload{base[i], {base[i].x, base[i].y, m}},
+             DgnV7::ElementClass::kPrimaryRule));
   return solid;
 }
 
@@ -88,16 +91,21 @@ TEST(DumpMesh, PrintsVerticesNormalsTrianglesStyleAndTransform) {
       EXPECT_TRUE(v[k] == 0.0 || v[k] == 1.0) << v.dump();
   const json &transform = mesh["transform"];
   ASSERT_TRUE(transform.is_array()) << mesh.dump();
-  EXPECT_DOUBLE_EQ(transform[0][3].get<double>(), -kGlobalOrigin.x / kUorPerMetre);
-  EXPECT_DOUBLE_EQ(transform[1][3].get<double>(), -kGlobalOrigin.y / kUorPerMetre);
-  EXPECT_DOUBLE_EQ(transform[2][3].get<double>(), -kGlobalOrigin.z / kUorPerMetre);
+  EXPECT_DOUBLE_EQ(transform[0][3].get<double>(),
+                   -kGlobalOrigin.x / kUorPerMetre);
+  EXPECT_DOUBLE_EQ(transform[1][3].get<double>(),
+                   -kGlobalOrigin.y / kUorPerMetre);
+  EXPECT_DOUBLE_EQ(transform[2][3].get<double>(),
+                   -kGlobalOrigin.z / kUorPerMetre);
 
   // Unit normals, and twelve triangles whose vertex and normal indices all
   // name entries of the two lists.
   const json &normals = mesh["normals"];
   ASSERT_FALSE(normals.empty());
   for (const json &n : normals)
-    EXPECT_NEAR(std::hypot(n[0].get<double>(), n[1].get<double>(), n[2].get<double>()), 1.0, 1e-12);
+    EXPECT_NEAR(
+        std::hypot(n[0].get<double>(), n[1].get<double>(), n[2].get<double>()),
+        1.0, 1e-12);
   const json &polygons = mesh["polygons"];
   ASSERT_EQ(polygons.size(), 12u);
   for (const json &polygon : polygons) {
@@ -112,7 +120,9 @@ TEST(DumpMesh, PrintsVerticesNormalsTrianglesStyleAndTransform) {
   // The element's colour is the mesh's one render style, printed as an
   // object of its own.
   ASSERT_EQ(mesh["styles"].size(), 1u);
-  EXPECT_NE(std::find(styles.begin(), styles.end(), mesh["styles"][0].get<std::string>()), styles.end());
+  EXPECT_NE(std::find(styles.begin(), styles.end(),
+                      mesh["styles"][0].get<std::string>()),
+            styles.end());
 }
 
 } // namespace

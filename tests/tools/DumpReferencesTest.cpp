@@ -25,7 +25,9 @@ struct Dumped {
   json document;
   std::map<std::string, json> byId;
 
-  const json &Object(const json &id) const { return byId.at(id.get<std::string>()); }
+  const json &Object(const json &id) const {
+    return byId.at(id.get<std::string>());
+  }
   /// The instances among the children of the root file's model.
   std::map<std::string, json> RootInstances() const {
     std::map<std::string, json> out;
@@ -62,12 +64,13 @@ TEST(DumpReferences, ReferenceInstancesTheirModelsAndTheMissingFilesWarning) {
   EXPECT_EQ(dumped.Object(present["instanceChild"])["kind"], "Assembly");
   ASSERT_FALSE(present["properties"].empty());
   EXPECT_EQ(present["properties"][0]["label"], "Attachment");
-  const json &clipped = instances.at("clipped.dgn");  // attached by the application-element form
+  const json &clipped =
+      instances.at("clipped.dgn"); // attached by the application-element form
   EXPECT_EQ(dumped.Object(clipped["instanceChild"])["kind"], "Part");
   ASSERT_FALSE(clipped["properties"].empty());
   const json &row = clipped["properties"][0]["rows"][0];
-  EXPECT_EQ(row[1], "CLIP");          // the logical name
-  EXPECT_EQ(row[2], "Survey strip");  // the description
+  EXPECT_EQ(row[1], "CLIP");         // the logical name
+  EXPECT_EQ(row[2], "Survey strip"); // the description
   EXPECT_EQ(row[4], "clipped.dgn");
 
   int warnings = 0;
@@ -85,12 +88,14 @@ TEST(DumpReferences, FilesOfComponentsStandForReferencedAndMissingFiles) {
   Dumped dumped = Dump("--produce-file-for-component '" + files.master + "'");
   std::map<std::string, json> instances = dumped.RootInstances();
   ASSERT_EQ(instances.size(), 3u);
-  const json &missing = dumped.Object(instances.at("missing.dgn")["instanceChild"]);
+  const json &missing =
+      dumped.Object(instances.at("missing.dgn")["instanceChild"]);
   EXPECT_EQ(missing["kind"], "File");
   EXPECT_EQ(missing["rootFile"], false);
   EXPECT_EQ(missing["fullPath"], files.dir.Path() + "\\missing.dgn");
   EXPECT_TRUE(missing["children"].empty());
-  const json &present = dumped.Object(instances.at("present.dgn")["instanceChild"]);
+  const json &present =
+      dumped.Object(instances.at("present.dgn")["instanceChild"]);
   EXPECT_EQ(present["kind"], "File");
   ASSERT_EQ(present["children"].size(), 1u);
   EXPECT_EQ(dumped.Object(present["children"][0])["kind"], "Assembly");

@@ -43,7 +43,8 @@ inline ToolRun RunDump(const std::string &arguments) {
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::ifstream err(errPath, std::ios::binary);
-  run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  run.err.assign(std::istreambuf_iterator<char>(err),
+                 std::istreambuf_iterator<char>());
   std::remove(errPath);
   return run;
 }

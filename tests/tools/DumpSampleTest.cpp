@@ -56,7 +56,8 @@ TEST(DumpSample, TheSiteIsAnAssemblyPlacingEachTreeOnce) {
   EXPECT_TRUE(assembly["overridingStyles"].is_array());
   bool modelInfo = false;
   for (const nlohmann::json &answer : assembly["extensionData"])
-    modelInfo = modelInfo || answer["data"].get<std::string>().find("ModelInfo") != std::string::npos;
+    modelInfo = modelInfo || answer["data"].get<std::string>().find(
+                                 "ModelInfo") != std::string::npos;
   EXPECT_TRUE(modelInfo);
 
   std::set<std::string> definitions;
@@ -65,15 +66,18 @@ TEST(DumpSample, TheSiteIsAnAssemblyPlacingEachTreeOnce) {
     if (object["kind"] != "Instance")
       continue;
     EXPECT_EQ(object["label"], "TREE");
-    EXPECT_EQ(object["transform"][0][0], 1.0) << "a normal cell is placed where it is";
+    EXPECT_EQ(object["transform"][0][0], 1.0)
+        << "a normal cell is placed where it is";
     EXPECT_TRUE(object["styles"].is_array());
-    const nlohmann::json &definition = *byId.at(object["instanceChild"].get<std::string>());
+    const nlohmann::json &definition =
+        *byId.at(object["instanceChild"].get<std::string>());
     EXPECT_EQ(definition["kind"], "Part");
     EXPECT_EQ(definition["label"], "TREE");
     EXPECT_EQ(definition["children"].size(), 2u) << "its ellipse and its line";
     definitions.insert(definition["id"].get<std::string>());
   }
-  EXPECT_EQ(definitions.size(), 2u) << "each normal cell has a definition of its own";
+  EXPECT_EQ(definitions.size(), 2u)
+      << "each normal cell has a definition of its own";
 }
 
 // The site plan's three labels: each a callout whose one element holds the
@@ -92,10 +96,12 @@ TEST(DumpSample, TheSitesLabelsAreCalloutsOfTheirGlyphMeshes) {
     ++callouts;
     EXPECT_EQ(object["label"], "Text");
     ASSERT_EQ(object["children"].size(), 1u);
-    const nlohmann::json &element = *byId.at(object["children"][0].get<std::string>());
+    const nlohmann::json &element =
+        *byId.at(object["children"][0].get<std::string>());
     EXPECT_EQ(element["kind"], "AnnotationCalloutElement");
     ASSERT_EQ(element["children"].size(), 1u);
-    const nlohmann::json &mesh = *byId.at(element["children"][0].get<std::string>());
+    const nlohmann::json &mesh =
+        *byId.at(element["children"][0].get<std::string>());
     EXPECT_EQ(mesh["kind"], "PolygonMesh");
     EXPECT_GT(mesh["polygons"].size(), 10u);
   }
@@ -119,8 +125,8 @@ namespace {
 // GDAL puts them, and the camera and view of the first open view), whose coordinates (with the transform that carries the global
 // origin) are the GeoJSON's, in metres.
 TEST(DumpSample, TheParcelsBecomeOnePartOfCurvesAndAPoint) {
-  ToolRun run = RunDump("--merge-curve-strategy 1 '" + std::string(VESK_SAMPLES_DIR) +
-                        "/parcels.dgn'");
+  ToolRun run = RunDump("--merge-curve-strategy 1 '" +
+                        std::string(VESK_SAMPLES_DIR) + "/parcels.dgn'");
   ASSERT_EQ(run.status, 0) << run.out;
   nlohmann::json document = nlohmann::json::parse(run.out);
   std::map<std::string, int> kinds;
@@ -130,8 +136,13 @@ TEST(DumpSample, TheParcelsBecomeOnePartOfCurvesAndAPoint) {
     if (!firstCurve && object["kind"] == "Curve")
       firstCurve = &object;
   }
-  EXPECT_EQ(kinds, (std::map<std::string, int>{{"File", 1}, {"Part", 1}, {"Curve", 3}, {"Point", 1},
-                                               {"RenderStyle", 1}, {"Layer", 1}, {"Camera", 1},
+  EXPECT_EQ(kinds, (std::map<std::string, int>{{"File", 1},
+                                               {"Part", 1},
+                                               {"Curve", 3},
+                                               {"Point", 1},
+                                               {"RenderStyle", 1},
+                                               {"Layer", 1},
+                                               {"Camera", 1},
                                                {"View", 1}}));
   ASSERT_NE(firstCurve, nullptr);
   const nlohmann::json &transform = (*firstCurve)["transform"];
@@ -140,7 +151,8 @@ TEST(DumpSample, TheParcelsBecomeOnePartOfCurvesAndAPoint) {
   const double expected[2][2] = {{1000, 2000}, {1250, 2100}};
   for (int i = 0; i < 2; ++i)
     for (int axis = 0; axis < 2; ++axis)
-      EXPECT_NEAR(points[i][axis].get<double>() + transform[axis][3].get<double>(),
+      EXPECT_NEAR(points[i][axis].get<double>() +
+                      transform[axis][3].get<double>(),
                   expected[i][axis], 1e-6);
 }
 

@@ -38,13 +38,15 @@ TEST(DumpTool, AMissingFileIsAFileNotFoundError) {
 }
 
 TEST(DumpTool, AFileThatIsNotADesignFileIsABadFile) {
-  expectFileError(RunDump(scratchFile("not-a-design-file.dgn", "plain text, no design file")),
+  expectFileError(RunDump(scratchFile("not-a-design-file.dgn",
+                                      "plain text, no design file")),
                   4);
 }
 
 TEST(DumpTool, UsageErrorsExitWithTwo) {
-  for (const char *arguments : {"", "--root-model-option", "--linkage-id 70000 x.dgn",
-                                "--no-such-flag x.dgn", "a.dgn b.dgn"}) {
+  for (const char *arguments :
+       {"", "--root-model-option", "--linkage-id 70000 x.dgn",
+        "--no-such-flag x.dgn", "a.dgn b.dgn"}) {
     ToolRun run = RunDump(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_TRUE(run.out.empty()) << arguments;
@@ -54,10 +56,11 @@ TEST(DumpTool, UsageErrorsExitWithTwo) {
 TEST(DumpTool, HelpExplainsEveryFlag) {
   ToolRun run = RunDump("--help");
   EXPECT_EQ(run.status, 0);
-  for (const char *flag : {"--produce-file-for-component", "--level-symbology",
-                           "--merge-curve-strategy", "--property-search-scope",
-                           "--root-model-option", "--linkage-id", "--no-options",
-                           "--request-model-info", "--request-is-from-dgn", "--summary"})
+  for (const char *flag :
+       {"--produce-file-for-component", "--level-symbology",
+        "--merge-curve-strategy", "--property-search-scope",
+        "--root-model-option", "--linkage-id", "--no-options",
+        "--request-model-info", "--request-is-from-dgn", "--summary"})
     EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
 }
 

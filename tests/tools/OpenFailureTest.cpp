@@ -31,9 +31,11 @@ using Vesk::testing::ToolRun;
 
 namespace {
 
-void WriteBytes(const std::string &path, const std::vector<std::uint8_t> &bytes) {
+void WriteBytes(const std::string &path,
+                const std::vector<std::uint8_t> &bytes) {
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char *>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 /// A file without rights, or "" for a user whom rights do not stop.
@@ -49,7 +51,8 @@ std::string FileWithoutRights(const std::string &path) {
 
 /// The load status the platform answers for \p path.
 int LoadStatus(const std::string &path) {
-  DgnDocumentPtr document = DgnDocument::CreateForLocalFile(Bentley::WString::FromUtf8(path));
+  DgnDocumentPtr document =
+      DgnDocument::CreateForLocalFile(Bentley::WString::FromUtf8(path));
   if (document.IsNull())
     return -1;
   DgnFilePtr file = DgnFile::Create(*document, DgnFileOpenMode::ReadOnly);
@@ -72,8 +75,8 @@ struct OpenFailure {
 };
 
 const OpenFailure kFailures[] = {
-    {"MissingPath", [](const std::string &path) { return path; }, 0x13011, "FileException", 1,
-     "not loaded: no such file"},
+    {"MissingPath", [](const std::string &path) { return path; }, 0x13011,
+     "FileException", 1, "not loaded: no such file"},
     {"Directory",
      [](const std::string &path) {
        std::filesystem::create_directory(path);
@@ -86,15 +89,20 @@ const OpenFailure kFailures[] = {
        return path;
      },
      0x13022, "FileException", 4,
-     "not loaded: not a regular file (a device, pipe or socket), which is never read"},
-    {"NullDevice", [](const std::string &) { return std::string("/dev/null"); }, 0x13022, "FileException", 4,
-     "not loaded: not a regular file (a device, pipe or socket), which is never read"},
+     "not loaded: not a regular file (a device, pipe or socket), which is "
+     "never read"},
+    {"NullDevice", [](const std::string &) { return std::string("/dev/null"); },
+     0x13022, "FileException", 4,
+     "not loaded: not a regular file (a device, pipe or socket), which is "
+     "never read"},
     {"FileWithoutRights", FileWithoutRights, 0x13009, "FileException", 3,
      "not loaded: cannot be opened: Permission denied",
-     "this user reads files whatever their rights (root), so no file is unreadable for want of them"},
+     "this user reads files whatever their rights (root), so no file is "
+     "unreadable for want of them"},
     // The process's own memory file opens and fails at its first byte.
-    {"FileThatFailsAtItsFirstRead", [](const std::string &) { return std::string("/proc/self/mem"); },
-     0x13009, "FileException", 3, "not loaded: cannot be read: Input/output error"},
+    {"FileThatFailsAtItsFirstRead",
+     [](const std::string &) { return std::string("/proc/self/mem"); }, 0x13009,
+     "FileException", 3, "not loaded: cannot be read: Input/output error"},
     {"TooShortForADesignFile",
      [](const std::string &path) {
        std::vector<std::uint8_t> bytes(100, 0);
@@ -103,18 +111,22 @@ const OpenFailure kFailures[] = {
        return path;
      },
      0x13026, "FileException", 16,
-     "not loaded: too short for a design file: it ends inside its file header, after 100 of 1536 bytes"},
+     "not loaded: too short for a design file: it ends inside its file header, "
+     "after 100 of 1536 bytes"},
     {"NotADesignFile",
      [](const std::string &path) {
-       std::ofstream(path) << "plain text, no design file, but long enough to look at";
+       std::ofstream(path)
+           << "plain text, no design file, but long enough to look at";
        return path;
      },
      0x13014, "FileException", 4,
-     "not loaded: not a design file: it does not start with a V7 design file header"},
+     "not loaded: not a design file: it does not start with a V7 design file "
+     "header"},
     {"V8File",
      [](const std::string &path) {
        std::vector<std::uint8_t> bytes(4096, 0);
-       const std::uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+       const std::uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0,
+                                          0xA1, 0xB1, 0x1A, 0xE1};
        std::copy(signature, signature + 8, bytes.begin());
        WriteBytes(path, bytes);
        return path;
@@ -124,16 +136,21 @@ const OpenFailure kFailures[] = {
     {"DamagedDesignFile",
      [](const std::string &path) {
        DgnV7::EncodedFile file = DgnV7::Encode(DgnV7::FileDescription());
-       DgnV7::ApplyDamage(file, DgnV7::DamageKind::kLengthPastEnd, 1);  // the digitizer setup
+       DgnV7::ApplyDamage(file, DgnV7::DamageKind::kLengthPastEnd,
+                          1); // the digitizer setup
        WriteBytes(path, file.bytes);
        return path;
      },
      0x13021, "FileException", 16,
-     "not loaded: the design file header is damaged: DGN V7 element stream damaged at byte 1536: the "
-     "element's length of 518 bytes runs past the end of the file; the elements from there on are not loaded"},
+     "not loaded: the design file header is damaged: DGN V7 element stream "
+     "damaged at byte 1536: the "
+     "element's length of 518 bytes runs past the end of the file; the "
+     "elements from there on are not loaded"},
 };
 
-void PrintTo(const OpenFailure &failure, std::ostream *out) { *out << failure.name; }
+void PrintTo(const OpenFailure &failure, std::ostream *out) {
+  *out << failure.name;
+}
 
 class EachOpenFailure : public ::testing::TestWithParam<OpenFailure> {};
 
@@ -159,23 +176,30 @@ TEST_P(EachOpenFailure, SaysWhatHappenedFromStatusToTheDumpLine) {
   EXPECT_EQ(run.err, "vesk-dgn-dump: " + path + ": " + failure.why + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, EachOpenFailure, ::testing::ValuesIn(kFailures),
-                         [](const ::testing::TestParamInfo<OpenFailure> &param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, EachOpenFailure, ::testing::ValuesIn(kFailures),
+    [](const ::testing::TestParamInfo<OpenFailure> &param) {
+      return std::string(param.param.name);
+    });
 
 // Without a platform line about the file, the line says what the exception
 // says.
 TEST(OpenFailures, WithoutAPlatformLineTheExceptionIsPutInWords) {
   const nlohmann::json fileError = {
-      {"error", {{"kind", "FileException"}, {"code", 5}, {"message", "x (file error 5)"}}},
+      {"error",
+       {{"kind", "FileException"},
+        {"code", 5},
+        {"message", "x (file error 5)"}}},
       {"console", {"other.dgn: not loaded: no such file\n"}}};
   EXPECT_EQ(Vesk::dump::FailureLine(fileError, "x.dgn"),
             "vesk-dgn-dump: x.dgn: holds no content (file error 5)");
-  const nlohmann::json general = {
-      {"error", {{"kind", "GeneralException"}, {"code", nullptr}, {"message", "DgnFileStatus: 7"}}},
-      {"console", nlohmann::json::array()}};
-  EXPECT_EQ(Vesk::dump::FailureLine(general, "x.dgn"), "vesk-dgn-dump: x.dgn: DgnFileStatus: 7");
+  const nlohmann::json general = {{"error",
+                                   {{"kind", "GeneralException"},
+                                    {"code", nullptr},
+                                    {"message", "DgnFileStatus: 7"}}},
+                                  {"console", nlohmann::json::array()}};
+  EXPECT_EQ(Vesk::dump::FailureLine(general, "x.dgn"),
+            "vesk-dgn-dump: x.dgn: DgnFileStatus: 7");
 }
 
 TEST(OpenFailures, ARunThatSucceedsWritesNothingOnStderr) {

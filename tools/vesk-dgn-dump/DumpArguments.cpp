@@ -13,34 +13,46 @@ namespace dump {
 const char *DumpUsage() {
   return "usage: vesk-dgn-dump [options] FILE\n"
          "\n"
-         "Opens FILE with the DGN producer as a host would: asks the file query,\n"
-         "runs BeginProcess, walks every object from the root id through the host\n"
+         "Opens FILE with the DGN producer as a host would: asks the file "
+         "query,\n"
+         "runs BeginProcess, walks every object from the root id through the "
+         "host\n"
          "interfaces and prints one JSON document on stdout.\n"
          "\n"
          "producer options:\n"
-         "  --produce-file-for-component   a missing reference becomes a file object\n"
-         "  --level-symbology N            level symbology type (1: level override colour)\n"
-         "  --merge-curve-strategy N       0 merges curves of one symbology, others do not\n"
+         "  --produce-file-for-component   a missing reference becomes a file "
+         "object\n"
+         "  --level-symbology N            level symbology type (1: level "
+         "override colour)\n"
+         "  --merge-curve-strategy N       0 merges curves of one symbology, "
+         "others do not\n"
          "  --property-search-scope N      property search scope (default 3)\n"
-         "  --root-model-option N          which models become roots (1 to 5, default 1)\n"
-         "  --linkage-id N                 request user-data linkage id N (repeatable)\n"
+         "  --root-model-option N          which models become roots (1 to 5, "
+         "default 1)\n"
+         "  --linkage-id N                 request user-data linkage id N "
+         "(repeatable)\n"
          "  --no-options                   pass no options object at all\n"
          "\n"
          "requested ids:\n"
-         "  --request-model-info           request the model-info extension data\n"
-         "  --request-is-from-dgn          request the universe property IsFromDGN\n"
+         "  --request-model-info           request the model-info extension "
+         "data\n"
+         "  --request-is-from-dgn          request the universe property "
+         "IsFromDGN\n"
          "\n"
          "output:\n"
          "  --no-events                    pass no event manager\n"
-         "  --summary                      print only the number of objects of each kind\n"
+         "  --summary                      print only the number of objects of "
+         "each kind\n"
          "                                 and the number of events\n"
          "  --help                         print this text\n"
          "\n"
-         "exit status: 0 done, 1 the producer threw (the document has \"error\",\n"
+         "exit status: 0 done, 1 the producer threw (the document has "
+         "\"error\",\n"
          "and one line on stderr names FILE and says why), 2 usage error.\n";
 }
 
-static bool parseInt(const std::string &text, long low, long high, long &value) {
+static bool parseInt(const std::string &text, long low, long high,
+                     long &value) {
   if (text.empty())
     return false;
   char *end = nullptr;
@@ -53,7 +65,8 @@ bool ParseDumpArguments(const std::vector<std::string> &args,
                         DumpArguments &parsed, std::string &error) {
   using Flag = std::function<void()>;
   const std::map<std::string, Flag> flags = {
-      {"--produce-file-for-component", [&] { parsed.produceFileForComponent = true; }},
+      {"--produce-file-for-component",
+       [&] { parsed.produceFileForComponent = true; }},
       {"--no-options", [&] { parsed.noOptions = true; }},
       {"--no-events", [&] { parsed.noEvents = true; }},
       {"--summary", [&] { parsed.summary = true; }},
@@ -63,13 +76,39 @@ bool ParseDumpArguments(const std::vector<std::string> &args,
   };
   using Valued = std::function<bool(long)>;
   const long intMin = -2147483647L - 1, intMax = 2147483647L;
-  const std::map<std::string, std::pair<std::pair<long, long>, Valued>> valued = {
-      {"--level-symbology", {{intMin, intMax}, [&](long v) { parsed.levelSymbologyType = int(v); return true; }}},
-      {"--merge-curve-strategy", {{intMin, intMax}, [&](long v) { parsed.mergeCurveStrategyType = int(v); return true; }}},
-      {"--property-search-scope", {{intMin, intMax}, [&](long v) { parsed.propertySearchScope = int(v); return true; }}},
-      {"--root-model-option", {{intMin, intMax}, [&](long v) { parsed.rootModelProduceOption = int(v); return true; }}},
-      {"--linkage-id", {{0, 65535}, [&](long v) { parsed.linkageIds.push_back(static_cast<unsigned short>(v)); return true; }}},
-  };
+  const std::map<std::string, std::pair<std::pair<long, long>, Valued>> valued =
+      {
+          {"--level-symbology",
+           {{intMin, intMax},
+            [&](long v) {
+              parsed.levelSymbologyType = int(v);
+              return true;
+            }}},
+          {"--merge-curve-strategy",
+           {{intMin, intMax},
+            [&](long v) {
+              parsed.mergeCurveStrategyType = int(v);
+              return true;
+            }}},
+          {"--property-search-scope",
+           {{intMin, intMax},
+            [&](long v) {
+              parsed.propertySearchScope = int(v);
+              return true;
+            }}},
+          {"--root-model-option",
+           {{intMin, intMax},
+            [&](long v) {
+              parsed.rootModelProduceOption = int(v);
+              return true;
+            }}},
+          {"--linkage-id",
+           {{0, 65535},
+            [&](long v) {
+              parsed.linkageIds.push_back(static_cast<unsigned short>(v));
+              return true;
+            }}},
+      };
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];

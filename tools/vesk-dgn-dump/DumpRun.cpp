@@ -40,8 +40,8 @@ makeOptions(const DumpArguments &arguments) {
     options->SetPropertySearchScope(
         static_cast<PropertySearchScopeEnum>(*arguments.propertySearchScope));
   if (arguments.rootModelProduceOption)
-    options->SetRootModelProduceOption(
-        static_cast<RootModelProduceOptionEnum>(*arguments.rootModelProduceOption));
+    options->SetRootModelProduceOption(static_cast<RootModelProduceOptionEnum>(
+        *arguments.rootModelProduceOption));
   LinkageIDContainer ids;
   for (unsigned short id : arguments.linkageIds)
     ids.Add(id);
@@ -52,7 +52,8 @@ makeOptions(const DumpArguments &arguments) {
 static IdSet requestedIds(const DumpArguments &arguments) {
   IdSet ids;
   if (arguments.requestModelInfo)
-    ids.AddWithoutUniquenessCheck(ExtensionDataTypeIdDefinition::DGNModelInfoTypeId());
+    ids.AddWithoutUniquenessCheck(
+        ExtensionDataTypeIdDefinition::DGNModelInfoTypeId());
   if (arguments.requestIsFromDGN)
     ids.AddWithoutUniquenessCheck("15E1920B-80DF-4299-AF3A-C287C5360AC0");
   return ids;
@@ -74,8 +75,8 @@ static WalkOptions walkOptions() {
       ExtensionDataTypeIdDefinition::DGNGeometryInfoTypeId(),
       ExtensionDataTypeIdDefinition::DGNCurveDITypeId(),
       // The ids the producer answers besides the host library's own.
-      "9E5358D0-F419-4224-8385-D5F9A9C56134", // free orbit
-      "59CBC725-5491-48EF-ADDF-F2011189D6D1", // first marker
+      "9E5358D0-F419-4224-8385-D5F9A9C56134",  // free orbit
+      "59CBC725-5491-48EF-ADDF-F2011189D6D1",  // first marker
       "59CBC725-5491-48EF-ADDF-F2011189D6D2"}; // second marker
   return options;
 }
@@ -158,7 +159,8 @@ int writeSummary(ProducerRun &run, std::ostream &out) {
   if (run.Failed())
     summary["error"] = run.error;
   // Texts read from a file may hold bytes that are not UTF-8.
-  out << summary.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  out << summary.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+      << "\n";
   return run.Failed() ? 1 : 0;
 }
 
@@ -181,7 +183,8 @@ TestkitJson RunDump(const DumpArguments &arguments, bool &failed) {
   return document;
 }
 
-int WriteDump(const DumpArguments &arguments, std::ostream &out, std::ostream &err) {
+int WriteDump(const DumpArguments &arguments, std::ostream &out,
+              std::ostream &err) {
   ProducerRun run(arguments);
   if (run.Failed())
     err << FailureLine(failureOf(run), arguments.file) << "\n";
@@ -191,16 +194,26 @@ int WriteDump(const DumpArguments &arguments, std::ostream &out, std::ostream &e
 /// What a file exception's code says, in words.
 static std::string fileErrorWords(int code) {
   switch (static_cast<FileErrorCodeEnum>(code)) {
-  case FileErrorCodeEnum::Unknown: return "cannot be opened";
-  case FileErrorCodeEnum::FileNotFound: return "no such file";
-  case FileErrorCodeEnum::AccessDenied: return "access denied";
-  case FileErrorCodeEnum::ReadFailed: return "cannot be read";
-  case FileErrorCodeEnum::BadFile: return "not a design file";
-  case FileErrorCodeEnum::NoContent: return "holds no content";
-  case FileErrorCodeEnum::MissingModel: return "a model is missing";
-  case FileErrorCodeEnum::RightsNotGranted: return "rights not granted";
-  case FileErrorCodeEnum::UnsupportedVersion: return "an unsupported version";
-  case FileErrorCodeEnum::Corrupt: return "damaged";
+  case FileErrorCodeEnum::Unknown:
+    return "cannot be opened";
+  case FileErrorCodeEnum::FileNotFound:
+    return "no such file";
+  case FileErrorCodeEnum::AccessDenied:
+    return "access denied";
+  case FileErrorCodeEnum::ReadFailed:
+    return "cannot be read";
+  case FileErrorCodeEnum::BadFile:
+    return "not a design file";
+  case FileErrorCodeEnum::NoContent:
+    return "holds no content";
+  case FileErrorCodeEnum::MissingModel:
+    return "a model is missing";
+  case FileErrorCodeEnum::RightsNotGranted:
+    return "rights not granted";
+  case FileErrorCodeEnum::UnsupportedVersion:
+    return "an unsupported version";
+  case FileErrorCodeEnum::Corrupt:
+    return "damaged";
   }
   return "a file error";
 }
@@ -210,7 +223,8 @@ std::string FailureLine(const TestkitJson &document, const std::string &path) {
   for (const Json &line : document["console"]) {
     const std::string text = line.get<std::string>();
     if (text.compare(0, prefix.size(), prefix) == 0)
-      return "vesk-dgn-dump: " + text.substr(0, text.find_last_not_of('\n') + 1);
+      return "vesk-dgn-dump: " +
+             text.substr(0, text.find_last_not_of('\n') + 1);
   }
   const Json &error = document["error"];
   std::string why = error["message"].get<std::string>();

@@ -24,7 +24,8 @@ TestkitJson RunDump(const DumpArguments &arguments, bool &failed);
 /// each kind, counted without describing any. When the producer threw, also
 /// writes the FailureLine to \p err. Answers the exit status: 0, or 1 when
 /// the producer threw.
-int WriteDump(const DumpArguments &arguments, std::ostream &out, std::ostream &err);
+int WriteDump(const DumpArguments &arguments, std::ostream &out,
+              std::ostream &err);
 
 /// The one line vesk-dgn-dump writes on standard error when the producer
 /// threw, "vesk-dgn-dump: <path>: <why>": the why is what the platform's

@@ -5,7 +5,9 @@
 namespace Vesk {
 namespace dump {
 
-StreamedDocument::StreamedDocument(std::ostream &stream) : out(stream) { out << '{'; }
+StreamedDocument::StreamedDocument(std::ostream &stream) : out(stream) {
+  out << '{';
+}
 
 void StreamedDocument::Key(const std::string &key) {
   out << (anyMember ? ",\n  " : "\n  ") << TestkitJson(key).dump() << ": ";
@@ -19,11 +21,15 @@ void StreamedDocument::Value(const TestkitJson &value, int depth) {
   std::size_t start = 0;
   for (std::size_t end = text.find('\n'); end != std::string::npos;
        start = end + 1, end = text.find('\n', start))
-    out.write(text.data() + start, static_cast<std::streamsize>(end + 1 - start)) << indent;
-  out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
+    out.write(text.data() + start,
+              static_cast<std::streamsize>(end + 1 - start))
+        << indent;
+  out.write(text.data() + start,
+            static_cast<std::streamsize>(text.size() - start));
 }
 
-void StreamedDocument::Member(const std::string &key, const TestkitJson &value) {
+void StreamedDocument::Member(const std::string &key,
+                              const TestkitJson &value) {
   Key(key);
   Value(value, 1);
 }

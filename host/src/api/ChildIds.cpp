@@ -13,7 +13,9 @@
 namespace Vesk {
 namespace {
 
-UTF8String IdOf(const IObject *object) { return object ? object->Id() : UTF8String(); }
+UTF8String IdOf(const IObject *object) {
+  return object ? object->Id() : UTF8String();
+}
 
 /// The kind an object's interfaces make it, most specific first.
 ChildKindEnum KindOf(const IObject *object) {
@@ -42,10 +44,12 @@ ChildId::ChildId(const IObject *object, ChildKindEnum childKind)
 // IInstance and IFile are not IObjects through their primary base: their id
 // is reached by cross-cast.
 ChildId::ChildId(const IInstance *instance)
-    : id(IdOf(dynamic_cast<const IObject *>(instance))), kind(ChildKindEnum::Instance) {}
+    : id(IdOf(dynamic_cast<const IObject *>(instance))),
+      kind(ChildKindEnum::Instance) {}
 
 ChildId::ChildId(const IFile *file)
-    : id(IdOf(dynamic_cast<const IObject *>(file))), kind(ChildKindEnum::File) {}
+    : id(IdOf(dynamic_cast<const IObject *>(file))), kind(ChildKindEnum::File) {
+}
 
 ChildId::ChildId(const IComponent *component)
     : id(IdOf(component)), kind(ChildKindEnum::Component) {}
@@ -63,10 +67,12 @@ AssemblyChildId AssemblyChildId::Create(const IObject *object) {
   return AssemblyChildId(object, KindOf(object));
 }
 
-AnnotationCalloutElementChildId AnnotationCalloutElementChildId::Create(const IObject *object) {
+AnnotationCalloutElementChildId
+AnnotationCalloutElementChildId::Create(const IObject *object) {
   return AnnotationCalloutElementChildId(object, KindOf(object));
 }
 
-RootId::RootId(const IFile *file) : id(IdOf(dynamic_cast<const IObject *>(file))) {}
+RootId::RootId(const IFile *file)
+    : id(IdOf(dynamic_cast<const IObject *>(file))) {}
 
 } // namespace Vesk

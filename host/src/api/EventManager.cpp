@@ -38,6 +38,8 @@ const Event *EventManager::EventAt(std::size_t index) const {
 
 void EventManager::AddEvent(const Event *event) const { store->Keep(event); }
 
-void EventManager::AddExceptionEvent(const ExceptionEvent *event) const { store->Keep(event); }
+void EventManager::AddExceptionEvent(const ExceptionEvent *event) const {
+  store->Keep(event);
+}
 
 } // namespace Vesk

@@ -14,7 +14,8 @@ EventKindEnum FilterEvent::Kind() const { return EventKindEnum::Filter; }
 const char *FilterEvent::KindName() const { return "FilterEvent"; }
 Event *FilterEvent::Clone() const { return new FilterEvent(*this); }
 
-FileWarningEvent::FileWarningEvent(ComponentRoleEnum role, const UTF16String &file,
+FileWarningEvent::FileWarningEvent(ComponentRoleEnum role,
+                                   const UTF16String &file,
                                    FileException::FileErrorCodeEnum code)
     : fileName(file), errorCode(code) {
   SetReporter(role);
@@ -23,25 +24,34 @@ FileWarningEvent::FileWarningEvent(ComponentRoleEnum role, const UTF16String &fi
 }
 
 FileWarningEvent::~FileWarningEvent() = default;
-EventKindEnum FileWarningEvent::Kind() const { return EventKindEnum::FileWarning; }
+EventKindEnum FileWarningEvent::Kind() const {
+  return EventKindEnum::FileWarning;
+}
 const char *FileWarningEvent::KindName() const { return "FileWarning"; }
 Event *FileWarningEvent::Clone() const { return new FileWarningEvent(*this); }
 
-GeneralWarningEvent::GeneralWarningEvent(ComponentRoleEnum role, const UTF8String &warning) {
+GeneralWarningEvent::GeneralWarningEvent(ComponentRoleEnum role,
+                                         const UTF8String &warning) {
   SetReporter(role);
   SetSeverity(EventSeverityEnum::Warning);
   SetText(warning);
 }
 
-GeneralWarningEvent::GeneralWarningEvent(ComponentRoleEnum role, const UTF16String &warning)
+GeneralWarningEvent::GeneralWarningEvent(ComponentRoleEnum role,
+                                         const UTF16String &warning)
     : GeneralWarningEvent(role, warning.ToUTF8()) {}
 
 GeneralWarningEvent::~GeneralWarningEvent() = default;
-EventKindEnum GeneralWarningEvent::Kind() const { return EventKindEnum::GeneralWarning; }
+EventKindEnum GeneralWarningEvent::Kind() const {
+  return EventKindEnum::GeneralWarning;
+}
 const char *GeneralWarningEvent::KindName() const { return "GeneralWarning"; }
-Event *GeneralWarningEvent::Clone() const { return new GeneralWarningEvent(*this); }
+Event *GeneralWarningEvent::Clone() const {
+  return new GeneralWarningEvent(*this);
+}
 
-ExceptionEvent::ExceptionEvent(ExceptionEventTypeEnum eventType, const Exception &caught)
+ExceptionEvent::ExceptionEvent(ExceptionEventTypeEnum eventType,
+                               const Exception &caught)
     : type(eventType), exception(caught.Clone()) {
   if (caught.HasReporter())
     SetReporter(caught.Reporter());

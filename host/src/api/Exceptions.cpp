@@ -44,7 +44,9 @@ const char *FileException::KindName() const { return "FileException"; }
 
 GeneralException::~GeneralException() = default;
 
-Exception *GeneralException::Clone() const { return new GeneralException(*this); }
+Exception *GeneralException::Clone() const {
+  return new GeneralException(*this);
+}
 
 const char *GeneralException::KindName() const { return "GeneralException"; }
 

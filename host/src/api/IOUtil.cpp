@@ -40,15 +40,18 @@ std::vector<std::string> CandidateFileNames(const std::string &name) {
 
 /// Whether \p fileName is \p candidate, or \p candidate followed by a
 /// version suffix (".1", ".1.2").
-bool FileNameMatches(const std::string &fileName, const std::string &candidate) {
+bool FileNameMatches(const std::string &fileName,
+                     const std::string &candidate) {
   if (fileName.compare(0, candidate.size(), candidate) != 0)
     return false;
   std::string rest = fileName.substr(candidate.size());
   if (rest.empty())
     return true;
-  if (candidate.size() < 3 || candidate.compare(candidate.size() - 3, 3, ".so") != 0)
+  if (candidate.size() < 3 ||
+      candidate.compare(candidate.size() - 3, 3, ".so") != 0)
     return false;
-  return rest[0] == '.' && rest.find_first_not_of(".0123456789") == std::string::npos;
+  return rest[0] == '.' &&
+         rest.find_first_not_of(".0123456789") == std::string::npos;
 }
 
 #if defined(_WIN32)
@@ -61,7 +64,8 @@ UTF8String LoadedModulePath(const std::string &name) {
       continue;
     std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
-      DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+      DWORD length = GetModuleFileNameW(module, path.data(),
+                                        static_cast<DWORD>(path.size()));
       if (length == 0)
         return UTF8String();
       if (length < path.size())
@@ -133,7 +137,8 @@ void IOUtil::ClearModuleBaseOverride() {
   Override().reset();
 }
 
-UTF16String IOUtil::AppendFilePath(const UTF16String &folder, const UTF16String &name) {
+UTF16String IOUtil::AppendFilePath(const UTF16String &folder,
+                                   const UTF16String &name) {
   if (folder.IsEmpty())
     return name;
   char16_t last = folder.Str().back();
@@ -142,7 +147,8 @@ UTF16String IOUtil::AppendFilePath(const UTF16String &folder, const UTF16String 
   return folder + UTF16String(u"\\") + name;
 }
 
-UTF8String IOUtil::AppendFilePath(const UTF8String &folder, const UTF8String &name) {
+UTF8String IOUtil::AppendFilePath(const UTF8String &folder,
+                                  const UTF8String &name) {
   return AppendFilePath(folder.ToUTF16(), name.ToUTF16()).ToUTF8();
 }
 

@@ -28,7 +28,8 @@ IdSet::~IdSet() = default;
 void IdSet::IndexIfLarge() const {
   if (index || ids.size() <= kIndexThreshold)
     return;
-  index = std::make_unique<std::unordered_set<UTF8String>>(ids.begin(), ids.end());
+  index =
+      std::make_unique<std::unordered_set<UTF8String>>(ids.begin(), ids.end());
 }
 
 bool IdSet::Contains(const UTF8String &id) const {

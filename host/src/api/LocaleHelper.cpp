@@ -26,7 +26,8 @@ LocaleHelper::LocaleHelper(const UTF8String &localeName) {
     return;
   }
   previous = new std::string(saved);
-  installed = reinterpret_cast<void *>(static_cast<std::intptr_t>(previousMode));
+  installed =
+      reinterpret_cast<void *>(static_cast<std::intptr_t>(previousMode));
   active = true;
 }
 
@@ -36,7 +37,8 @@ LocaleHelper::~LocaleHelper() {
   auto *saved = static_cast<std::string *>(previous);
   std::setlocale(LC_ALL, saved->c_str());
   delete saved;
-  _configthreadlocale(static_cast<int>(reinterpret_cast<std::intptr_t>(installed)));
+  _configthreadlocale(
+      static_cast<int>(reinterpret_cast<std::intptr_t>(installed)));
 }
 
 #else
@@ -44,7 +46,8 @@ LocaleHelper::~LocaleHelper() {
 LocaleHelper::LocaleHelper(const UTF8String &localeName) {
   if (localeName.IsEmpty())
     return;
-  locale_t locale = newlocale(LC_ALL_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
+  locale_t locale = newlocale(LC_ALL_MASK, localeName.c_str(),
+                              static_cast<locale_t>(nullptr));
   if (!locale)
     return;
   installed = locale;

@@ -15,7 +15,8 @@ bool MathUtil::IsEqual(double a, double b, double tolerance) {
   return matrix.Apply(point);
 }
 
-Matrix3d TransformUtil::ConcatenateTransforms(const Matrix3d &first, const Matrix3d &second) {
+Matrix3d TransformUtil::ConcatenateTransforms(const Matrix3d &first,
+                                              const Matrix3d &second) {
   return second * first;
 }
 

@@ -19,7 +19,8 @@ bool IsAffine(const double *values) {
   for (int i = 0; i < 16; ++i)
     if (!std::isfinite(values[i]))
       return false;
-  return values[12] == 0.0 && values[13] == 0.0 && values[14] == 0.0 && values[15] == 1.0;
+  return values[12] == 0.0 && values[13] == 0.0 && values[14] == 0.0 &&
+         values[15] == 1.0;
 }
 
 } // namespace
@@ -36,7 +37,8 @@ bool Matrix3d::IsIdentity() const {
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 4; ++column) {
       double identity = row == column ? 1.0 : 0.0;
-      if (!MathUtil::IsEqual(elements[row][column], identity, MathUtil::kZEROTOLERANCE))
+      if (!MathUtil::IsEqual(elements[row][column], identity,
+                             MathUtil::kZEROTOLERANCE))
         return false;
     }
   return true;

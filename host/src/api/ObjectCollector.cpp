@@ -50,10 +50,14 @@ struct ObjectCollector::Store {
   std::unordered_map<const IObject *, std::uint32_t> shadowed;
 
   static auto HasId(const UTF8String &id) {
-    return [&id](const Registration &registration) { return registration.object->Id() == id; };
+    return [&id](const Registration &registration) {
+      return registration.object->Id() == id;
+    };
   }
 
-  Registration *Find(const UTF8String &id) { return byId.Find(HashOf(id), HasId(id)); }
+  Registration *Find(const UTF8String &id) {
+    return byId.Find(HashOf(id), HasId(id));
+  }
 
   /// The slot of \p object in `owned`: the one it kept while shadowed, or
   /// a new one.
@@ -101,7 +105,9 @@ bool ObjectCollector::AddObject(IObject *object) {
   return false;
 }
 
-bool ObjectCollector::HasObject(const UTF8String &id) const { return store->Find(id) != nullptr; }
+bool ObjectCollector::HasObject(const UTF8String &id) const {
+  return store->Find(id) != nullptr;
+}
 
 IObject *ObjectCollector::QueryObject(const UTF8String &id) const {
   const Registration *found = store->Find(id);

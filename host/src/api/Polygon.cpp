@@ -7,14 +7,16 @@
 namespace Vesk {
 namespace {
 
-std::vector<std::uint32_t> CopyIndices(std::uint32_t count, const std::uint32_t *indices) {
+std::vector<std::uint32_t> CopyIndices(std::uint32_t count,
+                                       const std::uint32_t *indices) {
   if (count > 0 && !indices)
     throw std::invalid_argument("EditablePolygon: null index array");
   return count > 0 ? std::vector<std::uint32_t>(indices, indices + count)
                    : std::vector<std::uint32_t>();
 }
 
-std::vector<std::uint32_t> CopyIndices(std::uint32_t count, const std::int32_t *indices) {
+std::vector<std::uint32_t> CopyIndices(std::uint32_t count,
+                                       const std::int32_t *indices) {
   if (count > 0 && !indices)
     throw std::invalid_argument("EditablePolygon: null index array");
   std::vector<std::uint32_t> copy;
@@ -33,19 +35,23 @@ EditablePolygon::~EditablePolygon() = default;
 
 void EditablePolygon::Destroy() { delete this; }
 
-void EditablePolygon::SetVertexIndices(std::uint32_t count, const std::uint32_t *indices) {
+void EditablePolygon::SetVertexIndices(std::uint32_t count,
+                                       const std::uint32_t *indices) {
   vertexIndices = CopyIndices(count, indices);
 }
 
-void EditablePolygon::SetVertexIndices(std::uint32_t count, const std::int32_t *indices) {
+void EditablePolygon::SetVertexIndices(std::uint32_t count,
+                                       const std::int32_t *indices) {
   vertexIndices = CopyIndices(count, indices);
 }
 
-void EditablePolygon::SetNormalIndices(std::uint32_t count, const std::uint32_t *indices) {
+void EditablePolygon::SetNormalIndices(std::uint32_t count,
+                                       const std::uint32_t *indices) {
   normalIndices = CopyIndices(count, indices);
 }
 
-void EditablePolygon::SetNormalIndices(std::uint32_t count, const std::int32_t *indices) {
+void EditablePolygon::SetNormalIndices(std::uint32_t count,
+                                       const std::int32_t *indices) {
   normalIndices = CopyIndices(count, indices);
 }
 

@@ -9,18 +9,23 @@ namespace Vesk {
 IProperty::~IProperty() = default;
 UTF8String IProperty::Id() const { return UTF8String(); }
 UTF16String IProperty::Label() const { return UTF16String(); }
-PropertyKindEnum IProperty::PropertyKind() const { return PropertyKindEnum::Unknown; }
+PropertyKindEnum IProperty::PropertyKind() const {
+  return PropertyKindEnum::Unknown;
+}
 
-PropertySingle::PropertySingle(const UTF8String &idText, const UTF16String &labelText,
-                               IValue *ownedValue)
+PropertySingle::PropertySingle(const UTF8String &idText,
+                               const UTF16String &labelText, IValue *ownedValue)
     : id(idText), label(labelText), value(ownedValue) {}
 
 PropertySingle::~PropertySingle() = default;
 UTF8String PropertySingle::Id() const { return id; }
 UTF16String PropertySingle::Label() const { return label; }
-PropertyKindEnum PropertySingle::PropertyKind() const { return PropertyKindEnum::Single; }
+PropertyKindEnum PropertySingle::PropertyKind() const {
+  return PropertyKindEnum::Single;
+}
 
-PropertyTable::PropertyTable(const UTF8String &idText, const UTF16String &labelText)
+PropertyTable::PropertyTable(const UTF8String &idText,
+                             const UTF16String &labelText)
     : id(idText), label(labelText) {}
 
 PropertyTable::~PropertyTable() = default;
@@ -32,7 +37,9 @@ void PropertyTable::AddRow(ValueSet *row) {
 
 UTF8String PropertyTable::Id() const { return id; }
 UTF16String PropertyTable::Label() const { return label; }
-PropertyKindEnum PropertyTable::PropertyKind() const { return PropertyKindEnum::Table; }
+PropertyKindEnum PropertyTable::PropertyKind() const {
+  return PropertyKindEnum::Table;
+}
 ValueKindEnum PropertyTable::Kind() const { return ValueKindEnum::Table; }
 
 const UTF16String &PropertyTable::ColumnName(std::size_t index) const {

@@ -35,7 +35,9 @@ void PropertyDatabase::AddProperty(const IProperty *property) {
   }
 }
 
-std::size_t PropertyDatabase::Size() const { return store->registrations.size(); }
+std::size_t PropertyDatabase::Size() const {
+  return store->registrations.size();
+}
 
 const IProperty *PropertyDatabase::At(std::size_t index) const {
   if (index >= store->registrations.size())
@@ -49,9 +51,11 @@ bool PropertyDatabase::HasProperty(const UTF8String &id) const {
   return store->byId.count(id) != 0;
 }
 
-std::vector<const IProperty *> PropertyDatabase::PropertiesById(const UTF8String &id) const {
+std::vector<const IProperty *>
+PropertyDatabase::PropertiesById(const UTF8String &id) const {
   auto found = store->byId.find(id);
-  return found != store->byId.end() ? found->second : std::vector<const IProperty *>();
+  return found != store->byId.end() ? found->second
+                                    : std::vector<const IProperty *>();
 }
 
 } // namespace Vesk

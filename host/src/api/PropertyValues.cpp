@@ -14,12 +14,16 @@ IValue *IValue::Clone() const { return nullptr; }
 
 ValueLong::~ValueLong() = default;
 ValueKindEnum ValueLong::Kind() const { return ValueKindEnum::Long; }
-UTF8String ValueLong::ToString() const { return UTF8String(std::to_string(value)); }
+UTF8String ValueLong::ToString() const {
+  return UTF8String(std::to_string(value));
+}
 IValue *ValueLong::Clone() const { return new ValueLong(value); }
 
 ValueUInt::~ValueUInt() = default;
 ValueKindEnum ValueUInt::Kind() const { return ValueKindEnum::UInt; }
-UTF8String ValueUInt::ToString() const { return UTF8String(std::to_string(value)); }
+UTF8String ValueUInt::ToString() const {
+  return UTF8String(std::to_string(value));
+}
 IValue *ValueUInt::Clone() const { return new ValueUInt(value); }
 
 ValueWString::~ValueWString() = default;

@@ -51,8 +51,8 @@ Conversion ParseSingleConversion(const char *format) {
     while (*p && std::strchr("hljztL", *p))
       conversion.length += *p++;
     if (!*p)
-      throw std::invalid_argument(std::string("StringUtil: incomplete format \"") + format +
-                                  "\"");
+      throw std::invalid_argument(
+          std::string("StringUtil: incomplete format \"") + format + "\"");
     conversion.specifier = *p;
     found = conversion;
     ++count;
@@ -64,7 +64,8 @@ Conversion ParseSingleConversion(const char *format) {
 }
 
 void CheckConversion(const char *format, const Conversion &conversion,
-                     std::initializer_list<const char *> lengths, const char *specifiers) {
+                     std::initializer_list<const char *> lengths,
+                     const char *specifiers) {
   bool lengthFits = false;
   for (const char *length : lengths)
     lengthFits = lengthFits || conversion.length == length;
@@ -80,12 +81,14 @@ _locale_t CLocale() {
 }
 #else
 locale_t CLocale() {
-  static locale_t locale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+  static locale_t locale =
+      newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
   return locale;
 }
 #endif
 
-int FormatInC(char *buffer, std::size_t size, const char *format, va_list arguments) {
+int FormatInC(char *buffer, std::size_t size, const char *format,
+              va_list arguments) {
 #if defined(_WIN32)
   return _vsnprintf_s_l(buffer, size, _TRUNCATE, format, CLocale(), arguments);
 #else
@@ -104,8 +107,8 @@ UTF8String FormatOne(const char *format, ...) {
   int written = FormatInC(buffer, sizeof buffer, format, arguments);
   va_end(arguments);
   if (written < 0)
-    throw std::invalid_argument(std::string("StringUtil: cannot format with \"") + format +
-                                "\"");
+    throw std::invalid_argument(
+        std::string("StringUtil: cannot format with \"") + format + "\"");
   if (static_cast<std::size_t>(written) < sizeof buffer)
     return UTF8String(buffer, static_cast<std::size_t>(written));
   std::vector<char> large(static_cast<std::size_t>(written) + 1);
@@ -162,13 +165,17 @@ UTF8String StringUtil::FromInt(int value, const char *format) {
   return FormatOne(format, value);
 }
 
-UTF8String StringUtil::FromUnsignedlong(unsigned long value, const char *format) {
-  CheckConversion(format, ParseSingleConversion(format), {"l"}, kIntegerSpecifiers);
+UTF8String StringUtil::FromUnsignedlong(unsigned long value,
+                                        const char *format) {
+  CheckConversion(format, ParseSingleConversion(format), {"l"},
+                  kIntegerSpecifiers);
   return FormatOne(format, value);
 }
 
-UTF8String StringUtil::FromUnsignedlonglong(unsigned long long value, const char *format) {
-  CheckConversion(format, ParseSingleConversion(format), {"ll"}, kIntegerSpecifiers);
+UTF8String StringUtil::FromUnsignedlonglong(unsigned long long value,
+                                            const char *format) {
+  CheckConversion(format, ParseSingleConversion(format), {"ll"},
+                  kIntegerSpecifiers);
   return FormatOne(format, value);
 }
 
@@ -209,7 +216,8 @@ private:
   EVP_MD_CTX *context;
 };
 
-bool DigestSha1(const UTF8String &text, unsigned char *digest, unsigned int &length) {
+bool DigestSha1(const UTF8String &text, unsigned char *digest,
+                unsigned int &length) {
   thread_local DigestContext context;
   const EVP_MD *sha1 = Sha1();
   EVP_MD_CTX *ctx = context.get();
@@ -224,7 +232,8 @@ UTF8String StringUtil::AStringToSHA1(const UTF8String &text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (!DigestSha1(text, digest, length))
-    throw std::runtime_error("StringUtil::AStringToSHA1: the SHA-1 digest failed");
+    throw std::runtime_error(
+        "StringUtil::AStringToSHA1: the SHA-1 digest failed");
   // Written into a buffer and copied once: appending digit by digit costs
   // more than the digest itself.
   static const char kHex[] = "0123456789abcdef";
@@ -251,8 +260,10 @@ UTF8String StringUtil::ToBase64(const void *bytes, std::size_t size) {
   std::vector<unsigned char> out(4 * ((largest + 2) / 3) + 1);
   for (std::size_t offset = 0; offset < size; offset += kChunk) {
     std::size_t count = size - offset < kChunk ? size - offset : kChunk;
-    int written = EVP_EncodeBlock(out.data(), in + offset, static_cast<int>(count));
-    text.append(reinterpret_cast<const char *>(out.data()), static_cast<std::size_t>(written));
+    int written =
+        EVP_EncodeBlock(out.data(), in + offset, static_cast<int>(count));
+    text.append(reinterpret_cast<const char *>(out.data()),
+                static_cast<std::size_t>(written));
   }
   return UTF8String(std::move(text));
 }

@@ -29,7 +29,8 @@ std::u16string PairSurrogates(const std::u16string &utf16) {
   valid.reserve(utf16.size());
   for (std::size_t i = 0; i < utf16.size(); ++i) {
     char16_t unit = utf16[i];
-    if (IsHighSurrogate(unit) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1])) {
+    if (IsHighSurrogate(unit) && i + 1 < utf16.size() &&
+        IsLowSurrogate(utf16[i + 1])) {
       valid += unit;
       valid += utf16[++i];
     } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
@@ -56,7 +57,8 @@ std::u16string UTF8ToUTF16(const std::string &utf8) {
   std::u16string utf16;
   utf16.reserve(utf8.size());
   if (utf8::is_valid(utf8.begin(), utf8.end())) {
-    utf8::unchecked::utf8to16(utf8.begin(), utf8.end(), std::back_inserter(utf16));
+    utf8::unchecked::utf8to16(utf8.begin(), utf8.end(),
+                              std::back_inserter(utf16));
     return utf16;
   }
   const std::string valid = ValidUTF8(utf8);
@@ -107,7 +109,8 @@ std::wstring UTF16ToWide(const std::u16string &utf16) {
       const char32_t unit = valid[i];
       if (IsHighSurrogate(unit)) {
         const char32_t low = valid[++i];
-        wide += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        wide += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) +
+                                     (low - 0xDC00));
       } else {
         wide += static_cast<wchar_t>(unit);
       }
@@ -116,9 +119,13 @@ std::wstring UTF16ToWide(const std::u16string &utf16) {
   }
 }
 
-std::string WideToUTF8(const std::wstring &wide) { return UTF16ToUTF8(WideToUTF16(wide)); }
+std::string WideToUTF8(const std::wstring &wide) {
+  return UTF16ToUTF8(WideToUTF16(wide));
+}
 
-std::wstring UTF8ToWide(const std::string &utf8) { return UTF16ToWide(UTF8ToUTF16(utf8)); }
+std::wstring UTF8ToWide(const std::string &utf8) {
+  return UTF16ToWide(UTF8ToUTF16(utf8));
+}
 
 const std::string &UTF8String::Empty() {
   static const std::string empty;
@@ -128,10 +135,12 @@ const std::string &UTF8String::Empty() {
 std::string &UTF8String::Own() { return text.Own(); }
 
 UTF8String::UTF8String(const char *textValue)
-    : text(textValue && *textValue ? Share(std::string(textValue)) : decltype(text)()) {}
+    : text(textValue && *textValue ? Share(std::string(textValue))
+                                   : decltype(text)()) {}
 
 UTF8String::UTF8String(const char *textValue, std::size_t length)
-    : text(textValue && length != 0 ? Share(std::string(textValue, length)) : decltype(text)()) {}
+    : text(textValue && length != 0 ? Share(std::string(textValue, length))
+                                    : decltype(text)()) {}
 
 UTF8String::UTF8String(const UTF16String &utf16)
     : text(Share(UTF16ToUTF8(utf16.Str()))) {}
@@ -149,14 +158,17 @@ UTF16String::UTF16String(const char *utf8)
     : text(utf8 && *utf8 ? Share(UTF8ToUTF16(utf8)) : decltype(text)()) {}
 
 UTF16String::UTF16String(const char16_t *textValue)
-    : text(textValue && *textValue ? Share(std::u16string(textValue)) : decltype(text)()) {}
+    : text(textValue && *textValue ? Share(std::u16string(textValue))
+                                   : decltype(text)()) {}
 
 UTF16String::UTF16String(const wchar_t *wide)
     : text(wide && *wide ? Share(WideToUTF16(wide)) : decltype(text)()) {}
 
-UTF16String::UTF16String(const std::wstring &wide) : text(Share(WideToUTF16(wide))) {}
+UTF16String::UTF16String(const std::wstring &wide)
+    : text(Share(WideToUTF16(wide))) {}
 
-UTF16String::UTF16String(const UTF8String &utf8) : text(Share(UTF8ToUTF16(utf8.Str()))) {}
+UTF16String::UTF16String(const UTF8String &utf8)
+    : text(Share(UTF8ToUTF16(utf8.Str()))) {}
 
 UTF8String UTF16String::ToUTF8() const { return UTF8String(*this); }
 

@@ -14,9 +14,9 @@ UTF8String Time::ToString() const {
   if (!set)
     return UTF8String();
   char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", fields.tm_year + 1900,
-                fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min,
-                fields.tm_sec);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d",
+                fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
+                fields.tm_hour, fields.tm_min, fields.tm_sec);
   return UTF8String(text);
 }
 
@@ -25,8 +25,9 @@ bool operator==(const Time &a, const Time &b) {
     return a.IsEmpty() == b.IsEmpty();
   const std::tm &x = a.Fields();
   const std::tm &y = b.Fields();
-  return x.tm_year == y.tm_year && x.tm_mon == y.tm_mon && x.tm_mday == y.tm_mday &&
-         x.tm_hour == y.tm_hour && x.tm_min == y.tm_min && x.tm_sec == y.tm_sec;
+  return x.tm_year == y.tm_year && x.tm_mon == y.tm_mon &&
+         x.tm_mday == y.tm_mday && x.tm_hour == y.tm_hour &&
+         x.tm_min == y.tm_min && x.tm_sec == y.tm_sec;
 }
 
 } // namespace Vesk

@@ -55,7 +55,8 @@ bool Transf::Rotate() const {
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column) {
       double identity = row == column ? 1.0 : 0.0;
-      if (!MathUtil::IsEqual(linear[row][column] / scale, identity, MathUtil::kZEROTOLERANCE))
+      if (!MathUtil::IsEqual(linear[row][column] / scale, identity,
+                             MathUtil::kZEROTOLERANCE))
         return true;
     }
   return false;

@@ -8,7 +8,8 @@
 namespace Vesk {
 
 void Util::AddFileException(const EventManager *events, ComponentRoleEnum role,
-                            const UTF16String &file, FileException::FileErrorCodeEnum code) {
+                            const UTF16String &file,
+                            FileException::FileErrorCodeEnum code) {
   if (!events)
     return;
   FileWarningEvent warning(role, file, code);

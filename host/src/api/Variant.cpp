@@ -9,10 +9,16 @@
 namespace Vesk {
 
 Variant Variant::FromBool(bool value) { return Variant(Storage(value)); }
-Variant Variant::FromInt64(std::int64_t value) { return Variant(Storage(value)); }
+Variant Variant::FromInt64(std::int64_t value) {
+  return Variant(Storage(value));
+}
 Variant Variant::FromDouble(double value) { return Variant(Storage(value)); }
-Variant Variant::FromUTF8String(const UTF8String &value) { return Variant(Storage(value)); }
-Variant Variant::FromUTF16String(const UTF16String &value) { return Variant(Storage(value)); }
+Variant Variant::FromUTF8String(const UTF8String &value) {
+  return Variant(Storage(value));
+}
+Variant Variant::FromUTF16String(const UTF16String &value) {
+  return Variant(Storage(value));
+}
 
 VariantTypeEnum Variant::Type() const {
   return static_cast<VariantTypeEnum>(value.index());

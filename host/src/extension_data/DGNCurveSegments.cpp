@@ -9,7 +9,8 @@ namespace DGNCurveMergeExtensionData {
 
 using RecordText::Json;
 
-void DGNCurveSegments::AddSegment(unsigned long endCount, std::int64_t displayPriority) {
+void DGNCurveSegments::AddSegment(unsigned long endCount,
+                                  std::int64_t displayPriority) {
   segments.push_back({endCount, displayPriority});
 }
 
@@ -22,10 +23,12 @@ void DGNCurveSegments::AddSegmentProperty(unsigned long segmentIndex,
 UTF8String DGNCurveSegments::SerializeToString() const {
   Json segmentList = Json::array();
   for (const Segment &segment : segments)
-    segmentList.push_back(Json::array({segment.endCount, segment.displayPriority}));
+    segmentList.push_back(
+        Json::array({segment.endCount, segment.displayPriority}));
   Json propertyList = Json::array();
   for (const SegmentProperty &property : properties)
-    propertyList.push_back(Json::array({property.segmentIndex, property.propertyId.Str()}));
+    propertyList.push_back(
+        Json::array({property.segmentIndex, property.propertyId.Str()}));
 
   Json record = Json::object();
   record["segments"] = std::move(segmentList);

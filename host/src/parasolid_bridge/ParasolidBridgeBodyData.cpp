@@ -6,9 +6,9 @@
 
 namespace Vesk {
 
-ParasolidBridgeBodyData::ParasolidBridgeBodyData(ProducerGeometryTypeEnum sourceType,
-                                                 const UTF8String &bufferName,
-                                                 const UTF16String &displayName)
+ParasolidBridgeBodyData::ParasolidBridgeBodyData(
+    ProducerGeometryTypeEnum sourceType, const UTF8String &bufferName,
+    const UTF16String &displayName)
     : geometryType(sourceType), kernelName(bufferName), label(displayName) {}
 
 ParasolidBridgeBodyData::~ParasolidBridgeBodyData() = default;
@@ -31,14 +31,17 @@ const Matrix3d *ParasolidBridgeBodyData::Transform() const {
   return transform ? &*transform : nullptr;
 }
 
-IsValueSpecifiedEnum ParasolidBridgeBodyData::LengthUnit(UnitTypeEnum &unit) const {
+IsValueSpecifiedEnum
+ParasolidBridgeBodyData::LengthUnit(UnitTypeEnum &unit) const {
   unit = UnitTypeEnum::Meter;
   return IsValueSpecifiedEnum::Specified;
 }
 
 bool ParasolidBridgeBodyData::IsVisible() const { return visible; }
 
-ProducerGeometryTypeEnum ParasolidBridgeBodyData::SrcGeomType() const { return geometryType; }
+ProducerGeometryTypeEnum ParasolidBridgeBodyData::SrcGeomType() const {
+  return geometryType;
+}
 
 void ParasolidBridgeBodyData::AppendProperty(const IProperty *property) {
   if (property == nullptr)

@@ -21,19 +21,21 @@ std::string Refusal(const KernelBodyBuffer::DecodeResult &decoded) {
 }
 
 void Report(const EventManager *events, const std::string &why) {
-  GeneralWarningEvent warning(ComponentRoleEnum::Producer, UTF8String("Parasolid bridge: " + why));
+  GeneralWarningEvent warning(ComponentRoleEnum::Producer,
+                              UTF8String("Parasolid bridge: " + why));
   events->AddEvent(&warning);
 }
 
 } // namespace
 
-int ParasolidBridgeUtility::PSBodyInterface(const char *buffer, int byteCount,
-                                            const UTF16String &name, bool reportFailures,
-                                            const EventManager *events,
-                                            ParasolidBridgeBodyDataPairSet &bodies) {
+int ParasolidBridgeUtility::PSBodyInterface(
+    const char *buffer, int byteCount, const UTF16String &name,
+    bool reportFailures, const EventManager *events,
+    ParasolidBridgeBodyDataPairSet &bodies) {
   const KernelBodyBuffer::DecodeResult decoded =
       byteCount < 0 ? KernelBodyBuffer::DecodeResult{{}, "negative byte count."}
-                    : KernelBodyBuffer::Decode(buffer, static_cast<std::size_t>(byteCount));
+                    : KernelBodyBuffer::Decode(
+                          buffer, static_cast<std::size_t>(byteCount));
   const std::string why = Refusal(decoded);
   if (!why.empty()) {
     if (reportFailures && events != nullptr)
@@ -42,9 +44,9 @@ int ParasolidBridgeUtility::PSBodyInterface(const char *buffer, int byteCount,
   }
   int tag = 0;
   for (const KernelBodyBuffer::BodyDescription &description : decoded.bodies) {
-    auto *body =
-        new ParasolidBridgeBodyData(static_cast<ProducerGeometryTypeEnum>(description.geometryType),
-                                    UTF8String(description.name), name);
+    auto *body = new ParasolidBridgeBodyData(
+        static_cast<ProducerGeometryTypeEnum>(description.geometryType),
+        UTF8String(description.name), name);
     bodies.Add(body, ++tag);
   }
   return tag;

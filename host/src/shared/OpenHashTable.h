@@ -53,7 +53,8 @@ public:
   /// The entry of hash \p hash for which \p same answers true and false; or
   /// an empty slot where such an entry belongs and true, which the caller
   /// then fills (Used() true, `hash` set to \p hash).
-  template <class Same> std::pair<Entry *, bool> Insert(std::uint32_t hash, Same same) {
+  template <class Same>
+  std::pair<Entry *, bool> Insert(std::uint32_t hash, Same same) {
     if ((count + 1) * 4 > slots.size() * 3)
       Grow();
     for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {

@@ -17,10 +17,12 @@ TestkitJson DescribeQuery(const FileQueryResult *result) {
   if (result == nullptr)
     return Json();
   Json out = Json::object();
-  out["readable"] = Optional<bool>([&](bool &value) { return result->IsReadable(value); });
-  out["assembly"] = Optional<bool>([&](bool &value) { return result->IsAssembly(value); });
-  out["version"] =
-      Optional<UTF16String>([&](UTF16String &value) { return result->FileVersion(value); });
+  out["readable"] =
+      Optional<bool>([&](bool &value) { return result->IsReadable(value); });
+  out["assembly"] =
+      Optional<bool>([&](bool &value) { return result->IsAssembly(value); });
+  out["version"] = Optional<UTF16String>(
+      [&](UTF16String &value) { return result->FileVersion(value); });
   return out;
 }
 
@@ -32,7 +34,8 @@ TestkitJson DescribeUniverse(const IUniverse *universe) {
   for (unsigned i = 0; i < count; ++i) {
     UTF8String name;
     Variant value;
-    if (universe->UniversePropertyAt(i, name, value) != IsValueSpecifiedEnum::Specified) {
+    if (universe->UniversePropertyAt(i, name, value) !=
+        IsValueSpecifiedEnum::Specified) {
       properties.push_back(nullptr);
       continue;
     }
@@ -43,7 +46,8 @@ TestkitJson DescribeUniverse(const IUniverse *universe) {
   ViewingData viewing;
   out["viewingData"] =
       universe->ViewingData(viewing) == IsValueSpecifiedEnum::Specified
-          ? Json{{"up", Point3(viewing.UpVector())}, {"front", Point3(viewing.FrontVector())}}
+          ? Json{{"up", Point3(viewing.UpVector())},
+                 {"front", Point3(viewing.FrontVector())}}
           : Json();
   const PropertyDatabase *database = universe->PropertyDatabase();
   out["propertyCount"] = database != nullptr ? Json(database->Size()) : Json();
@@ -54,9 +58,13 @@ TestkitJson DescribeException(const std::exception &exception) {
   Json out = Json::object();
   const auto *hostException = dynamic_cast<const Exception *>(&exception);
   const auto *fileException = dynamic_cast<const FileException *>(&exception);
-  out["kind"] = hostException != nullptr ? hostException->KindName() : "StandardException";
-  out["code"] = fileException != nullptr ? Json(EnumValue(fileException->ErrorCode())) : Json();
-  out["file"] = fileException != nullptr ? Value(fileException->FileName()) : Json();
+  out["kind"] = hostException != nullptr ? hostException->KindName()
+                                         : "StandardException";
+  out["code"] = fileException != nullptr
+                    ? Json(EnumValue(fileException->ErrorCode()))
+                    : Json();
+  out["file"] =
+      fileException != nullptr ? Value(fileException->FileName()) : Json();
   out["message"] = exception.what();
   if (hostException != nullptr && hostException->HasReporter())
     out["reporter"] = EnumValue(hostException->Reporter());

@@ -9,27 +9,37 @@
 namespace Vesk {
 namespace HostSwitches {
 
-void SetParasolidStartFails(bool fails) { ParasolidBridgeTesting::SetStartFails(fails); }
+void SetParasolidStartFails(bool fails) {
+  ParasolidBridgeTesting::SetStartFails(fails);
+}
 
 bool ParasolidStartFails() { return ParasolidBridgeTesting::StartFails(); }
 
-void SetModuleFolder(const UTF8String &folder) { IOUtil::SetModuleBaseOverride(folder); }
+void SetModuleFolder(const UTF8String &folder) {
+  IOUtil::SetModuleBaseOverride(folder);
+}
 
 void ClearModuleFolder() { IOUtil::ClearModuleBaseOverride(); }
 
 void SetAssertEnabled(bool enabled) { AssertOption::SetAssertEnabled(enabled); }
 
-ScopedParasolidStartFailure::ScopedParasolidStartFailure() : previous(ParasolidStartFails()) {
+ScopedParasolidStartFailure::ScopedParasolidStartFailure()
+    : previous(ParasolidStartFails()) {
   SetParasolidStartFails(true);
 }
 
-ScopedParasolidStartFailure::~ScopedParasolidStartFailure() { SetParasolidStartFails(previous); }
+ScopedParasolidStartFailure::~ScopedParasolidStartFailure() {
+  SetParasolidStartFails(previous);
+}
 
-ScopedModuleFolder::ScopedModuleFolder(const UTF8String &folder) { SetModuleFolder(folder); }
+ScopedModuleFolder::ScopedModuleFolder(const UTF8String &folder) {
+  SetModuleFolder(folder);
+}
 
 ScopedModuleFolder::~ScopedModuleFolder() { ClearModuleFolder(); }
 
-ScopedAssertEnabled::ScopedAssertEnabled(bool enabled) : previous(AssertOption::IsAssertEnabled()) {
+ScopedAssertEnabled::ScopedAssertEnabled(bool enabled)
+    : previous(AssertOption::IsAssertEnabled()) {
   SetAssertEnabled(enabled);
 }
 

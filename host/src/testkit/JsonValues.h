@@ -54,9 +54,13 @@ inline Json Value(const Matrix3d &matrix) {
   return rows;
 }
 /// Null for a null matrix, which means identity.
-inline Json Value(const Matrix3d *matrix) { return matrix ? Value(*matrix) : Json(); }
+inline Json Value(const Matrix3d *matrix) {
+  return matrix ? Value(*matrix) : Json();
+}
 
-inline Json Triple(double x, double y, double z) { return Json::array({x, y, z}); }
+inline Json Triple(double x, double y, double z) {
+  return Json::array({x, y, z});
+}
 template <typename Point> Json Point3(const Point &point) {
   return Triple(point.X(), point.Y(), point.Z());
 }
@@ -81,7 +85,8 @@ inline Json Value(const Variant &value) {
 /// The value that \p query writes when it answers Specified, else null.
 template <typename T, typename Query> Json Optional(Query query) {
   T value{};
-  return query(value) == IsValueSpecifiedEnum::Specified ? Value(value) : Json();
+  return query(value) == IsValueSpecifiedEnum::Specified ? Value(value)
+                                                         : Json();
 }
 
 /// The value that \p query writes when it answers Success, else null.
@@ -93,7 +98,8 @@ template <typename T, typename Query> Json Data(Query query) {
 /// [x, y, z] when \p query answers Success, else null.
 template <typename Query> Json DataTriple(Query query) {
   double x = 0.0, y = 0.0, z = 0.0;
-  return query(x, y, z) == DataReturnCodeEnum::Success ? Triple(x, y, z) : Json();
+  return query(x, y, z) == DataReturnCodeEnum::Success ? Triple(x, y, z)
+                                                       : Json();
 }
 
 } // namespace JsonValues

@@ -11,20 +11,23 @@ std::string MakeBuffer(const std::vector<TestBody> &bodies) {
   std::vector<KernelBodyBuffer::BodyDescription> descriptions;
   descriptions.reserve(bodies.size());
   for (const TestBody &body : bodies)
-    descriptions.push_back({static_cast<std::uint32_t>(EnumValue(body.geometryType)), body.name});
+    descriptions.push_back(
+        {static_cast<std::uint32_t>(EnumValue(body.geometryType)), body.name});
   return KernelBodyBuffer::Encode(descriptions);
 }
 
 std::string MakeSolids(std::size_t count, const std::string &prefix) {
   std::vector<TestBody> bodies;
   for (std::size_t i = 1; i <= count; ++i)
-    bodies.push_back({ProducerGeometryTypeEnum::Solid, prefix + std::to_string(i)});
+    bodies.push_back(
+        {ProducerGeometryTypeEnum::Solid, prefix + std::to_string(i)});
   return MakeBuffer(bodies);
 }
 
 std::vector<Damage> AllDamages() {
-  return {Damage::Empty,         Damage::ShortHeader,   Damage::BadMagic, Damage::TruncatedBody,
-          Damage::TruncatedName, Damage::TrailingBytes, Damage::HugeCount};
+  return {Damage::Empty,         Damage::ShortHeader,   Damage::BadMagic,
+          Damage::TruncatedBody, Damage::TruncatedName, Damage::TrailingBytes,
+          Damage::HugeCount};
 }
 
 const char *DamageName(Damage damage) {
@@ -48,8 +51,9 @@ const char *DamageName(Damage damage) {
 }
 
 std::string MakeDamaged(Damage damage) {
-  const std::string good = MakeBuffer(
-      {{ProducerGeometryTypeEnum::Solid, "first"}, {ProducerGeometryTypeEnum::Sheet, "second"}});
+  const std::string good =
+      MakeBuffer({{ProducerGeometryTypeEnum::Solid, "first"},
+                  {ProducerGeometryTypeEnum::Sheet, "second"}});
   switch (damage) {
   case Damage::Empty:
     return std::string();
@@ -59,7 +63,8 @@ std::string MakeDamaged(Damage damage) {
     return "XKB1" + good.substr(4);
   case Damage::TruncatedBody:
     // The header, the whole first body and half the fixed part of the second.
-    return good.substr(0, KernelBodyBuffer::kHeaderSize + KernelBodyBuffer::kBodyFixedSize +
+    return good.substr(0, KernelBodyBuffer::kHeaderSize +
+                              KernelBodyBuffer::kBodyFixedSize +
                               std::string("first").size() + 4);
   case Damage::TruncatedName:
     return good.substr(0, good.size() - 2);

@@ -13,7 +13,9 @@
 namespace Vesk {
 namespace testkit {
 
-const char *KindOf(const IObject &object) { return KindOf(ObjectInterfaces(object)); }
+const char *KindOf(const IObject &object) {
+  return KindOf(ObjectInterfaces(object));
+}
 
 const char *KindOf(const ObjectInterfaces &object) {
   if (object.As<IFile>())
@@ -53,15 +55,17 @@ const char *KindOf(const ObjectInterfaces &object) {
 
 namespace {
 
-template <class Owner> void readChildren(const Owner *owner, std::size_t &count,
-                                         std::function<UTF8String(std::size_t)> &idAt) {
+template <class Owner>
+void readChildren(const Owner *owner, std::size_t &count,
+                  std::function<UTF8String(std::size_t)> &idAt) {
   count = owner->NumberOfChildren();
   idAt = [owner](std::size_t index) { return owner->Child(index).Id(); };
 }
 
 } // namespace
 
-ChildCursor::ChildCursor(const IObject &object) : ChildCursor(ObjectInterfaces(object)) {}
+ChildCursor::ChildCursor(const IObject &object)
+    : ChildCursor(ObjectInterfaces(object)) {}
 
 ChildCursor::ChildCursor(const ObjectInterfaces &object) {
   if (const auto *file = object.As<IFile>())
@@ -91,7 +95,8 @@ void appendSet(const IdSet &set, std::vector<UTF8String> &out) {
   out.insert(out.end(), set.begin(), set.end());
 }
 
-void appendAttributeSets(const IAttributeSets &sets, std::vector<UTF8String> &out) {
+void appendAttributeSets(const IAttributeSets &sets,
+                         std::vector<UTF8String> &out) {
   appendSet(sets.StyleSet(), out);
   appendSet(sets.TextureSet(), out);
   appendSet(sets.LayerSet(), out);
@@ -104,7 +109,8 @@ void appendAttributeSets(const IAttributeSets &sets, std::vector<UTF8String> &ou
   appendSet(sets.LightSet(), out);
 }
 
-void appendOverridingStyles(const IAssembly &assembly, std::vector<UTF8String> &out) {
+void appendOverridingStyles(const IAssembly &assembly,
+                            std::vector<UTF8String> &out) {
   for (std::size_t i = 0; i < assembly.NumberOfOverridingStyles(); ++i) {
     IdSet path;
     IdSet styleIds;
@@ -120,7 +126,8 @@ void appendView(const IView &view, std::vector<UTF8String> &out) {
   appendSet(view.CameraSet(), out);
 }
 
-void appendSubEntityStyles(const ISubEntityStyles &styles, std::vector<UTF8String> &out) {
+void appendSubEntityStyles(const ISubEntityStyles &styles,
+                           std::vector<UTF8String> &out) {
   if (const SubEntityToStylesMap *map = styles.StylesMap())
     for (const auto &entry : map->Entries())
       appendSet(entry.second, out);
@@ -166,7 +173,8 @@ void AppendOtherNamedIds(const IObject &object, std::vector<UTF8String> &out) {
   AppendOtherNamedIds(ObjectInterfaces(object), out);
 }
 
-void AppendOtherNamedIds(const ObjectInterfaces &object, std::vector<UTF8String> &out) {
+void AppendOtherNamedIds(const ObjectInterfaces &object,
+                         std::vector<UTF8String> &out) {
   try {
     appendAll(object, out);
   } catch (...) {

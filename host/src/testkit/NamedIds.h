@@ -49,7 +49,8 @@ private:
 /// their styles and cameras, sub-entity styles, mesh styles and callout
 /// materials and styles. A getter that throws ends the list there.
 void AppendOtherNamedIds(const IObject &object, std::vector<UTF8String> &out);
-void AppendOtherNamedIds(const ObjectInterfaces &object, std::vector<UTF8String> &out);
+void AppendOtherNamedIds(const ObjectInterfaces &object,
+                         std::vector<UTF8String> &out);
 
 } // namespace testkit
 } // namespace Vesk

@@ -116,7 +116,8 @@ Json DescribeProperty(const IProperty &property) {
     Json body = DescribeTable(*table);
     out["columns"] = std::move(body["columns"]);
     out["rows"] = std::move(body["rows"]);
-  } else if (const auto *single = dynamic_cast<const PropertySingle *>(&property)) {
+  } else if (const auto *single =
+                 dynamic_cast<const PropertySingle *>(&property)) {
     out["kind"] = "Single";
     out["value"] = DescribeValue(single->Value());
   } else {
@@ -159,7 +160,8 @@ void DescribeObjectCore(const IObject &object, const WalkOptions &options,
   Json extension = Json::array();
   for (const UTF8String &typeId : options.extensionDataTypeIds) {
     ExtensionDataContent content;
-    if (object.ExtensionDataByTypeId(typeId, content) != IsValueSpecifiedEnum::Specified)
+    if (object.ExtensionDataByTypeId(typeId, content) !=
+        IsValueSpecifiedEnum::Specified)
       continue;
     Json answer = Json::object();
     answer["requested"] = typeId.Str();
@@ -174,11 +176,12 @@ void DescribeObjectCore(const IObject &object, const WalkOptions &options,
 
 void DescribeUnits(const IUnit &unit, Json &entry) {
   Json units = Json::object();
-  units["length"] = Optional<UnitTypeEnum>([&](UnitTypeEnum &u) { return unit.LengthUnit(u); });
-  units["displayAngle"] =
-      Optional<UnitTypeEnum>([&](UnitTypeEnum &u) { return unit.DisplayAngleUnit(u); });
-  units["displayLength"] =
-      Optional<UnitTypeEnum>([&](UnitTypeEnum &u) { return unit.DisplayLengthUnit(u); });
+  units["length"] = Optional<UnitTypeEnum>(
+      [&](UnitTypeEnum &u) { return unit.LengthUnit(u); });
+  units["displayAngle"] = Optional<UnitTypeEnum>(
+      [&](UnitTypeEnum &u) { return unit.DisplayAngleUnit(u); });
+  units["displayLength"] = Optional<UnitTypeEnum>(
+      [&](UnitTypeEnum &u) { return unit.DisplayLengthUnit(u); });
   entry["units"] = std::move(units);
 }
 
@@ -216,23 +219,34 @@ Json DescribeFileProperties(const FileProperties *properties) {
     return Json();
   using Text = UTF16String;
   Json out = Json::object();
-  out["textField1"] = Optional<Text>([&](Text &t) { return properties->TextField1(t); });
-  out["textField2"] = Optional<Text>([&](Text &t) { return properties->TextField2(t); });
-  out["textField3"] = Optional<Text>([&](Text &t) { return properties->TextField3(t); });
-  out["description"] = Optional<Text>([&](Text &t) { return properties->Description(t); });
-  out["textField4"] = Optional<Text>([&](Text &t) { return properties->TextField4(t); });
-  out["textField5"] = Optional<Text>([&](Text &t) { return properties->TextField5(t); });
-  out["textField6"] = Optional<Text>([&](Text &t) { return properties->TextField6(t); });
-  out["preprocessor"] = Optional<Text>([&](Text &t) { return properties->Preprocessor(t); });
-  out["timeStamp"] = Optional<Time>([&](Time &t) { return properties->TimeStamp(t); });
-  out["authorisation"] = Optional<Text>([&](Text &t) { return properties->Authorisation(t); });
-  out["massUnit"] =
-      Optional<UnitTypeEnum>([&](UnitTypeEnum &u) { return properties->MassUnit(u); });
-  out["timeUnit"] =
-      Optional<UnitTypeEnum>([&](UnitTypeEnum &u) { return properties->TimeUnit(u); });
+  out["textField1"] =
+      Optional<Text>([&](Text &t) { return properties->TextField1(t); });
+  out["textField2"] =
+      Optional<Text>([&](Text &t) { return properties->TextField2(t); });
+  out["textField3"] =
+      Optional<Text>([&](Text &t) { return properties->TextField3(t); });
+  out["description"] =
+      Optional<Text>([&](Text &t) { return properties->Description(t); });
+  out["textField4"] =
+      Optional<Text>([&](Text &t) { return properties->TextField4(t); });
+  out["textField5"] =
+      Optional<Text>([&](Text &t) { return properties->TextField5(t); });
+  out["textField6"] =
+      Optional<Text>([&](Text &t) { return properties->TextField6(t); });
+  out["preprocessor"] =
+      Optional<Text>([&](Text &t) { return properties->Preprocessor(t); });
+  out["timeStamp"] =
+      Optional<Time>([&](Time &t) { return properties->TimeStamp(t); });
+  out["authorisation"] =
+      Optional<Text>([&](Text &t) { return properties->Authorisation(t); });
+  out["massUnit"] = Optional<UnitTypeEnum>(
+      [&](UnitTypeEnum &u) { return properties->MassUnit(u); });
+  out["timeUnit"] = Optional<UnitTypeEnum>(
+      [&](UnitTypeEnum &u) { return properties->TimeUnit(u); });
   Json custom = Json::array();
   const unsigned long count = properties->CustomPropertyCount();
-  for (unsigned long i = 0; i < count && i <= std::numeric_limits<unsigned>::max(); ++i) {
+  for (unsigned long i = 0;
+       i < count && i <= std::numeric_limits<unsigned>::max(); ++i) {
     CustomProperty property;
     if (properties->CustomPropertyAt(static_cast<unsigned>(i), property) !=
         IsValueSpecifiedEnum::Specified) {
@@ -252,8 +266,8 @@ void DescribeComponent(const IComponent &component, Json &entry) {
   entry["styles"] = Value(component.Styles());
   entry["materials"] = Value(component.Materials());
   entry["configs"] = Value(component.ConfigSet());
-  entry["defaultConfigId"] =
-      Optional<UTF8String>([&](UTF8String &id) { return component.DefaultConfigId(id); });
+  entry["defaultConfigId"] = Optional<UTF8String>(
+      [&](UTF8String &id) { return component.DefaultConfigId(id); });
   entry["singleUnderRoot"] = component.IsSingleUnderRoot_ex();
   entry["fileProperties"] = DescribeFileProperties(component.FileProperties());
 }
@@ -274,11 +288,13 @@ void DescribeAssembly(const IAssembly &assembly, Json &entry) {
     styles.push_back(Json{{"path", Value(path)}, {"styles", Value(styleIds)}});
   }
   Json transformations = Json::array();
-  for (std::size_t i = 0; i < assembly.NumberOfOverridingTransformation(); ++i) {
+  for (std::size_t i = 0; i < assembly.NumberOfOverridingTransformation();
+       ++i) {
     IdSet path;
     Matrix3d transform;
     assembly.OverridingTransformation(i, path, transform);
-    transformations.push_back(Json{{"path", Value(path)}, {"transform", Value(transform)}});
+    transformations.push_back(
+        Json{{"path", Value(path)}, {"transform", Value(transform)}});
   }
   entry["overridingVisibilities"] = std::move(visibilities);
   entry["overridingStyles"] = std::move(styles);
@@ -287,8 +303,10 @@ void DescribeAssembly(const IAssembly &assembly, Json &entry) {
 
 void DescribeFile(const IFile &file, Json &entry) {
   entry["rootFile"] = file.IsRootFile();
-  entry["fullPath"] = Optional<UTF16String>([&](UTF16String &path) { return file.FullPath(path); });
-  entry["timeStamp"] = Optional<Time>([&](Time &time) { return file.TimeStamp(time); });
+  entry["fullPath"] = Optional<UTF16String>(
+      [&](UTF16String &path) { return file.FullPath(path); });
+  entry["timeStamp"] =
+      Optional<Time>([&](Time &time) { return file.TimeStamp(time); });
   entry["reservedQuery"] = file.ReservedQuery();
   Json references = Json::array();
   for (std::size_t i = 0; i < file.RefFileCount(); ++i) {
@@ -307,7 +325,8 @@ void DescribeInstance(const IInstance &instance, Json &entry) {
   entry["instanceChild"] = child.IsEmpty() ? Json() : Value(child.Id());
   entry["styles"] = Value(instance.Styles());
   entry["materials"] = Value(instance.Materials());
-  entry["configId"] = Optional<UTF8String>([&](UTF8String &id) { return instance.ConfigId(id); });
+  entry["configId"] = Optional<UTF8String>(
+      [&](UTF8String &id) { return instance.ConfigId(id); });
 }
 
 // --- Layers, views, cameras, render styles -----------------------------------
@@ -332,35 +351,45 @@ void DescribeView(const IView &view, Json &entry) {
     details.push_back(std::move(member));
   }
   entry["memberDetails"] = std::move(details);
-  entry["memberTransformUnit"] =
-      Optional<UnitTypeEnum>([&](UnitTypeEnum &u) { return view.MemberTransformUnit(u); });
+  entry["memberTransformUnit"] = Optional<UnitTypeEnum>(
+      [&](UnitTypeEnum &u) { return view.MemberTransformUnit(u); });
   entry["cameras"] = Value(view.CameraSet());
 }
 
 void DescribeCamera(const ICamera &camera, Json &entry) {
   auto number = [](auto query) { return Optional<double>(query); };
   entry["projection"] = camera.Projection();
-  entry["distanceUnit"] =
-      Optional<UnitTypeEnum>([&](UnitTypeEnum &u) { return camera.DistanceUnit(u); });
+  entry["distanceUnit"] = Optional<UnitTypeEnum>(
+      [&](UnitTypeEnum &u) { return camera.DistanceUnit(u); });
   entry["position"] = Point3(camera.Position());
   entry["direction"] = Point3(camera.Direction());
   entry["upVector"] = Point3(camera.UpVector());
-  entry["focalLength"] = number([&](double &v) { return camera.FocalLength(v); });
-  entry["aspectRatio"] = number([&](double &v) { return camera.AspectRatio(v); });
-  entry["fieldOfView"] = number([&](double &v) { return camera.FieldOfView(v); });
-  entry["orthoHeight"] = number([&](double &v) { return camera.OrthoHeight(v); });
-  entry["depthOfField"] = number([&](double &v) { return camera.DepthOfField(v); });
-  entry["focusDistance"] = number([&](double &v) { return camera.FocusDistance(v); });
+  entry["focalLength"] =
+      number([&](double &v) { return camera.FocalLength(v); });
+  entry["aspectRatio"] =
+      number([&](double &v) { return camera.AspectRatio(v); });
+  entry["fieldOfView"] =
+      number([&](double &v) { return camera.FieldOfView(v); });
+  entry["orthoHeight"] =
+      number([&](double &v) { return camera.OrthoHeight(v); });
+  entry["depthOfField"] =
+      number([&](double &v) { return camera.DepthOfField(v); });
+  entry["focusDistance"] =
+      number([&](double &v) { return camera.FocusDistance(v); });
   entry["nearPlane"] = number([&](double &v) { return camera.NearPlane(v); });
   entry["farPlane"] = number([&](double &v) { return camera.FarPlane(v); });
-  entry["horizontalAperture"] = number([&](double &v) { return camera.HorizontalAperture(v); });
-  entry["verticalAperture"] = number([&](double &v) { return camera.VerticalAperture(v); });
+  entry["horizontalAperture"] =
+      number([&](double &v) { return camera.HorizontalAperture(v); });
+  entry["verticalAperture"] =
+      number([&](double &v) { return camera.VerticalAperture(v); });
   entry["fStop"] = number([&](double &v) { return camera.FStop(v); });
-  entry["stereoRole"] =
-      Optional<std::int32_t>([&](std::int32_t &v) { return camera.StereoRole(v); });
+  entry["stereoRole"] = Optional<std::int32_t>(
+      [&](std::int32_t &v) { return camera.StereoRole(v); });
   entry["exposure"] = number([&](double &v) { return camera.Exposure(v); });
-  entry["shutterOpenTime"] = number([&](double &v) { return camera.ShutterOpenTime(v); });
-  entry["shutterCloseTime"] = number([&](double &v) { return camera.ShutterCloseTime(v); });
+  entry["shutterOpenTime"] =
+      number([&](double &v) { return camera.ShutterOpenTime(v); });
+  entry["shutterCloseTime"] =
+      number([&](double &v) { return camera.ShutterCloseTime(v); });
 }
 
 void DescribeRenderStyle(const IRenderStyle &style, Json &entry) {
@@ -373,20 +402,29 @@ void DescribeRenderStyle(const IRenderStyle &style, Json &entry) {
   entry["ambientColor"] = color([&](Color &c) { return s.AmbientColor(c); });
   entry["specularColor"] = color([&](Color &c) { return s.SpecularColor(c); });
   entry["emissiveColor"] = color([&](Color &c) { return s.EmissiveColor(c); });
-  entry["diffuseTexture"] = text([&](UTF8String &t) { return s.DiffuseTexture(t); });
-  entry["specularTexture"] = text([&](UTF8String &t) { return s.SpecularTexture(t); });
-  entry["opacityTexture"] = text([&](UTF8String &t) { return s.OpacityTexture(t); });
-  entry["ambientFactor"] = number([&](double &v) { return s.AmbientFactor(v); });
-  entry["diffuseFactor"] = number([&](double &v) { return s.DiffuseFactor(v); });
-  entry["specularFactor"] = number([&](double &v) { return s.SpecularFactor(v); });
+  entry["diffuseTexture"] =
+      text([&](UTF8String &t) { return s.DiffuseTexture(t); });
+  entry["specularTexture"] =
+      text([&](UTF8String &t) { return s.SpecularTexture(t); });
+  entry["opacityTexture"] =
+      text([&](UTF8String &t) { return s.OpacityTexture(t); });
+  entry["ambientFactor"] =
+      number([&](double &v) { return s.AmbientFactor(v); });
+  entry["diffuseFactor"] =
+      number([&](double &v) { return s.DiffuseFactor(v); });
+  entry["specularFactor"] =
+      number([&](double &v) { return s.SpecularFactor(v); });
   entry["shininess"] = number([&](double &v) { return s.Shininess(v); });
   entry["shaderName"] = text([&](UTF8String &t) { return s.ShaderName(t); });
   entry["reflection"] = number([&](double &v) { return s.Reflection(v); });
-  entry["transparencyColor"] = color([&](Color &c) { return s.TransparencyColor(c); });
+  entry["transparencyColor"] =
+      color([&](Color &c) { return s.TransparencyColor(c); });
   entry["bumpMap"] = text([&](UTF8String &t) { return s.BumpMap(t); });
   entry["bumpFactor"] = number([&](double &v) { return s.BumpFactor(v); });
-  entry["pointStyle"] = integer([&](std::int32_t &v) { return s.PointStyle(v); });
-  entry["curveStyle"] = integer([&](std::int32_t &v) { return s.CurveStyle(v); });
+  entry["pointStyle"] =
+      integer([&](std::int32_t &v) { return s.PointStyle(v); });
+  entry["curveStyle"] =
+      integer([&](std::int32_t &v) { return s.CurveStyle(v); });
   entry["opacity"] = number([&](double &v) { return s.Opacity(v); });
 }
 
@@ -420,23 +458,25 @@ Json DescribeCurveData(const ICurveData *data) {
     out["type"] = "Unknown";
 
   Interval range;
-  out["parameterRange"] = data->ParameterRange(range) == DataReturnCodeEnum::Success
-                              ? Json::array({range.Start(), range.End()})
-                              : Json();
+  out["parameterRange"] =
+      data->ParameterRange(range) == DataReturnCodeEnum::Success
+          ? Json::array({range.Start(), range.End()})
+          : Json();
   out["closed"] = Data<bool>([&](bool &v) { return data->IsClosed(v); });
   out["periodic"] = Data<bool>([&](bool &v) { return data->IsPeriodic(v); });
 
   if (const auto *line = dynamic_cast<const IStraightData *>(data)) {
-    out["origin"] =
-        DataTriple([&](double &x, double &y, double &z) { return line->Origin(x, y, z); });
-    out["direction"] =
-        DataTriple([&](double &x, double &y, double &z) { return line->Direction(x, y, z); });
+    out["origin"] = DataTriple(
+        [&](double &x, double &y, double &z) { return line->Origin(x, y, z); });
+    out["direction"] = DataTriple([&](double &x, double &y, double &z) {
+      return line->Direction(x, y, z);
+    });
   } else if (const auto *polyline = dynamic_cast<const IPolyLineData *>(data)) {
     std::uint32_t count = 0;
     Json points = Json::array();
     if (polyline->PointCount(count) == DataReturnCodeEnum::Success) {
-      const std::uint32_t limit =
-          std::min<std::uint32_t>(count, std::numeric_limits<std::int32_t>::max());
+      const std::uint32_t limit = std::min<std::uint32_t>(
+          count, std::numeric_limits<std::int32_t>::max());
       for (std::uint32_t i = 0; i < limit; ++i)
         points.push_back(DataTriple([&](double &x, double &y, double &z) {
           return polyline->PointAt(static_cast<std::int32_t>(i), x, y, z);
@@ -444,13 +484,17 @@ Json DescribeCurveData(const ICurveData *data) {
     }
     out["points"] = std::move(points);
   } else if (const auto *ellipse = dynamic_cast<const IEllipseData *>(data)) {
-    out["center"] =
-        DataTriple([&](double &x, double &y, double &z) { return ellipse->Center(x, y, z); });
-    out["normal"] =
-        DataTriple([&](double &x, double &y, double &z) { return ellipse->Normal(x, y, z); });
-    out["majorAxis"] =
-        DataTriple([&](double &x, double &y, double &z) { return ellipse->MajorAxis(x, y, z); });
-    out["radiusRatio"] = Data<double>([&](double &v) { return ellipse->RadiusRatio(v); });
+    out["center"] = DataTriple([&](double &x, double &y, double &z) {
+      return ellipse->Center(x, y, z);
+    });
+    out["normal"] = DataTriple([&](double &x, double &y, double &z) {
+      return ellipse->Normal(x, y, z);
+    });
+    out["majorAxis"] = DataTriple([&](double &x, double &y, double &z) {
+      return ellipse->MajorAxis(x, y, z);
+    });
+    out["radiusRatio"] =
+        Data<double>([&](double &v) { return ellipse->RadiusRatio(v); });
   } else if (const auto *nurbs = dynamic_cast<const INurbsCurveData *>(data)) {
     out["degree"] = Data<std::int64_t>([&](std::int64_t &v) {
       std::uint32_t degree = 0;
@@ -462,24 +506,27 @@ Json DescribeCurveData(const ICurveData *data) {
     Json knots = Json::array();
     std::uint32_t knotCount = 0;
     if (nurbs->KnotCount(knotCount) == DataReturnCodeEnum::Success)
-      for (std::uint32_t i = 0; i < knotCount && i <= std::numeric_limits<std::int32_t>::max(); ++i)
-        knots.push_back(Data<double>(
-            [&](double &v) { return nurbs->KnotAt(static_cast<std::int32_t>(i), v); }));
+      for (std::uint32_t i = 0;
+           i < knotCount && i <= std::numeric_limits<std::int32_t>::max(); ++i)
+        knots.push_back(Data<double>([&](double &v) {
+          return nurbs->KnotAt(static_cast<std::int32_t>(i), v);
+        }));
     out["knots"] = std::move(knots);
     Json poles = Json::array();
     std::uint32_t poleCount = 0;
     if (nurbs->PoleCount(poleCount) == DataReturnCodeEnum::Success)
-      for (std::uint32_t i = 0; i < poleCount && i <= std::numeric_limits<std::int32_t>::max();
+      for (std::uint32_t i = 0;
+           i < poleCount && i <= std::numeric_limits<std::int32_t>::max();
            ++i) {
         double x = 0.0, y = 0.0, z = 0.0, w = 0.0;
-        poles.push_back(nurbs->PoleAt(static_cast<std::int32_t>(i), x, y, z, w) ==
-                                DataReturnCodeEnum::Success
+        poles.push_back(nurbs->PoleAt(static_cast<std::int32_t>(i), x, y, z,
+                                      w) == DataReturnCodeEnum::Success
                             ? Json::array({x, y, z, w})
                             : Json());
       }
     out["poles"] = std::move(poles);
-    out["reservedValue"] =
-        Data<std::int64_t>([&](std::int64_t &v) { return nurbs->ReservedValue(v); });
+    out["reservedValue"] = Data<std::int64_t>(
+        [&](std::int64_t &v) { return nurbs->ReservedValue(v); });
   }
   return out;
 }
@@ -506,8 +553,8 @@ void DescribePointCloud(const IPointCloud &cloud, Json &entry) {
 
 // Indices 0 .. count - 1 of a mesh query, which takes 32-bit indices.
 std::uint32_t MeshLimit(unsigned long count) {
-  return static_cast<std::uint32_t>(
-      std::min<unsigned long>(count, std::numeric_limits<std::uint32_t>::max()));
+  return static_cast<std::uint32_t>(std::min<unsigned long>(
+      count, std::numeric_limits<std::uint32_t>::max()));
 }
 
 Json Indices(const std::vector<std::uint32_t> &indices) {
@@ -552,21 +599,24 @@ void DescribeMesh(const IPolygonMesh &mesh, Json &entry) {
 // The kernel that holds the body and the name its buffer gave it.
 void DescribeBody(const IBrep &brep, Json &entry) {
   entry["srcGeomType"] = EnumValue(brep.SrcGeomType());
-  if (const auto *parasolid = dynamic_cast<const ParasolidBridgeBodyData *>(&brep)) {
+  if (const auto *parasolid =
+          dynamic_cast<const ParasolidBridgeBodyData *>(&brep)) {
     entry["kernel"] = "Parasolid";
     entry["kernelName"] = Value(parasolid->KernelName());
   } else if (const auto *zeph = dynamic_cast<const ZephBrep *>(&brep)) {
     entry["kernel"] = "Zeph";
-    entry["kernelName"] = zeph->Body() ? Value(ZephUtil::Name(zeph->Body())) : Json();
+    entry["kernelName"] =
+        zeph->Body() ? Value(ZephUtil::Name(zeph->Body())) : Json();
   }
 }
 
 // --- Annotation ----------------------------------------------------------------
 
 void DescribeCallout(const IAnnotationCallout &callout, Json &entry) {
-  entry["text"] = Optional<UTF16String>([&](UTF16String &t) { return callout.Text(t); });
-  entry["annotationPlane"] =
-      Optional<Matrix3d>([&](Matrix3d &plane) { return callout.AnnotationPlane(plane); });
+  entry["text"] =
+      Optional<UTF16String>([&](UTF16String &t) { return callout.Text(t); });
+  entry["annotationPlane"] = Optional<Matrix3d>(
+      [&](Matrix3d &plane) { return callout.AnnotationPlane(plane); });
   entry["materials"] = Value(callout.Materials());
 }
 
@@ -626,14 +676,16 @@ void DescribeInterfaces(const IObject &object, const WalkOptions &options,
 
 } // namespace
 
-TestkitJson ObjectWalker::DescribeObject(const IObject &object, const WalkOptions &options,
+TestkitJson ObjectWalker::DescribeObject(const IObject &object,
+                                         const WalkOptions &options,
                                          const PropertyDatabase *properties,
                                          std::vector<UTF8String> &reached) {
   AppendNamedIds(object, reached);
   return DescribeObject(object, options, properties);
 }
 
-TestkitJson ObjectWalker::DescribeObject(const IObject &object, const WalkOptions &options,
+TestkitJson ObjectWalker::DescribeObject(const IObject &object,
+                                         const WalkOptions &options,
                                          const PropertyDatabase *properties) {
   Json entry = Json::object();
   try {
@@ -649,7 +701,8 @@ TestkitJson ObjectWalker::DescribeObject(const IObject &object, const WalkOption
   return entry;
 }
 
-void ObjectWalker::AppendNamedIds(const IObject &object, std::vector<UTF8String> &reached) {
+void ObjectWalker::AppendNamedIds(const IObject &object,
+                                  std::vector<UTF8String> &reached) {
   try {
     const ChildCursor children(object);
     for (std::size_t i = 0; i < children.Count(); ++i)

@@ -17,10 +17,12 @@ template <std::size_t... I>
 ObjectInterfaces::Offsets offsetsOf(const IObject &object, const char *complete,
                                     std::index_sequence<I...>) {
   auto offsetOf = [&](const auto *cast) {
-    return cast ? reinterpret_cast<const char *>(cast) - complete : ObjectInterfaces::kAbsent;
+    return cast ? reinterpret_cast<const char *>(cast) - complete
+                : ObjectInterfaces::kAbsent;
   };
   return {offsetOf(
-      dynamic_cast<const std::tuple_element_t<I, ObjectInterfaces::Known> *>(&object))...};
+      dynamic_cast<const std::tuple_element_t<I, ObjectInterfaces::Known> *>(
+          &object))...};
 }
 
 } // namespace
@@ -45,7 +47,8 @@ ObjectInterfaces::ObjectInterfaces(const IObject &object)
     if (found == known.end())
       found = known
                   .emplace(std::type_index(type),
-                           offsetsOf(object, complete, std::make_index_sequence<kKnown>()))
+                           offsetsOf(object, complete,
+                                     std::make_index_sequence<kKnown>()))
                   .first;
     offsets = &found->second;
   }

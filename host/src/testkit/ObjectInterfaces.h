@@ -53,11 +53,12 @@ namespace testkit {
 class ObjectInterfaces {
 public:
   /// The interfaces As answers.
-  using Known = std::tuple<IFile, IAssembly, IPart, IInstance, ILayer, IView, ICamera,
-                           IRenderStyle, ICurve, IPoint, IPointCloud, IPolygonMesh,
-                           IGeometricSet, IBrep, IAnnotationCallout, IAnnotationCalloutElement,
-                           IAttributeSets, IComponent, IGeometry, ISubEntityStyles, IUnit,
-                           ITransformable, IVisible>;
+  using Known =
+      std::tuple<IFile, IAssembly, IPart, IInstance, ILayer, IView, ICamera,
+                 IRenderStyle, ICurve, IPoint, IPointCloud, IPolygonMesh,
+                 IGeometricSet, IBrep, IAnnotationCallout,
+                 IAnnotationCalloutElement, IAttributeSets, IComponent,
+                 IGeometry, ISubEntityStyles, IUnit, ITransformable, IVisible>;
   static constexpr std::size_t kKnown = std::tuple_size_v<Known>;
   /// Where each known interface lies in an object of one type: its offset
   /// from the complete object, or kAbsent.
@@ -69,12 +70,14 @@ public:
   /// The object as \p Interface, or null when it does not implement it.
   template <class Interface> const Interface *As() const {
     const std::ptrdiff_t offset = (*offsets)[IndexOf<Interface>()];
-    return offset == kAbsent ? nullptr
-                             : reinterpret_cast<const Interface *>(complete + offset);
+    return offset == kAbsent
+               ? nullptr
+               : reinterpret_cast<const Interface *>(complete + offset);
   }
 
 private:
-  template <class Interface, std::size_t I = 0> static constexpr std::size_t IndexOf() {
+  template <class Interface, std::size_t I = 0>
+  static constexpr std::size_t IndexOf() {
     static_assert(I < kKnown, "not one of the known interfaces");
     if constexpr (std::is_same_v<std::tuple_element_t<I, Known>, Interface>)
       return I;

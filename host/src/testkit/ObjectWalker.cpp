@@ -83,8 +83,8 @@ public:
   /// True when \p id was not visited yet (it is now).
   bool Insert(const UTF8String &id) {
     const auto hash = static_cast<std::uint32_t>(std::hash<UTF8String>()(id));
-    auto [entry, inserted] =
-        ids.Insert(hash, [&id](const Entry &visited) { return visited.id == id; });
+    auto [entry, inserted] = ids.Insert(
+        hash, [&id](const Entry &visited) { return visited.id == id; });
     if (inserted)
       *entry = Entry{id, hash, true};
     return inserted;
@@ -156,8 +156,12 @@ TestkitJson ObjectWalker::Visit(const EntryHandler &onEntry) {
   const PropertyDatabase *properties = PropertiesOf(producer);
   WalkFromRoot(
       producer, root,
-      [&](const IObject &object) { onEntry(DescribeObject(object, options, properties)); },
-      [&](const UTF8String &id, const std::string &error) { onEntry(MissingEntry(id, error)); });
+      [&](const IObject &object) {
+        onEntry(DescribeObject(object, options, properties));
+      },
+      [&](const UTF8String &id, const std::string &error) {
+        onEntry(MissingEntry(id, error));
+      });
   return root.IsEmpty() ? Json() : Json(root.Id().Str());
 }
 
@@ -170,7 +174,8 @@ std::map<std::string, std::size_t> ObjectWalker::CountKinds() {
   return counts;
 }
 
-std::map<std::string, std::size_t> ObjectWalker::KindCounts(const TestkitJson &walked) {
+std::map<std::string, std::size_t>
+ObjectWalker::KindCounts(const TestkitJson &walked) {
   std::map<std::string, std::size_t> counts;
   const auto objects = walked.find("objects");
   if (objects == walked.end() || !objects->is_array())

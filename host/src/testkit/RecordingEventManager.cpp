@@ -19,15 +19,19 @@ RecordedEvent MakeRecord(const Event &event) {
   record.text = event.Text().Str();
 
   if (const auto *filter = dynamic_cast<const FilterEvent *>(&event)) {
-    record.invisibleObjectsFilteredInProducer = filter->InvisibleObjectsFilteredInProducer();
-  } else if (const auto *warning = dynamic_cast<const FileWarningEvent *>(&event)) {
+    record.invisibleObjectsFilteredInProducer =
+        filter->InvisibleObjectsFilteredInProducer();
+  } else if (const auto *warning =
+                 dynamic_cast<const FileWarningEvent *>(&event)) {
     record.file = warning->FileName().ToUTF8().Str();
     record.code = EnumValue(warning->ErrorCode());
-  } else if (const auto *caught = dynamic_cast<const ExceptionEvent *>(&event)) {
+  } else if (const auto *caught =
+                 dynamic_cast<const ExceptionEvent *>(&event)) {
     const Exception &exception = caught->GetException();
     record.exceptionType = EnumValue(caught->Type());
     record.exceptionKind = exception.KindName();
-    if (const auto *fileError = dynamic_cast<const FileException *>(&exception)) {
+    if (const auto *fileError =
+            dynamic_cast<const FileException *>(&exception)) {
       record.file = fileError->FileName().ToUTF8().Str();
       record.code = EnumValue(fileError->ErrorCode());
     }
@@ -52,7 +56,8 @@ TestkitJson ToJson(const RecordedEvent &event) {
   if (event.exceptionKind)
     out["exceptionKind"] = *event.exceptionKind;
   if (event.invisibleObjectsFilteredInProducer)
-    out["invisibleObjectsFilteredInProducer"] = *event.invisibleObjectsFilteredInProducer;
+    out["invisibleObjectsFilteredInProducer"] =
+        *event.invisibleObjectsFilteredInProducer;
   return out;
 }
 
@@ -67,7 +72,8 @@ void RecordingEventManager::AddEvent(const Event *event) const {
   Record(*event);
 }
 
-void RecordingEventManager::AddExceptionEvent(const ExceptionEvent *event) const {
+void RecordingEventManager::AddExceptionEvent(
+    const ExceptionEvent *event) const {
   if (event == nullptr)
     return;
   EventManager::AddExceptionEvent(event);
@@ -87,9 +93,9 @@ std::vector<RecordedEvent> RecordingEventManager::Records() const {
 
 std::size_t RecordingEventManager::CountOf(const std::string &kind) const {
   std::lock_guard<std::mutex> lock(mutex);
-  return static_cast<std::size_t>(
-      std::count_if(records.begin(), records.end(),
-                    [&](const RecordedEvent &record) { return record.kind == kind; }));
+  return static_cast<std::size_t>(std::count_if(
+      records.begin(), records.end(),
+      [&](const RecordedEvent &record) { return record.kind == kind; }));
 }
 
 TestkitJson RecordingEventManager::ToJson() const {

@@ -4,8 +4,10 @@
 
 namespace Vesk {
 
-DetachableZephBrep::DetachableZephBrep(const UTF8String &objectId, const UTF16String &displayName,
-                                       BODY *kernelBody, ProducerGeometryTypeEnum sourceType)
+DetachableZephBrep::DetachableZephBrep(const UTF8String &objectId,
+                                       const UTF16String &displayName,
+                                       BODY *kernelBody,
+                                       ProducerGeometryTypeEnum sourceType)
     : ZephBrep(objectId, displayName, kernelBody, sourceType) {}
 
 DetachableZephBrep::~DetachableZephBrep() = default;

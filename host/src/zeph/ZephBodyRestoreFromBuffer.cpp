@@ -7,7 +7,8 @@
 
 namespace Vesk {
 
-ZephBodyRestoreFromBuffer::ZephBodyRestoreFromBuffer(const char *data, std::uint64_t size,
+ZephBodyRestoreFromBuffer::ZephBodyRestoreFromBuffer(const char *data,
+                                                     std::uint64_t size,
                                                      bool requireBodies) {
   KernelBodyBuffer::DecodeResult decoded =
       KernelBodyBuffer::Decode(data, static_cast<std::size_t>(size));
@@ -23,8 +24,9 @@ ZephBodyRestoreFromBuffer::ZephBodyRestoreFromBuffer(const char *data, std::uint
   store = std::make_shared<ZephRestoreStore>();
   bodies.reserve(decoded.bodies.size());
   for (KernelBodyBuffer::BodyDescription &description : decoded.bodies) {
-    auto *body = new BODY(static_cast<ProducerGeometryTypeEnum>(description.geometryType),
-                          std::move(description.name));
+    auto *body = new BODY(
+        static_cast<ProducerGeometryTypeEnum>(description.geometryType),
+        std::move(description.name));
     body->restoreStore = store;
     store->owned.insert(body);
     bodies.push_back(body);

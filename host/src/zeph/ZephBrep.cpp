@@ -22,9 +22,10 @@ BODY *TakeBody(BODY *body) {
 
 } // namespace
 
-ZephBrep::ZephBrep(const UTF8String &objectId, const UTF16String &displayName, BODY *kernelBody,
-                   ProducerGeometryTypeEnum sourceType)
-    : id(objectId), label(displayName), body(TakeBody(kernelBody)), geometryType(sourceType) {
+ZephBrep::ZephBrep(const UTF8String &objectId, const UTF16String &displayName,
+                   BODY *kernelBody, ProducerGeometryTypeEnum sourceType)
+    : id(objectId), label(displayName), body(TakeBody(kernelBody)),
+      geometryType(sourceType) {
   if (geometryType == ProducerGeometryTypeEnum::Unknown && body != nullptr)
     geometryType = body->geometryType;
 }
@@ -43,7 +44,9 @@ double ZephBrep::ParamTolerance() const { return -1.0; }
 
 IdSet ZephBrep::Styles() const { return styles; }
 
-const Matrix3d *ZephBrep::Transform() const { return transform ? &*transform : nullptr; }
+const Matrix3d *ZephBrep::Transform() const {
+  return transform ? &*transform : nullptr;
+}
 
 IsValueSpecifiedEnum ZephBrep::LengthUnit(UnitTypeEnum &unit) const {
   unit = UnitTypeEnum::Meter;

@@ -11,10 +11,13 @@ namespace Vesk {
 
 ENTITY *ZephUtil::BodyToEntity(BODY *body) { return body; }
 
-BODY *ZephUtil::EntityToBody(ENTITY *entity) { return dynamic_cast<BODY *>(entity); }
+BODY *ZephUtil::EntityToBody(ENTITY *entity) {
+  return dynamic_cast<BODY *>(entity);
+}
 
 ProducerGeometryTypeEnum ZephUtil::GeometryType(const BODY *body) {
-  return body != nullptr ? body->geometryType : ProducerGeometryTypeEnum::Unknown;
+  return body != nullptr ? body->geometryType
+                         : ProducerGeometryTypeEnum::Unknown;
 }
 
 UTF8String ZephUtil::Name(const BODY *body) {
@@ -30,7 +33,8 @@ void ZephUtil::DeleteBody(BODY *body) {
     delete body;
 }
 
-bool ZephHistoryUtil::CreateSeparateHistoryStream(std::size_t count, ENTITY **entities) {
+bool ZephHistoryUtil::CreateSeparateHistoryStream(std::size_t count,
+                                                  ENTITY **entities) {
   static std::atomic<int> lastStream{0};
   if (count == 0 || entities == nullptr)
     return false;

@@ -10,13 +10,13 @@
 #define VESK_DGN_PRODUCER_EXPORT_H
 
 #if defined(_WIN32)
-#  if defined(VESK_DGN_PRODUCER_BUILDING)
-#    define VESK_DGN_PRODUCER_EXPORT __declspec(dllexport)
-#  else
-#    define VESK_DGN_PRODUCER_EXPORT __declspec(dllimport)
-#  endif
+#if defined(VESK_DGN_PRODUCER_BUILDING)
+#define VESK_DGN_PRODUCER_EXPORT __declspec(dllexport)
 #else
-#  define VESK_DGN_PRODUCER_EXPORT __attribute__((visibility("default")))
+#define VESK_DGN_PRODUCER_EXPORT __declspec(dllimport)
+#endif
+#else
+#define VESK_DGN_PRODUCER_EXPORT __attribute__((visibility("default")))
 #endif
 
 #endif // VESK_DGN_PRODUCER_EXPORT_H

@@ -13,7 +13,8 @@
 #include "Bentley/Bentley.h"
 
 #if defined(__GNUC__) || defined(__clang__)
-#define BE_PRINTF_FORMAT(fmtIndex, argIndex) __attribute__((format(printf, fmtIndex, argIndex)))
+#define BE_PRINTF_FORMAT(fmtIndex, argIndex)                                   \
+  __attribute__((format(printf, fmtIndex, argIndex)))
 #else
 #define BE_PRINTF_FORMAT(fmtIndex, argIndex)
 #endif
@@ -21,9 +22,9 @@
 namespace Bentley {
 
 class DGNPLATFORM_EXPORT BeConsole {
- public:
+public:
   /// Formats like printf and writes the text to the console.
   static void Printf(const char* format, ...) BE_PRINTF_FORMAT(1, 2);
 };
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -41,4 +41,4 @@ enum BentleyStatus : int {
   ERROR = 0x8000,
 };
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -13,7 +13,7 @@
 namespace Bentley {
 
 class DGNPLATFORM_EXPORT BentleyAllocator {
- public:
+public:
   /// Allocates a block for a reference-counted object; throws std::bad_alloc.
   static void* AllocateRefCounted(size_t size);
   /// Frees a block from AllocateRefCounted.
@@ -22,4 +22,4 @@ class DGNPLATFORM_EXPORT BentleyAllocator {
   static size_t LiveRefCountedBlocks() noexcept;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

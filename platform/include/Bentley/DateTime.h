@@ -10,7 +10,7 @@
 namespace Bentley {
 
 class DGNPLATFORM_EXPORT DateTime {
- public:
+public:
   enum class Kind : int {
     Unspecified = 0,
     Utc = 1,
@@ -19,20 +19,20 @@ class DGNPLATFORM_EXPORT DateTime {
 
   /// The kind of a DateTime.
   class Info {
-   public:
+  public:
     constexpr Info() = default;
     constexpr explicit Info(Kind kind) : m_kind(kind) {}
     constexpr Kind GetKind() const { return m_kind; }
 
-   private:
+  private:
     Kind m_kind = Kind::Unspecified;
   };
 
   DateTime() = default;
   /// A date and time; month and day are 1-based. Values out of range (month
   /// 13, February 30th, hour 24, ...) give an invalid DateTime.
-  DateTime(Kind kind, Int16 year, UInt8 month, UInt8 day, UInt8 hour = 0, UInt8 minute = 0,
-           UInt8 second = 0, UInt16 millisecond = 0);
+  DateTime(Kind kind, Int16 year, UInt8 month, UInt8 day, UInt8 hour = 0,
+           UInt8 minute = 0, UInt8 second = 0, UInt16 millisecond = 0);
 
   bool IsValid() const { return m_valid; }
   Info GetInfo() const { return m_info; }
@@ -47,9 +47,11 @@ class DGNPLATFORM_EXPORT DateTime {
   UInt16 GetMillisecond() const { return m_millisecond; }
 
   friend bool operator==(const DateTime& a, const DateTime& b);
-  friend bool operator!=(const DateTime& a, const DateTime& b) { return !(a == b); }
+  friend bool operator!=(const DateTime& a, const DateTime& b) {
+    return !(a == b);
+  }
 
- private:
+private:
   bool m_valid = false;
   Info m_info;
   Int16 m_year = 0;
@@ -61,4 +63,4 @@ class DGNPLATFORM_EXPORT DateTime {
   UInt16 m_millisecond = 0;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

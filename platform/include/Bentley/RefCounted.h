@@ -24,7 +24,7 @@ namespace Bentley {
 /// The counting interface. An object deletes itself when `Release` brings its
 /// count to 0.
 class IRefCounted {
- public:
+public:
   virtual ~IRefCounted() = default;
   /// Takes one reference; returns the new count.
   virtual UInt32 AddRef() const = 0;
@@ -34,15 +34,16 @@ class IRefCounted {
 
 /// Implements the counting of `Base` (an interface derived from IRefCounted)
 /// with an atomic count that starts at 0.
-template <class Base = IRefCounted>
-class RefCounted : public Base {
- public:
+template <class Base = IRefCounted> class RefCounted : public Base {
+public:
   RefCounted() = default;
   /// A copy is a new object: it starts without references.
   RefCounted(const RefCounted& other) : Base(other) {}
   RefCounted& operator=(const RefCounted&) { return *this; }
 
-  UInt32 AddRef() const override { return m_refCount.fetch_add(1, std::memory_order_relaxed) + 1; }
+  UInt32 AddRef() const override {
+    return m_refCount.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
   UInt32 Release() const override {
     UInt32 count = m_refCount.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (count == 0)
@@ -50,27 +51,35 @@ class RefCounted : public Base {
     return count;
   }
   /// The number of references held now.
-  UInt32 GetRefCount() const { return m_refCount.load(std::memory_order_relaxed); }
+  UInt32 GetRefCount() const {
+    return m_refCount.load(std::memory_order_relaxed);
+  }
 
-  static void* operator new(size_t size) { return BentleyAllocator::AllocateRefCounted(size); }
-  static void operator delete(void* p, size_t size) { BentleyAllocator::FreeRefCounted(p, size); }
+  static void* operator new(size_t size) {
+    return BentleyAllocator::AllocateRefCounted(size);
+  }
+  static void operator delete(void* p, size_t size) {
+    BentleyAllocator::FreeRefCounted(p, size);
+  }
 
- private:
+private:
   mutable std::atomic<UInt32> m_refCount{0};
 };
 
 /// Shared ownership of an intrusively counted object. Copying takes a new
 /// reference; resetting or destroying the pointer drops it.
-template <class T>
-class RefCountedPtr {
- public:
+template <class T> class RefCountedPtr {
+public:
   RefCountedPtr() noexcept = default;
   RefCountedPtr(std::nullptr_t) noexcept {}
   RefCountedPtr(T* p) : m_p(p) { Acquire(); }
   RefCountedPtr(const RefCountedPtr& other) : m_p(other.m_p) { Acquire(); }
-  RefCountedPtr(RefCountedPtr&& other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
+  RefCountedPtr(RefCountedPtr&& other) noexcept
+      : m_p(std::exchange(other.m_p, nullptr)) {}
   template <class U>
-  RefCountedPtr(const RefCountedPtr<U>& other) : m_p(other.get()) { Acquire(); }
+  RefCountedPtr(const RefCountedPtr<U>& other) : m_p(other.get()) {
+    Acquire();
+  }
   ~RefCountedPtr() { Drop(); }
 
   RefCountedPtr& operator=(const RefCountedPtr& other) {
@@ -100,12 +109,20 @@ class RefCountedPtr {
   void reset() { Drop(); }
   void swap(RefCountedPtr& other) noexcept { std::swap(m_p, other.m_p); }
 
-  friend bool operator==(const RefCountedPtr& a, const RefCountedPtr& b) { return a.m_p == b.m_p; }
-  friend bool operator!=(const RefCountedPtr& a, const RefCountedPtr& b) { return a.m_p != b.m_p; }
-  friend bool operator==(const RefCountedPtr& a, std::nullptr_t) { return a.m_p == nullptr; }
-  friend bool operator!=(const RefCountedPtr& a, std::nullptr_t) { return a.m_p != nullptr; }
+  friend bool operator==(const RefCountedPtr& a, const RefCountedPtr& b) {
+    return a.m_p == b.m_p;
+  }
+  friend bool operator!=(const RefCountedPtr& a, const RefCountedPtr& b) {
+    return a.m_p != b.m_p;
+  }
+  friend bool operator==(const RefCountedPtr& a, std::nullptr_t) {
+    return a.m_p == nullptr;
+  }
+  friend bool operator!=(const RefCountedPtr& a, std::nullptr_t) {
+    return a.m_p != nullptr;
+  }
 
- private:
+private:
   void Acquire() {
     if (m_p != nullptr)
       m_p->AddRef();
@@ -118,4 +135,4 @@ class RefCountedPtr {
   T* m_p = nullptr;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -18,7 +18,7 @@
 namespace Bentley {
 
 class DGNPLATFORM_EXPORT WString : public std::wstring {
- public:
+public:
   WString() = default;
   WString(const wchar_t* text) : std::wstring(text != nullptr ? text : L"") {}
   WString(const wchar_t* text, size_t length) : std::wstring(text, length) {}
@@ -54,4 +54,4 @@ class DGNPLATFORM_EXPORT WString : public std::wstring {
   bool EqualsI(std::wstring_view other) const { return CompareToI(other) == 0; }
 };
 
-}  // namespace Bentley
+} // namespace Bentley

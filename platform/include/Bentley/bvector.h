@@ -9,4 +9,4 @@ namespace Bentley {
 template <class T, class Allocator = std::allocator<T>>
 using bvector = std::vector<T, Allocator>;
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -20,16 +20,16 @@ using PatternParamsPtr = RefCountedPtr<PatternParams>;
 
 /// The parameters of an area pattern.
 class DGNPLATFORM_EXPORT PatternParams : public RefCounted<IRefCounted> {
- public:
+public:
   static PatternParamsPtr Create() { return new PatternParams(); }
 
   RotMatrix rotation = RotMatrix::FromIdentity();
-  double primaryAngle = 0.0;    ///< radians
-  double primarySpacing = 0.0;  ///< storage units; 0: the element's default
+  double primaryAngle = 0.0;   ///< radians
+  double primarySpacing = 0.0; ///< storage units; 0: the element's default
   double scale = 1.0;
-  UInt32 color = 0;             ///< an element colour value
+  UInt32 color = 0; ///< an element colour value
 
- private:
+private:
   PatternParams() = default;
 };
 
@@ -41,5 +41,5 @@ struct DwgHatchDefLine {
   bvector<double> dashes;
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

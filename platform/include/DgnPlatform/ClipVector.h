@@ -58,12 +58,15 @@ enum class ClipVolumePass : int {
 };
 
 class DGNPLATFORM_EXPORT ClipPrimitive : public RefCounted<IRefCounted> {
- public:
+public:
   /// The prism of `points` (see ClipPlaneSet::FromPrism) in the frame that
   /// `transform` maps to the clip's coordinates (null: identity); null when
   /// the transform is not invertible or a value is not finite.
-  static ClipPrimitivePtr CreateFromShape(const DPoint2d* points, size_t count, bool outside, const double* zLow,
-                                          const double* zHigh, const Transform* transform, bool invisible);
+  static ClipPrimitivePtr CreateFromShape(const DPoint2d* points, size_t count,
+                                          bool outside, const double* zLow,
+                                          const double* zHigh,
+                                          const Transform* transform,
+                                          bool invisible);
 
   bool IsMask() const { return m_outside; }
   bool IsInvisible() const { return m_invisible; }
@@ -71,15 +74,17 @@ class DGNPLATFORM_EXPORT ClipPrimitive : public RefCounted<IRefCounted> {
   const ClipPlaneSet* GetClipPlanes() const { return &m_planes; }
   /// The range (see the header comment), after `transform` when given.
   /// False when there is none.
-  bool GetRange(DRange3d& range, const Transform* transform, bool returnMaskRange) const;
+  bool GetRange(DRange3d& range, const Transform* transform,
+                bool returnMaskRange) const;
   /// Whether the primitive keeps the point.
   bool PointInside(const DPoint3d& point, bool onIsOutside) const;
 
- private:
+private:
   ClipPrimitive() = default;
 
   ClipPlaneSet m_planes;
-  bvector<DPoint3d> m_corners;  // the polygon's corners at the depths, in the clip's coordinates
+  bvector<DPoint3d>
+      m_corners; // the polygon's corners at the depths, in the clip's coordinates
   bool m_outside = false;
   bool m_invisible = false;
   bool m_boundedBelow = false;
@@ -87,17 +92,23 @@ class DGNPLATFORM_EXPORT ClipPrimitive : public RefCounted<IRefCounted> {
   bool m_depthAlongZ = true;
 };
 
-class DGNPLATFORM_EXPORT ClipVector : public RefCounted<IRefCounted>, public bvector<ClipPrimitivePtr> {
- public:
+class DGNPLATFORM_EXPORT ClipVector : public RefCounted<IRefCounted>,
+                                      public bvector<ClipPrimitivePtr> {
+public:
   static ClipVectorPtr Create();
   /// The clip of a clip element (see the header comment), or null.
-  static ClipVectorPtr CreateFromElement(const ElementHandle& element, DgnModelRef* modelRef, Viewport* viewport,
-                                         ClipVolumePass pass, const DynamicViewSettings* settings, bool displayCutGeometry);
+  static ClipVectorPtr CreateFromElement(const ElementHandle& element,
+                                         DgnModelRef* modelRef,
+                                         Viewport* viewport,
+                                         ClipVolumePass pass,
+                                         const DynamicViewSettings* settings,
+                                         bool displayCutGeometry);
   /// Appends the prism of a polygon to `clip` (made when null). SUCCESS, or
   /// ERROR (clip unchanged) for a primitive that cannot be made.
-  static BentleyStatus AppendShape(ClipVectorPtr& clip, const DPoint2d* points, size_t count, bool outside,
-                                   const double* zLow, const double* zHigh, const Transform* transform,
-                                   bool invisible);
+  static BentleyStatus AppendShape(ClipVectorPtr& clip, const DPoint2d* points,
+                                   size_t count, bool outside,
+                                   const double* zLow, const double* zHigh,
+                                   const Transform* transform, bool invisible);
 
   /// Nothing to do: the planes are made with the primitives.
   void ParseClipPlanes() {}
@@ -106,18 +117,22 @@ class DGNPLATFORM_EXPORT ClipVector : public RefCounted<IRefCounted>, public bve
   bool GetRange(DRange3d& range, const Transform* transform) const;
   /// Whether every primitive keeps the point.
   bool PointInside(const DPoint3d& point, bool onIsOutside) const;
-  ClipPlaneContainment ClassifyPointContainment(const DPoint3d* points, size_t count, bool onIsOutside) const;
+  ClipPlaneContainment ClassifyPointContainment(const DPoint3d* points,
+                                                size_t count,
+                                                bool onIsOutside) const;
   /// Appends to `pieces` the parts of `curves` that the vector keeps (inside
   /// every boundary, outside every mask), exactly as
   /// ClipPlaneSet::ClipCurveVector cuts them. `whollyInside` (when given)
   /// tells whether all of the curves is kept; the one piece is then the
   /// curves themselves. False, with nothing appended, for curves that cannot
   /// be clipped.
-  bool ClipCurveVector(const CurveVector& curves, bvector<CurveVectorPtr>& pieces, bool* whollyInside = nullptr) const;
+  bool ClipCurveVector(const CurveVector& curves,
+                       bvector<CurveVectorPtr>& pieces,
+                       bool* whollyInside = nullptr) const;
 
- private:
+private:
   ClipVector() = default;
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -27,7 +27,8 @@ struct IntColorDef {
   Byte reserved;
 
   friend bool operator==(const IntColorDef& a, const IntColorDef& b) {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue && a.reserved == b.reserved;
+    return a.red == b.red && a.green == b.green && a.blue == b.blue &&
+           a.reserved == b.reserved;
   }
 };
 
@@ -41,16 +42,18 @@ constexpr UInt32 MakeTrueColor(Byte red, Byte green, Byte blue) {
 }
 
 class DGNPLATFORM_EXPORT DgnColorMap {
- public:
+public:
   /// Decodes an element colour value of `file`: SUCCESS with the colour, its
   /// table index (the value itself for an index, 0 otherwise), whether it is
   /// a true colour, and its book and colour names (empty when it has none).
   /// ERROR, with the outputs untouched, for a value that is not a colour or
   /// a null file. Any output pointer may be null.
-  static BentleyStatus ExtractElementColorInfo(IntColorDef* colorDef, UInt32* colorIndex, bool* isTrueColor,
-                                               WString* bookName, WString* colorName, UInt32 elementColor,
-                                               const DgnFile* file);
+  static BentleyStatus
+  ExtractElementColorInfo(IntColorDef* colorDef, UInt32* colorIndex,
+                          bool* isTrueColor, WString* bookName,
+                          WString* colorName, UInt32 elementColor,
+                          const DgnFile* file);
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

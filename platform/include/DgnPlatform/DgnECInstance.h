@@ -24,10 +24,11 @@ namespace DgnPlatform {
 class DgnElementECInstance;
 
 class DGNPLATFORM_EXPORT DgnECInstance : public ECObjects::IECInstance {
- public:
+public:
   /// The instance `stored` as found on the element `hostId` at `position`
   /// (made by DgnECManager::FindInstances).
-  DgnECInstance(ECObjects::IECInstancePtr stored, ElementId hostId, size_t position);
+  DgnECInstance(ECObjects::IECInstancePtr stored, ElementId hostId,
+                size_t position);
   ~DgnECInstance() override;
 
   /// This instance as an element instance, or null when it is not bound to
@@ -37,33 +38,41 @@ class DGNPLATFORM_EXPORT DgnECInstance : public ECObjects::IECInstance {
   /// `arrayIndex` when `useArrayIndex`), through the property's type adapter
   /// (DgnPlatform/DgnECTypeAdapter.h). SUCCESS with the text, or ERROR with
   /// an empty text (no such property or member, a value without text).
-  StatusInt GetValueAsString(WString& text, UInt32 propertyIndex, bool useArrayIndex, UInt32 arrayIndex) const;
+  StatusInt GetValueAsString(WString& text, UInt32 propertyIndex,
+                             bool useArrayIndex, UInt32 arrayIndex) const;
   /// The element the instance was found on.
   ElementId GetHostElementId() const { return m_hostId; }
 
   WString GetInstanceId() const override;
-  const ECObjects::ECClass& GetClass() const override { return m_stored->GetClass(); }
-  ECObjects::ECObjectsStatus IsPropertyNull(bool& isNull, const wchar_t* accessString) const override;
-  ECObjects::ECObjectsStatus GetValue(ECObjects::ECValue& value, const wchar_t* accessString) const override;
-  ECObjects::ECObjectsStatus GetValue(ECObjects::ECValue& value, const wchar_t* accessString,
+  const ECObjects::ECClass& GetClass() const override {
+    return m_stored->GetClass();
+  }
+  ECObjects::ECObjectsStatus
+  IsPropertyNull(bool& isNull, const wchar_t* accessString) const override;
+  ECObjects::ECObjectsStatus
+  GetValue(ECObjects::ECValue& value,
+           const wchar_t* accessString) const override;
+  ECObjects::ECObjectsStatus GetValue(ECObjects::ECValue& value,
+                                      const wchar_t* accessString,
                                       UInt32 arrayIndex) const override;
   ECObjects::ECObjectsStatus GetDisplayLabel(WString& label) const override;
 
- private:
+private:
   ECObjects::IECInstancePtr m_stored;
   ElementId m_hostId;
   size_t m_position;
 };
 
 class DGNPLATFORM_EXPORT DgnElementECInstance : public DgnECInstance {
- public:
+public:
   using DgnECInstance::DgnECInstance;
   DgnElementECInstance* GetAsElementInstance() override { return this; }
   /// Reaches the IsPropertyNull fault site first (see the header comment).
-  ECObjects::ECObjectsStatus IsPropertyNull(bool& isNull, const wchar_t* accessString) const override;
+  ECObjects::ECObjectsStatus
+  IsPropertyNull(bool& isNull, const wchar_t* accessString) const override;
 };
 
 using DgnECInstancePtr = RefCountedPtr<DgnECInstance>;
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -60,14 +60,16 @@ enum DgnECHostType : UInt32 {
 
 /// One discovered schema.
 class DGNPLATFORM_EXPORT SchemaInfo {
- public:
-  SchemaInfo(ECObjects::SchemaKey key, ECSchemaPersistence persistence, UInt32 hostTypes)
-      : m_key(std::move(key)), m_persistence(persistence), m_hostTypes(hostTypes) {}
+public:
+  SchemaInfo(ECObjects::SchemaKey key, ECSchemaPersistence persistence,
+             UInt32 hostTypes)
+      : m_key(std::move(key)), m_persistence(persistence),
+        m_hostTypes(hostTypes) {}
   const ECObjects::SchemaKey& GetSchemaKey() const { return m_key; }
   ECSchemaPersistence GetPersistence() const { return m_persistence; }
   UInt32 GetHostTypes() const { return m_hostTypes; }
 
- private:
+private:
   ECObjects::SchemaKey m_key;
   ECSchemaPersistence m_persistence;
   UInt32 m_hostTypes;
@@ -75,22 +77,24 @@ class DGNPLATFORM_EXPORT SchemaInfo {
 
 /// How a scope made on an element searches (see the header comment).
 class DGNPLATFORM_EXPORT FindInstancesScopeOption {
- public:
-  explicit FindInstancesScopeOption(UInt32 hostType = 1, bool searchPublicChildren = false)
+public:
+  explicit FindInstancesScopeOption(UInt32 hostType = 1,
+                                    bool searchPublicChildren = false)
       : m_hostType(hostType), m_searchPublicChildren(searchPublicChildren) {}
   UInt32 GetHostType() const { return m_hostType; }
   bool GetSearchPublicChildren() const { return m_searchPublicChildren; }
 
- private:
+private:
   UInt32 m_hostType;
   bool m_searchPublicChildren;
 };
 
 /// Where FindInstances looks: one element (and its children).
 class DGNPLATFORM_EXPORT FindInstancesScope : public RefCounted<IRefCounted> {
- public:
-  static RefCountedPtr<FindInstancesScope> CreateScope(const ElementHandle& element,
-                                                       const FindInstancesScopeOption& option);
+public:
+  static RefCountedPtr<FindInstancesScope>
+  CreateScope(const ElementHandle& element,
+              const FindInstancesScopeOption& option);
   ~FindInstancesScope() override;
 
   /// The handles searched, the element first; empty for a scope that finds
@@ -99,7 +103,7 @@ class DGNPLATFORM_EXPORT FindInstancesScope : public RefCounted<IRefCounted> {
   /// The id of the element the scope was made on (0 for none).
   ElementId GetElementId() const { return m_elementId; }
 
- private:
+private:
   FindInstancesScope() = default;
   bvector<ElementHandle> m_elements;
   ElementId m_elementId = 0;
@@ -116,16 +120,18 @@ enum ECQueryProcessFlags : UInt32 {
 
 /// Which instances FindInstances answers (see the header comment).
 class DGNPLATFORM_EXPORT ECQuery : public RefCounted<IRefCounted> {
- public:
+public:
   static RefCountedPtr<ECQuery> CreateQuery(ECQueryProcessFlags flags);
-  static RefCountedPtr<ECQuery> CreateQuery(const wchar_t* schemaName, const wchar_t* className, bool polymorphic);
+  static RefCountedPtr<ECQuery> CreateQuery(const wchar_t* schemaName,
+                                            const wchar_t* className,
+                                            bool polymorphic);
   ~ECQuery() override;
 
   /// Whether the query accepts an instance of `ecClass` stored as intrinsic
   /// (or extrinsic) data.
   bool Accepts(const ECObjects::ECClass& ecClass, bool intrinsic) const;
 
- private:
+private:
   ECQuery() = default;
   UInt32 m_flags = 0;
   bool m_byClass = false;
@@ -137,9 +143,9 @@ using ECQueryPtr = RefCountedPtr<ECQuery>;
 
 /// What FindInstances answers: the instances found, in order.
 class DGNPLATFORM_EXPORT DgnECInstanceIterable {
- public:
+public:
   class DGNPLATFORM_EXPORT const_iterator {
-   public:
+  public:
     /// The instance; reaches the FindInstances fault site first.
     DgnECInstance* operator*() const;
     const_iterator& operator++() {
@@ -149,44 +155,51 @@ class DGNPLATFORM_EXPORT DgnECInstanceIterable {
     friend bool operator==(const const_iterator& a, const const_iterator& b) {
       return a.m_owner == b.m_owner && a.m_index == b.m_index;
     }
-    friend bool operator!=(const const_iterator& a, const const_iterator& b) { return !(a == b); }
+    friend bool operator!=(const const_iterator& a, const const_iterator& b) {
+      return !(a == b);
+    }
 
-   private:
+  private:
     friend class DgnECInstanceIterable;
-    const_iterator(const DgnECInstanceIterable* owner, size_t index) : m_owner(owner), m_index(index) {}
+    const_iterator(const DgnECInstanceIterable* owner, size_t index)
+        : m_owner(owner), m_index(index) {}
     const DgnECInstanceIterable* m_owner;
     size_t m_index;
   };
 
   DgnECInstanceIterable() = default;
   const_iterator begin() const { return const_iterator(this, 0); }
-  const_iterator end() const { return const_iterator(this, m_instances.size()); }
+  const_iterator end() const {
+    return const_iterator(this, m_instances.size());
+  }
 
- private:
+private:
   friend class DgnECManager;
   bvector<DgnECInstancePtr> m_instances;
   ElementId m_elementId = 0;
 };
 
 class DGNPLATFORM_EXPORT DgnECManager {
- public:
+public:
   /// The process-wide manager.
   static DgnECManager& GetManager();
 
   /// The instances of the scope that the query accepts (see the header
   /// comment). `reserved` is for a filter the platform does not have: pass
   /// null.
-  DgnECInstanceIterable FindInstances(const FindInstancesScope& scope, const ECQuery& query,
+  DgnECInstanceIterable FindInstances(const FindInstancesScope& scope,
+                                      const ECQuery& query,
                                       const void* reserved = nullptr) const;
 
   /// Replaces `infos` with the schemas of `file` that match (see the header
   /// comment). A file that is not loaded has none.
-  void DiscoverSchemas(bvector<SchemaInfo>& infos, DgnFile& file, ECSchemaPersistence persistence,
+  void DiscoverSchemas(bvector<SchemaInfo>& infos, DgnFile& file,
+                       ECSchemaPersistence persistence,
                        DgnECHostType hostTypes) const;
 
- private:
+private:
   DgnECManager() = default;
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -27,29 +27,32 @@
 namespace Bentley {
 namespace DgnPlatform {
 
-class DGNPLATFORM_EXPORT IDgnECTypeAdapterContext : public ECObjects::IECTypeAdapterContext {
- public:
+class DGNPLATFORM_EXPORT IDgnECTypeAdapterContext
+    : public ECObjects::IECTypeAdapterContext {
+public:
   /// A context for one value of `property` on `instance` (both must outlive
   /// the context), read through
   /// `accessString`; `componentIndex` (all bits set: none) and the file,
   /// model and element it lies in (each may be null) are kept for adapters
   /// that format by them (none here does).
-  static RefCountedPtr<IDgnECTypeAdapterContext> CreateStandalone(const ECObjects::ECProperty& property,
-                                                                  const ECObjects::IECInstance& instance,
-                                                                  const wchar_t* accessString, UInt32 componentIndex,
-                                                                  DgnFile* file, DgnModelRef* modelRef,
-                                                                  ElementRef* element);
+  static RefCountedPtr<IDgnECTypeAdapterContext>
+  CreateStandalone(const ECObjects::ECProperty& property,
+                   const ECObjects::IECInstance& instance,
+                   const wchar_t* accessString, UInt32 componentIndex,
+                   DgnFile* file, DgnModelRef* modelRef, ElementRef* element);
 };
 
 using IDgnECTypeAdapterContextPtr = RefCountedPtr<IDgnECTypeAdapterContext>;
 
 class DGNPLATFORM_EXPORT IDgnECTypeAdapter : public ECObjects::IECTypeAdapter {
- public:
+public:
   /// The adapter of the property's values.
-  static IDgnECTypeAdapter& GetForProperty(const ECObjects::ECProperty& property);
+  static IDgnECTypeAdapter&
+  GetForProperty(const ECObjects::ECProperty& property);
   /// The adapter of the array's members.
-  static IDgnECTypeAdapter& GetForArrayMember(const ECObjects::ArrayECProperty& property);
+  static IDgnECTypeAdapter&
+  GetForArrayMember(const ECObjects::ArrayECProperty& property);
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

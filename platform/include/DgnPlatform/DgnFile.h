@@ -26,26 +26,27 @@ namespace standin {
 struct DesignFileData;
 struct ModelRecord;
 using DesignFileDataPtr = std::shared_ptr<const DesignFileData>;
-}  // namespace standin
+} // namespace standin
 
 namespace Bentley {
 namespace DgnPlatform {
 
 /// One entry of the model index.
 class DGNPLATFORM_EXPORT ModelIndexItem {
- public:
-  explicit ModelIndexItem(const standin::ModelRecord& record) : m_record(&record) {}
+public:
+  explicit ModelIndexItem(const standin::ModelRecord& record)
+      : m_record(&record) {}
   ModelId GetModelId() const;
   bool IsHidden() const;
   WCharCP GetName() const;
 
- private:
+private:
   const standin::ModelRecord* m_record;
 };
 
 /// The models of a file, in index order.
 class DGNPLATFORM_EXPORT ModelIndex {
- public:
+public:
   using const_iterator = std::vector<ModelIndexItem>::const_iterator;
   const_iterator begin() const { return m_items.begin(); }
   const_iterator end() const { return m_items.end(); }
@@ -54,7 +55,7 @@ class DGNPLATFORM_EXPORT ModelIndex {
   const ModelIndexItem& operator[](size_t i) const { return m_items[i]; }
   void Add(ModelIndexItem item) { m_items.push_back(item); }
 
- private:
+private:
   std::vector<ModelIndexItem> m_items;
 };
 
@@ -66,7 +67,7 @@ enum class DgnFileFormatType : int {
 };
 
 class DGNPLATFORM_EXPORT DgnFile : public RefCounted<IRefCounted> {
- public:
+public:
   /// A file on the document, not yet loaded; null when the document's design
   /// file is registered as having no DgnFile. The mode is accepted and has no
   /// effect (files are never written).
@@ -97,7 +98,9 @@ class DGNPLATFORM_EXPORT DgnFile : public RefCounted<IRefCounted> {
   /// own attachments (resolving their files and models); the last flag is
   /// accepted and has no effect. `status` (when given) receives 0 or
   /// DGNFILE_ERROR_NoSuchModel.
-  DgnModel* LoadRootModelById(StatusInt* status, ModelId id, bool fillElements = true, bool loadAttachments = true,
+  DgnModel* LoadRootModelById(StatusInt* status, ModelId id,
+                              bool fillElements = true,
+                              bool loadAttachments = true,
                               bool reserved = false);
   /// The model object with that id (filled or not), or null.
   DgnModel* FindModelById(ModelId id) const;
@@ -124,7 +127,7 @@ class DGNPLATFORM_EXPORT DgnFile : public RefCounted<IRefCounted> {
   /// Expires when the file is destroyed (held weakly by its view groups).
   std::weak_ptr<const void> AliveToken() const { return m_alive; }
 
- private:
+private:
   struct ReferencedFiles;
 
   explicit DgnFile(DgnDocumentPtr document);
@@ -147,5 +150,5 @@ class DGNPLATFORM_EXPORT DgnFile : public RefCounted<IRefCounted> {
   std::weak_ptr<ReferencedFiles> m_sharedReferences;
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -95,5 +95,5 @@ enum class DgnFileOpenMode : int {
   ReadWrite = 2,
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -37,9 +37,9 @@ constexpr bool HasSection(DgnModelSections sections, DgnModelSections section) {
 /// The element references of one section of a model, in order. Iterating
 /// yields ElementRefP.
 class DGNPLATFORM_EXPORT ElementRefList {
- public:
+public:
   class const_iterator {
-   public:
+  public:
     using Base = std::vector<std::shared_ptr<ElementRef>>::const_iterator;
     explicit const_iterator(Base it) : m_it(it) {}
     ElementRefP operator*() const { return m_it->get(); }
@@ -47,10 +47,14 @@ class DGNPLATFORM_EXPORT ElementRefList {
       ++m_it;
       return *this;
     }
-    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_it == b.m_it; }
-    friend bool operator!=(const const_iterator& a, const const_iterator& b) { return a.m_it != b.m_it; }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) {
+      return a.m_it == b.m_it;
+    }
+    friend bool operator!=(const const_iterator& a, const const_iterator& b) {
+      return a.m_it != b.m_it;
+    }
 
-   private:
+  private:
     Base m_it;
   };
 
@@ -61,17 +65,20 @@ class DGNPLATFORM_EXPORT ElementRefList {
   ElementRefP operator[](size_t i) const { return m_refs[i].get(); }
 
   std::vector<std::shared_ptr<ElementRef>>& Refs() { return m_refs; }
-  const std::vector<std::shared_ptr<ElementRef>>& Refs() const { return m_refs; }
+  const std::vector<std::shared_ptr<ElementRef>>& Refs() const {
+    return m_refs;
+  }
 
- private:
+private:
   std::vector<std::shared_ptr<ElementRef>> m_refs;
 };
 
 class DGNPLATFORM_EXPORT DgnModel : public DgnModelRef {
- public:
+public:
   /// A model of `file` (may be null: a model without a file) described by
   /// `record`, which must outlive the model.
-  DgnModel(DgnFile* file, const standin::ModelRecord& record, bool isDictionary = false);
+  DgnModel(DgnFile* file, const standin::ModelRecord& record,
+           bool isDictionary = false);
   ~DgnModel() override;
 
   // DgnModelRef
@@ -82,12 +89,14 @@ class DGNPLATFORM_EXPORT DgnModel : public DgnModelRef {
   DgnAttachmentArray* GetDgnAttachmentsP() override;
   DgnModel* GetDgnModelP() override { return this; }
   DgnFile* GetDgnFileP() override { return m_file; }
-  StatusInt ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) override;
+  StatusInt
+  ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) override;
 
   /// Fills the given sections (the context is accepted and unused). Answers
   /// the model's stored fill status; a non-zero status fills nothing. Filling
   /// a filled section again keeps it.
-  DgnFileStatus FillSections(DgnModelSections sections, void* fillContext = nullptr);
+  DgnFileStatus FillSections(DgnModelSections sections,
+                             void* fillContext = nullptr);
   bool IsFilled(DgnModelSections section) const;
   /// The number of top-level elements in the filled sections among the given
   /// ones (or the stored count when the file fixes one).
@@ -129,7 +138,7 @@ class DGNPLATFORM_EXPORT DgnModel : public DgnModelRef {
   /// when no handle holds them: the most recently made ones.
   static constexpr size_t kRecentRecords = 64;
 
- private:
+private:
   friend class ElementRef;
   /// Notes that `ref`, decoded when asked for, made its record, and lets go
   /// of the record made kRecentRecords records before it.
@@ -146,8 +155,8 @@ class DGNPLATFORM_EXPORT DgnModel : public DgnModelRef {
   std::array<const ElementRef*, kRecentRecords> m_recentRecords{};
   size_t m_nextRecent = 0;
   std::unique_ptr<DgnAttachmentArray> m_attachments;
-  std::unique_ptr<LevelCache> m_ownLevels;  // for a model without a file
+  std::unique_ptr<LevelCache> m_ownLevels; // for a model without a file
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -67,16 +67,18 @@ namespace DgnPlatform {
 /// effect; the nest depth limits how deep the loading goes (see
 /// DgnModelRef::ReadAndLoadDgnAttachments).
 class DGNPLATFORM_EXPORT DgnAttachmentLoadOptions {
- public:
-  DgnAttachmentLoadOptions(bool loadFiles = true, bool loadModels = true, bool fillModels = true)
-      : m_loadFiles(loadFiles), m_loadModels(loadModels), m_fillModels(fillModels) {}
+public:
+  DgnAttachmentLoadOptions(bool loadFiles = true, bool loadModels = true,
+                           bool fillModels = true)
+      : m_loadFiles(loadFiles), m_loadModels(loadModels),
+        m_fillModels(fillModels) {}
   void SetNestDepth(UInt16 depth) { m_nestDepth = depth; }
   UInt16 GetNestDepth() const { return m_nestDepth; }
   bool GetLoadFiles() const { return m_loadFiles; }
   bool GetLoadModels() const { return m_loadModels; }
   bool GetFillModels() const { return m_fillModels; }
 
- private:
+private:
   bool m_loadFiles;
   bool m_loadModels;
   bool m_fillModels;
@@ -84,7 +86,7 @@ class DGNPLATFORM_EXPORT DgnAttachmentLoadOptions {
 };
 
 class DGNPLATFORM_EXPORT DgnModelRef {
- public:
+public:
   DgnModelRef(const DgnModelRef&) = delete;
   DgnModelRef& operator=(const DgnModelRef&) = delete;
   virtual ~DgnModelRef();
@@ -107,15 +109,16 @@ class DGNPLATFORM_EXPORT DgnModelRef {
   /// model's own attachments, 2 also those of the models they attach, and so
   /// on. Attachments already loaded stay. SUCCESS, or ERROR when there is no
   /// model.
-  virtual StatusInt ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options);
+  virtual StatusInt
+  ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options);
 
- protected:
+protected:
   DgnModelRef() = default;
 };
 
 /// The attachments of one model, in order. A slot may be empty (null).
 class DGNPLATFORM_EXPORT DgnAttachmentArray {
- public:
+public:
   using iterator = DgnAttachment* const*;
 
   size_t size() const { return m_slots.size(); }
@@ -132,14 +135,14 @@ class DGNPLATFORM_EXPORT DgnAttachmentArray {
   DgnAttachmentArray(const DgnAttachmentArray&) = delete;
   DgnAttachmentArray& operator=(const DgnAttachmentArray&) = delete;
 
- private:
+private:
   std::vector<std::unique_ptr<DgnAttachment>> m_owned;
   std::vector<DgnAttachment*> m_slots;
 };
 
 /// A reference attachment.
 class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
- public:
+public:
   /// An attachment of `parent` described by `record` (which must outlive
   /// it); resolved when first asked (see the header comment).
   DgnAttachment(const standin::AttachmentRecord& record, DgnModelRef& parent);
@@ -150,7 +153,8 @@ class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
   DgnAttachmentArray* GetDgnAttachmentsP() override;
   DgnModel* GetDgnModelP() override;
   DgnFile* GetDgnFileP() override;
-  StatusInt ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) override;
+  StatusInt
+  ReadAndLoadDgnAttachments(const DgnAttachmentLoadOptions& options) override;
 
   ElementId GetElementId() const;
   const WString& GetLogicalName() const { return m_logicalName; }
@@ -179,7 +183,8 @@ class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
   // The clip (see the header comment).
   /// Sets `clip` to the attachment's clip, or null; may throw an injected
   /// fault. The viewport is accepted and unused.
-  void GetClipBoundaries(ClipVectorPtr& clip, Viewport* viewport, bool first, bool second) const;
+  void GetClipBoundaries(ClipVectorPtr& clip, Viewport* viewport, bool first,
+                         bool second) const;
   /// The id of a clip element of the attached model; 0 for none.
   ElementId GetClipElementId() const;
   size_t GetClipPointCount() const;
@@ -193,7 +198,7 @@ class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
 
   const standin::AttachmentRecord& GetRecord() const { return m_record; }
 
- private:
+private:
   void Resolve() const;
 
   const standin::AttachmentRecord& m_record;
@@ -204,12 +209,12 @@ class DGNPLATFORM_EXPORT DgnAttachment : public DgnModelRef {
   WString m_description;
   // Resolution, made when first asked.
   mutable bool m_resolved = false;
-  mutable DgnFilePtr m_ownedFile;     // a file the attachment opened on its own
-  mutable DgnFile* m_file = nullptr;  // the attached file
+  mutable DgnFilePtr m_ownedFile;    // a file the attachment opened on its own
+  mutable DgnFile* m_file = nullptr; // the attached file
   mutable DgnModel* m_model = nullptr;
   mutable bool m_missingFile = false;
   mutable bool m_missingModel = false;
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -52,5 +52,5 @@ using DgnFilePtr = RefCountedPtr<DgnFile>;
 using ViewGroupPtr = RefCountedPtr<ViewGroup>;
 using ElementRefP = ElementRef*;
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -26,7 +26,7 @@ namespace DgnPlatform {
 
 /// The most basic host: what every platform library asks of its application.
 class DGNPLATFORM_EXPORT DgnHost {
- public:
+public:
   constexpr DgnHost() noexcept = default;
   DgnHost(const DgnHost&) = delete;
   DgnHost& operator=(const DgnHost&) = delete;
@@ -36,22 +36,22 @@ class DGNPLATFORM_EXPORT DgnHost {
 
 /// The host of the file-reading library.
 class DGNPLATFORM_EXPORT DgnFileIOLib {
- public:
+public:
   class DGNPLATFORM_EXPORT Host : public DgnHost {
-   public:
+  public:
     constexpr Host() noexcept = default;
   };
 };
 
 class DGNPLATFORM_EXPORT DgnPlatformLib {
- public:
+public:
   class DGNPLATFORM_EXPORT Host : public DgnFileIOLib::Host {
-   public:
+  public:
     /// Fonts: where the platform finds its font configuration and font files.
     /// The platform reads the three paths when it is initialised (see
     /// `DgnPlatformLib::Initialize`); it never reads font files itself.
     class DGNPLATFORM_EXPORT FontAdmin {
-     public:
+    public:
       constexpr FontAdmin() noexcept = default;
       FontAdmin(const FontAdmin&) = delete;
       FontAdmin& operator=(const FontAdmin&) = delete;
@@ -62,7 +62,9 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
       /// nothing depends on it.
       virtual bool ReservedFlag() { return true; }
       /// Slot 4: the font configuration file path; the default is empty.
-      virtual void _GetFontConfigurationFilePath(WString& path) { path.clear(); }
+      virtual void _GetFontConfigurationFilePath(WString& path) {
+        path.clear();
+      }
       /// Slot 5: the folders of resource fonts; the default is empty.
       virtual void _GetRscFontPaths(WString& paths) { paths.clear(); }
       /// Slot 6: the folders of SHX fonts, separated by ";"; the default is
@@ -82,7 +84,7 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
 
     /// Solids: restoring kernel bodies from the bytes stored in elements.
     class DGNPLATFORM_EXPORT SolidsKernelAdmin {
-     public:
+    public:
       constexpr SolidsKernelAdmin() noexcept = default;
       SolidsKernelAdmin(const SolidsKernelAdmin&) = delete;
       SolidsKernelAdmin& operator=(const SolidsKernelAdmin&) = delete;
@@ -91,7 +93,8 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
       /// Slot 8: sets `attachments` to a new face-material record (the default
       /// leaves it null) and returns it. The platform never calls it for the
       /// system's elements.
-      virtual IFaceMaterialAttachmentsPtr CreateFaceMaterialAttachments(IFaceMaterialAttachmentsPtr& attachments) {
+      virtual IFaceMaterialAttachmentsPtr
+      CreateFaceMaterialAttachments(IFaceMaterialAttachmentsPtr& attachments) {
         return attachments;
       }
       /// Slot 28: turns a solid's kernel bytes into an entity.
@@ -103,8 +106,10 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
       /// passes the caller's entity), the admin fills that object; when it is
       /// null (graphics output), the admin allocates one. The default refuses
       /// with ERROR.
-      virtual BentleyStatus RestoreEntityFromMemory(ISolidKernelEntityPtr& entity, const Byte* data, UInt32 size,
-                                                    UInt32 kind, const Transform& transform) {
+      virtual BentleyStatus
+      RestoreEntityFromMemory(ISolidKernelEntityPtr& entity, const Byte* data,
+                              UInt32 size, UInt32 kind,
+                              const Transform& transform) {
         (void)entity, (void)data, (void)size, (void)kind, (void)transform;
         return ERROR;
       }
@@ -122,7 +127,9 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
     /// What the platform calls when it needs an administrator: the host's
     /// `_Supply...` answer, asked anew each time.
     FontAdmin& GetFontAdmin() { return _SupplyFontAdmin(); }
-    SolidsKernelAdmin& GetSolidsKernelAdmin() { return _SupplySolidsKernelAdmin(); }
+    SolidsKernelAdmin& GetSolidsKernelAdmin() {
+      return _SupplySolidsKernelAdmin();
+    }
   };
 
   /// Initialises the platform with the application's host.
@@ -134,7 +141,8 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
   /// (installed) host's font administrator for its reserved flag and three
   /// font paths and keeps them. Answers
   /// SUCCESS. The platform is never terminated.
-  static BentleyStatus Initialize(Host& host, bool readFontConfiguration, bool replaceHost);
+  static BentleyStatus Initialize(Host& host, bool readFontConfiguration,
+                                  bool replaceHost);
   /// True once Initialize has been called.
   static bool IsInitialized();
   /// The installed host, or null before Initialize.
@@ -143,5 +151,5 @@ class DGNPLATFORM_EXPORT DgnPlatformLib {
   static Host& GetHost();
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

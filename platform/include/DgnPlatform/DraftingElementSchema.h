@@ -8,7 +8,7 @@ namespace Bentley {
 namespace DgnPlatform {
 
 class DGNPLATFORM_EXPORT DraftingElementSchema {
- public:
+public:
   /// Makes a new element (a descriptor with element id 0) from `curves` into
   /// `element`, in the model of `modelRef`:
   ///   one line                     a line
@@ -25,9 +25,11 @@ class DGNPLATFORM_EXPORT DraftingElementSchema {
   /// all zero without one; the range is computed from the curves. With
   /// `is3d` false, z coordinates are set to 0.
   /// ERROR, with `element` unchanged, for curves of no supported form.
-  static BentleyStatus ToElement(EditElementHandle& element, const CurveVector& curves,
-                                 const ElementHandle* templateElement, bool is3d, DgnModelRef* modelRef);
+  static BentleyStatus ToElement(EditElementHandle& element,
+                                 const CurveVector& curves,
+                                 const ElementHandle* templateElement,
+                                 bool is3d, DgnModelRef* modelRef);
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

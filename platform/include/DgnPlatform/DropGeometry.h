@@ -43,7 +43,7 @@ class DropGeometry;
 using DropGeometryPtr = RefCountedPtr<DropGeometry>;
 
 class DGNPLATFORM_EXPORT DropGeometry : public RefCounted<IRefCounted> {
- public:
+public:
   enum Options : UInt32 {
     OPTION_None = 0,
     OPTION_Text = 0x01,
@@ -64,11 +64,11 @@ class DGNPLATFORM_EXPORT DropGeometry : public RefCounted<IRefCounted> {
   void SetSolidsOptions(UInt32 options) { m_solidsOptions = options; }
   UInt32 GetSolidsOptions() const { return m_solidsOptions; }
 
- private:
+private:
   DropGeometry() = default;
   UInt32 m_options = OPTION_None;
   UInt32 m_solidsOptions = 0;
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -81,7 +81,7 @@ namespace DgnPlatform {
 
 /// The display parameters of the pieces that follow.
 class DGNPLATFORM_EXPORT ElemDisplayParams {
- public:
+public:
   ElemDisplayParams() = default;
   /// The parameters a stored piece announces.
   explicit ElemDisplayParams(const standin::GraphicsParams& params);
@@ -97,7 +97,7 @@ class DGNPLATFORM_EXPORT ElemDisplayParams {
   UInt32 GetFillDisplay() const { return m_fillDisplay; }
   UInt32 GetWeight() const { return m_weight; }
 
- private:
+private:
   LevelId m_level = 0;
   UInt32 m_lineColor = 0;
   bool m_lineColorTBGR = false;
@@ -109,7 +109,7 @@ class DGNPLATFORM_EXPORT ElemDisplayParams {
 };
 
 class DGNPLATFORM_EXPORT IElementGraphicsProcessor {
- public:
+public:
   virtual ~IElementGraphicsProcessor();
 
   virtual bool ProcessCurvesExactly() { return false; }
@@ -120,19 +120,23 @@ class DGNPLATFORM_EXPORT IElementGraphicsProcessor {
   virtual void AnnounceTransform(const Transform* transform);
   virtual void AnnounceDisplayParams(const ElemDisplayParams& params);
   virtual BentleyStatus ProcessTextString(const TextString& text);
-  virtual BentleyStatus ProcessCurveVector(const CurveVector& curves, bool filled);
-  virtual BentleyStatus ProcessSolidKernelEntity(const ISolidKernelEntity& entity);
+  virtual BentleyStatus ProcessCurveVector(const CurveVector& curves,
+                                           bool filled);
+  virtual BentleyStatus
+  ProcessSolidKernelEntity(const ISolidKernelEntity& entity);
   virtual BentleyStatus ProcessPolyface(const PolyfaceQuery& polyface);
   virtual IFacetOptions* GetFacetOptions() { return nullptr; }
 };
 
 class DGNPLATFORM_EXPORT ElementGraphicsOutput {
- public:
+public:
   ElementGraphicsOutput() = delete;
   /// Draws `element` into `processor` (see the header). `modelRef` (null:
   /// the element's own) supplies the file of shared-cell definitions.
-  static void Process(const ElementHandle& element, IElementGraphicsProcessor& processor, DgnModelRef* modelRef);
+  static void Process(const ElementHandle& element,
+                      IElementGraphicsProcessor& processor,
+                      DgnModelRef* modelRef);
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -26,7 +26,7 @@ struct ElementData;
 class ElementSource;
 enum class ElementKind : Bentley::UInt16;
 using ElementDataPtr = std::shared_ptr<const ElementData>;
-}  // namespace standin
+} // namespace standin
 
 namespace Bentley {
 namespace DgnPlatform {
@@ -40,15 +40,18 @@ namespace DgnPlatform {
 /// the next request makes it anew. The children of such an element are
 /// references made with the record, and go with it. A model's elements are
 /// read from one thread at a time.
-class DGNPLATFORM_EXPORT ElementRef : public std::enable_shared_from_this<ElementRef> {
- public:
+class DGNPLATFORM_EXPORT ElementRef
+    : public std::enable_shared_from_this<ElementRef> {
+public:
   /// A reference to `data` in `model`, with its children (for cells and
   /// complex elements) as references too.
-  static std::shared_ptr<ElementRef> Create(standin::ElementDataPtr data, DgnModel* model,
-                                            const std::shared_ptr<ElementRef>& parent = nullptr);
+  static std::shared_ptr<ElementRef>
+  Create(standin::ElementDataPtr data, DgnModel* model,
+         const std::shared_ptr<ElementRef>& parent = nullptr);
   /// A reference to element `index` of the source of `model`'s graphic
   /// elements (ModelRecord::graphicSource), decoded when asked for.
-  static std::shared_ptr<ElementRef> CreateFromSource(size_t index, DgnModel& model);
+  static std::shared_ptr<ElementRef> CreateFromSource(size_t index,
+                                                      DgnModel& model);
 
   ElementId GetElementId() const;
   /// The kind of handler that answers for the element.
@@ -65,11 +68,11 @@ class DGNPLATFORM_EXPORT ElementRef : public std::enable_shared_from_this<Elemen
   /// The element's record (made now when the reference has let it go).
   standin::ElementDataPtr GetData() const;
 
- protected:
+protected:
   ElementRef(standin::ElementDataPtr data, DgnModel* model);
   ElementRef(size_t index, DgnModel& model);
 
- private:
+private:
   friend class DgnModel;
   /// Decodes the record and makes the children's references.
   void MakeRecord() const;
@@ -104,11 +107,13 @@ class DGNPLATFORM_EXPORT ElementRef : public std::enable_shared_from_this<Elemen
 
 /// An owned, writable element.
 class DGNPLATFORM_EXPORT MSElementDescr {
- public:
+public:
   /// A descriptor holding `data` (which it owns from now on) in `model`.
-  static std::shared_ptr<MSElementDescr> Create(std::shared_ptr<standin::ElementData> data, DgnModel* model);
+  static std::shared_ptr<MSElementDescr>
+  Create(std::shared_ptr<standin::ElementData> data, DgnModel* model);
   /// A writable copy of a stored element.
-  static std::shared_ptr<MSElementDescr> CopyOf(const standin::ElementData& data, DgnModel* model);
+  static std::shared_ptr<MSElementDescr>
+  CopyOf(const standin::ElementData& data, DgnModel* model);
 
   const MSElement* GetElementCP() const;
   MSElement* GetElementP();
@@ -117,10 +122,12 @@ class DGNPLATFORM_EXPORT MSElementDescr {
   const standin::ElementData& GetData() const;
   standin::ElementData& GetDataR();
   /// The record, shared (for handles made from this descriptor's children).
-  std::shared_ptr<const standin::ElementData> GetDataPtr() const { return m_data; }
+  std::shared_ptr<const standin::ElementData> GetDataPtr() const {
+    return m_data;
+  }
   std::shared_ptr<MSElementDescr> Clone() const;
 
- private:
+private:
   MSElementDescr(std::shared_ptr<standin::ElementData> data, DgnModel* model)
       : m_data(std::move(data)), m_model(model) {}
 
@@ -130,8 +137,9 @@ class DGNPLATFORM_EXPORT MSElementDescr {
 
 /// The two header words of a linkage in an element's linkage area.
 struct LinkageHeader {
-  UInt16 info;       ///< size mantissa (bits 0-7) and exponent (8-11), flags 0x1000-0x8000
-  UInt16 primaryId;  ///< the linkage id when bit 0x1000 of info is set
+  UInt16
+      info; ///< size mantissa (bits 0-7) and exponent (8-11), flags 0x1000-0x8000
+  UInt16 primaryId; ///< the linkage id when bit 0x1000 of info is set
 
   static constexpr UInt16 kUserDataFlag = 0x1000;
   static constexpr UInt16 kExponentFormFlag = 0x4000;
@@ -141,13 +149,14 @@ struct LinkageHeader {
   /// The id this linkage answers to: primaryId with bit 0x1000, else 0.
   UInt16 GetId() const { return (info & kUserDataFlag) != 0 ? primaryId : 0; }
 };
-static_assert(sizeof(LinkageHeader) == 4, "a linkage header is two 16-bit words");
+static_assert(sizeof(LinkageHeader) == 4,
+              "a linkage header is two 16-bit words");
 
 /// Walks the linkages of one element that answer to one id (or all, for id
 /// 0). It is valid while it stands on a linkage; past the last one it equals
 /// the element's end position. It keeps the element data alive.
 class DGNPLATFORM_EXPORT ConstElementLinkageIterator {
- public:
+public:
   /// An iterator that stands nowhere (not valid, equal to no position).
   ConstElementLinkageIterator() = default;
 
@@ -165,16 +174,19 @@ class DGNPLATFORM_EXPORT ConstElementLinkageIterator {
   UInt32 GetDataSize() const;
 
   /// Same element and same position.
-  friend bool operator==(const ConstElementLinkageIterator& a, const ConstElementLinkageIterator& b) {
+  friend bool operator==(const ConstElementLinkageIterator& a,
+                         const ConstElementLinkageIterator& b) {
     return a.m_base == b.m_base && a.m_offset == b.m_offset;
   }
-  friend bool operator!=(const ConstElementLinkageIterator& a, const ConstElementLinkageIterator& b) {
+  friend bool operator!=(const ConstElementLinkageIterator& a,
+                         const ConstElementLinkageIterator& b) {
     return !(a == b);
   }
 
- private:
+private:
   friend class ElementHandle;
-  ConstElementLinkageIterator(standin::ElementDataPtr keep, UInt16 id, bool atEnd);
+  ConstElementLinkageIterator(standin::ElementDataPtr keep, UInt16 id,
+                              bool atEnd);
   void Settle();
 
   standin::ElementDataPtr m_keep;
@@ -200,7 +212,7 @@ enum class MissingHandlerPermissions : UInt32 {
 
 /// One element as the producer holds it.
 class DGNPLATFORM_EXPORT ElementHandle {
- public:
+public:
   /// An empty handle: no element, no model, id 0, no handler.
   ElementHandle() = default;
   /// A handle on a persistent element. `modelRef` is the model reference the
@@ -231,7 +243,8 @@ class DGNPLATFORM_EXPORT ElementHandle {
   ElementId GetElementId() const;
   /// The element's handler, or null (no element, or an element kind without
   /// a handler).
-  Handler* GetHandler(MissingHandlerPermissions permissions = MissingHandlerPermissions::None) const;
+  Handler* GetHandler(MissingHandlerPermissions permissions =
+                          MissingHandlerPermissions::None) const;
   /// The element's model, or null.
   DgnModel* GetDgnModelP() const;
   /// The model reference the element is seen through: the one given at
@@ -260,7 +273,7 @@ class DGNPLATFORM_EXPORT ElementHandle {
   const standin::ElementData* GetData() const;
   standin::ElementDataPtr GetDataPtr() const;
 
- private:
+private:
   std::shared_ptr<ElementRef> m_ref;
   std::shared_ptr<MSElementDescr> m_descr;
   /// The reference's record, taken when first needed and held from then on.
@@ -271,23 +284,25 @@ class DGNPLATFORM_EXPORT ElementHandle {
 
 /// A handle whose element the holder may change.
 class DGNPLATFORM_EXPORT EditElementHandle : public ElementHandle {
- public:
+public:
   using ElementHandle::ElementHandle;
   EditElementHandle() = default;
-  explicit EditElementHandle(const ElementHandle& other) : ElementHandle(other) {}
+  explicit EditElementHandle(const ElementHandle& other)
+      : ElementHandle(other) {}
 };
 
 /// The children of a cell (a normal cell or a shared-cell definition) or of
 /// a complex element, in order. The iterator is itself the handle of the
 /// child it stands on; children of a persistent element are persistent.
 class DGNPLATFORM_EXPORT ChildElemIter : public ElementHandle {
- public:
+public:
   ChildElemIter() = default;
-  ChildElemIter(const ElementHandle& parent, ExposeChildrenReason reason = ExposeChildrenReason::Query);
+  ChildElemIter(const ElementHandle& parent,
+                ExposeChildrenReason reason = ExposeChildrenReason::Query);
   /// Moves to the next child; past the last one the iterator is not valid.
   ChildElemIter& ToNext();
 
- private:
+private:
   void Load();
 
   std::shared_ptr<const std::vector<ElementHandle>> m_children;
@@ -296,7 +311,7 @@ class DGNPLATFORM_EXPORT ChildElemIter : public ElementHandle {
 
 /// An ordered list of element handles.
 class DGNPLATFORM_EXPORT ElementAgenda {
- public:
+public:
   using iterator = bvector<EditElementHandle>::iterator;
   using const_iterator = bvector<EditElementHandle>::const_iterator;
 
@@ -314,9 +329,9 @@ class DGNPLATFORM_EXPORT ElementAgenda {
   const_iterator begin() const { return m_entries.begin(); }
   const_iterator end() const { return m_entries.end(); }
 
- private:
+private:
   bvector<EditElementHandle> m_entries;
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -34,9 +34,9 @@ namespace Bentley {
 namespace DgnPlatform {
 
 class DGNPLATFORM_EXPORT GPArray {
- public:
+public:
   enum CurveType : int {
-    CURVE_TYPE_None = 0,          ///< a lone point, or no entry
+    CURVE_TYPE_None = 0, ///< a lone point, or no entry
     CURVE_TYPE_LineString = 1,
     CURVE_TYPE_Ellipse = 2,
     CURVE_TYPE_Bspline = 3,
@@ -67,18 +67,19 @@ class DGNPLATFORM_EXPORT GPArray {
   /// The point of entry `index`; false outside the array.
   bool GetPoint(int index, DPoint3d& point) const;
 
-  bool GetLineString(int* index, DPoint3d* points, int* numPoints, int maxPoints) const;
+  bool GetLineString(int* index, DPoint3d* points, int* numPoints,
+                     int maxPoints) const;
   bool GetEllipse(int* index, DEllipse3d* ellipse) const;
   /// Fills `curve` with a new curve whose memory the caller frees with
   /// MSBsplineCurve::ReleaseMem (memory `curve` held before is not freed).
   bool GetBCurve(int* index, MSBsplineCurve* curve) const;
 
- private:
+private:
   struct Entry {
     DPoint3d point;
     int curveType;
-    bool curveEnd;   // the last entry of its curve
-    int payload;     // index into m_arcs or m_bcurves, else -1
+    bool curveEnd; // the last entry of its curve
+    int payload;   // index into m_arcs or m_bcurves, else -1
   };
   struct ArcData {
     double start;
@@ -88,11 +89,12 @@ class DGNPLATFORM_EXPORT GPArray {
     int order;
     bool closed;
     std::vector<double> knots;
-    std::vector<double> weights;  // empty: not rational
+    std::vector<double> weights; // empty: not rational
   };
 
   void AddPrimitive(const ICurvePrimitive& primitive, bool strokeBsplines);
-  void AddPoints(const DPoint3d* points, size_t count, int curveType, int payload);
+  void AddPoints(const DPoint3d* points, size_t count, int curveType,
+                 int payload);
   /// The number of entries of the curve starting at `index`.
   int CurveLength(int index) const;
 
@@ -101,5 +103,5 @@ class DGNPLATFORM_EXPORT GPArray {
   std::vector<BcurveData> m_bcurves;
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

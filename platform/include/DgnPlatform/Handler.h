@@ -86,7 +86,7 @@ namespace DgnPlatform {
 
 /// The base of every handler.
 class DGNPLATFORM_EXPORT Handler {
- public:
+public:
   Handler(const Handler&) = delete;
   Handler& operator=(const Handler&) = delete;
   virtual ~Handler();
@@ -95,7 +95,8 @@ class DGNPLATFORM_EXPORT Handler {
   virtual void GetTypeName(WString& name, UInt32 desiredLength) const;
   /// The element's description (its own text, else the type name), cut to
   /// at most `desiredLength` characters. Empty for an empty handle.
-  virtual void GetDescription(const ElementHandle& element, WString& description, UInt32 desiredLength) const;
+  virtual void GetDescription(const ElementHandle& element,
+                              WString& description, UInt32 desiredLength) const;
   /// The handler as a display handler, or null for non-graphic kinds.
   virtual DisplayHandler* GetDisplayHandler() const { return nullptr; }
   /// Replaces the handle's element by its flattened form (a copy the handle
@@ -104,49 +105,56 @@ class DGNPLATFORM_EXPORT Handler {
   /// `flattenDirection` onto the plane through the origin, and the range is
   /// recomputed. The element id,
   /// model and header symbology are kept. Nothing happens to an empty handle.
-  virtual void ConvertTo2d(EditElementHandle& element, const Transform& flatten, const DVec3d& flattenDirection) const;
+  virtual void ConvertTo2d(EditElementHandle& element, const Transform& flatten,
+                           const DVec3d& flattenDirection) const;
 
   /// The element kind the handler answers for.
   standin::ElementKind GetKind() const { return m_kind; }
 
- protected:
+protected:
   explicit Handler(standin::ElementKind kind) : m_kind(kind) {}
 
- private:
+private:
   standin::ElementKind m_kind;
 };
 
 /// Handlers of graphic elements.
 class DGNPLATFORM_EXPORT DisplayHandler : public Handler {
- public:
-  DisplayHandler* GetDisplayHandler() const override { return const_cast<DisplayHandler*>(this); }
+public:
+  DisplayHandler* GetDisplayHandler() const override {
+    return const_cast<DisplayHandler*>(this);
+  }
 
   /// The placement origin: a cell's or shared-cell instance's origin; for
   /// other elements the low corner of the stored range.
-  virtual void GetTransformOrigin(const ElementHandle& element, DPoint3d& origin) const;
+  virtual void GetTransformOrigin(const ElementHandle& element,
+                                  DPoint3d& origin) const;
   /// The placement rotation: a cell's or instance's rotation; the identity
   /// for other elements.
-  virtual void GetOrientation(const ElementHandle& element, RotMatrix& rotation) const;
+  virtual void GetOrientation(const ElementHandle& element,
+                              RotMatrix& rotation) const;
   /// The element's range under `transform` (null: none), in storage units,
   /// computed from its geometry: the true extent of its curves after the
   /// transform, cells from their children, shared-cell instances from their
   /// definition's children under the placement. An element without geometric
   /// data answers the eight corners of its stored range, transformed. ERROR
   /// when the element has no data, or only an invalid stored range.
-  virtual BentleyStatus CalcElementRange(const ElementHandle& element, DRange3d& range,
+  virtual BentleyStatus CalcElementRange(const ElementHandle& element,
+                                         DRange3d& range,
                                          const Transform* transform) const;
   /// Appends the element's simpler pieces to `dropGeom` as the options say
   /// (DgnPlatform/DropGeometry.h). SUCCESS when the options apply to the
   /// element's kind, ERROR (agenda unchanged) otherwise.
-  virtual StatusInt Drop(const ElementHandle& element, ElementAgenda& dropGeom, const DropGeometry& geometry) const;
+  virtual StatusInt Drop(const ElementHandle& element, ElementAgenda& dropGeom,
+                         const DropGeometry& geometry) const;
 
- protected:
+protected:
   using Handler::Handler;
 };
 
 /// Cells: normal cells, shared-cell instances and shared-cell definitions.
 class DGNPLATFORM_EXPORT ICellQuery {
- public:
+public:
   virtual ~ICellQuery();
   virtual bool IsSharedCellDefinition(const ElementHandle& cell) const = 0;
   virtual bool IsSharedCell(const ElementHandle& cell) const = 0;
@@ -156,118 +164,132 @@ class DGNPLATFORM_EXPORT ICellQuery {
   /// The cell's name into `name` (at most bufferSize - 1 characters and a
   /// terminating 0). SUCCESS, also for an empty name; ERROR for a null buffer,
   /// a size below 1 or an element that is not a cell.
-  virtual BentleyStatus ExtractName(WChar* name, int bufferSize, const ElementHandle& cell) const = 0;
+  virtual BentleyStatus ExtractName(WChar* name, int bufferSize,
+                                    const ElementHandle& cell) const = 0;
   /// The placement scale per axis.
-  virtual BentleyStatus ExtractScale(DVec3d& scale, const ElementHandle& cell) const = 0;
+  virtual BentleyStatus ExtractScale(DVec3d& scale,
+                                     const ElementHandle& cell) const = 0;
 };
 
 /// Shared-cell instances.
 class DGNPLATFORM_EXPORT ISharedCellQuery {
- public:
+public:
   virtual ~ISharedCellQuery();
   /// The definition element in `file`'s dictionary model (filled), or null
   /// when it is missing.
-  virtual ElementRefP GetDefinition(const ElementHandle& instance, DgnFile& file) const = 0;
+  virtual ElementRefP GetDefinition(const ElementHandle& instance,
+                                    DgnFile& file) const = 0;
   /// The definition id; SUCCESS, or ERROR with `id` untouched.
-  virtual BentleyStatus GetDefinitionId(const ElementHandle& instance, ElementId& id) const = 0;
+  virtual BentleyStatus GetDefinitionId(const ElementHandle& instance,
+                                        ElementId& id) const = 0;
   /// The instance's override record, or null when it has none.
-  virtual const SCOverride* GetSharedCellOverrides(const ElementHandle& instance) const = 0;
+  virtual const SCOverride*
+  GetSharedCellOverrides(const ElementHandle& instance) const = 0;
 };
 
 /// Closed elements with fill.
 class DGNPLATFORM_EXPORT IAreaFillPropertiesQuery {
- public:
+public:
   virtual ~IAreaFillPropertiesQuery();
   /// True, with the fill colour (an element colour value), when the element
   /// has a solid fill. `alwaysFilled` (when given) is set to false.
-  virtual bool GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled = nullptr) const = 0;
+  virtual bool GetSolidFill(const ElementHandle& element, UInt32* fillColor,
+                            bool* alwaysFilled = nullptr) const = 0;
   /// True when the element has an area pattern: `params` then holds its
   /// parameters (AreaPattern.h), `hatchLines` (when given) one line family
   /// at the pattern's angle, and `origin` (when given) the low corner of the
   /// element's range. Only index 0 exists. False, with the outputs
   /// untouched, otherwise.
-  virtual bool GetPattern(const ElementHandle& element, PatternParamsPtr& params, bvector<DwgHatchDefLine>* hatchLines,
+  virtual bool GetPattern(const ElementHandle& element,
+                          PatternParamsPtr& params,
+                          bvector<DwgHatchDefLine>* hatchLines,
                           DPoint3d* origin, int index) const = 0;
 };
 
 /// Elements that yield a curve path.
 class DGNPLATFORM_EXPORT ICurvePathQuery {
- public:
+public:
   virtual ~ICurvePathQuery();
   /// The element's curves (see the header comment), or null when the
   /// element has none or its handler is not an ICurvePathQuery.
   static CurveVectorPtr ElementToCurveVector(const ElementHandle& element);
   /// The element's curves into `curves`; ERROR (curves reset) when it has
   /// none.
-  virtual BentleyStatus GetCurveVector(const ElementHandle& element, CurveVectorPtr& curves) const;
+  virtual BentleyStatus GetCurveVector(const ElementHandle& element,
+                                       CurveVectorPtr& curves) const;
 };
 
 /// B-rep solids.
 class DGNPLATFORM_EXPORT IBRepQuery {
- public:
+public:
   virtual ~IBRepQuery();
   /// Restores the element's body through the host's solids administrator
   /// (`RestoreEntityFromMemory` with the stored bytes, size, kind and
   /// transform) into `entity` (filled in place when it holds an object) and
   /// answers the administrator's status; ERROR for an element without a body.
   /// `useCache` is accepted and has no effect.
-  virtual BentleyStatus GetBRepDataEntity(const ElementHandle& element, ISolidKernelEntityPtr& entity,
+  virtual BentleyStatus GetBRepDataEntity(const ElementHandle& element,
+                                          ISolidKernelEntityPtr& entity,
                                           bool useCache) const = 0;
 };
 
 /// Mesh elements.
 class DGNPLATFORM_EXPORT IMeshQuery {
- public:
+public:
   virtual ~IMeshQuery();
   /// A copy of the element's polyface (the caller may change it); ERROR,
   /// with `mesh` reset, when the element stores none.
-  virtual BentleyStatus GetMeshData(const ElementHandle& element, PolyfaceHeaderPtr& mesh) const;
+  virtual BentleyStatus GetMeshData(const ElementHandle& element,
+                                    PolyfaceHeaderPtr& mesh) const;
 };
 
 /// Solid primitives.
 class DGNPLATFORM_EXPORT ISolidPrimitiveQuery {
- public:
+public:
   virtual ~ISolidPrimitiveQuery();
   /// A copy of the element's primitive; ERROR, with `primitive` reset, when
   /// the element stores none.
-  virtual BentleyStatus GetSolidPrimitive(const ElementHandle& element, ISolidPrimitivePtr& primitive) const;
+  virtual BentleyStatus GetSolidPrimitive(const ElementHandle& element,
+                                          ISolidPrimitivePtr& primitive) const;
 };
 
 /// B-spline surfaces.
 class DGNPLATFORM_EXPORT IBsplineSurfaceQuery {
- public:
+public:
   virtual ~IBsplineSurfaceQuery();
   /// A copy of the element's surface with its boundary loops; ERROR, with
   /// `surface` reset, when the element stores none.
-  virtual BentleyStatus GetBsplineSurface(const ElementHandle& element, MSBsplineSurfacePtr& surface) const;
+  virtual BentleyStatus GetBsplineSurface(const ElementHandle& element,
+                                          MSBsplineSurfacePtr& surface) const;
 };
 
 class DGNPLATFORM_EXPORT IDimensionQuery {
- public:
+public:
   virtual ~IDimensionQuery();
 };
 
 /// Texts and text nodes.
 class DGNPLATFORM_EXPORT ITextQuery {
- public:
+public:
   virtual ~ITextQuery();
   /// The text strings the element draws, in order: a text its own, a text
   /// node those of its texts (DgnPlatform/TextString.h). False, with
   /// `strings` emptied, when it draws none.
-  virtual bool GetTextStrings(const ElementHandle& element, bvector<TextString>& strings) const;
+  virtual bool GetTextStrings(const ElementHandle& element,
+                              bvector<TextString>& strings) const;
 };
 
 class DGNPLATFORM_EXPORT IAssocRegionQuery {
- public:
+public:
   virtual ~IAssocRegionQuery();
 };
 
 /// The handler of text tables (the producer tests for this class itself).
 class DGNPLATFORM_EXPORT TextTableHandler : public DisplayHandler {
- public:
+public:
   static TextTableHandler& GetInstance();
 
- private:
+private:
   TextTableHandler();
 };
 
@@ -275,18 +297,20 @@ class DGNPLATFORM_EXPORT TextTableHandler : public DisplayHandler {
 class DGNPLATFORM_EXPORT GroupedHoleHandler : public DisplayHandler,
                                               public ICurvePathQuery,
                                               public IAreaFillPropertiesQuery {
- public:
+public:
   static GroupedHoleHandler& GetInstance();
   /// True when the element is a grouped hole.
   static bool IsGroupedHole(const ElementHandle& element);
 
-  bool GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled = nullptr) const override;
-  bool GetPattern(const ElementHandle& element, PatternParamsPtr& params, bvector<DwgHatchDefLine>* hatchLines,
-                  DPoint3d* origin, int index) const override;
+  bool GetSolidFill(const ElementHandle& element, UInt32* fillColor,
+                    bool* alwaysFilled = nullptr) const override;
+  bool GetPattern(const ElementHandle& element, PatternParamsPtr& params,
+                  bvector<DwgHatchDefLine>* hatchLines, DPoint3d* origin,
+                  int index) const override;
 
- private:
+private:
   GroupedHoleHandler();
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

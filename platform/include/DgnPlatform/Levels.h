@@ -27,17 +27,17 @@ constexpr int kLevelStatusNotFound = 0x8000;
 
 /// A colour as a level defines it: an element colour value.
 class DGNPLATFORM_EXPORT LevelDefinitionColor {
- public:
+public:
   LevelDefinitionColor() = default;
   explicit LevelDefinitionColor(UInt32 color) : m_color(color) {}
   UInt32 GetColor() const { return m_color; }
 
- private:
+private:
   UInt32 m_color = 0;
 };
 
 class DGNPLATFORM_EXPORT LevelHandle {
- public:
+public:
   /// An invalid handle.
   LevelHandle() = default;
   explicit LevelHandle(const standin::LevelRecord* record) : m_record(record) {}
@@ -61,14 +61,16 @@ class DGNPLATFORM_EXPORT LevelHandle {
   /// 0 (opaque) to 1.
   double GetTransparency() const;
 
- private:
+private:
   const standin::LevelRecord* m_record = nullptr;
 };
 
 class DGNPLATFORM_EXPORT LevelCache {
- public:
+public:
   /// A table over `records`, which must outlive it.
-  explicit LevelCache(const std::vector<standin::LevelRecord>* records = nullptr) : m_records(records) {}
+  explicit LevelCache(
+      const std::vector<standin::LevelRecord>* records = nullptr)
+      : m_records(records) {}
 
   /// The level with that id. The second argument is accepted and has no
   /// effect (there are no level libraries).
@@ -78,9 +80,9 @@ class DGNPLATFORM_EXPORT LevelCache {
   /// The i-th level, in table order.
   LevelHandle GetLevelAt(size_t i) const;
 
- private:
+private:
   const std::vector<standin::LevelRecord>* m_records;
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

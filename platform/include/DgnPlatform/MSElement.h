@@ -91,12 +91,16 @@ struct MSElement {
   UInt32 GetWeight() const { return Read<UInt32>(kWeightOffset); }
   Int32 GetStyle() const { return Read<Int32>(kStyleOffset); }
   Int32 GetDisplayPriority() const { return Read<Int32>(kPriorityOffset); }
-  bool IsNotDisplayed() const { return (header[kDisplayFlagsOffset] & kNotDisplayedFlag) != 0; }
+  bool IsNotDisplayed() const {
+    return (header[kDisplayFlagsOffset] & kNotDisplayedFlag) != 0;
+  }
   Byte GetElementClass() const { return header[kClassOffset]; }
   UInt32 GetGraphicGroup() const { return Read<UInt32>(kGraphicGroupOffset); }
   double GetTransparency() const { return Read<double>(kTransparencyOffset); }
   /// Range value i: 0-2 low x, y, z; 3-5 high x, y, z.
-  Int64 GetRangeValue(int i) const { return Read<Int64>(kRangeOffset + 8 * static_cast<size_t>(i)); }
+  Int64 GetRangeValue(int i) const {
+    return Read<Int64>(kRangeOffset + 8 * static_cast<size_t>(i));
+  }
 
   void SetType(UInt16 type) { Write(kTypeOffset, type); }
   void SetFlagsWord(UInt16 flags) { Write(kFlagsOffset, flags); }
@@ -111,26 +115,30 @@ struct MSElement {
   void SetStyle(Int32 style) { Write(kStyleOffset, style); }
   void SetDisplayPriority(Int32 priority) { Write(kPriorityOffset, priority); }
   void SetNotDisplayed(bool on) {
-    header[kDisplayFlagsOffset] =
-        static_cast<Byte>(on ? (header[kDisplayFlagsOffset] | kNotDisplayedFlag)
-                             : (header[kDisplayFlagsOffset] & ~kNotDisplayedFlag));
+    header[kDisplayFlagsOffset] = static_cast<Byte>(
+        on ? (header[kDisplayFlagsOffset] | kNotDisplayedFlag)
+           : (header[kDisplayFlagsOffset] & ~kNotDisplayedFlag));
   }
-  void SetElementClass(Byte elementClass) { header[kClassOffset] = elementClass; }
+  void SetElementClass(Byte elementClass) {
+    header[kClassOffset] = elementClass;
+  }
   void SetGraphicGroup(UInt32 group) { Write(kGraphicGroupOffset, group); }
-  void SetTransparency(double transparency) { Write(kTransparencyOffset, transparency); }
-  void SetRangeValue(int i, Int64 value) { Write(kRangeOffset + 8 * static_cast<size_t>(i), value); }
+  void SetTransparency(double transparency) {
+    Write(kTransparencyOffset, transparency);
+  }
+  void SetRangeValue(int i, Int64 value) {
+    Write(kRangeOffset + 8 * static_cast<size_t>(i), value);
+  }
 
- private:
+private:
   // Little-endian reads and writes (the host is little-endian; memcpy keeps
   // them free of alignment and aliasing trouble).
-  template <class T>
-  T Read(size_t offset) const {
+  template <class T> T Read(size_t offset) const {
     T value;
     std::memcpy(&value, header + offset, sizeof(T));
     return value;
   }
-  template <class T>
-  void Write(size_t offset, T value) {
+  template <class T> void Write(size_t offset, T value) {
     std::memcpy(header + offset, &value, sizeof(T));
   }
   void SetFlag(UInt16 flag, bool on) {
@@ -139,7 +147,8 @@ struct MSElement {
   }
 };
 
-static_assert(sizeof(MSElement) == MSElement::kHeaderSize, "MSElement is exactly its header");
+static_assert(sizeof(MSElement) == MSElement::kHeaderSize,
+              "MSElement is exactly its header");
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -26,13 +26,17 @@ enum class UnitSystem : int {
 /// A unit: its system, and its size as numerator / denominator units per
 /// metre (the inch is 39.37007874015748 / 1, the millimetre 1000 / 1).
 class DGNPLATFORM_EXPORT UnitDefinition {
- public:
+public:
   UnitDefinition() = default;
-  UnitDefinition(UnitSystem system, double numerator, double denominator, WString label = WString())
-      : m_system(system), m_numerator(numerator), m_denominator(denominator), m_label(std::move(label)) {}
+  UnitDefinition(UnitSystem system, double numerator, double denominator,
+                 WString label = WString())
+      : m_system(system), m_numerator(numerator), m_denominator(denominator),
+        m_label(std::move(label)) {}
 
   /// The metre.
-  static UnitDefinition Metre() { return UnitDefinition(UnitSystem::Metric, 1.0, 1.0, L"m"); }
+  static UnitDefinition Metre() {
+    return UnitDefinition(UnitSystem::Metric, 1.0, 1.0, L"m");
+  }
 
   UnitSystem GetSystem() const { return m_system; }
   double GetNumerator() const { return m_numerator; }
@@ -43,7 +47,7 @@ class DGNPLATFORM_EXPORT UnitDefinition {
   /// Units per metre (numerator / denominator); 0 when not valid.
   double GetUnitsPerMeter() const;
 
- private:
+private:
   UnitSystem m_system = UnitSystem::Undefined;
   double m_numerator = 0.0;
   double m_denominator = 0.0;
@@ -53,7 +57,7 @@ class DGNPLATFORM_EXPORT UnitDefinition {
 /// A sheet model's sheet: name (also its form name), origin and size in
 /// storage units, rotation, units and number.
 class DGNPLATFORM_EXPORT SheetDef {
- public:
+public:
   bool IsEnabled() const { return m_enabled; }
   const WString& GetSheetName() const { return m_name; }
   DPoint2d GetOrigin() const { return m_origin; }
@@ -76,7 +80,7 @@ class DGNPLATFORM_EXPORT SheetDef {
   }
   void SetSheetNumber(int number) { m_number = number; }
 
- private:
+private:
   bool m_enabled = true;
   WString m_name;
   DPoint2d m_origin{0, 0};
@@ -97,11 +101,13 @@ enum class DgnModelType : int {
 };
 
 class DGNPLATFORM_EXPORT ModelInfo {
- public:
+public:
   DgnModelType GetModelType() const { return m_type; }
   double GetAnnotationScaleFactor() const { return m_annotationScale; }
   /// The sheet definition, or null for a model without one.
-  const SheetDef* GetSheetDefCP() const { return m_sheet ? &*m_sheet : nullptr; }
+  const SheetDef* GetSheetDefCP() const {
+    return m_sheet ? &*m_sheet : nullptr;
+  }
   /// Storage units per metre.
   double GetUorPerMeter() const { return m_uorPerMeter; }
   /// The global origin, in storage units.
@@ -111,21 +117,24 @@ class DGNPLATFORM_EXPORT ModelInfo {
 
   void SetModelType(DgnModelType type) { m_type = type; }
   void SetAnnotationScaleFactor(double scale) { m_annotationScale = scale; }
-  void SetSheetDef(std::optional<SheetDef> sheet) { m_sheet = std::move(sheet); }
+  void SetSheetDef(std::optional<SheetDef> sheet) {
+    m_sheet = std::move(sheet);
+  }
   void SetUorPerMeter(double uorPerMeter) { m_uorPerMeter = uorPerMeter; }
   void SetGlobalOrigin(DPoint3d origin) { m_globalOrigin = origin; }
   void SetMasterUnit(UnitDefinition unit) { m_masterUnit = std::move(unit); }
   void SetSubUnit(UnitDefinition unit) { m_subUnit = std::move(unit); }
 
- private:
+private:
   DgnModelType m_type = DgnModelType::Normal;
   double m_annotationScale = 1.0;
   std::optional<SheetDef> m_sheet;
   double m_uorPerMeter = 1000.0;
   DPoint3d m_globalOrigin{0, 0, 0};
   UnitDefinition m_masterUnit = UnitDefinition::Metre();
-  UnitDefinition m_subUnit = UnitDefinition(UnitSystem::Metric, 1000.0, 1.0, L"mm");
+  UnitDefinition m_subUnit =
+      UnitDefinition(UnitSystem::Metric, 1000.0, 1.0, L"mm");
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -77,8 +77,9 @@ enum class ElementProperties : UInt32 {
 /// The parts of an element a query visits (the parts mask).
 enum class ElementPropertyParts : UInt32 {
   None = 0,
-  Element = 1u << 0,     ///< the queried element's own values
-  Components = 1u << 1,  ///< its components and children, recursively, with their values
+  Element = 1u << 0, ///< the queried element's own values
+  Components =
+      1u << 1, ///< its components and children, recursively, with their values
   All = 0xFFFFFFFFu,
 };
 
@@ -91,27 +92,27 @@ constexpr bool HasPart(ElementPropertyParts mask, ElementPropertyParts part) {
 
 /// What every callback argument carries.
 class DGNPLATFORM_EXPORT EachPropertyBaseArg {
- public:
-  EachPropertyBaseArg(const ElementHandle& element, UInt32 flags) : m_element(element), m_flags(flags) {}
+public:
+  EachPropertyBaseArg(const ElementHandle& element, UInt32 flags)
+      : m_element(element), m_flags(flags) {}
   /// A bit set of PropsCallbackFlags.
   UInt32 GetPropertyFlags() const { return m_flags; }
   /// The element or component the value belongs to.
   const ElementHandle& GetElement() const { return m_element; }
 
- private:
+private:
   const ElementHandle& m_element;
   UInt32 m_flags;
 };
 
 /// A reported value of type T.
-template <class T>
-class EachPropertyArg : public EachPropertyBaseArg {
- public:
+template <class T> class EachPropertyArg : public EachPropertyBaseArg {
+public:
   EachPropertyArg(T value, const ElementHandle& element, UInt32 flags)
       : EachPropertyBaseArg(element, flags), m_value(value) {}
   T GetStoredValue() const { return m_value; }
 
- private:
+private:
   T m_value;
 };
 
@@ -155,7 +156,7 @@ class EachTransparencyArg : public EachPropertyArg<double> {
 
 /// The callbacks of a property walk, in slot order (see the header comment).
 class DGNPLATFORM_EXPORT IProcessProperties {
- public:
+public:
   virtual void EachLevel(EachLevelArg& arg) { (void)arg; }
   virtual void EachColor(EachColorArg& arg) { (void)arg; }
   virtual void EachLineStyle(EachLineStyleArg& arg) { (void)arg; }
@@ -168,24 +169,29 @@ class DGNPLATFORM_EXPORT IProcessProperties {
   virtual void EachMaterial(EachMaterialArg& arg) { (void)arg; }
   virtual void EachTransparency(EachTransparencyArg& arg) { (void)arg; }
   /// The kinds of value wanted; every kind by default.
-  virtual ElementProperties _GetQueryPropertiesMask() { return ElementProperties::All; }
+  virtual ElementProperties _GetQueryPropertiesMask() {
+    return ElementProperties::All;
+  }
   /// The parts wanted; every part by default.
-  virtual ElementPropertyParts _GetQueryPartsMask() { return ElementPropertyParts::All; }
+  virtual ElementPropertyParts _GetQueryPartsMask() {
+    return ElementPropertyParts::All;
+  }
   virtual ~IProcessProperties();
 };
 
 /// A property walk that only reads.
 class DGNPLATFORM_EXPORT IQueryProperties : public IProcessProperties {
- public:
+public:
   ~IQueryProperties() override;
 };
 
 class DGNPLATFORM_EXPORT PropertyContext {
- public:
+public:
   /// Reports the element's values (see the header comment) to `processor`.
   /// Nothing for an empty handle or a null processor.
-  static void QueryElementProperties(const ElementHandle& element, IQueryProperties* processor);
+  static void QueryElementProperties(const ElementHandle& element,
+                                     IQueryProperties* processor);
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

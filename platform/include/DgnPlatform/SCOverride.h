@@ -17,5 +17,5 @@ struct SCOverride {
 };
 static_assert(sizeof(SCOverride) == 4, "SCOverride is two 16-bit words");
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

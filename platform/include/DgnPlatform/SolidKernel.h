@@ -15,7 +15,7 @@ namespace DgnPlatform {
 /// A solid body held by a solids kernel. The platform restores one through
 /// `SolidsKernelAdmin::RestoreEntityFromMemory` and reads its transform.
 class ISolidKernelEntity : public IRefCounted {
- public:
+public:
   // slot 0: destructor; slots 1 and 2: AddRef, Release (IRefCounted).
   ~ISolidKernelEntity() override = default;
   /// Slot 3: a reserved flag query; the platform does not rely on its answer.
@@ -42,7 +42,7 @@ struct FaceMaterialAttachment {
 
 /// Per-face material attachments of a solid body.
 class IFaceMaterialAttachments : public IRefCounted {
- public:
+public:
   using AttachmentList = bvector<FaceMaterialAttachment>;
   /// Face index to attachment index.
   using FaceIndexList = bvector<UInt32>;
@@ -66,5 +66,5 @@ class IFaceMaterialAttachments : public IRefCounted {
 
 using IFaceMaterialAttachmentsPtr = RefCountedPtr<IFaceMaterialAttachments>;
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -54,10 +54,13 @@ enum class TextElementJustification : UInt32 {
 
 /// The run properties of a text.
 class DGNPLATFORM_EXPORT RunPropertiesBase {
- public:
-  explicit RunPropertiesBase(bool background = false) : m_background(background) {}
-  RunPropertiesBase(UInt32 font, DPoint2d fontSize, TextElementJustification justification, bool background)
-      : m_font(font), m_fontSize(fontSize), m_justification(justification), m_background(background) {}
+public:
+  explicit RunPropertiesBase(bool background = false)
+      : m_background(background) {}
+  RunPropertiesBase(UInt32 font, DPoint2d fontSize,
+                    TextElementJustification justification, bool background)
+      : m_font(font), m_fontSize(fontSize), m_justification(justification),
+        m_background(background) {}
 
   /// The font number the element names.
   UInt32 GetFontNumber() const { return m_font; }
@@ -67,20 +70,23 @@ class DGNPLATFORM_EXPORT RunPropertiesBase {
   /// Whether the text draws a background box.
   bool ShouldUseBackground() const { return m_background; }
 
- private:
+private:
   UInt32 m_font = 0;
   DPoint2d m_fontSize{0, 0};
-  TextElementJustification m_justification = TextElementJustification::LeftBaseline;
+  TextElementJustification m_justification =
+      TextElementJustification::LeftBaseline;
   bool m_background = false;
 };
 
 /// One text as graphics output delivers it.
 class DGNPLATFORM_EXPORT TextString {
- public:
+public:
   TextString(WString text, DPoint3d origin, RunPropertiesBase properties)
       : m_text(std::move(text)), m_origin(origin), m_properties(properties) {}
-  TextString(WString text, DPoint3d origin, RotMatrix rotation, RunPropertiesBase properties)
-      : m_text(std::move(text)), m_origin(origin), m_rotation(rotation), m_properties(properties) {}
+  TextString(WString text, DPoint3d origin, RotMatrix rotation,
+             RunPropertiesBase properties)
+      : m_text(std::move(text)), m_origin(origin), m_rotation(rotation),
+        m_properties(properties) {}
 
   const WString& GetString() const { return m_text; }
   /// The lower-left corner of the box.
@@ -97,12 +103,12 @@ class DGNPLATFORM_EXPORT TextString {
   /// origin, y up), in storage units.
   DPoint3d ToWorld(double x, double y) const;
 
- private:
+private:
   WString m_text;
   DPoint3d m_origin;
   RotMatrix m_rotation = RotMatrix::FromIdentity();
   RunPropertiesBase m_properties;
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

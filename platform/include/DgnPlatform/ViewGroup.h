@@ -31,7 +31,7 @@
 namespace standin {
 struct ViewRecord;
 struct ViewGroupRecord;
-}  // namespace standin
+} // namespace standin
 
 namespace Bentley {
 namespace DgnPlatform {
@@ -45,7 +45,7 @@ struct ViewFlags {
 
 /// The geometry of a view, in storage units.
 class DGNPLATFORM_EXPORT ViewGeomInfo {
- public:
+public:
   explicit ViewGeomInfo(const standin::ViewRecord* record) : m_record(record) {}
 
   ViewFlags GetViewFlags() const;
@@ -61,13 +61,14 @@ class DGNPLATFORM_EXPORT ViewGeomInfo {
   DPoint3d GetCameraEyePoint() const;
   double GetCameraFocalLength() const;
 
- private:
+private:
   const standin::ViewRecord* m_record;
 };
 
 class DGNPLATFORM_EXPORT ViewInfo {
- public:
-  ViewInfo(DgnFile* file, std::weak_ptr<const void> fileAlive, const standin::ViewRecord* record, int viewNumber);
+public:
+  ViewInfo(DgnFile* file, std::weak_ptr<const void> fileAlive,
+           const standin::ViewRecord* record, int viewNumber);
 
   int GetViewNumber() const { return m_viewNumber; }
   bool IsOpen() const;
@@ -80,10 +81,11 @@ class DGNPLATFORM_EXPORT ViewInfo {
   /// models of its file and to the attachments of those models; every
   /// other model reference shows every level. SUCCESS, or ERROR for a null
   /// modelRef (displayed untouched).
-  StatusInt GetEffectiveLevelDisplay(LevelId level, DgnModelRef* modelRef, bool& displayed) const;
+  StatusInt GetEffectiveLevelDisplay(LevelId level, DgnModelRef* modelRef,
+                                     bool& displayed) const;
   const ViewGeomInfo& GetGeomInfo() const { return m_geom; }
 
- private:
+private:
   DgnFile* m_file;
   std::weak_ptr<const void> m_fileAlive;
   const standin::ViewRecord* m_record;
@@ -92,7 +94,7 @@ class DGNPLATFORM_EXPORT ViewInfo {
 };
 
 class DGNPLATFORM_EXPORT ViewGroup : public RefCounted<IRefCounted> {
- public:
+public:
   /// The file's active view group into `group` (which stays as it was when
   /// the file has none). SUCCESS, or ERROR when there is none.
   static StatusInt FindActiveViewGroup(ViewGroupPtr& group, DgnFile& file);
@@ -108,12 +110,13 @@ class DGNPLATFORM_EXPORT ViewGroup : public RefCounted<IRefCounted> {
   StatusInt FindFirstOpenView(int& viewNumber) const;
   /// View n, or an empty view for an index outside the group.
   ViewInfo& GetViewInfo(int viewNumber);
-  StatusInt EnsureLevelMaskCoverage(DgnModelRef* rootModel, bool includeAttachments);
+  StatusInt EnsureLevelMaskCoverage(DgnModelRef* rootModel,
+                                    bool includeAttachments);
 
   /// The group's file, or null once the file is gone.
   DgnFile* GetDgnFileP() const;
 
- private:
+private:
   DgnFile* m_file;
   std::weak_ptr<const void> m_fileAlive;
   std::shared_ptr<const void> m_keepData;
@@ -124,23 +127,29 @@ class DGNPLATFORM_EXPORT ViewGroup : public RefCounted<IRefCounted> {
 
 /// The view groups of a file, in stored order.
 class DGNPLATFORM_EXPORT ViewGroupCollection {
- public:
+public:
   ViewGroupCollection() = default;
   void Add(ViewGroupPtr group) { m_groups.push_back(std::move(group)); }
 
   size_t size() const { return m_groups.size(); }
   bool empty() const { return m_groups.empty(); }
   const ViewGroupPtr& operator[](size_t i) const { return m_groups[i]; }
-  std::vector<ViewGroupPtr>::const_iterator begin() const { return m_groups.begin(); }
-  std::vector<ViewGroupPtr>::const_iterator end() const { return m_groups.end(); }
+  std::vector<ViewGroupPtr>::const_iterator begin() const {
+    return m_groups.begin();
+  }
+  std::vector<ViewGroupPtr>::const_iterator end() const {
+    return m_groups.end();
+  }
 
   /// See the header comment.
-  ViewGroupPtr FindLastModifiedMatchingModel(ElementId afterGroupId, ModelId modelId, bool openViewsOnly,
+  ViewGroupPtr FindLastModifiedMatchingModel(ElementId afterGroupId,
+                                             ModelId modelId,
+                                             bool openViewsOnly,
                                              int firstView) const;
 
- private:
+private:
   std::vector<ViewGroupPtr> m_groups;
 };
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

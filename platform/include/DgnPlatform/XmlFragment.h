@@ -13,19 +13,22 @@ namespace Bentley {
 namespace DgnPlatform {
 
 class DGNPLATFORM_EXPORT XmlFragment : public RefCounted<IRefCounted> {
- public:
+public:
   /// A fragment; a null `schemaUrn` gives a fragment without one.
-  static RefCountedPtr<XmlFragment> Create(UInt32 appId, UInt32 appType, const wchar_t* schemaUrn, WString text);
+  static RefCountedPtr<XmlFragment>
+  Create(UInt32 appId, UInt32 appType, const wchar_t* schemaUrn, WString text);
   ~XmlFragment() override;
 
   UInt32 GetAppID() const { return m_appId; }
   UInt32 GetAppType() const { return m_appType; }
   /// The schema's URN, or null when the fragment has none.
-  const wchar_t* GetSchemaURN() const { return m_hasUrn ? m_urn.c_str() : nullptr; }
+  const wchar_t* GetSchemaURN() const {
+    return m_hasUrn ? m_urn.c_str() : nullptr;
+  }
   /// The XML text.
   const wchar_t* GetText() const { return m_text.c_str(); }
 
- private:
+private:
   XmlFragment() = default;
   UInt32 m_appId = 0;
   UInt32 m_appType = 0;
@@ -37,15 +40,17 @@ class DGNPLATFORM_EXPORT XmlFragment : public RefCounted<IRefCounted> {
 using XmlFragmentPtr = RefCountedPtr<XmlFragment>;
 
 class DGNPLATFORM_EXPORT XmlFragmentList : public RefCounted<IRefCounted> {
- public:
+public:
   using const_iterator = bvector<XmlFragmentPtr>::const_iterator;
 
   /// The element's fragments, or null when it stores none. The two
   /// `reserved` arguments are for filters the platform does not have: pass
   /// null.
-  static RefCountedPtr<XmlFragmentList> ExtractFromElement(const ElementHandle& element, const void* reserved1,
-                                                           const void* reserved2);
-  explicit XmlFragmentList(bvector<XmlFragmentPtr> fragments) : m_fragments(std::move(fragments)) {}
+  static RefCountedPtr<XmlFragmentList>
+  ExtractFromElement(const ElementHandle& element, const void* reserved1,
+                     const void* reserved2);
+  explicit XmlFragmentList(bvector<XmlFragmentPtr> fragments)
+      : m_fragments(std::move(fragments)) {}
   ~XmlFragmentList() override;
 
   size_t GetCount() const { return m_fragments.size(); }
@@ -54,11 +59,11 @@ class DGNPLATFORM_EXPORT XmlFragmentList : public RefCounted<IRefCounted> {
   const_iterator begin() const { return m_fragments.begin(); }
   const_iterator end() const { return m_fragments.end(); }
 
- private:
+private:
   bvector<XmlFragmentPtr> m_fragments;
 };
 
 using XmlFragmentListPtr = RefCountedPtr<XmlFragmentList>;
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

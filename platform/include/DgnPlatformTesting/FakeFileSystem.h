@@ -10,7 +10,7 @@ namespace standin {
 namespace testing {
 
 class DGNPLATFORM_EXPORT FakeFileSystem {
- public:
+public:
   /// Registers the file under its path (DgnDocument::CreateForLocalFile then
   /// finds it).
   static void Register(DesignFileDataPtr data);
@@ -21,7 +21,7 @@ class DGNPLATFORM_EXPORT FakeFileSystem {
 
 /// Registers a file for the lifetime of the object.
 class DGNPLATFORM_EXPORT ScopedFile {
- public:
+public:
   explicit ScopedFile(const build::FileBuilder& builder);
   explicit ScopedFile(DesignFileDataPtr data);
   ~ScopedFile();
@@ -30,10 +30,10 @@ class DGNPLATFORM_EXPORT ScopedFile {
   const std::wstring& Path() const { return m_path; }
   const DesignFileDataPtr& Data() const { return m_data; }
 
- private:
+private:
   std::wstring m_path;
   DesignFileDataPtr m_data;
 };
 
-}  // namespace testing
-}  // namespace standin
+} // namespace testing
+} // namespace standin

@@ -75,7 +75,7 @@ constexpr UInt32 ByCell = 0xFFFFFFFE;
 
 /// One element, described for the builder.
 class DGNPLATFORM_EXPORT ElementBuilder {
- public:
+public:
   explicit ElementBuilder(ElementKind kind, ElementId id = 0);
 
   // Header.
@@ -96,7 +96,8 @@ class DGNPLATFORM_EXPORT ElementBuilder {
   /// The range, in storage units (as doubles; floor and ceiling are taken).
   ElementBuilder& Range(DPoint3d low, DPoint3d high);
   /// The six stored range values exactly as given (may be invalid).
-  ElementBuilder& RangeValues(Int64 lowX, Int64 lowY, Int64 lowZ, Int64 highX, Int64 highY, Int64 highZ);
+  ElementBuilder& RangeValues(Int64 lowX, Int64 lowY, Int64 lowZ, Int64 highX,
+                              Int64 highY, Int64 highZ);
   /// Overwrites one byte after everything else is written (the buffer grows
   /// when the offset lies past its end).
   ElementBuilder& RawByte(size_t offset, Byte value);
@@ -107,7 +108,8 @@ class DGNPLATFORM_EXPORT ElementBuilder {
   /// the linkage area).
   ElementBuilder& Linkage(UInt16 id, std::vector<Byte> data);
   /// A linkage with exactly these header words and data bytes.
-  ElementBuilder& RawLinkage(UInt16 info, UInt16 primaryId, std::vector<Byte> data);
+  ElementBuilder& RawLinkage(UInt16 info, UInt16 primaryId,
+                             std::vector<Byte> data);
   /// Bytes appended to the linkage area as they are (a damaged area: a cut
   /// header, a size that runs past the element, zero words).
   ElementBuilder& RawLinkageBytes(std::vector<Byte> bytes);
@@ -122,7 +124,8 @@ class DGNPLATFORM_EXPORT ElementBuilder {
   /// but not bound to the element (GetAsElementInstance answers null).
   ElementBuilder& ReferencedEC(ECObjects::IECInstancePtr instance);
   /// An XML fragment; no `schemaUrn` gives a fragment without one.
-  ElementBuilder& Xml(UInt32 appId, UInt32 appType, std::optional<std::wstring> schemaUrn, std::wstring text);
+  ElementBuilder& Xml(UInt32 appId, UInt32 appType,
+                      std::optional<std::wstring> schemaUrn, std::wstring text);
   /// A null entry in the element's fragment list.
   ElementBuilder& NullXml();
 
@@ -166,7 +169,7 @@ class DGNPLATFORM_EXPORT ElementBuilder {
   const ElementPayload& GetPayload() const { return m_payload; }
   const std::vector<ElementBuilder>& GetChildren() const { return m_children; }
 
- private:
+private:
   friend class BuildContext;
   ElementECData& EcData();
   struct RawLink {
@@ -216,41 +219,55 @@ DGNPLATFORM_EXPORT ElementBuilder PointCloud(std::vector<DPoint3d> points);
 DGNPLATFORM_EXPORT ElementBuilder Curve(std::vector<DPoint3d> points);
 DGNPLATFORM_EXPORT ElementBuilder BsplineCurve(BsplineCurvePayload curve);
 /// A complex chain or shape of these components, in order.
-DGNPLATFORM_EXPORT ElementBuilder ComplexChain(std::vector<ElementBuilder> components);
-DGNPLATFORM_EXPORT ElementBuilder ComplexShape(std::vector<ElementBuilder> components);
+DGNPLATFORM_EXPORT ElementBuilder
+ComplexChain(std::vector<ElementBuilder> components);
+DGNPLATFORM_EXPORT ElementBuilder
+ComplexShape(std::vector<ElementBuilder> components);
 /// A grouped hole: the outer loop, then the holes.
-DGNPLATFORM_EXPORT ElementBuilder GroupedHole(ElementBuilder outer, std::vector<ElementBuilder> holes);
+DGNPLATFORM_EXPORT ElementBuilder
+GroupedHole(ElementBuilder outer, std::vector<ElementBuilder> holes);
 /// An associative region of these loops (the first is the outer one).
-DGNPLATFORM_EXPORT ElementBuilder AssocRegion(std::vector<ElementBuilder> loops);
-DGNPLATFORM_EXPORT ElementBuilder MultiLine(std::vector<DPoint3d> points, std::vector<double> offsets,
+DGNPLATFORM_EXPORT ElementBuilder
+AssocRegion(std::vector<ElementBuilder> loops);
+DGNPLATFORM_EXPORT ElementBuilder MultiLine(std::vector<DPoint3d> points,
+                                            std::vector<double> offsets,
                                             bool closed = false);
 /// A dimension that draws (and drops to) these pieces.
 DGNPLATFORM_EXPORT ElementBuilder Dimension(std::vector<ElementBuilder> pieces);
 DGNPLATFORM_EXPORT ElementBuilder TextNode(std::vector<ElementBuilder> texts);
-DGNPLATFORM_EXPORT ElementBuilder Text(std::wstring text, DPoint3d origin = DPoint3d{0, 0, 0});
+DGNPLATFORM_EXPORT ElementBuilder Text(std::wstring text,
+                                       DPoint3d origin = DPoint3d{0, 0, 0});
 DGNPLATFORM_EXPORT ElementBuilder NormalCell(std::wstring name);
 /// An instance of a shared-cell definition (its id, name and anonymity are
 /// copied from the definition), for placing inside cells and definitions.
-DGNPLATFORM_EXPORT ElementBuilder SharedCellInstance(const ElementBuilder& definition);
+DGNPLATFORM_EXPORT ElementBuilder
+SharedCellInstance(const ElementBuilder& definition);
 /// An instance of a definition by id (which need not exist).
-DGNPLATFORM_EXPORT ElementBuilder SharedCellInstance(ElementId definitionId, std::wstring name);
-DGNPLATFORM_EXPORT ElementBuilder Brep(std::vector<Byte> data, UInt32 kind, Transform transform = Transform::FromIdentity());
+DGNPLATFORM_EXPORT ElementBuilder SharedCellInstance(ElementId definitionId,
+                                                     std::wstring name);
+DGNPLATFORM_EXPORT ElementBuilder
+Brep(std::vector<Byte> data, UInt32 kind,
+     Transform transform = Transform::FromIdentity());
 /// A mesh element of this polyface (kept as given; the query answers copies).
 DGNPLATFORM_EXPORT ElementBuilder Mesh(Bentley::PolyfaceHeaderPtr polyface);
-DGNPLATFORM_EXPORT ElementBuilder SolidPrimitive(Bentley::ISolidPrimitivePtr primitive);
+DGNPLATFORM_EXPORT ElementBuilder
+SolidPrimitive(Bentley::ISolidPrimitivePtr primitive);
 /// A solid primitive whose handler also answers the mesh query, with
 /// `displayMesh`.
-DGNPLATFORM_EXPORT ElementBuilder MeshedSolidPrimitive(Bentley::ISolidPrimitivePtr primitive,
-                                                       Bentley::PolyfaceHeaderPtr displayMesh);
-DGNPLATFORM_EXPORT ElementBuilder BsplineSurface(Bentley::MSBsplineSurfacePtr surface);
+DGNPLATFORM_EXPORT ElementBuilder
+MeshedSolidPrimitive(Bentley::ISolidPrimitivePtr primitive,
+                     Bentley::PolyfaceHeaderPtr displayMesh);
+DGNPLATFORM_EXPORT ElementBuilder
+BsplineSurface(Bentley::MSBsplineSurfacePtr surface);
 /// An extended element (type 106) that draws these pieces, in order.
 DGNPLATFORM_EXPORT ElementBuilder Extended(std::vector<GraphicsPiece> pieces);
 DGNPLATFORM_EXPORT ElementBuilder Element(ElementKind kind);
 
 /// One reference attachment of a model.
 class DGNPLATFORM_EXPORT AttachmentBuilder {
- public:
-  explicit AttachmentBuilder(AttachmentRecord record) : m_record(std::move(record)) {}
+public:
+  explicit AttachmentBuilder(AttachmentRecord record)
+      : m_record(std::move(record)) {}
   AttachmentBuilder& LogicalName(std::wstring name);
   AttachmentBuilder& Description(std::wstring description);
   AttachmentBuilder& AttachFileName(std::wstring name);
@@ -271,12 +288,12 @@ class DGNPLATFORM_EXPORT AttachmentBuilder {
   AttachmentBuilder& ClipElement(ElementId id);
   const AttachmentRecord& Record() const { return m_record; }
 
- private:
+private:
   AttachmentRecord m_record;
 };
 
 class DGNPLATFORM_EXPORT ModelBuilder {
- public:
+public:
   ModelBuilder(ModelId id, std::wstring name);
 
   ModelBuilder& Name(std::wstring name);
@@ -286,8 +303,10 @@ class DGNPLATFORM_EXPORT ModelBuilder {
   ModelBuilder& Type(DgnModelType type);
   ModelBuilder& UorPerMeter(double uorPerMeter);
   ModelBuilder& GlobalOrigin(DPoint3d origin);
-  ModelBuilder& MasterUnit(UnitSystem system, double numerator, double denominator, std::wstring label = L"");
-  ModelBuilder& SubUnit(UnitSystem system, double numerator, double denominator, std::wstring label = L"");
+  ModelBuilder& MasterUnit(UnitSystem system, double numerator,
+                           double denominator, std::wstring label = L"");
+  ModelBuilder& SubUnit(UnitSystem system, double numerator, double denominator,
+                        std::wstring label = L"");
   ModelBuilder& AnnotationScale(double scale);
   ModelBuilder& Sheet(Bentley::DgnPlatform::SheetDef sheet);
   /// The model answers no graphic-element list.
@@ -311,28 +330,38 @@ class DGNPLATFORM_EXPORT ModelBuilder {
   ElementBuilder& PointCloud(ElementId id, std::vector<DPoint3d> points);
   ElementBuilder& Curve(ElementId id, std::vector<DPoint3d> points);
   ElementBuilder& BsplineCurve(ElementId id, BsplineCurvePayload curve);
-  ElementBuilder& ComplexChain(ElementId id, std::vector<ElementBuilder> components);
-  ElementBuilder& ComplexShape(ElementId id, std::vector<ElementBuilder> components);
-  ElementBuilder& GroupedHole(ElementId id, ElementBuilder outer, std::vector<ElementBuilder> holes);
-  ElementBuilder& MultiLine(ElementId id, std::vector<DPoint3d> points, std::vector<double> offsets,
-                            bool closed = false);
+  ElementBuilder& ComplexChain(ElementId id,
+                               std::vector<ElementBuilder> components);
+  ElementBuilder& ComplexShape(ElementId id,
+                               std::vector<ElementBuilder> components);
+  ElementBuilder& GroupedHole(ElementId id, ElementBuilder outer,
+                              std::vector<ElementBuilder> holes);
+  ElementBuilder& MultiLine(ElementId id, std::vector<DPoint3d> points,
+                            std::vector<double> offsets, bool closed = false);
   ElementBuilder& Dimension(ElementId id, std::vector<ElementBuilder> pieces);
-  ElementBuilder& Text(ElementId id, std::wstring text, DPoint3d origin = DPoint3d{0, 0, 0});
+  ElementBuilder& Text(ElementId id, std::wstring text,
+                       DPoint3d origin = DPoint3d{0, 0, 0});
   ElementBuilder& NormalCell(ElementId id, std::wstring name);
   /// An instance of a shared-cell definition of the dictionary (its id, name
   /// and anonymity are copied from the definition).
-  ElementBuilder& SharedCellInstance(ElementId id, const ElementBuilder& definition);
+  ElementBuilder& SharedCellInstance(ElementId id,
+                                     const ElementBuilder& definition);
   /// An instance of a definition by id (which need not exist: a missing
   /// definition).
-  ElementBuilder& SharedCellInstance(ElementId id, ElementId definitionId, std::wstring name);
-  ElementBuilder& Brep(ElementId id, std::vector<Byte> data, UInt32 kind, Transform transform = Transform::FromIdentity());
+  ElementBuilder& SharedCellInstance(ElementId id, ElementId definitionId,
+                                     std::wstring name);
+  ElementBuilder& Brep(ElementId id, std::vector<Byte> data, UInt32 kind,
+                       Transform transform = Transform::FromIdentity());
   ElementBuilder& Mesh(ElementId id, Bentley::PolyfaceHeaderPtr polyface);
-  ElementBuilder& SolidPrimitive(ElementId id, Bentley::ISolidPrimitivePtr primitive);
-  ElementBuilder& BsplineSurface(ElementId id, Bentley::MSBsplineSurfacePtr surface);
+  ElementBuilder& SolidPrimitive(ElementId id,
+                                 Bentley::ISolidPrimitivePtr primitive);
+  ElementBuilder& BsplineSurface(ElementId id,
+                                 Bentley::MSBsplineSurfacePtr surface);
   ElementBuilder& Extended(ElementId id, std::vector<GraphicsPiece> pieces);
   ElementBuilder& Element(ElementId id, ElementKind kind);
 
-  AttachmentBuilder& Attachment(ElementId id, std::wstring fullPath, std::wstring modelName = L"");
+  AttachmentBuilder& Attachment(ElementId id, std::wstring fullPath,
+                                std::wstring modelName = L"");
   /// An empty slot in the attachment array.
   ModelBuilder& EmptyAttachmentSlot();
   /// The model answers an attachment array even when it has no attachments.
@@ -340,16 +369,16 @@ class DGNPLATFORM_EXPORT ModelBuilder {
 
   ModelId GetId() const { return m_record.id; }
 
- private:
+private:
   friend class FileBuilder;
-  ModelRecord m_record;  // everything but elements and attachments
+  ModelRecord m_record; // everything but elements and attachments
   std::deque<ElementBuilder> m_graphics;
   std::deque<ElementBuilder> m_controls;
   std::deque<AttachmentBuilder> m_attachments;
 };
 
 class DGNPLATFORM_EXPORT LevelBuilder {
- public:
+public:
   explicit LevelBuilder(LevelId id);
   LevelBuilder& ElementId(Bentley::DgnPlatform::ElementId id);
   LevelBuilder& Name(std::wstring name);
@@ -364,24 +393,25 @@ class DGNPLATFORM_EXPORT LevelBuilder {
   LevelBuilder& Status(int status);
   const LevelRecord& Record() const { return m_record; }
 
- private:
+private:
   LevelRecord m_record;
 };
 
 class DGNPLATFORM_EXPORT ColorMapBuilder {
- public:
+public:
   /// Sets entry i (0-255) of the colour table.
   ColorMapBuilder& Index(UInt32 index, IntColorDef color);
   /// Names a colour value (any value): its colour, book name and colour name.
-  ColorMapBuilder& Entry(UInt32 value, IntColorDef color, std::wstring book = L"", std::wstring name = L"");
+  ColorMapBuilder& Entry(UInt32 value, IntColorDef color,
+                         std::wstring book = L"", std::wstring name = L"");
   const ColorTable& Table() const { return m_table; }
 
- private:
+private:
   ColorTable m_table;
 };
 
 class DGNPLATFORM_EXPORT ViewBuilder {
- public:
+public:
   ViewBuilder& Open(bool on);
   ViewBuilder& RootModel(ModelId id);
   ViewBuilder& Flags(UInt32 flags);
@@ -397,28 +427,28 @@ class DGNPLATFORM_EXPORT ViewBuilder {
   ViewBuilder& LevelOff(LevelId level, LevelMaskTarget target);
   const ViewRecord& Record() const { return m_record; }
 
- private:
+private:
   ViewRecord m_record;
   std::vector<std::pair<LevelId, std::optional<LevelMaskTarget>>> m_off;
   friend class FileBuilder;
 };
 
 class DGNPLATFORM_EXPORT ViewGroupBuilder {
- public:
+public:
   ViewGroupBuilder& Name(std::wstring name);
   ViewGroupBuilder& ElementId(Bentley::DgnPlatform::ElementId id);
   ViewGroupBuilder& LastModified(Int64 time);
   /// View i (views up to i are created, open, on model 0).
   ViewBuilder& View(size_t i);
 
- private:
+private:
   friend class FileBuilder;
   ViewGroupRecord m_record;
   std::deque<ViewBuilder> m_views;
 };
 
 class DGNPLATFORM_EXPORT ViewGroupsBuilder {
- public:
+public:
   /// A new group.
   ViewGroupBuilder& Group(std::wstring name = L"");
   /// The active group (a new one named "Active" when none is active yet).
@@ -426,14 +456,14 @@ class DGNPLATFORM_EXPORT ViewGroupsBuilder {
   /// Makes group i the active one.
   ViewGroupsBuilder& SetActive(int i);
 
- private:
+private:
   friend class FileBuilder;
   std::deque<ViewGroupBuilder> m_groups;
   int m_active = -1;
 };
 
 class DGNPLATFORM_EXPORT DictionaryBuilder {
- public:
+public:
   /// A shared-cell definition; its children are given with Child.
   ElementBuilder& SharedCellDefinition(ElementId id, std::wstring name);
   ElementBuilder& AnonymousSharedCellDefinition(ElementId id);
@@ -441,14 +471,14 @@ class DGNPLATFORM_EXPORT DictionaryBuilder {
   /// Leaves out the default settings element.
   DictionaryBuilder& EmptyDictionary();
 
- private:
+private:
   friend class FileBuilder;
   std::deque<ElementBuilder> m_elements;
   bool m_defaultSettings = true;
 };
 
 class DGNPLATFORM_EXPORT FileBuilder {
- public:
+public:
   explicit FileBuilder(std::wstring path);
 
   FileBuilder& Version(int major, int minor, int format = 2);
@@ -461,13 +491,16 @@ class DGNPLATFORM_EXPORT FileBuilder {
   /// DgnFile::Create answers null.
   FileBuilder& NoDgnFile();
   /// The dictionary's FillSections status and, when given, its element count.
-  FileBuilder& DictionaryFill(int status, std::optional<UInt32> elementCount = std::nullopt);
+  FileBuilder&
+  DictionaryFill(int status, std::optional<UInt32> elementCount = std::nullopt);
   FileBuilder& DefaultModel(ModelId id);
   FileBuilder& LastActiveModel(ModelId id);
   /// An EC schema of the file (stored in it, for every host type unless the
   /// record says otherwise).
   FileBuilder& Schema(SchemaRecord schema);
-  FileBuilder& Schema(std::wstring name) { return Schema(SchemaRecord{std::move(name)}); }
+  FileBuilder& Schema(std::wstring name) {
+    return Schema(SchemaRecord{std::move(name)});
+  }
 
   LevelBuilder& Level(LevelId id);
   ColorMapBuilder& ColorMap() { return m_colors; }
@@ -480,8 +513,8 @@ class DGNPLATFORM_EXPORT FileBuilder {
   /// The design file, ready to register.
   std::shared_ptr<DesignFileData> Build() const;
 
- private:
-  DesignFileData m_data;  // everything but what the sub-builders hold
+private:
+  DesignFileData m_data; // everything but what the sub-builders hold
   std::deque<LevelBuilder> m_levels;
   ColorMapBuilder m_colors;
   std::deque<ModelBuilder> m_models;
@@ -489,5 +522,5 @@ class DGNPLATFORM_EXPORT FileBuilder {
   ViewGroupsBuilder m_viewGroups;
 };
 
-}  // namespace build
-}  // namespace standin
+} // namespace build
+} // namespace standin

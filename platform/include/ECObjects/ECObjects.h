@@ -40,10 +40,14 @@ using IECTypeAdapterContextPtr = Bentley::RefCountedPtr<IECTypeAdapterContext>;
 /// The answer of the EC operations: 0 is success, anything else a failure.
 enum ECObjectsStatus : int {
   ECOBJECTS_STATUS_Success = 0,
-  ECOBJECTS_STATUS_PropertyNotFound = 1,  ///< no property answers to the access string
-  ECOBJECTS_STATUS_IndexOutOfRange = 2,   ///< an array index past the members, or a bad property index
-  ECOBJECTS_STATUS_DataTypeMismatch = 3,  ///< a value of another kind than the property's
-  ECOBJECTS_STATUS_NotFound = 4,          ///< the asked-for text (a display label) is not there
+  ECOBJECTS_STATUS_PropertyNotFound =
+      1, ///< no property answers to the access string
+  ECOBJECTS_STATUS_IndexOutOfRange =
+      2, ///< an array index past the members, or a bad property index
+  ECOBJECTS_STATUS_DataTypeMismatch =
+      3, ///< a value of another kind than the property's
+  ECOBJECTS_STATUS_NotFound =
+      4, ///< the asked-for text (a display label) is not there
   ECOBJECTS_STATUS_Error = 0x8000,
 };
 
@@ -53,8 +57,8 @@ enum PrimitiveType : int {
   PRIMITIVETYPE_Boolean,
   PRIMITIVETYPE_DateTime,
   PRIMITIVETYPE_Double,
-  PRIMITIVETYPE_Integer,  ///< 32-bit
-  PRIMITIVETYPE_Long,     ///< 64-bit
+  PRIMITIVETYPE_Integer, ///< 32-bit
+  PRIMITIVETYPE_Long,    ///< 64-bit
   PRIMITIVETYPE_Point2D,
   PRIMITIVETYPE_Point3D,
   PRIMITIVETYPE_String,
@@ -66,4 +70,4 @@ enum ArrayKind : int {
   ARRAYKIND_Struct = 2,
 };
 
-}  // namespace ECObjects
+} // namespace ECObjects

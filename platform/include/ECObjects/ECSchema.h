@@ -28,29 +28,31 @@ namespace ECObjects {
 
 /// Something that carries custom attributes (a property).
 class DGNPLATFORM_EXPORT IECCustomAttributeContainer {
- public:
+public:
   /// The custom attribute whose class is named `className`, or null.
   IECInstancePtr GetCustomAttribute(const wchar_t* className) const;
   /// Adds `attribute`, replacing one of the same class.
   void SetCustomAttribute(IECInstancePtr attribute);
 
- protected:
+protected:
   IECCustomAttributeContainer();
   ~IECCustomAttributeContainer();
 
- private:
+private:
   Bentley::bvector<IECInstancePtr> m_attributes;
 };
 
 class DGNPLATFORM_EXPORT ECProperty : public IECCustomAttributeContainer {
- public:
+public:
   ECProperty(const ECProperty&) = delete;
   ECProperty& operator=(const ECProperty&) = delete;
   virtual ~ECProperty();
 
   const Bentley::WString& GetName() const { return m_name; }
   /// The label given, else the name.
-  Bentley::WString GetDisplayLabel() const { return m_label.empty() ? m_name : m_label; }
+  Bentley::WString GetDisplayLabel() const {
+    return m_label.empty() ? m_name : m_label;
+  }
   void SetDisplayLabel(Bentley::WString label) { m_label = std::move(label); }
   /// The class the property belongs to.
   const ECClass& GetClass() const { return m_class; }
@@ -63,44 +65,51 @@ class DGNPLATFORM_EXPORT ECProperty : public IECCustomAttributeContainer {
   const StructECProperty* GetAsStructProperty() const;
   const ArrayECProperty* GetAsArrayProperty() const;
 
- protected:
-  ECProperty(const ECClass& ecClass, Bentley::WString name) : m_class(ecClass), m_name(std::move(name)) {}
+protected:
+  ECProperty(const ECClass& ecClass, Bentley::WString name)
+      : m_class(ecClass), m_name(std::move(name)) {}
 
- private:
+private:
   const ECClass& m_class;
   Bentley::WString m_name;
   Bentley::WString m_label;
 };
 
 class DGNPLATFORM_EXPORT PrimitiveECProperty : public ECProperty {
- public:
-  PrimitiveECProperty(const ECClass& ecClass, Bentley::WString name, PrimitiveType type)
+public:
+  PrimitiveECProperty(const ECClass& ecClass, Bentley::WString name,
+                      PrimitiveType type)
       : ECProperty(ecClass, std::move(name)), m_type(type) {}
   bool GetIsPrimitive() const override { return true; }
   PrimitiveType GetType() const { return m_type; }
 
- private:
+private:
   PrimitiveType m_type;
 };
 
 class DGNPLATFORM_EXPORT StructECProperty : public ECProperty {
- public:
-  StructECProperty(const ECClass& ecClass, Bentley::WString name, const ECClass& structClass)
+public:
+  StructECProperty(const ECClass& ecClass, Bentley::WString name,
+                   const ECClass& structClass)
       : ECProperty(ecClass, std::move(name)), m_type(structClass) {}
   bool GetIsStruct() const override { return true; }
   /// The struct class of the value.
   const ECClass& GetType() const { return m_type; }
 
- private:
+private:
   const ECClass& m_type;
 };
 
 class DGNPLATFORM_EXPORT ArrayECProperty : public ECProperty {
- public:
-  ArrayECProperty(const ECClass& ecClass, Bentley::WString name, PrimitiveType memberType)
-      : ECProperty(ecClass, std::move(name)), m_kind(ARRAYKIND_Primitive), m_memberType(memberType) {}
-  ArrayECProperty(const ECClass& ecClass, Bentley::WString name, const ECClass& structClass)
-      : ECProperty(ecClass, std::move(name)), m_kind(ARRAYKIND_Struct), m_structType(&structClass) {}
+public:
+  ArrayECProperty(const ECClass& ecClass, Bentley::WString name,
+                  PrimitiveType memberType)
+      : ECProperty(ecClass, std::move(name)), m_kind(ARRAYKIND_Primitive),
+        m_memberType(memberType) {}
+  ArrayECProperty(const ECClass& ecClass, Bentley::WString name,
+                  const ECClass& structClass)
+      : ECProperty(ecClass, std::move(name)), m_kind(ARRAYKIND_Struct),
+        m_structType(&structClass) {}
   bool GetIsArray() const override { return true; }
   ArrayKind GetKind() const { return m_kind; }
   /// The members' type, for primitive arrays.
@@ -108,7 +117,7 @@ class DGNPLATFORM_EXPORT ArrayECProperty : public ECProperty {
   /// The members' struct class, for struct arrays; null otherwise.
   const ECClass* GetStructElementType() const { return m_structType; }
 
- private:
+private:
   ArrayKind m_kind;
   PrimitiveType m_memberType = PRIMITIVETYPE_String;
   const ECClass* m_structType = nullptr;
@@ -116,21 +125,22 @@ class DGNPLATFORM_EXPORT ArrayECProperty : public ECProperty {
 
 /// The property indexes of one class.
 class DGNPLATFORM_EXPORT ECEnabler {
- public:
+public:
   explicit ECEnabler(const ECClass& ecClass) : m_class(ecClass) {}
   const ECClass& GetClass() const { return m_class; }
   /// The index of the property named `accessString`; PropertyNotFound when
   /// the class has none.
-  ECObjectsStatus GetPropertyIndex(Bentley::UInt32& index, const wchar_t* accessString) const;
+  ECObjectsStatus GetPropertyIndex(Bentley::UInt32& index,
+                                   const wchar_t* accessString) const;
   /// The property at `index`, or null.
   const ECProperty* GetProperty(Bentley::UInt32 index) const;
 
- private:
+private:
   const ECClass& m_class;
 };
 
 class DGNPLATFORM_EXPORT ECClass {
- public:
+public:
   ECClass(const ECSchema& schema, Bentley::WString name, bool isStruct);
   ECClass(const ECClass&) = delete;
   ECClass& operator=(const ECClass&) = delete;
@@ -138,32 +148,41 @@ class DGNPLATFORM_EXPORT ECClass {
 
   const Bentley::WString& GetName() const { return m_name; }
   /// The label given, else the name.
-  Bentley::WString GetDisplayLabel() const { return m_label.empty() ? m_name : m_label; }
+  Bentley::WString GetDisplayLabel() const {
+    return m_label.empty() ? m_name : m_label;
+  }
   void SetDisplayLabel(Bentley::WString label) { m_label = std::move(label); }
   const ECSchema& GetSchema() const { return m_schema; }
   /// Whether instances of the class are struct values.
   bool GetIsStruct() const { return m_isStruct; }
 
   /// The properties, in the order they were made.
-  const Bentley::bvector<const ECProperty*>& GetProperties() const { return m_order; }
+  const Bentley::bvector<const ECProperty*>& GetProperties() const {
+    return m_order;
+  }
   /// The property named `name`, or null.
   const ECProperty* GetPropertyP(const wchar_t* name) const;
   const ECEnabler& GetDefaultStandaloneEnabler() const { return m_enabler; }
 
   // Making properties. Each answers Error for a name the class has already,
   // DataTypeMismatch for a struct class that is not a struct class.
-  ECObjectsStatus CreatePrimitiveProperty(PrimitiveECProperty*& property, const Bentley::WString& name,
+  ECObjectsStatus CreatePrimitiveProperty(PrimitiveECProperty*& property,
+                                          const Bentley::WString& name,
                                           PrimitiveType type);
-  ECObjectsStatus CreateStructProperty(StructECProperty*& property, const Bentley::WString& name,
+  ECObjectsStatus CreateStructProperty(StructECProperty*& property,
+                                       const Bentley::WString& name,
                                        const ECClass& structClass);
-  ECObjectsStatus CreateArrayProperty(ArrayECProperty*& property, const Bentley::WString& name,
+  ECObjectsStatus CreateArrayProperty(ArrayECProperty*& property,
+                                      const Bentley::WString& name,
                                       PrimitiveType memberType);
-  ECObjectsStatus CreateStructArrayProperty(ArrayECProperty*& property, const Bentley::WString& name,
+  ECObjectsStatus CreateStructArrayProperty(ArrayECProperty*& property,
+                                            const Bentley::WString& name,
                                             const ECClass& structClass);
 
- private:
+private:
   template <class Property, class... Args>
-  ECObjectsStatus Add(Property*& property, const Bentley::WString& name, Args&&... args);
+  ECObjectsStatus Add(Property*& property, const Bentley::WString& name,
+                      Args&&... args);
 
   const ECSchema& m_schema;
   Bentley::WString m_name;
@@ -175,7 +194,7 @@ class DGNPLATFORM_EXPORT ECClass {
 };
 
 class DGNPLATFORM_EXPORT ECSchema {
- public:
+public:
   /// A new schema of that name, kept until the process ends.
   static ECSchema& CreateSchema(Bentley::WString name);
 
@@ -186,16 +205,18 @@ class DGNPLATFORM_EXPORT ECSchema {
   const Bentley::WString& GetName() const { return m_name; }
   /// Makes a class (a struct class); Error for a name the schema has already.
   ECObjectsStatus CreateClass(ECClass*& ecClass, const Bentley::WString& name);
-  ECObjectsStatus CreateStructClass(ECClass*& ecClass, const Bentley::WString& name);
+  ECObjectsStatus CreateStructClass(ECClass*& ecClass,
+                                    const Bentley::WString& name);
   /// The class named `name`, or null.
   const ECClass* GetClassCP(const wchar_t* name) const;
 
- private:
+private:
   explicit ECSchema(Bentley::WString name) : m_name(std::move(name)) {}
-  ECObjectsStatus Add(ECClass*& ecClass, const Bentley::WString& name, bool isStruct);
+  ECObjectsStatus Add(ECClass*& ecClass, const Bentley::WString& name,
+                      bool isStruct);
 
   Bentley::WString m_name;
   Bentley::bvector<std::unique_ptr<ECClass>> m_classes;
 };
 
-}  // namespace ECObjects
+} // namespace ECObjects

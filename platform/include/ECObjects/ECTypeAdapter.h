@@ -9,8 +9,9 @@
 
 namespace ECObjects {
 
-class DGNPLATFORM_EXPORT IECTypeAdapterContext : public Bentley::RefCounted<Bentley::IRefCounted> {
- public:
+class DGNPLATFORM_EXPORT IECTypeAdapterContext
+    : public Bentley::RefCounted<Bentley::IRefCounted> {
+public:
   ~IECTypeAdapterContext() override;
   /// The property the value belongs to.
   virtual const ECProperty& GetProperty() const = 0;
@@ -19,13 +20,15 @@ class DGNPLATFORM_EXPORT IECTypeAdapterContext : public Bentley::RefCounted<Bent
 };
 
 class DGNPLATFORM_EXPORT IECTypeAdapter {
- public:
+public:
   virtual ~IECTypeAdapter();
   /// Writes the display text of `value` into `text`; false (text empty) when
   /// the value has none. `formatter` may give formatting options; null
   /// formats with the defaults.
-  virtual bool ConvertToString(Bentley::WString& text, const ECValue& value, const IECTypeAdapterContext& context,
-                               const IECInstance* formatter = nullptr) const = 0;
+  virtual bool
+  ConvertToString(Bentley::WString& text, const ECValue& value,
+                  const IECTypeAdapterContext& context,
+                  const IECInstance* formatter = nullptr) const = 0;
 };
 
-}  // namespace ECObjects
+} // namespace ECObjects

@@ -29,7 +29,7 @@ namespace ECObjects {
 
 /// What an array value holds.
 class DGNPLATFORM_EXPORT ArrayInfo {
- public:
+public:
   ArrayInfo() = default;
   ArrayInfo(ArrayKind kind, PrimitiveType memberType, Bentley::UInt32 count)
       : m_kind(kind), m_memberType(memberType), m_count(count) {}
@@ -41,14 +41,14 @@ class DGNPLATFORM_EXPORT ArrayInfo {
   PrimitiveType GetElementPrimitiveType() const { return m_memberType; }
   Bentley::UInt32 GetCount() const { return m_count; }
 
- private:
+private:
   ArrayKind m_kind = ARRAYKIND_Primitive;
   PrimitiveType m_memberType = PRIMITIVETYPE_String;
   Bentley::UInt32 m_count = 0;
 };
 
 class DGNPLATFORM_EXPORT ECValue {
- public:
+public:
   /// An uninitialised value.
   ECValue();
   /// A null value of `type`.
@@ -107,21 +107,24 @@ class DGNPLATFORM_EXPORT ECValue {
   /// The array's info; an empty primitive array for other values.
   ArrayInfo GetArrayInfo() const { return m_array; }
 
- private:
+private:
   enum class Kind { Uninitialized, Primitive, Struct, Array };
-  using Data = std::variant<std::monostate, bool, Bentley::Int32, Bentley::Int64, double, Bentley::WString,
-                            Bentley::DateTime, Bentley::DPoint2d, Bentley::DPoint3d, Bentley::bvector<Bentley::Byte>>;
+  using Data =
+      std::variant<std::monostate, bool, Bentley::Int32, Bentley::Int64, double,
+                   Bentley::WString, Bentley::DateTime, Bentley::DPoint2d,
+                   Bentley::DPoint3d, Bentley::bvector<Bentley::Byte>>;
 
-  bool IsOfType(PrimitiveType type) const { return m_kind == Kind::Primitive && m_type == type; }
-  template <class T>
-  ECValue(PrimitiveType type, T value);
+  bool IsOfType(PrimitiveType type) const {
+    return m_kind == Kind::Primitive && m_type == type;
+  }
+  template <class T> ECValue(PrimitiveType type, T value);
 
   Kind m_kind = Kind::Uninitialized;
   PrimitiveType m_type = PRIMITIVETYPE_String;
   bool m_null = true;
   Data m_data;
-  IECInstance* m_struct = nullptr;  ///< holds one reference
+  IECInstance* m_struct = nullptr; ///< holds one reference
   ArrayInfo m_array;
 };
 
-}  // namespace ECObjects
+} // namespace ECObjects

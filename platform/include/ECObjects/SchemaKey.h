@@ -15,4 +15,4 @@ struct SchemaKey {
   Bentley::UInt32 GetVersionMinor() const { return m_versionMinor; }
 };
 
-}  // namespace ECObjects
+} // namespace ECObjects

@@ -51,9 +51,9 @@ namespace Bentley {
 
 /// How a set of points lies against a clip.
 enum class ClipPlaneContainment : int {
-  StronglyInside = 1,   ///< every point inside
-  Ambiguous = 2,        ///< some inside, some outside
-  StronglyOutside = 3,  ///< every point outside
+  StronglyInside = 1,  ///< every point inside
+  Ambiguous = 2,       ///< some inside, some outside
+  StronglyOutside = 3, ///< every point outside
 };
 
 struct DGNPLATFORM_EXPORT ClipPlane {
@@ -62,7 +62,8 @@ struct DGNPLATFORM_EXPORT ClipPlane {
 
   /// The plane through `point` whose inside lies along `normal` (which need
   /// not be a unit vector; a zero normal keeps everything).
-  static ClipPlane FromPointAndNormal(const DPoint3d& point, const DVec3d& normal);
+  static ClipPlane FromPointAndNormal(const DPoint3d& point,
+                                      const DVec3d& normal);
 
   /// normal . point - distance: >= 0 inside.
   double EvaluatePoint(const DPoint3d& point) const;
@@ -80,13 +81,14 @@ struct DGNPLATFORM_EXPORT ClipPlane {
 };
 
 class DGNPLATFORM_EXPORT ConvexClipPlaneSet : public bvector<ClipPlane> {
- public:
+public:
   ConvexClipPlaneSet() = default;
   /// The convex polygon (in the xy plane, in either turning sense, closed
   /// or not) swept along z, bounded below by `zLow` and above by `zHigh`
   /// when given. Empty (keeping everything) when the polygon has fewer than
   /// three corners; the caller tests convexity.
-  static ConvexClipPlaneSet FromConvexPrism(const DPoint2d* points, size_t count, const double* zLow,
+  static ConvexClipPlaneSet FromConvexPrism(const DPoint2d* points,
+                                            size_t count, const double* zLow,
                                             const double* zHigh);
 
   bool IsPointInside(const DPoint3d& point, bool onIsOutside = false) const;
@@ -94,7 +96,7 @@ class DGNPLATFORM_EXPORT ConvexClipPlaneSet : public bvector<ClipPlane> {
 };
 
 class DGNPLATFORM_EXPORT ClipPlaneSet : public bvector<ConvexClipPlaneSet> {
- public:
+public:
   ClipPlaneSet() = default;
   /// The prism of a polygon in the xy plane (either turning sense, closed or
   /// not, repeated corners allowed), bounded in z by `zLow` and `zHigh` when
@@ -102,17 +104,21 @@ class DGNPLATFORM_EXPORT ClipPlaneSet : public bvector<ConvexClipPlaneSet> {
   /// its triangulation. A polygon without area (fewer than three distinct
   /// corners, all on a line) or one that crosses itself so that it cannot
   /// be triangulated gives an empty set, which keeps nothing.
-  static ClipPlaneSet FromPrism(const DPoint2d* points, size_t count, const double* zLow, const double* zHigh);
+  static ClipPlaneSet FromPrism(const DPoint2d* points, size_t count,
+                                const double* zLow, const double* zHigh);
 
   bool IsPointInside(const DPoint3d& point, bool onIsOutside = false) const;
-  ClipPlaneContainment ClassifyPointContainment(const DPoint3d* points, size_t count, bool onIsOutside) const;
+  ClipPlaneContainment ClassifyPointContainment(const DPoint3d* points,
+                                                size_t count,
+                                                bool onIsOutside) const;
   bool TransformInPlace(const Transform& transform);
 
   /// Appends to `pieces` the parts of `curves` inside the set (see the
   /// header comment). False, with nothing appended, for a curve vector that
   /// holds a primitive of another kind (a child vector of a path, say) that
   /// cannot be clipped; true otherwise, also when nothing is inside.
-  bool ClipCurveVector(const CurveVector& curves, bvector<CurveVectorPtr>& pieces) const;
+  bool ClipCurveVector(const CurveVector& curves,
+                       bvector<CurveVectorPtr>& pieces) const;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

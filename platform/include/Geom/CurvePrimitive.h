@@ -27,7 +27,7 @@ using CurveVectorPtr = RefCountedPtr<CurveVector>;
 using ICurvePrimitivePtr = RefCountedPtr<ICurvePrimitive>;
 
 class DGNPLATFORM_EXPORT ICurvePrimitive : public RefCounted<IRefCounted> {
- public:
+public:
   enum CurvePrimitiveType : int {
     CURVE_PRIMITIVE_TYPE_Invalid = 0,
     CURVE_PRIMITIVE_TYPE_Line = 1,
@@ -39,12 +39,14 @@ class DGNPLATFORM_EXPORT ICurvePrimitive : public RefCounted<IRefCounted> {
   };
 
   static ICurvePrimitivePtr CreateLine(const DSegment3d& segment);
-  static ICurvePrimitivePtr CreateLineString(const DPoint3d* points, size_t count);
+  static ICurvePrimitivePtr CreateLineString(const DPoint3d* points,
+                                             size_t count);
   static ICurvePrimitivePtr CreateLineString(const bvector<DPoint3d>& points);
   static ICurvePrimitivePtr CreateArc(const DEllipse3d& ellipse);
   /// A deep copy of `curve`; null when the curve is not valid.
   static ICurvePrimitivePtr CreateBsplineCurve(const MSBsplineCurve& curve);
-  static ICurvePrimitivePtr CreatePointString(const DPoint3d* points, size_t count);
+  static ICurvePrimitivePtr CreatePointString(const DPoint3d* points,
+                                              size_t count);
   static ICurvePrimitivePtr CreatePointString(const bvector<DPoint3d>& points);
   /// A primitive holding a child curve vector (shared, not copied); null for
   /// a null child.
@@ -78,15 +80,15 @@ class DGNPLATFORM_EXPORT ICurvePrimitive : public RefCounted<IRefCounted> {
   /// A deep copy (a child curve vector is copied too).
   ICurvePrimitivePtr Clone() const;
 
- private:
+private:
   explicit ICurvePrimitive(CurvePrimitiveType type);
 
   CurvePrimitiveType m_type;
   DSegment3d m_segment{};
-  bvector<DPoint3d> m_points;  // line string or point string
+  bvector<DPoint3d> m_points; // line string or point string
   DEllipse3d m_arc{};
-  MSBsplineCurve m_bcurve{};   // owned; released by the destructor
+  MSBsplineCurve m_bcurve{}; // owned; released by the destructor
   CurveVectorPtr m_child;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

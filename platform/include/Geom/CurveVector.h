@@ -28,7 +28,7 @@
 namespace Bentley {
 
 class DGNPLATFORM_EXPORT CurveVector : public RefCounted<IRefCounted> {
- public:
+public:
   enum BoundaryType : int {
     BOUNDARY_TYPE_None = 0,
     BOUNDARY_TYPE_Open = 1,
@@ -55,7 +55,9 @@ class DGNPLATFORM_EXPORT CurveVector : public RefCounted<IRefCounted> {
   iterator end() { return m_primitives.end(); }
   const_iterator begin() const { return m_primitives.begin(); }
   const_iterator end() const { return m_primitives.end(); }
-  const ICurvePrimitivePtr& operator[](size_t i) const { return m_primitives[i]; }
+  const ICurvePrimitivePtr& operator[](size_t i) const {
+    return m_primitives[i];
+  }
   const ICurvePrimitivePtr& front() const { return m_primitives.front(); }
   const ICurvePrimitivePtr& back() const { return m_primitives.back(); }
   void push_back(ICurvePrimitivePtr primitive) { Add(std::move(primitive)); }
@@ -73,8 +75,12 @@ class DGNPLATFORM_EXPORT CurveVector : public RefCounted<IRefCounted> {
   /// An outer or inner loop.
   bool IsClosedPath() const;
   bool IsOpenPath() const { return m_boundaryType == BOUNDARY_TYPE_Open; }
-  bool IsParityRegion() const { return m_boundaryType == BOUNDARY_TYPE_ParityRegion; }
-  bool IsUnionRegion() const { return m_boundaryType == BOUNDARY_TYPE_UnionRegion; }
+  bool IsParityRegion() const {
+    return m_boundaryType == BOUNDARY_TYPE_ParityRegion;
+  }
+  bool IsUnionRegion() const {
+    return m_boundaryType == BOUNDARY_TYPE_UnionRegion;
+  }
   /// A closed loop or a region of loops.
   bool IsAnyRegionType() const;
 
@@ -94,11 +100,11 @@ class DGNPLATFORM_EXPORT CurveVector : public RefCounted<IRefCounted> {
   /// A deep copy.
   CurveVectorPtr Clone() const;
 
- private:
+private:
   explicit CurveVector(BoundaryType type) : m_boundaryType(type) {}
 
   BoundaryType m_boundaryType;
   bvector<ICurvePrimitivePtr> m_primitives;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

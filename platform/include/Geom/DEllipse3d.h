@@ -21,14 +21,16 @@ struct DGNPLATFORM_EXPORT DEllipse3d {
   double start;
   double sweep;
 
-  static DEllipse3d FromVectors(const DPoint3d& center, const DVec3d& vector0, const DVec3d& vector90, double start,
+  static DEllipse3d FromVectors(const DPoint3d& center, const DVec3d& vector0,
+                                const DVec3d& vector90, double start,
                                 double sweep);
   /// A full circle of the given radius in the xy plane.
   static DEllipse3d FromCenterRadiusXY(const DPoint3d& center, double radius);
   /// The ellipse X(t) = center + matrix * (r0 cos t, r1 sin t, 0), t from
   /// theta0 through theta0 + sweep (the inverse of GetScaledRotMatrix).
-  static DEllipse3d FromScaledRotMatrix(const DPoint3d& center, const RotMatrix& matrix, double r0, double r1,
-                                        double theta0, double sweep);
+  static DEllipse3d FromScaledRotMatrix(const DPoint3d& center,
+                                        const RotMatrix& matrix, double r0,
+                                        double r1, double theta0, double sweep);
 
   /// The point at parameter t.
   DPoint3d Evaluate(double t) const;
@@ -59,8 +61,8 @@ struct DGNPLATFORM_EXPORT DEllipse3d {
   /// degenerate ellipse) the second axis is any unit vector perpendicular to
   /// the first, r1 is 0, and the normal completes the frame; when both are
   /// zero the matrix is the identity. Returns false only for that last case.
-  bool GetScaledRotMatrix(DPoint3d& centerOut, RotMatrix& matrix, double& r0, double& r1, double& theta0,
-                          double& sweepOut) const;
+  bool GetScaledRotMatrix(DPoint3d& centerOut, RotMatrix& matrix, double& r0,
+                          double& r1, double& theta0, double& sweepOut) const;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -9,7 +9,9 @@ struct DPoint2d {
 
   static constexpr DPoint2d From(double x, double y) { return DPoint2d{x, y}; }
   /// Exact equality, no tolerance.
-  constexpr bool IsEqual(const DPoint2d& other) const { return x == other.x && y == other.y; }
+  constexpr bool IsEqual(const DPoint2d& other) const {
+    return x == other.x && y == other.y;
+  }
 };
 
-}  // namespace Bentley
+} // namespace Bentley

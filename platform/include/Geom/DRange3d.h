@@ -25,7 +25,9 @@ struct DGNPLATFORM_EXPORT DRange3d {
   /// Sets the range to the null range.
   void Init() { *this = NullRange(); }
   /// True when low exceeds high on some axis.
-  bool IsNull() const { return low.x > high.x || low.y > high.y || low.z > high.z; }
+  bool IsNull() const {
+    return low.x > high.x || low.y > high.y || low.z > high.z;
+  }
   void Extend(const DPoint3d& point);
   void Extend(double x, double y, double z) { Extend(DPoint3d{x, y, z}); }
   /// Extends by a range; a null range changes nothing.
@@ -46,7 +48,9 @@ struct DGNPLATFORM_EXPORT DRange3d {
   double ZLength() const { return high.z - low.z; }
   /// The length of the diagonal; 0 for a null range.
   double DiagonalLength() const;
-  bool IsEqual(const DRange3d& other) const { return low.IsEqual(other.low) && high.IsEqual(other.high); }
+  bool IsEqual(const DRange3d& other) const {
+    return low.IsEqual(other.low) && high.IsEqual(other.high);
+  }
 };
 
-}  // namespace Bentley
+} // namespace Bentley

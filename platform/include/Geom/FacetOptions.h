@@ -17,7 +17,7 @@ class IFacetOptions;
 using IFacetOptionsPtr = RefCountedPtr<IFacetOptions>;
 
 class DGNPLATFORM_EXPORT IFacetOptions : public RefCounted<IRefCounted> {
- public:
+public:
   static IFacetOptionsPtr Create();
   static IFacetOptionsPtr CreateForCurves();
   IFacetOptionsPtr Clone() const;
@@ -41,7 +41,7 @@ class DGNPLATFORM_EXPORT IFacetOptions : public RefCounted<IRefCounted> {
   void SetMaxPerFace(int count) { m_maxPerFace = count; }
   int GetMaxPerFace() const { return m_maxPerFace; }
 
- private:
+private:
   IFacetOptions() { SetDefaults(); }
 
   double m_chordTolerance = 0.0;
@@ -54,4 +54,4 @@ class DGNPLATFORM_EXPORT IFacetOptions : public RefCounted<IRefCounted> {
   int m_maxPerFace = 3;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -17,4 +17,3 @@
 #include "Geom/RotMatrix.h"
 #include "Geom/SolidPrimitive.h"
 #include "Geom/Transform.h"
-

@@ -39,13 +39,15 @@ namespace Bentley {
 
 /// The shape parameters of a B-spline curve.
 struct DGNPLATFORM_EXPORT bSplineParam {
-  int order;     ///< degree + 1
-  int closed;    ///< non-zero: a closed (periodic) curve
+  int order;  ///< degree + 1
+  int closed; ///< non-zero: a closed (periodic) curve
   int numPoles;
 
   /// The number of knots the curve stores (see the header comment).
   int NumberAllocatedKnots() const;
-  static int NumberAllocatedKnots(const bSplineParam& params) { return params.NumberAllocatedKnots(); }
+  static int NumberAllocatedKnots(const bSplineParam& params) {
+    return params.NumberAllocatedKnots();
+  }
 };
 
 using BsplineParam = bSplineParam;
@@ -53,12 +55,12 @@ using BsplineParam = bSplineParam;
 struct DGNPLATFORM_EXPORT MSBsplineCurve {
   static constexpr int kMaxOrder = 26;
 
-  int type;          ///< curve type as stored (0: general); carried, not interpreted
-  int rational;      ///< non-zero: poles are weighted and weights holds the weights
+  int type;     ///< curve type as stored (0: general); carried, not interpreted
+  int rational; ///< non-zero: poles are weighted and weights holds the weights
   bSplineParam params;
-  DPoint3d* poles;   ///< numPoles poles (weighted when rational)
-  double* knots;     ///< NumberAllocatedKnots knots
-  double* weights;   ///< numPoles weights when rational, else null
+  DPoint3d* poles; ///< numPoles poles (weighted when rational)
+  double* knots;   ///< NumberAllocatedKnots knots
+  double* weights; ///< numPoles weights when rational, else null
 
   /// Sets every field to zero (no memory held; nothing is freed).
   void Zero();
@@ -74,8 +76,9 @@ struct DGNPLATFORM_EXPORT MSBsplineCurve {
   /// Fills the curve from unweighted poles, their weights (null: not
   /// rational) and all its knots (null: uniform knots). ERROR, with a zeroed
   /// curve, when the result would not be valid.
-  BentleyStatus Populate(const DPoint3d* unweightedPoles, const double* weights, int numPoles, const double* knots,
-                         int order, bool closed);
+  BentleyStatus Populate(const DPoint3d* unweightedPoles, const double* weights,
+                         int numPoles, const double* knots, int order,
+                         bool closed);
   /// Fills the knots as uniform knots for the curve's shape.
   void InitUniformKnots();
 
@@ -86,7 +89,9 @@ struct DGNPLATFORM_EXPORT MSBsplineCurve {
   bool IsRational() const { return rational != 0; }
   /// Pole i as a point (divided by its weight when rational).
   DPoint3d GetPole(int i) const;
-  double GetWeight(int i) const { return rational != 0 && weights != nullptr ? weights[i] : 1.0; }
+  double GetWeight(int i) const {
+    return rational != 0 && weights != nullptr ? weights[i] : 1.0;
+  }
   double GetKnot(int i) const { return knots[i]; }
 
   /// Shape and arrays consistent: order 2..kMaxOrder, numPoles >= order,
@@ -115,4 +120,4 @@ struct DGNPLATFORM_EXPORT MSBsplineCurve {
   bool TransformCurve(const Transform& transform);
 };
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -44,8 +44,9 @@ class RefCountedMSBsplineSurface;
 using MSBsplineSurfacePtr = RefCountedPtr<RefCountedMSBsplineSurface>;
 
 struct DGNPLATFORM_EXPORT MSBsplineSurface {
-  int type = 0;      ///< surface type as stored; carried, not interpreted
-  int rational = 0;  ///< non-zero: poles are weighted and weights holds the weights
+  int type = 0; ///< surface type as stored; carried, not interpreted
+  int rational =
+      0; ///< non-zero: poles are weighted and weights holds the weights
   bSplineParam uParams{2, 0, 0};
   bSplineParam vParams{2, 0, 0};
   bvector<DPoint3d> poles;
@@ -58,9 +59,12 @@ struct DGNPLATFORM_EXPORT MSBsplineSurface {
   /// Fills the surface from unweighted poles (u fastest), weights (null:
   /// not rational) and all knots of each direction (null: uniform knots).
   /// ERROR, with the surface emptied, when the result would not be valid.
-  BentleyStatus Populate(const bvector<DPoint3d>& unweightedPoles, const bvector<double>* weights,
-                         const bvector<double>* uKnotValues, int uOrder, int uPoles, bool uClosed,
-                         const bvector<double>* vKnotValues, int vOrder, int vPoles, bool vClosed);
+  BentleyStatus Populate(const bvector<DPoint3d>& unweightedPoles,
+                         const bvector<double>* weights,
+                         const bvector<double>* uKnotValues, int uOrder,
+                         int uPoles, bool uClosed,
+                         const bvector<double>* vKnotValues, int vOrder,
+                         int vPoles, bool vClosed);
 
   int GetUOrder() const { return uParams.order; }
   int GetVOrder() const { return vParams.order; }
@@ -89,13 +93,15 @@ struct DGNPLATFORM_EXPORT MSBsplineSurface {
 };
 
 /// The reference-counted surface that queries hand out.
-class DGNPLATFORM_EXPORT RefCountedMSBsplineSurface : public MSBsplineSurface, public RefCounted<IRefCounted> {
- public:
+class DGNPLATFORM_EXPORT RefCountedMSBsplineSurface
+    : public MSBsplineSurface,
+      public RefCounted<IRefCounted> {
+public:
   static MSBsplineSurfacePtr Create();
   static MSBsplineSurfacePtr Create(const MSBsplineSurface& surface);
 
- private:
+private:
   RefCountedMSBsplineSurface() = default;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -43,13 +43,12 @@
 namespace Bentley {
 
 /// One array of a polyface: its values and whether it is in use.
-template <class T>
-class BlockedVector : public bvector<T> {
- public:
+template <class T> class BlockedVector : public bvector<T> {
+public:
   bool Active() const { return m_active; }
   void SetActive(bool active) { m_active = active; }
 
- private:
+private:
   bool m_active = false;
 };
 
@@ -58,7 +57,7 @@ using PolyfaceHeaderPtr = RefCountedPtr<PolyfaceHeader>;
 
 /// The read-only view of a polyface.
 class DGNPLATFORM_EXPORT PolyfaceQuery {
- public:
+public:
   virtual ~PolyfaceQuery();
 
   const BlockedVector<DPoint3d>& Point() const { return m_point; }
@@ -77,7 +76,7 @@ class DGNPLATFORM_EXPORT PolyfaceQuery {
   /// point-index array.
   bool HasParallelNormalIndices() const;
 
- protected:
+protected:
   PolyfaceQuery() = default;
   PolyfaceQuery(const PolyfaceQuery&) = default;
   PolyfaceQuery& operator=(const PolyfaceQuery&) = default;
@@ -88,8 +87,9 @@ class DGNPLATFORM_EXPORT PolyfaceQuery {
   BlockedVector<int> m_normalIndex;
 };
 
-class DGNPLATFORM_EXPORT PolyfaceHeader : public PolyfaceQuery, public RefCounted<IRefCounted> {
- public:
+class DGNPLATFORM_EXPORT PolyfaceHeader : public PolyfaceQuery,
+                                          public RefCounted<IRefCounted> {
+public:
   /// A new empty polyface of variable-size faces: points and point indices
   /// active, normals and normal indices not.
   static PolyfaceHeaderPtr CreateVariableSizeIndexed();
@@ -98,8 +98,8 @@ class DGNPLATFORM_EXPORT PolyfaceHeader : public PolyfaceQuery, public RefCounte
   BlockedVector<DVec3d>& Normal() { return m_normal; }
   BlockedVector<int>& PointIndex() { return m_pointIndex; }
   BlockedVector<int>& NormalIndex() { return m_normalIndex; }
-  using PolyfaceQuery::NormalIndex;
   using PolyfaceQuery::Normal;
+  using PolyfaceQuery::NormalIndex;
   using PolyfaceQuery::Point;
   using PolyfaceQuery::PointIndex;
 
@@ -115,7 +115,8 @@ class DGNPLATFORM_EXPORT PolyfaceHeader : public PolyfaceQuery, public RefCounte
 
   /// Appends one face of one-based point indices (and, when given, as many
   /// normal indices), with its 0 terminator.
-  void AddIndexedFacet(const bvector<int>& pointIndices, const bvector<int>* normalIndices = nullptr);
+  void AddIndexedFacet(const bvector<int>& pointIndices,
+                       const bvector<int>* normalIndices = nullptr);
 
   /// Removes every face with fewer than three corners.
   void RemoveTwoEdgeFacesFromVariableSizeOneBasedMesh();
@@ -124,7 +125,9 @@ class DGNPLATFORM_EXPORT PolyfaceHeader : public PolyfaceQuery, public RefCounte
   /// Splits faces of more than `maxPerFace` corners into fans.
   bool Triangulate(int maxPerFace);
   /// Flips corner normals that point against their faces (see the header).
-  void FixupVertexNormalDirectionToFaceOrientation(bvector<WString>& annotations, bool applyFixup);
+  void
+  FixupVertexNormalDirectionToFaceOrientation(bvector<WString>& annotations,
+                                              bool applyFixup);
   /// Reverses every face (corner order and hidden-edge signs) and negates
   /// every normal.
   void ReverseIndicesAllFaces();
@@ -138,8 +141,8 @@ class DGNPLATFORM_EXPORT PolyfaceHeader : public PolyfaceQuery, public RefCounte
   /// is oriented outwards).
   double SignedVolume() const;
 
- private:
+private:
   PolyfaceHeader() = default;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

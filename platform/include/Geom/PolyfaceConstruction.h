@@ -47,8 +47,9 @@ namespace Bentley {
 class IPolyfaceConstruction;
 using IPolyfaceConstructionPtr = RefCountedPtr<IPolyfaceConstruction>;
 
-class DGNPLATFORM_EXPORT IPolyfaceConstruction : public RefCounted<IRefCounted> {
- public:
+class DGNPLATFORM_EXPORT IPolyfaceConstruction
+    : public RefCounted<IRefCounted> {
+public:
   /// A construction with its own copy of the options.
   static IPolyfaceConstructionPtr Create(const IFacetOptions& options);
 
@@ -65,17 +66,19 @@ class DGNPLATFORM_EXPORT IPolyfaceConstruction : public RefCounted<IRefCounted> 
 
   /// The stroke points of a primitive (and of a child curve vector's
   /// primitives), start to end, by the options (see the header).
-  static void StrokePrimitive(const ICurvePrimitive& primitive, const IFacetOptions& options,
+  static void StrokePrimitive(const ICurvePrimitive& primitive,
+                              const IFacetOptions& options,
                               bvector<DPoint3d>& points);
   /// The number of equal steps for an arc of `sweep` radians on an ellipse
   /// of larger radius `radius` (see the header).
-  static size_t ArcStepCount(double radius, double sweep, const IFacetOptions& options);
+  static size_t ArcStepCount(double radius, double sweep,
+                             const IFacetOptions& options);
 
- private:
+private:
   explicit IPolyfaceConstruction(const IFacetOptions& options);
 
   IFacetOptionsPtr m_options;
   PolyfaceHeaderPtr m_mesh;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -17,10 +17,14 @@ struct DGNPLATFORM_EXPORT RotMatrix {
 
   static RotMatrix FromIdentity();
   /// The nine values row by row.
-  static RotMatrix FromRowValues(double x00, double x01, double x02, double x10, double x11, double x12, double x20,
-                                 double x21, double x22);
-  static RotMatrix FromRowVectors(const DVec3d& row0, const DVec3d& row1, const DVec3d& row2);
-  static RotMatrix FromColumnVectors(const DVec3d& column0, const DVec3d& column1, const DVec3d& column2);
+  static RotMatrix FromRowValues(double x00, double x01, double x02, double x10,
+                                 double x11, double x12, double x20, double x21,
+                                 double x22);
+  static RotMatrix FromRowVectors(const DVec3d& row0, const DVec3d& row1,
+                                  const DVec3d& row2);
+  static RotMatrix FromColumnVectors(const DVec3d& column0,
+                                     const DVec3d& column1,
+                                     const DVec3d& column2);
   static RotMatrix FromScaleFactors(double sx, double sy, double sz);
   /// A rotation by `radians` about the x (0), y (1) or z (2) axis. Angles that
   /// are whole quarter turns give exact entries 0, 1 and -1.
@@ -53,4 +57,4 @@ struct DGNPLATFORM_EXPORT RotMatrix {
   bool IsEqual(const RotMatrix& other, double tolerance) const;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -92,14 +92,16 @@ class ISolidPrimitive;
 using ISolidPrimitivePtr = RefCountedPtr<ISolidPrimitive>;
 
 class DGNPLATFORM_EXPORT ISolidPrimitive : public RefCounted<IRefCounted> {
- public:
+public:
   static ISolidPrimitivePtr CreateDgnCone(const DgnConeDetail& detail);
   static ISolidPrimitivePtr CreateDgnBox(const DgnBoxDetail& detail);
   static ISolidPrimitivePtr CreateDgnSphere(const DgnSphereDetail& detail);
   /// Null for a null base curve.
-  static ISolidPrimitivePtr CreateDgnExtrusion(const DgnExtrusionDetail& detail);
+  static ISolidPrimitivePtr
+  CreateDgnExtrusion(const DgnExtrusionDetail& detail);
   /// Null for a null base curve or a zero axis direction.
-  static ISolidPrimitivePtr CreateDgnRotationalSweep(const DgnRotationalSweepDetail& detail);
+  static ISolidPrimitivePtr
+  CreateDgnRotationalSweep(const DgnRotationalSweepDetail& detail);
 
   SolidPrimitiveType GetSolidPrimitiveType() const { return m_type; }
   bool TryGetDgnConeDetail(DgnConeDetail& detail) const;
@@ -116,7 +118,7 @@ class DGNPLATFORM_EXPORT ISolidPrimitive : public RefCounted<IRefCounted> {
   /// Applies the transform (base curves and every point and vector).
   bool TransformInPlace(const Transform& transform);
 
- private:
+private:
   explicit ISolidPrimitive(SolidPrimitiveType type) : m_type(type) {}
 
   SolidPrimitiveType m_type;
@@ -127,4 +129,4 @@ class DGNPLATFORM_EXPORT ISolidPrimitive : public RefCounted<IRefCounted> {
   DgnRotationalSweepDetail m_sweep{};
 };
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -25,15 +25,17 @@ struct DGNPLATFORM_EXPORT Transform {
 
   static Transform FromIdentity();
   /// The twelve values row by row: x00 x01 x02 tx, x10 x11 x12 ty, x20 x21 x22 tz.
-  static Transform FromRowValues(double x00, double x01, double x02, double tx, double x10, double x11, double x12,
-                                 double ty, double x20, double x21, double x22, double tz);
+  static Transform FromRowValues(double x00, double x01, double x02, double tx,
+                                 double x10, double x11, double x12, double ty,
+                                 double x20, double x21, double x22, double tz);
   static Transform From(const RotMatrix& matrix, const DPoint3d& translation);
   static Transform From(const RotMatrix& matrix);
   static Transform FromTranslation(const DPoint3d& translation);
   static Transform FromProduct(const Transform& a, const Transform& b);
 
   void InitIdentity() { *this = FromIdentity(); }
-  void InitFromRowValues(double x00, double x01, double x02, double tx, double x10, double x11, double x12, double ty,
+  void InitFromRowValues(double x00, double x01, double x02, double tx,
+                         double x10, double x11, double x12, double ty,
                          double x20, double x21, double x22, double tz);
   void InitFrom(const RotMatrix& matrix, const DPoint3d& translation);
   /// this = a * b (b applied first). `a` or `b` may be this transform.
@@ -43,8 +45,12 @@ struct DGNPLATFORM_EXPORT Transform {
   bool InverseOf(const Transform& t);
 
   /// The entry at (row, column), row 0-2, column 0-3.
-  double GetFromMatrixByRowAndColumn(int row, int column) const { return form3d[row][column]; }
-  void SetFromMatrixByRowAndColumn(int row, int column, double value) { form3d[row][column] = value; }
+  double GetFromMatrixByRowAndColumn(int row, int column) const {
+    return form3d[row][column];
+  }
+  void SetFromMatrixByRowAndColumn(int row, int column, double value) {
+    form3d[row][column] = value;
+  }
   void GetMatrix(RotMatrix& matrix) const;
   RotMatrix Matrix() const;
   void GetTranslation(DPoint3d& translation) const;
@@ -71,7 +77,8 @@ struct DGNPLATFORM_EXPORT Transform {
   bool IsIdentity() const;
   /// Exact equality, entry by entry.
   bool IsEqual(const Transform& other) const;
-  bool IsEqual(const Transform& other, double matrixTolerance, double pointTolerance) const;
+  bool IsEqual(const Transform& other, double matrixTolerance,
+               double pointTolerance) const;
 };
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -16,7 +16,7 @@ namespace standin {
 
 /// Controls and reads the capture of the Bentley console.
 class DGNPLATFORM_EXPORT Console {
- public:
+public:
   /// Everything written since the last Clear, as one text.
   static std::string CapturedText();
   /// The captured text split after each "\n"; each line keeps its "\n". Text
@@ -29,4 +29,4 @@ class DGNPLATFORM_EXPORT Console {
   static bool IsEchoOn();
 };
 
-}  // namespace standin
+} // namespace standin

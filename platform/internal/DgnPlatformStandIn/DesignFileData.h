@@ -150,7 +150,9 @@ struct LevelMaskTarget {
   ElementId attachment = 0;
 
   static LevelMaskTarget Model(ModelId id) { return LevelMaskTarget{id, 0}; }
-  static LevelMaskTarget Attachment(ElementId id) { return LevelMaskTarget{Bentley::DgnPlatform::kInvalidModelId, id}; }
+  static LevelMaskTarget Attachment(ElementId id) {
+    return LevelMaskTarget{Bentley::DgnPlatform::kInvalidModelId, id};
+  }
   friend bool operator==(const LevelMaskTarget& a, const LevelMaskTarget& b) {
     return a.model == b.model && a.attachment == b.attachment;
   }
@@ -241,7 +243,7 @@ DGNPLATFORM_EXPORT std::wstring ComparablePath(const std::wstring& path);
 
 /// Design files held in memory under their paths.
 class DGNPLATFORM_EXPORT DesignFileRegistry {
- public:
+public:
   /// Registers `data` under `data->path`, replacing an earlier entry.
   static void Register(DesignFileDataPtr data);
   /// Registers `data` under `path` (which need not be data->path).
@@ -254,7 +256,8 @@ class DGNPLATFORM_EXPORT DesignFileRegistry {
 
 /// Reads a design file from disk into `out`; answers a load status (see the
 /// header comment).
-using DesignFileReader = std::function<int(const std::wstring& path, DesignFileData& out)>;
+using DesignFileReader =
+    std::function<int(const std::wstring& path, DesignFileData& out)>;
 
 /// Installs the disk reader (an empty function removes it).
 DGNPLATFORM_EXPORT void SetDesignFileReader(DesignFileReader reader);
@@ -262,6 +265,7 @@ DGNPLATFORM_EXPORT bool HasDesignFileReader();
 
 /// What LoadDgnFile answers for an unregistered path: the reader's status
 /// and data when a reader is installed, otherwise 0x13011 or 0x13014.
-DGNPLATFORM_EXPORT int ReadDesignFileFromDisk(const std::wstring& path, DesignFileData& out);
+DGNPLATFORM_EXPORT int ReadDesignFileFromDisk(const std::wstring& path,
+                                              DesignFileData& out);
 
-}  // namespace standin
+} // namespace standin

@@ -72,7 +72,7 @@ using Bentley::DgnPlatform::LevelId;
 /// (ElementHandle::GetHandler answers null).
 enum class ElementKind : UInt16 {
   None = 0,
-  NonGraphic,  ///< a control element (settings, dictionary entries): Handler only
+  NonGraphic, ///< a control element (settings, dictionary entries): Handler only
   Line,
   LineString,
   Shape,
@@ -97,10 +97,10 @@ enum class ElementKind : UInt16 {
   Dimension,
   Mesh,
   SolidPrimitive,
-  MeshedSolidPrimitive,  ///< a solid primitive whose handler also answers the mesh query
+  MeshedSolidPrimitive, ///< a solid primitive whose handler also answers the mesh query
   BsplineSurface,
   Brep,
-  BrepWithMesh,  ///< a B-rep element whose handler also answers the mesh query
+  BrepWithMesh, ///< a B-rep element whose handler also answers the mesh query
   Extended,
 };
 
@@ -117,7 +117,8 @@ const wchar_t* KindTypeName(ElementKind kind);
 bool KindIsGraphic(ElementKind kind);
 /// The handler of an element kind, or null for `ElementKind::None`
 /// (DgnPlatform/Handler.h).
-DGNPLATFORM_EXPORT Bentley::DgnPlatform::Handler* HandlerForKind(ElementKind kind);
+DGNPLATFORM_EXPORT Bentley::DgnPlatform::Handler*
+HandlerForKind(ElementKind kind);
 
 /// A placement of a cell or shared-cell instance: the origin, the rotation
 /// and the per-axis scale of its children (in storage units).
@@ -161,11 +162,11 @@ struct CellPayload {
 
 /// Shared-cell instance.
 struct SharedCellPayload {
-  ElementId definitionId = 0;  ///< id of the definition in the dictionary model
-  std::wstring name;           ///< the definition's name, empty for anonymous ones
+  ElementId definitionId = 0; ///< id of the definition in the dictionary model
+  std::wstring name; ///< the definition's name, empty for anonymous ones
   bool anonymous = false;
   Placement placement;
-  bool hasOverrides = false;   ///< false: GetSharedCellOverrides answers null
+  bool hasOverrides = false; ///< false: GetSharedCellOverrides answers null
   SCOverride overrides;
 };
 
@@ -180,10 +181,10 @@ struct TextPayload {
   bool background = false;
   UInt32 font = 0;
   UInt32 justification = 2;
-  double width = 0;   ///< character width (negative: mirrored)
-  double height = 0;  ///< character height
+  double width = 0;  ///< character width (negative: mirrored)
+  double height = 0; ///< character height
   Bentley::RotMatrix rotation = Bentley::RotMatrix::FromIdentity();
-  double lineSpacing = 0;  ///< text nodes: between their lines
+  double lineSpacing = 0; ///< text nodes: between their lines
 };
 
 /// B-rep solid: the kernel bytes as stored, their kernel kind and the entity
@@ -271,9 +272,8 @@ struct GraphicsScriptPayload {
 /// A payload kept on the heap: the few large ones (cells, shared cells,
 /// B-rep solids) live there, so that the records of the common kinds stay
 /// small. Copies copy the payload.
-template <class T>
-class Boxed {
- public:
+template <class T> class Boxed {
+public:
   Boxed() : m_value(std::make_unique<T>()) {}
   Boxed(T value) : m_value(std::make_unique<T>(std::move(value))) {}
   Boxed(const Boxed& other) : m_value(std::make_unique<T>(*other.m_value)) {}
@@ -289,40 +289,42 @@ class Boxed {
   T* operator->() { return m_value.get(); }
   const T* operator->() const { return m_value.get(); }
 
- private:
+private:
   std::unique_ptr<T> m_value;
 };
 
 using ElementPayload =
-    std::variant<NoPayload, LinePayload, PointsPayload, ArcPayload, Boxed<CellPayload>, Boxed<SharedCellPayload>,
-                 TextPayload, Boxed<BrepPayload>, BsplineCurvePayload, MultiLinePayload, MeshPayload,
-                 SolidPrimitivePayload, BsplineSurfacePayload, GraphicsScriptPayload>;
+    std::variant<NoPayload, LinePayload, PointsPayload, ArcPayload,
+                 Boxed<CellPayload>, Boxed<SharedCellPayload>, TextPayload,
+                 Boxed<BrepPayload>, BsplineCurvePayload, MultiLinePayload,
+                 MeshPayload, SolidPrimitivePayload, BsplineSurfacePayload,
+                 GraphicsScriptPayload>;
 
 /// How a payload of kind T is held in an ElementPayload: boxed or in place.
 template <class T>
-using StoredPayload = std::conditional_t<std::is_same_v<T, CellPayload> || std::is_same_v<T, SharedCellPayload> ||
-                                             std::is_same_v<T, BrepPayload>,
-                                         Boxed<T>, T>;
+using StoredPayload =
+    std::conditional_t<std::is_same_v<T, CellPayload> ||
+                           std::is_same_v<T, SharedCellPayload> ||
+                           std::is_same_v<T, BrepPayload>,
+                       Boxed<T>, T>;
 
 /// The payload of kind T in `payload`, or null when it holds another kind
 /// (std::get_if for payloads, boxed or not).
-template <class T>
-const T* PayloadIf(const ElementPayload& payload) {
+template <class T> const T* PayloadIf(const ElementPayload& payload) {
   const auto* stored = std::get_if<StoredPayload<T>>(&payload);
   if constexpr (std::is_same_v<StoredPayload<T>, T>)
     return stored;
   else
     return stored != nullptr ? &**stored : nullptr;
 }
-template <class T>
-T* PayloadIf(ElementPayload& payload) {
-  return const_cast<T*>(PayloadIf<T>(static_cast<const ElementPayload&>(payload)));
+template <class T> T* PayloadIf(ElementPayload& payload) {
+  return const_cast<T*>(
+      PayloadIf<T>(static_cast<const ElementPayload&>(payload)));
 }
 
 /// The payload of kind T in `payload`; throws std::bad_variant_access when
 /// it holds another kind (std::get for payloads).
-template <class T>
-const T& PayloadAs(const ElementPayload& payload) {
+template <class T> const T& PayloadAs(const ElementPayload& payload) {
   if constexpr (std::is_same_v<StoredPayload<T>, T>)
     return std::get<T>(payload);
   else
@@ -351,8 +353,12 @@ struct PropertyReport {
   double value = 0.0;
   UInt32 flags = 0;
 
-  static PropertyReport Level(LevelId level, UInt32 flags = 0) { return {ReportKind::Level, double(level), flags}; }
-  static PropertyReport Color(UInt32 color, UInt32 flags = 0) { return {ReportKind::Color, double(color), flags}; }
+  static PropertyReport Level(LevelId level, UInt32 flags = 0) {
+    return {ReportKind::Level, double(level), flags};
+  }
+  static PropertyReport Color(UInt32 color, UInt32 flags = 0) {
+    return {ReportKind::Color, double(color), flags};
+  }
   static PropertyReport Transparency(double transparency, UInt32 flags = 0) {
     return {ReportKind::Transparency, transparency, flags};
   }
@@ -360,15 +366,16 @@ struct PropertyReport {
 
 /// Fill of closed elements (IAreaFillPropertiesQuery).
 struct AreaFill {
-  bool solid = false;     ///< has a solid fill
-  UInt32 fillColor = 0;   ///< the fill's element colour value
-  bool pattern = false;   ///< has an area pattern
+  bool solid = false;   ///< has a solid fill
+  UInt32 fillColor = 0; ///< the fill's element colour value
+  bool pattern = false; ///< has an area pattern
 };
 
 struct ElementData {
   ElementKind kind = ElementKind::None;
   /// Header and linkage area; at least MSElement::kHeaderSize bytes.
-  std::vector<Byte> bytes = std::vector<Byte>(Bentley::DgnPlatform::MSElement::kHeaderSize, 0);
+  std::vector<Byte> bytes =
+      std::vector<Byte>(Bentley::DgnPlatform::MSElement::kHeaderSize, 0);
   ElementPayload payload;
   std::vector<std::shared_ptr<const ElementData>> children;
   /// Answered by Handler::GetDescription; null or empty: the kind's type
@@ -385,12 +392,15 @@ struct ElementData {
   std::shared_ptr<const ElementECData> ecData;
 
   const Bentley::DgnPlatform::MSElement* Element() const {
-    return reinterpret_cast<const Bentley::DgnPlatform::MSElement*>(bytes.data());
+    return reinterpret_cast<const Bentley::DgnPlatform::MSElement*>(
+        bytes.data());
   }
-  Bentley::DgnPlatform::MSElement* Element() { return reinterpret_cast<Bentley::DgnPlatform::MSElement*>(bytes.data()); }
+  Bentley::DgnPlatform::MSElement* Element() {
+    return reinterpret_cast<Bentley::DgnPlatform::MSElement*>(bytes.data());
+  }
   ElementId Id() const { return Element()->GetElementId(); }
 };
 
 using ElementDataPtr = std::shared_ptr<const ElementData>;
 
-}  // namespace standin
+} // namespace standin

@@ -29,4 +29,4 @@ struct ElementECData {
   std::optional<std::vector<Bentley::DgnPlatform::XmlFragmentPtr>> xmlFragments;
 };
 
-}  // namespace standin
+} // namespace standin

@@ -38,22 +38,26 @@ DGNPLATFORM_EXPORT Bentley::CurveVectorPtr CurvesOf(const ElementData& data);
 
 /// The B-spline of a Curve element's stored points (see the header
 /// comment); ERROR (curve zeroed) for fewer than 6 distinct points.
-DGNPLATFORM_EXPORT Bentley::BentleyStatus CurveElementToBspline(const Bentley::DPoint3d* points, size_t count,
-                                                                Bentley::MSBsplineCurve& curve);
+DGNPLATFORM_EXPORT Bentley::BentleyStatus
+CurveElementToBspline(const Bentley::DPoint3d* points, size_t count,
+                      Bentley::MSBsplineCurve& curve);
 /// The curve of a stored B-spline payload (uniform knots when it stores
 /// none); ERROR (curve zeroed) when it does not make a valid curve.
-DGNPLATFORM_EXPORT Bentley::BentleyStatus PayloadToBspline(const BsplineCurvePayload& payload,
-                                                           Bentley::MSBsplineCurve& curve);
+DGNPLATFORM_EXPORT Bentley::BentleyStatus
+PayloadToBspline(const BsplineCurvePayload& payload,
+                 Bentley::MSBsplineCurve& curve);
 /// Every knot of a curve (as a BsplineCurvePayload stores them) from its
 /// interior knots, in [0, 1]: an open curve of n poles and order k takes
 /// n - k interior knots and gets k knots 0 before and k knots 1 after them;
 /// a closed curve takes n - 1 and gets the periodic sequence whose period
 /// 0, interior..., 1 repeats across both ends (n + 2k - 1 knots). Empty (the
 /// payload then uses uniform knots) when the count does not fit.
-DGNPLATFORM_EXPORT std::vector<double> FullKnotsFromInterior(const std::vector<double>& interior, int numPoles,
-                                                             int order, bool closed);
+DGNPLATFORM_EXPORT std::vector<double>
+FullKnotsFromInterior(const std::vector<double>& interior, int numPoles,
+                      int order, bool closed);
 /// The payload storing `curve` (poles unweighted, all knots).
-DGNPLATFORM_EXPORT BsplineCurvePayload BsplineToPayload(const Bentley::MSBsplineCurve& curve);
+DGNPLATFORM_EXPORT BsplineCurvePayload
+BsplineToPayload(const Bentley::MSBsplineCurve& curve);
 
 /// The profile lines of a multi-line, one per offset, in order: the path
 /// offset in the xy plane of its points (z kept) by the offset, to the left
@@ -61,24 +65,29 @@ DGNPLATFORM_EXPORT BsplineCurvePayload BsplineToPayload(const Bentley::MSBspline
 /// back on itself takes the offset of its incoming segment). A closed
 /// multi-line's lines are closed (last point = first). Consecutive equal
 /// points count once; a path of fewer than 2 points has no lines.
-DGNPLATFORM_EXPORT std::vector<std::vector<Bentley::DPoint3d>> MultiLineProfileLines(const MultiLinePayload& line);
+DGNPLATFORM_EXPORT std::vector<std::vector<Bentley::DPoint3d>>
+MultiLineProfileLines(const MultiLinePayload& line);
 
 /// The text string of a stored text (or text node, whose string is empty):
 /// its characters, origin, rotation and run properties.
-DGNPLATFORM_EXPORT Bentley::DgnPlatform::TextString TextStringOf(const TextPayload& text);
+DGNPLATFORM_EXPORT Bentley::DgnPlatform::TextString
+TextStringOf(const TextPayload& text);
 /// The corners of a stored text's box (DgnPlatform/TextString.h).
-DGNPLATFORM_EXPORT std::array<Bentley::DPoint3d, 4> TextBoxCorners(const TextPayload& text);
+DGNPLATFORM_EXPORT std::array<Bentley::DPoint3d, 4>
+TextBoxCorners(const TextPayload& text);
 
 /// The range of the element's geometry (its payload's true extent and its
 /// children's; a text contributes its box, a mesh its points, a solid
 /// primitive its range, a B-spline surface the box of its poles, an
 /// extended element the curves and polyfaces it draws), after `transform`
 /// when one is given; false when it has none.
-DGNPLATFORM_EXPORT bool GeometryRange(const ElementData& data, const Bentley::Transform* transform,
+DGNPLATFORM_EXPORT bool GeometryRange(const ElementData& data,
+                                      const Bentley::Transform* transform,
                                       Bentley::DRange3d& range);
 /// Writes a range into the stored header range: floor of the low and
 /// ceiling of the high corner, clamped to +-9e18 (non-finite values give 0).
-DGNPLATFORM_EXPORT void WriteStoredRange(ElementData& data, const Bentley::DRange3d& range);
+DGNPLATFORM_EXPORT void WriteStoredRange(ElementData& data,
+                                         const Bentley::DRange3d& range);
 
 /// Applies `transform` to the element's geometry and its children's (cell
 /// placements are composed: the new placement's rotation is M * rotation,
@@ -89,11 +98,13 @@ DGNPLATFORM_EXPORT void WriteStoredRange(ElementData& data, const Bentley::DRang
 /// points are transformed, so its cubic is the exact image only under
 /// similarities (Akima's rule is not affine invariant); a multi-line's
 /// offsets are scaled by the xy area scale sqrt|m00 m11 - m01 m10|.
-DGNPLATFORM_EXPORT void TransformElement(ElementData& data, const Bentley::Transform& transform);
+DGNPLATFORM_EXPORT void TransformElement(ElementData& data,
+                                         const Bentley::Transform& transform);
 /// Applies `transform`, then projects every point onto the plane through
 /// the origin perpendicular to `direction` (a zero direction: no
 /// projection), as flattening into a view plane does.
-DGNPLATFORM_EXPORT void FlattenElement(ElementData& data, const Bentley::Transform& transform,
+DGNPLATFORM_EXPORT void FlattenElement(ElementData& data,
+                                       const Bentley::Transform& transform,
                                        const Bentley::DVec3d& direction);
 /// Sets the element id of the record and of all its children to 0.
 DGNPLATFORM_EXPORT void ClearElementIds(ElementData& data);
@@ -101,7 +112,8 @@ DGNPLATFORM_EXPORT void ClearElementIds(ElementData& data);
 /// A new element record made from curves (forms in
 /// DgnPlatform/DraftingElementSchema.h), with the template's header
 /// symbology when one is given; null for curves of no supported form.
-DGNPLATFORM_EXPORT std::shared_ptr<ElementData> ElementFromCurves(const Bentley::CurveVector& curves,
-                                                                   const ElementData* templateElement);
+DGNPLATFORM_EXPORT std::shared_ptr<ElementData>
+ElementFromCurves(const Bentley::CurveVector& curves,
+                  const ElementData* templateElement);
 
-}  // namespace standin
+} // namespace standin

@@ -22,7 +22,7 @@
 namespace standin {
 
 class ElementSource {
- public:
+public:
   virtual ~ElementSource() = default;
 
   /// The number of top-level elements, in model order.
@@ -37,4 +37,4 @@ class ElementSource {
   virtual ElementDataPtr Decode(size_t index) const = 0;
 };
 
-}  // namespace standin
+} // namespace standin

@@ -60,7 +60,7 @@ enum class Site : int {
 };
 
 enum class Effect : int {
-  Default,  ///< the site's default effect (see above)
+  Default, ///< the site's default effect (see above)
   MemoryFault,
   CppException,
   StructuredException,
@@ -74,7 +74,7 @@ constexpr Bentley::UInt32 kAccessViolationCode = 0xC0000005;
 
 /// The exception of the CppException effect.
 class DGNPLATFORM_EXPORT InjectedException : public std::runtime_error {
- public:
+public:
   using std::runtime_error::runtime_error;
 };
 
@@ -91,7 +91,8 @@ struct Fault {
 
 DGNPLATFORM_EXPORT void Arm(const Fault& fault);
 /// Arms `site` for `key` with the site's default effect.
-DGNPLATFORM_EXPORT void Arm(Site site, Bentley::UInt64 key = kAnyKey, Bentley::UInt32 count = 1);
+DGNPLATFORM_EXPORT void Arm(Site site, Bentley::UInt64 key = kAnyKey,
+                            Bentley::UInt32 count = 1);
 DGNPLATFORM_EXPORT void DisarmAll();
 /// The number of armed faults with hits left.
 DGNPLATFORM_EXPORT size_t ArmedCount();
@@ -99,11 +100,12 @@ DGNPLATFORM_EXPORT size_t ArmedCount();
 DGNPLATFORM_EXPORT Bentley::UInt32 FiredCount(Site site);
 
 /// Called by the platform at a site: fails as armed, or returns.
-DGNPLATFORM_EXPORT void Hit(Site site, Bentley::UInt64 key, Bentley::UInt32 step = 0);
+DGNPLATFORM_EXPORT void Hit(Site site, Bentley::UInt64 key,
+                            Bentley::UInt32 step = 0);
 
 /// Reads through an invalid address (raises SIGSEGV). Returns only if the
 /// read does not fault.
 DGNPLATFORM_EXPORT void RaiseMemoryFault();
 
-}  // namespace faults
-}  // namespace standin
+} // namespace faults
+} // namespace standin

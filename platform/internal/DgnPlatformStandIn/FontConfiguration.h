@@ -12,7 +12,7 @@ namespace standin {
 /// What the platform read from the font administrator at its last
 /// initialisation with `readFontConfiguration`.
 struct FontConfiguration {
-  bool read = false;  ///< False until an initialisation has read it.
+  bool read = false; ///< False until an initialisation has read it.
   bool reservedFlag = true;
   Bentley::WString configurationFilePath;
   Bentley::WString rscFontPaths;
@@ -21,4 +21,4 @@ struct FontConfiguration {
 
 DGNPLATFORM_EXPORT FontConfiguration GetFontConfiguration();
 
-}  // namespace standin
+} // namespace standin

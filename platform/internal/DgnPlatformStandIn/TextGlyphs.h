@@ -51,11 +51,12 @@ DGNPLATFORM_EXPORT std::string TextFontPath();
 /// administrator's folders hold none.
 DGNPLATFORM_EXPORT std::string TextFallbackFontPath();
 /// The glyph regions of the text's characters (see the header).
-DGNPLATFORM_EXPORT std::vector<Bentley::CurveVectorPtr> TextGlyphRegions(
-    const Bentley::DgnPlatform::TextString& text);
+DGNPLATFORM_EXPORT std::vector<Bentley::CurveVectorPtr>
+TextGlyphRegions(const Bentley::DgnPlatform::TextString& text);
 /// The glyph facets of the text's characters (see the header), as many as
 /// TextGlyphRegions gives regions.
-DGNPLATFORM_EXPORT std::vector<Bentley::PolyfaceHeaderPtr> TextGlyphPolyfaces(
-    const Bentley::DgnPlatform::TextString& text, const Bentley::IFacetOptions& options);
+DGNPLATFORM_EXPORT std::vector<Bentley::PolyfaceHeaderPtr>
+TextGlyphPolyfaces(const Bentley::DgnPlatform::TextString& text,
+                   const Bentley::IFacetOptions& options);
 
-}  // namespace standin
+} // namespace standin

@@ -112,14 +112,16 @@ constexpr ElementId kV7LevelElementIdBase = ElementId(1) << 40;
 
 /// Reads the V7 design file at `path` into `out`; answers a load status (see
 /// the header comment). A DesignFileReader.
-DGNPLATFORM_EXPORT int ReadV7DesignFile(const std::wstring& path, DesignFileData& out);
+DGNPLATFORM_EXPORT int ReadV7DesignFile(const std::wstring& path,
+                                        DesignFileData& out);
 
 /// The same for the bytes of a file already in memory (`displayName` names
 /// it in the console line about damage).
-DGNPLATFORM_EXPORT int ReadV7DesignBuffer(std::vector<std::uint8_t> bytes, const std::wstring& displayName,
+DGNPLATFORM_EXPORT int ReadV7DesignBuffer(std::vector<std::uint8_t> bytes,
+                                          const std::wstring& displayName,
                                           DesignFileData& out);
 
 /// Installs ReadV7DesignFile as the platform's disk reader, replacing any.
 DGNPLATFORM_EXPORT void InstallV7DesignFileReader();
 
-}  // namespace standin
+} // namespace standin

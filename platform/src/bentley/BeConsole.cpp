@@ -21,7 +21,7 @@ std::string FormatV(const char* format, va_list args) {
   return out;
 }
 
-}  // namespace
+} // namespace
 
 namespace Bentley {
 
@@ -35,4 +35,4 @@ void BeConsole::Printf(const char* format, ...) {
   standin::WriteToConsole(text);
 }
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -22,6 +22,8 @@ void BentleyAllocator::FreeRefCounted(void* p, size_t size) noexcept {
   ::operator delete(p);
 }
 
-size_t BentleyAllocator::LiveRefCountedBlocks() noexcept { return g_liveBlocks.load(std::memory_order_relaxed); }
+size_t BentleyAllocator::LiveRefCountedBlocks() noexcept {
+  return g_liveBlocks.load(std::memory_order_relaxed);
+}
 
-}  // namespace Bentley
+} // namespace Bentley

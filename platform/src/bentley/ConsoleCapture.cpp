@@ -18,7 +18,7 @@ ConsoleState& State() {
   return state;
 }
 
-}  // namespace
+} // namespace
 
 namespace standin {
 
@@ -72,4 +72,4 @@ bool Console::IsEchoOn() {
   return state.echo;
 }
 
-}  // namespace standin
+} // namespace standin

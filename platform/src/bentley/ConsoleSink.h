@@ -10,4 +10,4 @@ namespace standin {
 /// stdout.
 void WriteToConsole(const std::string& text);
 
-}  // namespace standin
+} // namespace standin

@@ -20,8 +20,10 @@ std::u32string DecodeUtf16(std::u16string_view text) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
-    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      out.push_back(0x10000 + ((c - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
+    if (IsHighSurrogate(c) && i + 1 < text.size() &&
+        IsLowSurrogate(text[i + 1])) {
+      out.push_back(0x10000 + ((c - 0xD800) << 10) +
+                    (char32_t(text[i + 1]) - 0xDC00));
       ++i;
     } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
       out.push_back(kReplacement);
@@ -74,21 +76,28 @@ std::u32string SanitizeCodePoints(std::u32string points) {
   return points;
 }
 
-wchar_t Fold(wchar_t c) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))); }
+wchar_t Fold(wchar_t c) {
+  return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+}
 
-}  // namespace
+} // namespace
 
-WString WString::FromUtf16(std::u16string_view text) { return WString(FromCodePoints(DecodeUtf16(text))); }
+WString WString::FromUtf16(std::u16string_view text) {
+  return WString(FromCodePoints(DecodeUtf16(text)));
+}
 
 WString WString::FromUtf8(std::string_view text) {
   std::string valid;
-  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), kReplacement);
+  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid),
+                        kReplacement);
   std::u32string points;
   utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(points));
   return WString(FromCodePoints(points));
 }
 
-std::u16string WString::ToUtf16() const { return EncodeUtf16(ToCodePoints(*this)); }
+std::u16string WString::ToUtf16() const {
+  return EncodeUtf16(ToCodePoints(*this));
+}
 
 std::string WString::ToUtf8() const {
   std::u32string points = SanitizeCodePoints(ToCodePoints(*this));
@@ -97,17 +106,24 @@ std::string WString::ToUtf8() const {
   return out;
 }
 
-WString& WString::AssignUtf16(std::u16string_view text) { return *this = FromUtf16(text); }
+WString& WString::AssignUtf16(std::u16string_view text) {
+  return *this = FromUtf16(text);
+}
 
-WString& WString::AssignUtf8(std::string_view text) { return *this = FromUtf8(text); }
+WString& WString::AssignUtf8(std::string_view text) {
+  return *this = FromUtf8(text);
+}
 
-bool WString::Contains(std::wstring_view needle) const { return find(needle) != npos; }
+bool WString::Contains(std::wstring_view needle) const {
+  return find(needle) != npos;
+}
 
 bool WString::ContainsI(std::wstring_view needle) const {
   if (needle.empty())
     return true;
-  auto match = std::search(begin(), end(), needle.begin(), needle.end(),
-                           [](wchar_t a, wchar_t b) { return Fold(a) == Fold(b); });
+  auto match =
+      std::search(begin(), end(), needle.begin(), needle.end(),
+                  [](wchar_t a, wchar_t b) { return Fold(a) == Fold(b); });
   return match != end();
 }
 
@@ -124,4 +140,4 @@ int WString::CompareToI(std::wstring_view other) const {
   return size() < other.size() ? -1 : 1;
 }
 
-}  // namespace Bentley
+} // namespace Bentley

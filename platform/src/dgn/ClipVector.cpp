@@ -36,16 +36,17 @@ bool LoopCorners(const CurveVector& curves, bvector<DPoint2d>& corners) {
   return corners.size() >= 3;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // ClipPrimitive
 
-ClipPrimitivePtr ClipPrimitive::CreateFromShape(const DPoint2d* points, size_t count, bool outside,
-                                                const double* zLow, const double* zHigh, const Transform* transform,
-                                                bool invisible) {
-  if ((count > 0 && points == nullptr) || !IsFinite(points, count) || (zLow && !std::isfinite(*zLow)) ||
-      (zHigh && !std::isfinite(*zHigh)) || (transform && !transform->IsFinite()))
+ClipPrimitivePtr ClipPrimitive::CreateFromShape(
+    const DPoint2d* points, size_t count, bool outside, const double* zLow,
+    const double* zHigh, const Transform* transform, bool invisible) {
+  if ((count > 0 && points == nullptr) || !IsFinite(points, count) ||
+      (zLow && !std::isfinite(*zLow)) || (zHigh && !std::isfinite(*zHigh)) ||
+      (transform && !transform->IsFinite()))
     return nullptr;
   ClipPrimitivePtr primitive = new ClipPrimitive();
   primitive->m_planes = ClipPlaneSet::FromPrism(points, count, zLow, zHigh);
@@ -59,7 +60,8 @@ ClipPrimitivePtr ClipPrimitive::CreateFromShape(const DPoint2d* points, size_t c
   if (transform != nullptr) {
     if (!primitive->m_planes.TransformInPlace(*transform))
       return nullptr;
-    transform->Multiply(primitive->m_corners.data(), primitive->m_corners.size());
+    transform->Multiply(primitive->m_corners.data(),
+                        primitive->m_corners.size());
     DVec3d depthAxis{0.0, 0.0, 1.0};
     transform->MultiplyMatrixOnly(depthAxis);
     primitive->m_depthAlongZ = depthAxis.x == 0.0 && depthAxis.y == 0.0;
@@ -67,7 +69,8 @@ ClipPrimitivePtr ClipPrimitive::CreateFromShape(const DPoint2d* points, size_t c
   return primitive;
 }
 
-bool ClipPrimitive::GetRange(DRange3d& range, const Transform* transform, bool returnMaskRange) const {
+bool ClipPrimitive::GetRange(DRange3d& range, const Transform* transform,
+                             bool returnMaskRange) const {
   range = DRange3d::NullRange();
   if ((m_outside && !returnMaskRange) || m_corners.empty())
     return false;
@@ -92,22 +95,29 @@ bool ClipPrimitive::PointInside(const DPoint3d& point, bool onIsOutside) const {
 
 ClipVectorPtr ClipVector::Create() { return new ClipVector(); }
 
-ClipVectorPtr ClipVector::CreateFromElement(const ElementHandle& element, DgnModelRef*, Viewport*, ClipVolumePass,
+ClipVectorPtr ClipVector::CreateFromElement(const ElementHandle& element,
+                                            DgnModelRef*, Viewport*,
+                                            ClipVolumePass,
                                             const DynamicViewSettings*, bool) {
   CurveVectorPtr curves = ICurvePathQuery::ElementToCurveVector(element);
   bvector<DPoint2d> corners;
   if (curves.IsNull() || !LoopCorners(*curves, corners))
     return nullptr;
   ClipVectorPtr clip = Create();
-  if (AppendShape(clip, corners.data(), corners.size(), false, nullptr, nullptr, nullptr, false) != SUCCESS)
+  if (AppendShape(clip, corners.data(), corners.size(), false, nullptr, nullptr,
+                  nullptr, false) != SUCCESS)
     return nullptr;
   return clip;
 }
 
-BentleyStatus ClipVector::AppendShape(ClipVectorPtr& clip, const DPoint2d* points, size_t count, bool outside,
-                                      const double* zLow, const double* zHigh, const Transform* transform,
+BentleyStatus ClipVector::AppendShape(ClipVectorPtr& clip,
+                                      const DPoint2d* points, size_t count,
+                                      bool outside, const double* zLow,
+                                      const double* zHigh,
+                                      const Transform* transform,
                                       bool invisible) {
-  ClipPrimitivePtr primitive = ClipPrimitive::CreateFromShape(points, count, outside, zLow, zHigh, transform, invisible);
+  ClipPrimitivePtr primitive = ClipPrimitive::CreateFromShape(
+      points, count, outside, zLow, zHigh, transform, invisible);
   if (primitive.IsNull())
     return ERROR;
   if (clip.IsNull())
@@ -128,9 +138,11 @@ bool ClipVector::GetRange(DRange3d& range, const Transform* transform) const {
       any = true;
       continue;
     }
-    range.low = DPoint3d{std::max(range.low.x, own.low.x), std::max(range.low.y, own.low.y),
+    range.low = DPoint3d{std::max(range.low.x, own.low.x),
+                         std::max(range.low.y, own.low.y),
                          std::max(range.low.z, own.low.z)};
-    range.high = DPoint3d{std::min(range.high.x, own.high.x), std::min(range.high.y, own.high.y),
+    range.high = DPoint3d{std::min(range.high.x, own.high.x),
+                          std::min(range.high.y, own.high.y),
                           std::min(range.high.z, own.high.z)};
   }
   if (range.IsNull())
@@ -144,18 +156,22 @@ bool ClipVector::PointInside(const DPoint3d& point, bool onIsOutside) const {
   });
 }
 
-ClipPlaneContainment ClipVector::ClassifyPointContainment(const DPoint3d* points, size_t count,
-                                                          bool onIsOutside) const {
+ClipPlaneContainment
+ClipVector::ClassifyPointContainment(const DPoint3d* points, size_t count,
+                                     bool onIsOutside) const {
   size_t inside = 0;
   for (size_t i = 0; i < count; ++i)
     if (PointInside(points[i], onIsOutside))
       ++inside;
   if (inside == count)
     return ClipPlaneContainment::StronglyInside;
-  return inside == 0 ? ClipPlaneContainment::StronglyOutside : ClipPlaneContainment::Ambiguous;
+  return inside == 0 ? ClipPlaneContainment::StronglyOutside
+                     : ClipPlaneContainment::Ambiguous;
 }
 
-bool ClipVector::ClipCurveVector(const CurveVector& curves, bvector<CurveVectorPtr>& pieces, bool* whollyInside) const {
+bool ClipVector::ClipCurveVector(const CurveVector& curves,
+                                 bvector<CurveVectorPtr>& pieces,
+                                 bool* whollyInside) const {
   if (!clipping::CanClip(curves))
     return false;
   clipping::Region region;
@@ -164,12 +180,14 @@ bool ClipVector::ClipCurveVector(const CurveVector& curves, bvector<CurveVectorP
       for (const ConvexClipPlaneSet& set : *primitive->GetClipPlanes())
         for (const ClipPlane& plane : set)
           region.planes.push_back(&plane);
-  region.keeps = [this](const DPoint3d& point) { return PointInside(point, false); };
+  region.keeps = [this](const DPoint3d& point) {
+    return PointInside(point, false);
+  };
   bool whole = clipping::Clip(curves, region, pieces);
   if (whollyInside != nullptr)
     *whollyInside = whole;
   return true;
 }
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

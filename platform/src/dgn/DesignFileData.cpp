@@ -34,7 +34,7 @@ Registry& TheRegistry() {
   return registry;
 }
 
-}  // namespace
+} // namespace
 
 ColorTable::ColorTable() : index(DefaultColorTable()) {}
 
@@ -56,7 +56,8 @@ void DesignFileRegistry::Register(DesignFileDataPtr data) {
     Register(data->path, data);
 }
 
-void DesignFileRegistry::Register(const std::wstring& path, DesignFileDataPtr data) {
+void DesignFileRegistry::Register(const std::wstring& path,
+                                  DesignFileDataPtr data) {
   Registry& registry = TheRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
   registry.files[ComparablePath(path)] = std::move(data);
@@ -107,9 +108,10 @@ int ReadDesignFileFromDisk(const std::wstring& path, DesignFileData& out) {
   std::error_code error;
   if (path.empty() || !std::filesystem::exists(file, error))
     return Bentley::DgnPlatform::kDgnFileStatusFileNotFound;
-  if (std::filesystem::is_regular_file(file, error) && !std::ifstream(file, std::ios::binary).is_open())
+  if (std::filesystem::is_regular_file(file, error) &&
+      !std::ifstream(file, std::ios::binary).is_open())
     return Bentley::DgnPlatform::DGNOPEN_STATUS_AccessViolation;
   return Bentley::DgnPlatform::DGNOPEN_STATUS_BAD_FILE;
 }
 
-}  // namespace standin
+} // namespace standin

@@ -6,14 +6,17 @@
 namespace Bentley {
 namespace DgnPlatform {
 
-BentleyStatus DgnColorMap::ExtractElementColorInfo(IntColorDef* colorDef, UInt32* colorIndex, bool* isTrueColor,
-                                                   WString* bookName, WString* colorName, UInt32 elementColor,
-                                                   const DgnFile* file) {
+BentleyStatus
+DgnColorMap::ExtractElementColorInfo(IntColorDef* colorDef, UInt32* colorIndex,
+                                     bool* isTrueColor, WString* bookName,
+                                     WString* colorName, UInt32 elementColor,
+                                     const DgnFile* file) {
   if (file == nullptr)
     return ERROR;
   static const standin::ColorTable kDefaultTable;
   const standin::DesignFileDataPtr& data = file->GetStoreData();
-  const standin::ColorTable& table = data != nullptr ? data->colors : kDefaultTable;
+  const standin::ColorTable& table =
+      data != nullptr ? data->colors : kDefaultTable;
 
   bool trueColor = (elementColor & 0xFF000000) == kTrueColorFlag;
   IntColorDef color{0, 0, 0, 0};
@@ -26,8 +29,9 @@ BentleyStatus DgnColorMap::ExtractElementColorInfo(IntColorDef* colorDef, UInt32
   } else if (elementColor < table.index.size()) {
     color = table.index[elementColor];
   } else if (trueColor) {
-    color = IntColorDef{Byte(elementColor & 0xFF), Byte((elementColor >> 8) & 0xFF),
-                        Byte((elementColor >> 16) & 0xFF), 0};
+    color =
+        IntColorDef{Byte(elementColor & 0xFF), Byte((elementColor >> 8) & 0xFF),
+                    Byte((elementColor >> 16) & 0xFF), 0};
   } else {
     return ERROR;
   }
@@ -45,5 +49,5 @@ BentleyStatus DgnColorMap::ExtractElementColorInfo(IntColorDef* colorDef, UInt32
   return SUCCESS;
 }
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

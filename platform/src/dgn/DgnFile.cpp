@@ -15,10 +15,12 @@ DgnDocumentPtr DgnDocument::CreateForLocalFile(WCharCP fileName) {
   if (fileName == nullptr || *fileName == L'\0')
     return nullptr;
   WString path(fileName);
-  standin::DesignFileDataPtr registered = standin::DesignFileRegistry::Find(path);
+  standin::DesignFileDataPtr registered =
+      standin::DesignFileRegistry::Find(path);
   if (registered != nullptr && registered->noDocument)
     return nullptr;
-  return DgnDocumentPtr(new DgnDocument(std::move(path), std::move(registered)));
+  return DgnDocumentPtr(
+      new DgnDocument(std::move(path), std::move(registered)));
 }
 
 // ---------------------------------------------------------------------------
@@ -39,7 +41,8 @@ DgnFilePtr DgnFile::Create(DgnDocument& document, DgnFileOpenMode) {
 }
 
 DgnFile::DgnFile(DgnDocumentPtr document)
-    : m_document(std::move(document)), m_emptyDictionary(std::make_unique<standin::ModelRecord>()) {
+    : m_document(std::move(document)),
+      m_emptyDictionary(std::make_unique<standin::ModelRecord>()) {
   m_emptyDictionary->id = standin::kDictionaryModelId;
   m_emptyDictionary->hasGraphicList = false;
   m_dictionary = std::make_unique<DgnModel>(this, *m_emptyDictionary, true);
@@ -58,7 +61,8 @@ DgnFileStatus DgnFile::LoadDgnFile(StatusInt* status) {
   int result = DGNFILE_STATUS_Success;
   if (IsLoaded()) {
     result = DGNFILE_ERROR_AlreadyLoaded;
-  } else if (const standin::DesignFileDataPtr& registered = m_document->GetRegisteredData()) {
+  } else if (const standin::DesignFileDataPtr& registered =
+                 m_document->GetRegisteredData()) {
     result = registered->loadStatus;
     if (result == DGNFILE_STATUS_Success)
       BuildFrom(registered);
@@ -98,14 +102,19 @@ StatusInt DgnFile::GetVersion(int& format, int& major, int& minor) const {
   return SUCCESS;
 }
 
-ModelId DgnFile::GetDefaultModelId() const { return m_data != nullptr ? m_data->defaultModel : kInvalidModelId; }
+ModelId DgnFile::GetDefaultModelId() const {
+  return m_data != nullptr ? m_data->defaultModel : kInvalidModelId;
+}
 ModelId DgnFile::GetLastActiveModelId() const {
   return m_data != nullptr ? m_data->lastActiveModel : kInvalidModelId;
 }
 
-DgnModel* DgnFile::LoadRootModelById(StatusInt* status, ModelId id, bool fillElements, bool loadAttachments, bool) {
+DgnModel* DgnFile::LoadRootModelById(StatusInt* status, ModelId id,
+                                     bool fillElements, bool loadAttachments,
+                                     bool) {
   DgnModel* model = FindModelById(id);
-  StatusInt result = model != nullptr ? StatusInt(SUCCESS) : StatusInt(DGNFILE_ERROR_NoSuchModel);
+  StatusInt result = model != nullptr ? StatusInt(SUCCESS)
+                                      : StatusInt(DGNFILE_ERROR_NoSuchModel);
   if (model != nullptr && fillElements) {
     result = model->FillSections(DgnModelSections::All);
     if (result != SUCCESS)
@@ -162,5 +171,5 @@ DgnFile* DgnFile::FindOrOpenReferencedFile(const WString& path) {
   return set->files.emplace(key, file).first->second.get();
 }
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -34,7 +34,7 @@ standin::FontConfiguration ReadFontConfiguration(DgnPlatformLib::Host& host) {
   return fonts;
 }
 
-}  // namespace
+} // namespace
 
 DgnHost::~DgnHost() = default;
 DgnPlatformLib::Host::FontAdmin::~FontAdmin() = default;
@@ -45,12 +45,14 @@ DgnPlatformLib::Host::FontAdmin& DgnPlatformLib::Host::_SupplyFontAdmin() {
   return admin;
 }
 
-DgnPlatformLib::Host::SolidsKernelAdmin& DgnPlatformLib::Host::_SupplySolidsKernelAdmin() {
+DgnPlatformLib::Host::SolidsKernelAdmin&
+DgnPlatformLib::Host::_SupplySolidsKernelAdmin() {
   static SolidsKernelAdmin admin;
   return admin;
 }
 
-BentleyStatus DgnPlatformLib::Initialize(Host& host, bool readFontConfiguration, bool replaceHost) {
+BentleyStatus DgnPlatformLib::Initialize(Host& host, bool readFontConfiguration,
+                                         bool replaceHost) {
   PlatformState& state = State();
   Host* installed;
   {
@@ -81,8 +83,8 @@ DgnPlatformLib::Host& DgnPlatformLib::GetHost() {
   return host != nullptr ? *host : DefaultHost();
 }
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley
 
 namespace standin {
 
@@ -92,4 +94,4 @@ FontConfiguration GetFontConfiguration() {
   return state.fonts;
 }
 
-}  // namespace standin
+} // namespace standin

@@ -50,13 +50,16 @@ void DropMultiLine(const ElementData& data, Pieces& out) {
   const auto* line = std::get_if<standin::MultiLinePayload>(&data.payload);
   if (line == nullptr)
     return;
-  ElementKind kind = line->closed ? ElementKind::Shape : ElementKind::LineString;
+  ElementKind kind =
+      line->closed ? ElementKind::Shape : ElementKind::LineString;
   for (auto& points : standin::MultiLineProfileLines(*line)) {
     auto piece = std::make_shared<ElementData>();
     piece->kind = kind;
     piece->bytes = data.bytes;
-    piece->bytes.resize(MSElement::kHeaderSize, 0);  // the header only: linkages stay with the source
-    piece->payload = standin::PointsPayload{Bentley::bvector<DPoint3d>(points.begin(), points.end())};
+    piece->bytes.resize(MSElement::kHeaderSize,
+                        0); // the header only: linkages stay with the source
+    piece->payload = standin::PointsPayload{
+        Bentley::bvector<DPoint3d>(points.begin(), points.end())};
     MSElement& el = *piece->Element();
     el.SetType(standin::DefaultElementType(kind));
     el.SetElementId(0);
@@ -72,12 +75,15 @@ void DropMultiLine(const ElementData& data, Pieces& out) {
 
 // The definition's children under the instance's placement. An instance
 // too deep, or past the operation's expansions, is kept whole.
-void DropInstance(const ElementData& data, DgnFile* file, const DropGeometry& options, int depth,
+void DropInstance(const ElementData& data, DgnFile* file,
+                  const DropGeometry& options, int depth,
                   standin::detail::ExpansionBudget& expansions, Pieces& out) {
-  const auto* instance = standin::PayloadIf<standin::SharedCellPayload>(data.payload);
+  const auto* instance =
+      standin::PayloadIf<standin::SharedCellPayload>(data.payload);
   if (instance == nullptr)
     return;
-  ElementRefP definition = standin::detail::FindSharedCellDefinition(instance->definitionId, file);
+  ElementRefP definition =
+      standin::detail::FindSharedCellDefinition(instance->definitionId, file);
   if (definition == nullptr)
     return;
   Transform placement = instance->placement.ToTransform();
@@ -88,13 +94,15 @@ void DropInstance(const ElementData& data, DgnFile* file, const DropGeometry& op
       continue;
     auto piece = PieceOf(*child);
     standin::TransformElement(*piece, placement);
-    if (piece->kind == ElementKind::SharedCellInstance && options.Has(DropGeometry::OPTION_SharedCells) &&
+    if (piece->kind == ElementKind::SharedCellInstance &&
+        options.Has(DropGeometry::OPTION_SharedCells) &&
         depth + 1 < standin::detail::kMaxNesting && expansions.Take())
       DropInstance(*piece, file, options, depth + 1, expansions, pieces);
     else
       pieces.push_back(piece);
   }
-  bool overridesLevel = instance->hasOverrides && (instance->overrides.flags & 0x1) != 0;
+  bool overridesLevel =
+      instance->hasOverrides && (instance->overrides.flags & 0x1) != 0;
   for (auto& piece : pieces) {
     if (overridesLevel)
       SetLevelDeep(*piece, data.Element()->GetLevel());
@@ -103,64 +111,68 @@ void DropInstance(const ElementData& data, DgnFile* file, const DropGeometry& op
 }
 
 // The pieces of `data` when an option applies to its kind.
-bool DropPieces(const ElementData& data, DgnFile* file, const DropGeometry& options, Pieces& out) {
+bool DropPieces(const ElementData& data, DgnFile* file,
+                const DropGeometry& options, Pieces& out) {
   bool complex = options.Has(DropGeometry::OPTION_Complex);
   switch (data.kind) {
-    case ElementKind::MultiLine:
-      if (!complex && !options.Has(DropGeometry::OPTION_Mlines))
-        return false;
-      DropMultiLine(data, out);
-      return true;
-    case ElementKind::Dimension:
-      if (!complex && !options.Has(DropGeometry::OPTION_Dimensions))
-        return false;
-      AppendChildren(data, out);
-      return true;
-    case ElementKind::TextNode:
-      if (!complex && !options.Has(DropGeometry::OPTION_Text))
-        return false;
-      AppendChildren(data, out);
-      return true;
-    case ElementKind::NormalCell:
-      if (!complex && !options.Has(DropGeometry::OPTION_NormalCells))
-        return false;
-      AppendChildren(data, out);
-      return true;
-    case ElementKind::SharedCellInstance:
-      if (!complex && !options.Has(DropGeometry::OPTION_SharedCells))
-        return false;
-      {
-        standin::detail::ExpansionBudget expansions;
-        DropInstance(data, file, options, 0, expansions, out);
-      }
-      return true;
-    case ElementKind::ComplexChain:
-    case ElementKind::ComplexShape:
-    case ElementKind::GroupedHole:
-    case ElementKind::AssocRegion:
-      if (!complex)
-        return false;
-      AppendChildren(data, out);
-      return true;
-    default:
+  case ElementKind::MultiLine:
+    if (!complex && !options.Has(DropGeometry::OPTION_Mlines))
       return false;
+    DropMultiLine(data, out);
+    return true;
+  case ElementKind::Dimension:
+    if (!complex && !options.Has(DropGeometry::OPTION_Dimensions))
+      return false;
+    AppendChildren(data, out);
+    return true;
+  case ElementKind::TextNode:
+    if (!complex && !options.Has(DropGeometry::OPTION_Text))
+      return false;
+    AppendChildren(data, out);
+    return true;
+  case ElementKind::NormalCell:
+    if (!complex && !options.Has(DropGeometry::OPTION_NormalCells))
+      return false;
+    AppendChildren(data, out);
+    return true;
+  case ElementKind::SharedCellInstance:
+    if (!complex && !options.Has(DropGeometry::OPTION_SharedCells))
+      return false;
+    {
+      standin::detail::ExpansionBudget expansions;
+      DropInstance(data, file, options, 0, expansions, out);
+    }
+    return true;
+  case ElementKind::ComplexChain:
+  case ElementKind::ComplexShape:
+  case ElementKind::GroupedHole:
+  case ElementKind::AssocRegion:
+    if (!complex)
+      return false;
+    AppendChildren(data, out);
+    return true;
+  default:
+    return false;
   }
 }
 
-}  // namespace
+} // namespace
 
-StatusInt DisplayHandler::Drop(const ElementHandle& element, ElementAgenda& dropGeom,
+StatusInt DisplayHandler::Drop(const ElementHandle& element,
+                               ElementAgenda& dropGeom,
                                const DropGeometry& geometry) const {
   const ElementData* data = element.GetData();
   Pieces pieces;
-  if (data == nullptr || !DropPieces(*data, standin::detail::FileOf(element), geometry, pieces))
+  if (data == nullptr ||
+      !DropPieces(*data, standin::detail::FileOf(element), geometry, pieces))
     return ERROR;
   DgnModel* model = element.GetDgnModelP();
   DgnModelRef* modelRef = element.GetModelRef();
   for (auto& piece : pieces)
-    dropGeom.Insert(ElementHandle(MSElementDescr::Create(piece, model), modelRef));
+    dropGeom.Insert(
+        ElementHandle(MSElementDescr::Create(piece, model), modelRef));
   return SUCCESS;
 }
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -24,38 +24,43 @@ standin::ElementDataPtr WithWholeHeader(standin::ElementDataPtr data) {
 
 // One allocation for the reference and its count: a model holds one per element.
 struct AllocatedElementRef : ElementRef {
-  AllocatedElementRef(standin::ElementDataPtr d, DgnModel* m) : ElementRef(std::move(d), m) {}
+  AllocatedElementRef(standin::ElementDataPtr d, DgnModel* m)
+      : ElementRef(std::move(d), m) {}
   AllocatedElementRef(size_t index, DgnModel& m) : ElementRef(index, m) {}
 };
 
 const std::vector<std::shared_ptr<ElementRef>> kNoChildren;
 
-}  // namespace
+} // namespace
 
-static_assert(sizeof(void*) != 8 || sizeof(ElementRef) <= 72, "a model holds one reference per element");
+static_assert(sizeof(void*) != 8 || sizeof(ElementRef) <= 72,
+              "a model holds one reference per element");
 
 ElementRef::ElementRef(standin::ElementDataPtr data, DgnModel* model)
-    : m_data(WithWholeHeader(std::move(data))),
-      m_model(model),
-      m_kind(m_data->kind),
-      m_reservedFlag(m_data->reservedFlag) {}
+    : m_data(WithWholeHeader(std::move(data))), m_model(model),
+      m_kind(m_data->kind), m_reservedFlag(m_data->reservedFlag) {}
 
 ElementRef::ElementRef(size_t index, DgnModel& model)
     : m_model(&model), m_index(static_cast<UInt32>(index)), m_fromSource(true) {
   m_kind = Source().KindAt(index);
 }
 
-const standin::ElementSource& ElementRef::Source() const { return *m_model->GetRecord().graphicSource; }
+const standin::ElementSource& ElementRef::Source() const {
+  return *m_model->GetRecord().graphicSource;
+}
 
-std::shared_ptr<ElementRef> ElementRef::Create(standin::ElementDataPtr data, DgnModel* model,
-                                               const std::shared_ptr<ElementRef>& parent) {
-  std::shared_ptr<ElementRef> ref = std::make_shared<AllocatedElementRef>(std::move(data), model);
+std::shared_ptr<ElementRef>
+ElementRef::Create(standin::ElementDataPtr data, DgnModel* model,
+                   const std::shared_ptr<ElementRef>& parent) {
+  std::shared_ptr<ElementRef> ref =
+      std::make_shared<AllocatedElementRef>(std::move(data), model);
   ref->m_parent = parent;
   ref->MakeChildren();
   return ref;
 }
 
-std::shared_ptr<ElementRef> ElementRef::CreateFromSource(size_t index, DgnModel& model) {
+std::shared_ptr<ElementRef> ElementRef::CreateFromSource(size_t index,
+                                                         DgnModel& model) {
   return std::make_shared<AllocatedElementRef>(index, model);
 }
 
@@ -90,7 +95,8 @@ standin::ElementDataPtr ElementRef::GetData() const {
   return m_data;
 }
 
-const std::vector<std::shared_ptr<ElementRef>>& ElementRef::GetChildren() const {
+const std::vector<std::shared_ptr<ElementRef>>&
+ElementRef::GetChildren() const {
   if (m_data == nullptr)
     GetData();
   return m_children != nullptr ? *m_children : kNoChildren;
@@ -117,22 +123,30 @@ void ElementRef::KeepRecord() const {
   m_fromSource = false;
 }
 
-std::shared_ptr<MSElementDescr> MSElementDescr::Create(std::shared_ptr<standin::ElementData> data, DgnModel* model) {
+std::shared_ptr<MSElementDescr>
+MSElementDescr::Create(std::shared_ptr<standin::ElementData> data,
+                       DgnModel* model) {
   if (data->bytes.size() < MSElement::kHeaderSize)
     data->bytes.resize(MSElement::kHeaderSize, 0);
-  return std::shared_ptr<MSElementDescr>(new MSElementDescr(std::move(data), model));
+  return std::shared_ptr<MSElementDescr>(
+      new MSElementDescr(std::move(data), model));
 }
 
-std::shared_ptr<MSElementDescr> MSElementDescr::CopyOf(const standin::ElementData& data, DgnModel* model) {
+std::shared_ptr<MSElementDescr>
+MSElementDescr::CopyOf(const standin::ElementData& data, DgnModel* model) {
   return Create(std::make_shared<standin::ElementData>(data), model);
 }
 
-const MSElement* MSElementDescr::GetElementCP() const { return m_data->Element(); }
+const MSElement* MSElementDescr::GetElementCP() const {
+  return m_data->Element();
+}
 MSElement* MSElementDescr::GetElementP() { return m_data->Element(); }
 ElementId MSElementDescr::GetElementId() const { return m_data->Id(); }
 const standin::ElementData& MSElementDescr::GetData() const { return *m_data; }
 standin::ElementData& MSElementDescr::GetDataR() { return *m_data; }
-std::shared_ptr<MSElementDescr> MSElementDescr::Clone() const { return CopyOf(*m_data, m_model); }
+std::shared_ptr<MSElementDescr> MSElementDescr::Clone() const {
+  return CopyOf(*m_data, m_model);
+}
 
 // ---------------------------------------------------------------------------
 // Linkages
@@ -147,13 +161,15 @@ UInt32 LinkageHeader::DataSize(UInt16 info) {
   return (mantissa + 1) * 2;
 }
 
-ConstElementLinkageIterator::ConstElementLinkageIterator(standin::ElementDataPtr keep, UInt16 id, bool atEnd)
+ConstElementLinkageIterator::ConstElementLinkageIterator(
+    standin::ElementDataPtr keep, UInt16 id, bool atEnd)
     : m_keep(std::move(keep)), m_id(id) {
   const std::vector<Byte>& bytes = m_keep->bytes;
   m_base = bytes.data();
   m_size = bytes.size();
   UInt32 start = m_keep->Element()->GetLinkageStart();
-  m_offset = atEnd || start < MSElement::kHeaderSize || start > m_size ? m_size : start;
+  m_offset = atEnd || start < MSElement::kHeaderSize || start > m_size ? m_size
+                                                                       : start;
   Settle();
 }
 
@@ -164,7 +180,8 @@ ConstElementLinkageIterator::ConstElementLinkageIterator(standin::ElementDataPtr
 void ConstElementLinkageIterator::Settle() {
   m_header = nullptr;
   while (m_offset + sizeof(LinkageHeader) <= m_size) {
-    const auto* header = reinterpret_cast<const LinkageHeader*>(m_base + m_offset);
+    const auto* header =
+        reinterpret_cast<const LinkageHeader*>(m_base + m_offset);
     UInt32 dataSize = LinkageHeader::DataSize(header->info);
     size_t length = sizeof(LinkageHeader) + dataSize;
     if (dataSize == 0 || m_offset + length > m_size)
@@ -187,7 +204,9 @@ ConstElementLinkageIterator& ConstElementLinkageIterator::ToNext() {
 }
 
 const Byte* ConstElementLinkageIterator::GetData() const {
-  return m_header != nullptr ? reinterpret_cast<const Byte*>(m_header) + sizeof(LinkageHeader) : nullptr;
+  return m_header != nullptr
+             ? reinterpret_cast<const Byte*>(m_header) + sizeof(LinkageHeader)
+             : nullptr;
 }
 
 UInt32 ConstElementLinkageIterator::GetDataSize() const {
@@ -197,7 +216,8 @@ UInt32 ConstElementLinkageIterator::GetDataSize() const {
 // ---------------------------------------------------------------------------
 // ElementHandle
 
-ElementHandle::ElementHandle(ElementRefP ref, DgnModelRef* modelRef) : m_modelRef(modelRef) {
+ElementHandle::ElementHandle(ElementRefP ref, DgnModelRef* modelRef)
+    : m_modelRef(modelRef) {
   if (ref == nullptr)
     return;
   m_ref = ref->shared_from_this();
@@ -211,7 +231,8 @@ ElementHandle::ElementHandle(ElementId id, DgnModelRef* modelRef) {
   *this = ElementHandle(model->FindElementById(id), modelRef);
 }
 
-ElementHandle::ElementHandle(std::shared_ptr<MSElementDescr> descr, DgnModelRef* modelRef)
+ElementHandle::ElementHandle(std::shared_ptr<MSElementDescr> descr,
+                             DgnModelRef* modelRef)
     : m_descr(std::move(descr)), m_modelRef(modelRef) {
   if (m_descr != nullptr)
     m_reservedFlag = m_descr->GetData().reservedFlag;
@@ -286,7 +307,8 @@ MSElement* ElementHandle::GetElementP() {
   return m_descr->GetElementP();
 }
 
-ConstElementLinkageIterator ElementHandle::BeginElementLinkages(UInt16 linkageId) const {
+ConstElementLinkageIterator
+ElementHandle::BeginElementLinkages(UInt16 linkageId) const {
   standin::ElementDataPtr data = GetDataPtr();
   if (data == nullptr)
     return ConstElementLinkageIterator();
@@ -303,16 +325,20 @@ ConstElementLinkageIterator ElementHandle::EndElementLinkages() const {
 // ---------------------------------------------------------------------------
 // ChildElemIter and ElementAgenda
 
-ChildElemIter::ChildElemIter(const ElementHandle& parent, ExposeChildrenReason) {
+ChildElemIter::ChildElemIter(const ElementHandle& parent,
+                             ExposeChildrenReason) {
   auto children = std::make_shared<std::vector<ElementHandle>>();
   DgnModelRef* modelRef = parent.GetModelRef();
-  if (ElementRefP ref = parent.GetElementRef(); ref != nullptr && parent.GetElementDescrCP() == nullptr) {
+  if (ElementRefP ref = parent.GetElementRef();
+      ref != nullptr && parent.GetElementDescrCP() == nullptr) {
     for (const std::shared_ptr<ElementRef>& child : ref->GetChildren())
       children->emplace_back(child.get(), modelRef);
-  } else if (const standin::ElementData* data = parent.GetData(); data != nullptr) {
+  } else if (const standin::ElementData* data = parent.GetData();
+             data != nullptr) {
     for (const standin::ElementDataPtr& child : data->children)
       if (child != nullptr)
-        children->emplace_back(MSElementDescr::CopyOf(*child, parent.GetDgnModelP()), modelRef);
+        children->emplace_back(
+            MSElementDescr::CopyOf(*child, parent.GetDgnModelP()), modelRef);
   }
   m_children = std::move(children);
   Load();
@@ -337,5 +363,5 @@ EditElementHandle& ElementAgenda::Insert(const ElementHandle& handle) {
   return m_entries.back();
 }
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

@@ -22,14 +22,19 @@ FaultState& State() {
 
 Effect DefaultEffect(Site site) {
   switch (site) {
-    case Site::GetBsplineSurface: return Effect::StructuredException;
-    case Site::GetClipBoundaries: return Effect::CppException;
-    default: return Effect::MemoryFault;
+  case Site::GetBsplineSurface:
+    return Effect::StructuredException;
+  case Site::GetClipBoundaries:
+    return Effect::CppException;
+  default:
+    return Effect::MemoryFault;
   }
 }
 
-bool Matches(const Fault& fault, Site site, Bentley::UInt64 key, Bentley::UInt32 step) {
-  return fault.count > 0 && fault.site == site && (fault.key == kAnyKey || fault.key == key) &&
+bool Matches(const Fault& fault, Site site, Bentley::UInt64 key,
+             Bentley::UInt32 step) {
+  return fault.count > 0 && fault.site == site &&
+         (fault.key == kAnyKey || fault.key == key) &&
          (fault.step == kAnyStep || fault.step == step);
 }
 
@@ -38,7 +43,7 @@ bool Matches(const Fault& fault, Site site, Bentley::UInt64 key, Bentley::UInt32
 volatile std::uintptr_t g_invalidAddress = 0x10;
 volatile int g_sink = 0;
 
-}  // namespace
+} // namespace
 
 void Arm(const Fault& fault) {
   FaultState& state = State();
@@ -104,21 +109,22 @@ void Hit(Site site, Bentley::UInt64 key, Bentley::UInt32 step) {
   // The lock is released before failing: a memory fault's handler may never
   // return here.
   switch (fired.effect) {
-    case Effect::CppException:
-      throw InjectedException("injected failure");
-    case Effect::StructuredException:
-      throw StructuredException{fired.code};
-    case Effect::MemoryFault:
-    case Effect::Default:
-      RaiseMemoryFault();
-      return;
+  case Effect::CppException:
+    throw InjectedException("injected failure");
+  case Effect::StructuredException:
+    throw StructuredException{fired.code};
+  case Effect::MemoryFault:
+  case Effect::Default:
+    RaiseMemoryFault();
+    return;
   }
 }
 
 void RaiseMemoryFault() {
-  const volatile int* address = reinterpret_cast<const volatile int*>(g_invalidAddress);
+  const volatile int* address =
+      reinterpret_cast<const volatile int*>(g_invalidAddress);
   g_sink = *address;
 }
 
-}  // namespace faults
-}  // namespace standin
+} // namespace faults
+} // namespace standin

@@ -26,8 +26,7 @@ void Truncate(WString& text, UInt32 length) {
     text.resize(length);
 }
 
-template <class T>
-const T* PayloadOf(const ElementHandle& element) {
+template <class T> const T* PayloadOf(const ElementHandle& element) {
   const standin::ElementData* data = element.GetData();
   return data != nullptr ? standin::PayloadIf<T>(data->payload) : nullptr;
 }
@@ -54,7 +53,8 @@ bool StoredRange(const MSElement& el, DRange3d& range) {
     v[i] = el.GetRangeValue(i);
   if (v[0] > v[3] || v[1] > v[4])
     return false;
-  bool flat = v[2] == std::numeric_limits<Int64>::max() && v[5] == std::numeric_limits<Int64>::min();
+  bool flat = v[2] == std::numeric_limits<Int64>::max() &&
+              v[5] == std::numeric_limits<Int64>::min();
   if (!flat && v[2] > v[5])
     return false;
   range.low = DPoint3d{double(v[0]), double(v[1]), flat ? 0.0 : double(v[2])};
@@ -62,8 +62,9 @@ bool StoredRange(const MSElement& el, DRange3d& range) {
   return true;
 }
 
-bool PatternOf(const ElementHandle& element, PatternParamsPtr& params, bvector<DwgHatchDefLine>* hatchLines,
-               DPoint3d* origin, int index) {
+bool PatternOf(const ElementHandle& element, PatternParamsPtr& params,
+               bvector<DwgHatchDefLine>* hatchLines, DPoint3d* origin,
+               int index) {
   const standin::ElementData* data = element.GetData();
   if (data == nullptr || !data->fill.pattern || index != 0)
     return false;
@@ -73,12 +74,14 @@ bool PatternOf(const ElementHandle& element, PatternParamsPtr& params, bvector<D
     hatchLines->assign(1, DwgHatchDefLine{});
   if (origin != nullptr) {
     DRange3d range;
-    *origin = StoredRange(*data->Element(), range) ? range.low : DPoint3d::FromZero();
+    *origin =
+        StoredRange(*data->Element(), range) ? range.low : DPoint3d::FromZero();
   }
   return true;
 }
 
-bool SolidFillOf(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled) {
+bool SolidFillOf(const ElementHandle& element, UInt32* fillColor,
+                 bool* alwaysFilled) {
   if (alwaysFilled != nullptr)
     *alwaysFilled = false;
   const standin::ElementData* data = element.GetData();
@@ -92,18 +95,22 @@ bool SolidFillOf(const ElementHandle& element, UInt32* fillColor, bool* alwaysFi
 // -- Handler classes ---------------------------------------------------------
 
 class CurveHandler : public DisplayHandler, public ICurvePathQuery {
- public:
+public:
   explicit CurveHandler(ElementKind kind) : DisplayHandler(kind) {}
 };
 
-class FilledCurveHandler : public DisplayHandler, public ICurvePathQuery, public IAreaFillPropertiesQuery {
- public:
+class FilledCurveHandler : public DisplayHandler,
+                           public ICurvePathQuery,
+                           public IAreaFillPropertiesQuery {
+public:
   explicit FilledCurveHandler(ElementKind kind) : DisplayHandler(kind) {}
-  bool GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled) const override {
+  bool GetSolidFill(const ElementHandle& element, UInt32* fillColor,
+                    bool* alwaysFilled) const override {
     return SolidFillOf(element, fillColor, alwaysFilled);
   }
-  bool GetPattern(const ElementHandle& element, PatternParamsPtr& params, bvector<DwgHatchDefLine>* hatchLines,
-                  DPoint3d* origin, int index) const override {
+  bool GetPattern(const ElementHandle& element, PatternParamsPtr& params,
+                  bvector<DwgHatchDefLine>* hatchLines, DPoint3d* origin,
+                  int index) const override {
     return PatternOf(element, params, hatchLines, origin, index);
   }
 };
@@ -112,19 +119,21 @@ class AssocRegionHandler : public DisplayHandler,
                            public IAssocRegionQuery,
                            public ICurvePathQuery,
                            public IAreaFillPropertiesQuery {
- public:
+public:
   AssocRegionHandler() : DisplayHandler(ElementKind::AssocRegion) {}
-  bool GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled) const override {
+  bool GetSolidFill(const ElementHandle& element, UInt32* fillColor,
+                    bool* alwaysFilled) const override {
     return SolidFillOf(element, fillColor, alwaysFilled);
   }
-  bool GetPattern(const ElementHandle& element, PatternParamsPtr& params, bvector<DwgHatchDefLine>* hatchLines,
-                  DPoint3d* origin, int index) const override {
+  bool GetPattern(const ElementHandle& element, PatternParamsPtr& params,
+                  bvector<DwgHatchDefLine>* hatchLines, DPoint3d* origin,
+                  int index) const override {
     return PatternOf(element, params, hatchLines, origin, index);
   }
 };
 
 class CellHandlerBase : public DisplayHandler, public ICellQuery {
- public:
+public:
   explicit CellHandlerBase(ElementKind kind) : DisplayHandler(kind) {}
 
   bool IsSharedCellDefinition(const ElementHandle& cell) const override {
@@ -133,7 +142,9 @@ class CellHandlerBase : public DisplayHandler, public ICellQuery {
   bool IsSharedCell(const ElementHandle& cell) const override {
     return KindOf(cell) == ElementKind::SharedCellInstance;
   }
-  bool IsNormalCell(const ElementHandle& cell) const override { return KindOf(cell) == ElementKind::NormalCell; }
+  bool IsNormalCell(const ElementHandle& cell) const override {
+    return KindOf(cell) == ElementKind::NormalCell;
+  }
   bool IsAnonymous(const ElementHandle& cell) const override {
     if (const auto* instance = PayloadOf<standin::SharedCellPayload>(cell))
       return instance->anonymous;
@@ -141,7 +152,8 @@ class CellHandlerBase : public DisplayHandler, public ICellQuery {
       return def->anonymous;
     return false;
   }
-  BentleyStatus ExtractName(WChar* name, int bufferSize, const ElementHandle& cell) const override {
+  BentleyStatus ExtractName(WChar* name, int bufferSize,
+                            const ElementHandle& cell) const override {
     const std::wstring* text = nullptr;
     if (const auto* instance = PayloadOf<standin::SharedCellPayload>(cell))
       text = &instance->name;
@@ -154,7 +166,8 @@ class CellHandlerBase : public DisplayHandler, public ICellQuery {
     name[length] = L'\0';
     return SUCCESS;
   }
-  BentleyStatus ExtractScale(DVec3d& scale, const ElementHandle& cell) const override {
+  BentleyStatus ExtractScale(DVec3d& scale,
+                             const ElementHandle& cell) const override {
     const standin::Placement* placement = PlacementOf(cell);
     if (placement == nullptr)
       return ERROR;
@@ -164,69 +177,80 @@ class CellHandlerBase : public DisplayHandler, public ICellQuery {
 };
 
 class SharedCellHandler : public CellHandlerBase, public ISharedCellQuery {
- public:
+public:
   SharedCellHandler() : CellHandlerBase(ElementKind::SharedCellInstance) {}
 
-  ElementRefP GetDefinition(const ElementHandle& instance, DgnFile& file) const override {
+  ElementRefP GetDefinition(const ElementHandle& instance,
+                            DgnFile& file) const override {
     ElementId id = 0;
     if (GetDefinitionId(instance, id) != SUCCESS)
       return nullptr;
     return standin::detail::FindSharedCellDefinition(id, &file);
   }
-  BentleyStatus GetDefinitionId(const ElementHandle& instance, ElementId& id) const override {
+  BentleyStatus GetDefinitionId(const ElementHandle& instance,
+                                ElementId& id) const override {
     const auto* payload = PayloadOf<standin::SharedCellPayload>(instance);
     if (payload == nullptr || payload->definitionId == 0)
       return ERROR;
     id = payload->definitionId;
     return SUCCESS;
   }
-  const SCOverride* GetSharedCellOverrides(const ElementHandle& instance) const override {
+  const SCOverride*
+  GetSharedCellOverrides(const ElementHandle& instance) const override {
     const auto* payload = PayloadOf<standin::SharedCellPayload>(instance);
-    return payload != nullptr && payload->hasOverrides ? &payload->overrides : nullptr;
+    return payload != nullptr && payload->hasOverrides ? &payload->overrides
+                                                       : nullptr;
   }
 };
 
 template <class Query>
 class QueryHandler : public DisplayHandler, public Query {
- public:
+public:
   explicit QueryHandler(ElementKind kind) : DisplayHandler(kind) {}
 };
 
 class BrepHandler : public DisplayHandler, public IBRepQuery {
- public:
-  explicit BrepHandler(ElementKind kind = ElementKind::Brep) : DisplayHandler(kind) {}
-  BentleyStatus GetBRepDataEntity(const ElementHandle& element, ISolidKernelEntityPtr& entity,
+public:
+  explicit BrepHandler(ElementKind kind = ElementKind::Brep)
+      : DisplayHandler(kind) {}
+  BentleyStatus GetBRepDataEntity(const ElementHandle& element,
+                                  ISolidKernelEntityPtr& entity,
                                   bool) const override {
     const auto* body = PayloadOf<standin::BrepPayload>(element);
     if (body == nullptr)
       return ERROR;
     const Byte* bytes = body->data.empty() ? nullptr : body->data.data();
-    return DgnPlatformLib::GetHost().GetSolidsKernelAdmin().RestoreEntityFromMemory(
-        entity, bytes, static_cast<UInt32>(body->data.size()), body->kind, body->transform);
+    return DgnPlatformLib::GetHost()
+        .GetSolidsKernelAdmin()
+        .RestoreEntityFromMemory(entity, bytes,
+                                 static_cast<UInt32>(body->data.size()),
+                                 body->kind, body->transform);
   }
 };
 
 class BrepMeshHandler : public BrepHandler, public IMeshQuery {
- public:
+public:
   BrepMeshHandler() : BrepHandler(ElementKind::BrepWithMesh) {}
 };
 
-class MeshedSolidHandler : public DisplayHandler, public IMeshQuery, public ISolidPrimitiveQuery {
- public:
+class MeshedSolidHandler : public DisplayHandler,
+                           public IMeshQuery,
+                           public ISolidPrimitiveQuery {
+public:
   MeshedSolidHandler() : DisplayHandler(ElementKind::MeshedSolidPrimitive) {}
 };
 
 class PlainDisplayHandler : public DisplayHandler {
- public:
+public:
   explicit PlainDisplayHandler(ElementKind kind) : DisplayHandler(kind) {}
 };
 
 class NonGraphicHandler : public Handler {
- public:
+public:
   NonGraphicHandler() : Handler(ElementKind::NonGraphic) {}
 };
 
-}  // namespace
+} // namespace
 
 // -- Handler and DisplayHandler ----------------------------------------------
 
@@ -244,7 +268,8 @@ ITextQuery::~ITextQuery() = default;
 
 namespace {
 
-void AppendTextStrings(const standin::ElementData& data, bvector<TextString>& strings) {
+void AppendTextStrings(const standin::ElementData& data,
+                       bvector<TextString>& strings) {
   if (data.kind == ElementKind::Text) {
     if (const auto* text = std::get_if<standin::TextPayload>(&data.payload))
       strings.push_back(standin::TextStringOf(*text));
@@ -256,9 +281,10 @@ void AppendTextStrings(const standin::ElementData& data, bvector<TextString>& st
         AppendTextStrings(*child, strings);
 }
 
-}  // namespace
+} // namespace
 
-bool ITextQuery::GetTextStrings(const ElementHandle& element, bvector<TextString>& strings) const {
+bool ITextQuery::GetTextStrings(const ElementHandle& element,
+                                bvector<TextString>& strings) const {
   strings.clear();
   if (const standin::ElementData* data = element.GetData())
     AppendTextStrings(*data, strings);
@@ -271,32 +297,39 @@ void Handler::GetTypeName(WString& name, UInt32 desiredLength) const {
   Truncate(name, desiredLength);
 }
 
-void Handler::GetDescription(const ElementHandle& element, WString& description, UInt32 desiredLength) const {
+void Handler::GetDescription(const ElementHandle& element, WString& description,
+                             UInt32 desiredLength) const {
   description.clear();
   const standin::ElementData* data = element.GetData();
   if (data == nullptr)
     return;
-  description = data->description == nullptr || data->description->empty() ? WString(standin::KindTypeName(m_kind))
-                                                                            : WString(*data->description);
+  description = data->description == nullptr || data->description->empty()
+                    ? WString(standin::KindTypeName(m_kind))
+                    : WString(*data->description);
   Truncate(description, desiredLength);
 }
 
-void DisplayHandler::GetTransformOrigin(const ElementHandle& element, DPoint3d& origin) const {
+void DisplayHandler::GetTransformOrigin(const ElementHandle& element,
+                                        DPoint3d& origin) const {
   if (const standin::Placement* placement = PlacementOf(element)) {
     origin = placement->origin;
     return;
   }
   DRange3d range;
   const MSElement* el = element.GetUnstableMSElementCP();
-  origin = el != nullptr && StoredRange(*el, range) ? range.low : DPoint3d::FromZero();
+  origin = el != nullptr && StoredRange(*el, range) ? range.low
+                                                    : DPoint3d::FromZero();
 }
 
-void DisplayHandler::GetOrientation(const ElementHandle& element, RotMatrix& rotation) const {
+void DisplayHandler::GetOrientation(const ElementHandle& element,
+                                    RotMatrix& rotation) const {
   const standin::Placement* placement = PlacementOf(element);
-  rotation = placement != nullptr ? placement->rotation : RotMatrix::FromIdentity();
+  rotation =
+      placement != nullptr ? placement->rotation : RotMatrix::FromIdentity();
 }
 
-void Handler::ConvertTo2d(EditElementHandle& element, const Transform& flatten, const DVec3d& flattenDirection) const {
+void Handler::ConvertTo2d(EditElementHandle& element, const Transform& flatten,
+                          const DVec3d& flattenDirection) const {
   const standin::ElementData* data = element.GetData();
   if (data == nullptr)
     return;
@@ -304,15 +337,19 @@ void Handler::ConvertTo2d(EditElementHandle& element, const Transform& flatten, 
   standin::FlattenElement(*flat, flatten, flattenDirection);
   DgnModelRef* modelRef = element.GetModelRef();
   bool reservedFlag = element.GetReservedFlag();
-  element = EditElementHandle(ElementHandle(MSElementDescr::Create(flat, element.GetDgnModelP()), modelRef));
+  element = EditElementHandle(ElementHandle(
+      MSElementDescr::Create(flat, element.GetDgnModelP()), modelRef));
   element.SetReservedFlag(reservedFlag);
 }
 
 // -- Curves ------------------------------------------------------------------
 
-CurveVectorPtr ICurvePathQuery::ElementToCurveVector(const ElementHandle& element) {
-  standin::faults::Hit(standin::faults::Site::ElementToCurveVector, element.GetElementId());
-  const auto* query = dynamic_cast<const ICurvePathQuery*>(element.GetHandler());
+CurveVectorPtr
+ICurvePathQuery::ElementToCurveVector(const ElementHandle& element) {
+  standin::faults::Hit(standin::faults::Site::ElementToCurveVector,
+                       element.GetElementId());
+  const auto* query =
+      dynamic_cast<const ICurvePathQuery*>(element.GetHandler());
   if (query == nullptr)
     return nullptr;
   CurveVectorPtr curves;
@@ -320,7 +357,8 @@ CurveVectorPtr ICurvePathQuery::ElementToCurveVector(const ElementHandle& elemen
   return curves;
 }
 
-BentleyStatus ICurvePathQuery::GetCurveVector(const ElementHandle& element, CurveVectorPtr& curves) const {
+BentleyStatus ICurvePathQuery::GetCurveVector(const ElementHandle& element,
+                                              CurveVectorPtr& curves) const {
   const standin::ElementData* data = element.GetData();
   curves = data != nullptr ? standin::CurvesOf(*data) : nullptr;
   return curves.IsValid() ? SUCCESS : ERROR;
@@ -328,30 +366,39 @@ BentleyStatus ICurvePathQuery::GetCurveVector(const ElementHandle& element, Curv
 
 // -- Meshes, solids and surfaces ---------------------------------------------
 
-BentleyStatus IMeshQuery::GetMeshData(const ElementHandle& element, PolyfaceHeaderPtr& mesh) const {
-  standin::faults::Hit(standin::faults::Site::GetMeshData, element.GetElementId());
+BentleyStatus IMeshQuery::GetMeshData(const ElementHandle& element,
+                                      PolyfaceHeaderPtr& mesh) const {
+  standin::faults::Hit(standin::faults::Site::GetMeshData,
+                       element.GetElementId());
   PolyfaceHeaderPtr stored;
   if (const auto* payload = PayloadOf<standin::MeshPayload>(element))
     stored = payload->polyface;
-  else if (const auto* solid = PayloadOf<standin::SolidPrimitivePayload>(element))
+  else if (const auto* solid =
+               PayloadOf<standin::SolidPrimitivePayload>(element))
     stored = solid->displayMesh;
   mesh = stored.IsValid() ? stored->Clone() : nullptr;
   return mesh.IsValid() ? SUCCESS : ERROR;
 }
 
-BentleyStatus ISolidPrimitiveQuery::GetSolidPrimitive(const ElementHandle& element,
-                                                      ISolidPrimitivePtr& primitive) const {
+BentleyStatus
+ISolidPrimitiveQuery::GetSolidPrimitive(const ElementHandle& element,
+                                        ISolidPrimitivePtr& primitive) const {
   const auto* payload = PayloadOf<standin::SolidPrimitivePayload>(element);
-  primitive = payload != nullptr && payload->primitive.IsValid() ? payload->primitive->Clone() : nullptr;
+  primitive = payload != nullptr && payload->primitive.IsValid()
+                  ? payload->primitive->Clone()
+                  : nullptr;
   return primitive.IsValid() ? SUCCESS : ERROR;
 }
 
-BentleyStatus IBsplineSurfaceQuery::GetBsplineSurface(const ElementHandle& element,
-                                                      MSBsplineSurfacePtr& surface) const {
-  standin::faults::Hit(standin::faults::Site::GetBsplineSurface, element.GetElementId());
+BentleyStatus
+IBsplineSurfaceQuery::GetBsplineSurface(const ElementHandle& element,
+                                        MSBsplineSurfacePtr& surface) const {
+  standin::faults::Hit(standin::faults::Site::GetBsplineSurface,
+                       element.GetElementId());
   const auto* payload = PayloadOf<standin::BsplineSurfacePayload>(element);
-  surface = payload != nullptr && payload->surface.IsValid() ? RefCountedMSBsplineSurface::Create(*payload->surface)
-                                                             : nullptr;
+  surface = payload != nullptr && payload->surface.IsValid()
+                ? RefCountedMSBsplineSurface::Create(*payload->surface)
+                : nullptr;
   return surface.IsValid() ? SUCCESS : ERROR;
 }
 
@@ -364,7 +411,8 @@ TextTableHandler& TextTableHandler::GetInstance() {
   return handler;
 }
 
-GroupedHoleHandler::GroupedHoleHandler() : DisplayHandler(ElementKind::GroupedHole) {}
+GroupedHoleHandler::GroupedHoleHandler()
+    : DisplayHandler(ElementKind::GroupedHole) {}
 
 GroupedHoleHandler& GroupedHoleHandler::GetInstance() {
   static GroupedHoleHandler handler;
@@ -375,17 +423,21 @@ bool GroupedHoleHandler::IsGroupedHole(const ElementHandle& element) {
   return KindOf(element) == ElementKind::GroupedHole;
 }
 
-bool GroupedHoleHandler::GetSolidFill(const ElementHandle& element, UInt32* fillColor, bool* alwaysFilled) const {
+bool GroupedHoleHandler::GetSolidFill(const ElementHandle& element,
+                                      UInt32* fillColor,
+                                      bool* alwaysFilled) const {
   return SolidFillOf(element, fillColor, alwaysFilled);
 }
 
-bool GroupedHoleHandler::GetPattern(const ElementHandle& element, PatternParamsPtr& params,
-                                    bvector<DwgHatchDefLine>* hatchLines, DPoint3d* origin, int index) const {
+bool GroupedHoleHandler::GetPattern(const ElementHandle& element,
+                                    PatternParamsPtr& params,
+                                    bvector<DwgHatchDefLine>* hatchLines,
+                                    DPoint3d* origin, int index) const {
   return PatternOf(element, params, hatchLines, origin, index);
 }
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley
 
 namespace standin {
 
@@ -393,39 +445,126 @@ using namespace Bentley::DgnPlatform;
 
 Handler* HandlerForKind(ElementKind kind) {
   switch (kind) {
-    case ElementKind::None: return nullptr;
-    case ElementKind::NonGraphic: { static NonGraphicHandler h; return &h; }
-    case ElementKind::Line: { static CurveHandler h(kind); return &h; }
-    case ElementKind::LineString: { static CurveHandler h(kind); return &h; }
-    case ElementKind::Arc: { static CurveHandler h(kind); return &h; }
-    case ElementKind::BsplineCurve: { static CurveHandler h(kind); return &h; }
-    case ElementKind::ComplexChain: { static CurveHandler h(kind); return &h; }
-    case ElementKind::Point: { static CurveHandler h(kind); return &h; }
-    case ElementKind::PointCloud: { static CurveHandler h(kind); return &h; }
-    case ElementKind::PointString: { static CurveHandler h(kind); return &h; }
-    case ElementKind::MultiLine: { static CurveHandler h(kind); return &h; }
-    case ElementKind::Curve: { static CurveHandler h(kind); return &h; }
-    case ElementKind::Ellipse: { static FilledCurveHandler h(kind); return &h; }
-    case ElementKind::Shape: { static FilledCurveHandler h(kind); return &h; }
-    case ElementKind::ComplexShape: { static FilledCurveHandler h(kind); return &h; }
-    case ElementKind::GroupedHole: return &GroupedHoleHandler::GetInstance();
-    case ElementKind::AssocRegion: { static AssocRegionHandler h; return &h; }
-    case ElementKind::NormalCell: { static CellHandlerBase h(kind); return &h; }
-    case ElementKind::SharedCellDefinition: { static CellHandlerBase h(kind); return &h; }
-    case ElementKind::SharedCellInstance: { static SharedCellHandler h; return &h; }
-    case ElementKind::Text: { static QueryHandler<ITextQuery> h(kind); return &h; }
-    case ElementKind::TextNode: { static QueryHandler<ITextQuery> h(kind); return &h; }
-    case ElementKind::TextTable: return &TextTableHandler::GetInstance();
-    case ElementKind::Dimension: { static QueryHandler<IDimensionQuery> h(kind); return &h; }
-    case ElementKind::Mesh: { static QueryHandler<IMeshQuery> h(kind); return &h; }
-    case ElementKind::SolidPrimitive: { static QueryHandler<ISolidPrimitiveQuery> h(kind); return &h; }
-    case ElementKind::MeshedSolidPrimitive: { static MeshedSolidHandler h; return &h; }
-    case ElementKind::BsplineSurface: { static QueryHandler<IBsplineSurfaceQuery> h(kind); return &h; }
-    case ElementKind::Brep: { static BrepHandler h; return &h; }
-    case ElementKind::BrepWithMesh: { static BrepMeshHandler h; return &h; }
-    case ElementKind::Extended: { static PlainDisplayHandler h(kind); return &h; }
+  case ElementKind::None:
+    return nullptr;
+  case ElementKind::NonGraphic: {
+    static NonGraphicHandler h;
+    return &h;
+  }
+  case ElementKind::Line: {
+    static CurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::LineString: {
+    static CurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::Arc: {
+    static CurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::BsplineCurve: {
+    static CurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::ComplexChain: {
+    static CurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::Point: {
+    static CurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::PointCloud: {
+    static CurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::PointString: {
+    static CurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::MultiLine: {
+    static CurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::Curve: {
+    static CurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::Ellipse: {
+    static FilledCurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::Shape: {
+    static FilledCurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::ComplexShape: {
+    static FilledCurveHandler h(kind);
+    return &h;
+  }
+  case ElementKind::GroupedHole:
+    return &GroupedHoleHandler::GetInstance();
+  case ElementKind::AssocRegion: {
+    static AssocRegionHandler h;
+    return &h;
+  }
+  case ElementKind::NormalCell: {
+    static CellHandlerBase h(kind);
+    return &h;
+  }
+  case ElementKind::SharedCellDefinition: {
+    static CellHandlerBase h(kind);
+    return &h;
+  }
+  case ElementKind::SharedCellInstance: {
+    static SharedCellHandler h;
+    return &h;
+  }
+  case ElementKind::Text: {
+    static QueryHandler<ITextQuery> h(kind);
+    return &h;
+  }
+  case ElementKind::TextNode: {
+    static QueryHandler<ITextQuery> h(kind);
+    return &h;
+  }
+  case ElementKind::TextTable:
+    return &TextTableHandler::GetInstance();
+  case ElementKind::Dimension: {
+    static QueryHandler<IDimensionQuery> h(kind);
+    return &h;
+  }
+  case ElementKind::Mesh: {
+    static QueryHandler<IMeshQuery> h(kind);
+    return &h;
+  }
+  case ElementKind::SolidPrimitive: {
+    static QueryHandler<ISolidPrimitiveQuery> h(kind);
+    return &h;
+  }
+  case ElementKind::MeshedSolidPrimitive: {
+    static MeshedSolidHandler h;
+    return &h;
+  }
+  case ElementKind::BsplineSurface: {
+    static QueryHandler<IBsplineSurfaceQuery> h(kind);
+    return &h;
+  }
+  case ElementKind::Brep: {
+    static BrepHandler h;
+    return &h;
+  }
+  case ElementKind::BrepWithMesh: {
+    static BrepMeshHandler h;
+    return &h;
+  }
+  case ElementKind::Extended: {
+    static PlainDisplayHandler h(kind);
+    return &h;
+  }
   }
   return nullptr;
 }
 
-}  // namespace standin
+} // namespace standin

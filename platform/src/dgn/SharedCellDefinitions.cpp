@@ -22,5 +22,5 @@ DgnFile* FileOf(const ElementHandle& element) {
   return model != nullptr ? model->GetDgnFileP() : nullptr;
 }
 
-}  // namespace detail
-}  // namespace standin
+} // namespace detail
+} // namespace standin

@@ -11,11 +11,13 @@ namespace detail {
 
 /// The definition with that id in the dictionary of `file` (filled on
 /// demand), or null when there is no file or no such definition.
-Bentley::DgnPlatform::ElementRefP FindSharedCellDefinition(Bentley::DgnPlatform::ElementId id,
-                                                           Bentley::DgnPlatform::DgnFile* file);
+Bentley::DgnPlatform::ElementRefP
+FindSharedCellDefinition(Bentley::DgnPlatform::ElementId id,
+                         Bentley::DgnPlatform::DgnFile* file);
 
 /// The file an element's model belongs to, or null.
-Bentley::DgnPlatform::DgnFile* FileOf(const Bentley::DgnPlatform::ElementHandle& element);
+Bentley::DgnPlatform::DgnFile*
+FileOf(const Bentley::DgnPlatform::ElementHandle& element);
 
 /// How deep the operations follow shared cells placed inside definitions.
 constexpr int kMaxNesting = 16;
@@ -28,7 +30,7 @@ constexpr int kMaxExpansions = 10000;
 
 /// The expansions left to one operation.
 class ExpansionBudget {
- public:
+public:
   /// Takes one expansion; false when none is left.
   bool Take() {
     if (m_left == 0)
@@ -37,9 +39,9 @@ class ExpansionBudget {
     return true;
   }
 
- private:
+private:
   int m_left = kMaxExpansions;
 };
 
-}  // namespace detail
-}  // namespace standin
+} // namespace detail
+} // namespace standin

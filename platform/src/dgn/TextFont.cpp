@@ -69,7 +69,8 @@ struct OutlineSink {
 };
 
 Bentley::DPoint2d PointOf(const FT_Vector* v) {
-  return Bentley::DPoint2d{static_cast<double>(v->x), static_cast<double>(v->y)};
+  return Bentley::DPoint2d{static_cast<double>(v->x),
+                           static_cast<double>(v->y)};
 }
 
 int MoveTo(const FT_Vector* to, void* user) {
@@ -94,7 +95,8 @@ int StepsFor(double bend, double tolerance) {
   if (!(bend > 0) || !(tolerance > 0))
     return 1;
   const double steps = std::ceil(std::sqrt(bend / tolerance));
-  return steps >= Font::kMaxCurveSteps ? Font::kMaxCurveSteps : std::max(1, static_cast<int>(steps));
+  return steps >= Font::kMaxCurveSteps ? Font::kMaxCurveSteps
+                                       : std::max(1, static_cast<int>(steps));
 }
 
 double Length(Bentley::DPoint2d a, Bentley::DPoint2d b, Bentley::DPoint2d c) {
@@ -105,28 +107,35 @@ int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
   auto* sink = static_cast<OutlineSink*>(user);
   if (sink->contours.empty())
     sink->contours.emplace_back();
-  const Bentley::DPoint2d p0 = sink->pen, p1 = PointOf(control), p2 = PointOf(to);
+  const Bentley::DPoint2d p0 = sink->pen, p1 = PointOf(control),
+                          p2 = PointOf(to);
   // A quadratic strays from a chord of parameter length h by |p0 - 2p1 + p2| h^2 / 4.
   const int steps = StepsFor(Length(p0, p1, p2) / 4, sink->tolerance);
   for (int i = 1; i <= steps; ++i) {
     const double t = static_cast<double>(i) / steps, s = 1 - t;
-    sink->LineTo({s * s * p0.x + 2 * s * t * p1.x + t * t * p2.x, s * s * p0.y + 2 * s * t * p1.y + t * t * p2.y});
+    sink->LineTo({s * s * p0.x + 2 * s * t * p1.x + t * t * p2.x,
+                  s * s * p0.y + 2 * s * t * p1.y + t * t * p2.y});
   }
   return 0;
 }
 
-int CubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to, void* user) {
+int CubicTo(const FT_Vector* control1, const FT_Vector* control2,
+            const FT_Vector* to, void* user) {
   auto* sink = static_cast<OutlineSink*>(user);
   if (sink->contours.empty())
     sink->contours.emplace_back();
-  const Bentley::DPoint2d p0 = sink->pen, p1 = PointOf(control1), p2 = PointOf(control2), p3 = PointOf(to);
+  const Bentley::DPoint2d p0 = sink->pen, p1 = PointOf(control1),
+                          p2 = PointOf(control2), p3 = PointOf(to);
   // A cubic strays from a chord of parameter length h by at most
   // 3/4 max(|p0 - 2p1 + p2|, |p1 - 2p2 + p3|) h^2.
-  const int steps = StepsFor(0.75 * std::max(Length(p0, p1, p2), Length(p1, p2, p3)), sink->tolerance);
+  const int steps = StepsFor(
+      0.75 * std::max(Length(p0, p1, p2), Length(p1, p2, p3)), sink->tolerance);
   for (int i = 1; i <= steps; ++i) {
     const double t = static_cast<double>(i) / steps, s = 1 - t;
-    const double a = s * s * s, b = 3 * s * s * t, c = 3 * s * t * t, d = t * t * t;
-    sink->LineTo({a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y});
+    const double a = s * s * s, b = 3 * s * s * t, c = 3 * s * t * t,
+                 d = t * t * t;
+    sink->LineTo({a * p0.x + b * p1.x + c * p2.x + d * p3.x,
+                  a * p0.y + b * p1.y + c * p2.y + d * p3.y});
   }
   return 0;
 }
@@ -138,16 +147,20 @@ void CloseContours(std::vector<std::vector<Bentley::DPoint2d>>& contours) {
     if (contour.size() > 1 && contour.front().IsEqual(contour.back()))
       contour.pop_back();
   contours.erase(std::remove_if(contours.begin(), contours.end(),
-                                [](const std::vector<Bentley::DPoint2d>& c) { return c.size() < 3; }),
+                                [](const std::vector<Bentley::DPoint2d>& c) {
+                                  return c.size() < 3;
+                                }),
                  contours.end());
 }
 
-}  // namespace
+} // namespace
 
 GlyphOutline Font::ReadGlyph(unsigned glyphIndex) {
   GlyphOutline glyph;
   FT_Face face = m_state->face;
-  if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+  if (FT_Load_Glyph(face, glyphIndex,
+                    FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING |
+                        FT_LOAD_NO_BITMAP) != 0)
     return glyph;
   glyph.advance = static_cast<double>(face->glyph->advance.x);
   if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
@@ -171,7 +184,8 @@ std::shared_ptr<const GlyphOutline> Font::Glyph(char32_t character) {
   auto found = m_glyphs.find(character);
   if (found != m_glyphs.end())
     return found->second;
-  const FT_UInt index = FT_Get_Char_Index(m_state->face, static_cast<FT_ULong>(character));
+  const FT_UInt index =
+      FT_Get_Char_Index(m_state->face, static_cast<FT_ULong>(character));
   auto glyph = std::make_shared<const GlyphOutline>(ReadGlyph(index));
   m_glyphs.emplace(character, glyph);
   return glyph;
@@ -184,8 +198,9 @@ std::shared_ptr<const GlyphOutline> Font::MissingGlyph() {
   return m_missing;
 }
 
-Bentley::PolyfaceHeaderPtr Font::Facets(const GlyphOutline& outline, unsigned layout,
-                                        const std::function<Bentley::PolyfaceHeaderPtr()>& make) {
+Bentley::PolyfaceHeaderPtr
+Font::Facets(const GlyphOutline& outline, unsigned layout,
+             const std::function<Bentley::PolyfaceHeaderPtr()>& make) {
   std::lock_guard<std::mutex> lock(m_mutex);
   const auto key = std::make_pair(&outline, layout);
   auto found = m_facets.find(key);
@@ -218,11 +233,13 @@ std::vector<std::filesystem::path> FoldersOf(const std::wstring& list) {
 
 /// The regular files of a folder, in name order; none when it cannot be
 /// read.
-std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path>
+FilesOf(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
   std::error_code error;
   std::filesystem::directory_iterator it(folder, error);
-  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error))
+  for (; !error && it != std::filesystem::directory_iterator();
+       it.increment(error))
     if (it->is_regular_file(error))
       files.push_back(it->path());
   std::sort(files.begin(), files.end());
@@ -232,7 +249,8 @@ std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder) 
 std::shared_ptr<Font> ResolveFont(const FontConfiguration& configuration) {
   std::vector<std::filesystem::path> folders;
   for (const Bentley::WString* list :
-       {&configuration.configurationFilePath, &configuration.rscFontPaths, &configuration.shxFontPaths})
+       {&configuration.configurationFilePath, &configuration.rscFontPaths,
+        &configuration.shxFontPaths})
     for (std::filesystem::path& folder : FoldersOf(*list))
       folders.push_back(std::move(folder));
   for (const std::filesystem::path& folder : folders)
@@ -242,7 +260,7 @@ std::shared_ptr<Font> ResolveFont(const FontConfiguration& configuration) {
   return Font::Open(TextFallbackFontPath());
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<Font> CurrentFont() {
   static std::mutex mutex;
@@ -250,7 +268,8 @@ std::shared_ptr<Font> CurrentFont() {
   static bool resolved = false;
   static std::shared_ptr<Font> font;
   const FontConfiguration configuration = GetFontConfiguration();
-  const std::wstring key = configuration.configurationFilePath + L"|" + configuration.rscFontPaths + L"|" +
+  const std::wstring key = configuration.configurationFilePath + L"|" +
+                           configuration.rscFontPaths + L"|" +
                            configuration.shxFontPaths;
   std::lock_guard<std::mutex> lock(mutex);
   if (!resolved || key != resolvedFor) {
@@ -261,7 +280,7 @@ std::shared_ptr<Font> CurrentFont() {
   return font;
 }
 
-}  // namespace text
+} // namespace text
 
 std::string TextFallbackFontPath() { return VESK_TEXT_FALLBACK_FONT; }
 
@@ -270,4 +289,4 @@ std::string TextFontPath() {
   return font ? font->Path() : std::string();
 }
 
-}  // namespace standin
+} // namespace standin

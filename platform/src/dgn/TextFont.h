@@ -29,7 +29,7 @@ struct GlyphOutline {
 };
 
 class Font {
- public:
+public:
   /// Most straight steps of one curve piece of an outline.
   static constexpr int kMaxCurveSteps = 16;
 
@@ -56,10 +56,11 @@ class Font {
   /// The facets drawn from `outline` (one of this font's) in facet layout
   /// `layout`: made by `make` on the first request, then kept. Null when
   /// `make` made none.
-  Bentley::PolyfaceHeaderPtr Facets(const GlyphOutline& outline, unsigned layout,
-                                    const std::function<Bentley::PolyfaceHeaderPtr()>& make);
+  Bentley::PolyfaceHeaderPtr
+  Facets(const GlyphOutline& outline, unsigned layout,
+         const std::function<Bentley::PolyfaceHeaderPtr()>& make);
 
- private:
+private:
   Font() = default;
   GlyphOutline ReadGlyph(unsigned glyphIndex);
 
@@ -70,7 +71,8 @@ class Font {
   std::mutex m_mutex;
   std::unordered_map<char32_t, std::shared_ptr<const GlyphOutline>> m_glyphs;
   std::shared_ptr<const GlyphOutline> m_missing;
-  std::map<std::pair<const GlyphOutline*, unsigned>, Bentley::PolyfaceHeaderPtr> m_facets;
+  std::map<std::pair<const GlyphOutline*, unsigned>, Bentley::PolyfaceHeaderPtr>
+      m_facets;
 };
 
 /// The font texts are drawn with now (see DgnPlatform/TextGlyphs.h), or
@@ -78,5 +80,5 @@ class Font {
 /// changes.
 std::shared_ptr<Font> CurrentFont();
 
-}  // namespace text
-}  // namespace standin
+} // namespace text
+} // namespace standin

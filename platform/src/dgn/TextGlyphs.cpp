@@ -33,7 +33,8 @@ bool Contains(const Contour& contour, DPoint2d p) {
   for (size_t i = 0, j = contour.size() - 1; i < contour.size(); j = i++) {
     const DPoint2d& a = contour[i];
     const DPoint2d& b = contour[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+    if ((a.y > p.y) != (b.y > p.y) &&
+        p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
       inside = !inside;
   }
   return inside;
@@ -41,7 +42,8 @@ bool Contains(const Contour& contour, DPoint2d p) {
 
 /// Where the glyph run starts along the box: 0 for left, the middle for
 /// centre, the end for right justifications.
-double RunStart(TextElementJustification justification, double boxLength, double runLength) {
+double RunStart(TextElementJustification justification, double boxLength,
+                double runLength) {
   const auto code = static_cast<unsigned>(justification);
   if (code >= 6 && code <= 8)
     return (boxLength - runLength) / 2;
@@ -54,43 +56,50 @@ double RunStart(TextElementJustification justification, double boxLength, double
 /// point (x, y) in font units, drawn with the pen at `penX` along the
 /// baseline, goes to the text's (penX + x sx, (y - descender) sy).
 class GlyphPlacer {
- public:
+public:
   GlyphPlacer(const TextString& text, const text::Font& font)
-      : m_text(text),
-        m_descender(font.Descender()),
-        m_scaleX(text.GetProperties().GetFontSize().x / (font.Ascender() - font.Descender())),
-        m_scaleY(text.GetProperties().GetFontSize().y / (font.Ascender() - font.Descender())) {}
+      : m_text(text), m_descender(font.Descender()),
+        m_scaleX(text.GetProperties().GetFontSize().x /
+                 (font.Ascender() - font.Descender())),
+        m_scaleY(text.GetProperties().GetFontSize().y /
+                 (font.Ascender() - font.Descender())) {}
 
   double ScaleX() const { return m_scaleX; }
 
   /// The glyph's region in storage units, its origin at `penX`.
-  CurveVectorPtr Region(const std::vector<Contour>& contours, double penX) const {
+  CurveVectorPtr Region(const std::vector<Contour>& contours,
+                        double penX) const {
     return NestedRegion(contours, [&](DPoint2d p) {
-      return m_text.ToWorld(penX + p.x * m_scaleX, (p.y - m_descender) * m_scaleY);
+      return m_text.ToWorld(penX + p.x * m_scaleX,
+                            (p.y - m_descender) * m_scaleY);
     });
   }
 
   /// The glyph's region in font units, raised by the descender so that it
   /// stands on y = 0 (the region Placement() places).
   CurveVectorPtr FontRegion(const std::vector<Contour>& contours) const {
-    return NestedRegion(contours, [&](DPoint2d p) { return DPoint3d{p.x, p.y - m_descender, 0}; });
+    return NestedRegion(contours, [&](DPoint2d p) {
+      return DPoint3d{p.x, p.y - m_descender, 0};
+    });
   }
 
   /// The transform from FontRegion's space to storage units with the pen
   /// at `penX`.
   Transform Placement(double penX) const {
     RotMatrix matrix = m_text.GetRotMatrix();
-    matrix = RotMatrix::FromColumnVectors(DVec3d::FromScale(matrix.GetColumn(0), m_scaleX),
-                                          DVec3d::FromScale(matrix.GetColumn(1), m_scaleY), matrix.GetColumn(2));
+    matrix = RotMatrix::FromColumnVectors(
+        DVec3d::FromScale(matrix.GetColumn(0), m_scaleX),
+        DVec3d::FromScale(matrix.GetColumn(1), m_scaleY), matrix.GetColumn(2));
     return Transform::From(matrix, m_text.ToWorld(penX, 0));
   }
 
- private:
+private:
   /// Contours grouped by nesting into parity regions (an outer contour and
   /// the contours directly inside it), one region or a union of several;
   /// `place` gives each contour point its place.
   template <class Place>
-  static CurveVectorPtr NestedRegion(const std::vector<Contour>& contours, Place place) {
+  static CurveVectorPtr NestedRegion(const std::vector<Contour>& contours,
+                                     Place place) {
     // Nesting depth of each contour: how many others hold its first point.
     std::vector<size_t> depth(contours.size(), 0);
     for (size_t i = 0; i < contours.size(); ++i)
@@ -103,7 +112,8 @@ class GlyphPlacer {
       if (depth[i] % 2 != 0)
         continue;
       regionOf[i] = regions.size();
-      CurveVectorPtr region = CurveVector::Create(CurveVector::BOUNDARY_TYPE_ParityRegion);
+      CurveVectorPtr region =
+          CurveVector::Create(CurveVector::BOUNDARY_TYPE_ParityRegion);
       region->Add(Loop(contours[i], place, CurveVector::BOUNDARY_TYPE_Outer));
       regions.push_back(region);
     }
@@ -112,21 +122,25 @@ class GlyphPlacer {
         continue;
       // The hole belongs to the outer contour one level up that holds it.
       for (size_t j = 0; j < contours.size(); ++j)
-        if (regionOf[j] != SIZE_MAX && depth[j] + 1 == depth[i] && Contains(contours[j], contours[i].front())) {
-          regions[regionOf[j]]->Add(Loop(contours[i], place, CurveVector::BOUNDARY_TYPE_Inner));
+        if (regionOf[j] != SIZE_MAX && depth[j] + 1 == depth[i] &&
+            Contains(contours[j], contours[i].front())) {
+          regions[regionOf[j]]->Add(
+              Loop(contours[i], place, CurveVector::BOUNDARY_TYPE_Inner));
           break;
         }
     }
     if (regions.size() == 1)
       return regions.front();
-    CurveVectorPtr glyph = CurveVector::Create(CurveVector::BOUNDARY_TYPE_UnionRegion);
+    CurveVectorPtr glyph =
+        CurveVector::Create(CurveVector::BOUNDARY_TYPE_UnionRegion);
     for (CurveVectorPtr& region : regions)
       glyph->Add(region);
     return glyph;
   }
 
   template <class Place>
-  static CurveVectorPtr Loop(const Contour& contour, Place place, CurveVector::BoundaryType type) {
+  static CurveVectorPtr Loop(const Contour& contour, Place place,
+                             CurveVector::BoundaryType type) {
     Bentley::bvector<DPoint3d> points;
     points.reserve(contour.size() + 1);
     for (const DPoint2d& p : contour)
@@ -141,8 +155,12 @@ class GlyphPlacer {
 
 /// The contours of a character cell's box, in font units.
 std::vector<Contour> CellBox(double advance, const text::Font& font) {
-  const double width = advance > 0 ? advance : font.Ascender() - font.Descender();
-  return {{{0, font.Descender()}, {width, font.Descender()}, {width, font.Ascender()}, {0, font.Ascender()}}};
+  const double width =
+      advance > 0 ? advance : font.Ascender() - font.Descender();
+  return {{{0, font.Descender()},
+           {width, font.Descender()},
+           {width, font.Ascender()},
+           {0, font.Ascender()}}};
 }
 
 /// One character other than the space, as the text draws it.
@@ -162,10 +180,12 @@ struct PlacedGlyph {
 
 /// The drawn characters of the text, laid out as the header says; none when
 /// the text has no size or no font.
-std::vector<PlacedGlyph> LayOut(const TextString& text, std::shared_ptr<text::Font>& font) {
+std::vector<PlacedGlyph> LayOut(const TextString& text,
+                                std::shared_ptr<text::Font>& font) {
   std::vector<PlacedGlyph> placed;
   const Bentley::DPoint2d size = text.GetProperties().GetFontSize();
-  if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x == 0 || size.y == 0)
+  if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x == 0 ||
+      size.y == 0)
     return placed;
   font = text::CurrentFont();
   if (!font)
@@ -179,7 +199,8 @@ std::vector<PlacedGlyph> LayOut(const TextString& text, std::shared_ptr<text::Fo
     runLength += outlines.back()->advance;
   }
   const GlyphPlacer placer(text, *font);
-  double pen = RunStart(text.GetProperties().GetJustification(), text.GetBoxLength(), runLength * placer.ScaleX());
+  double pen = RunStart(text.GetProperties().GetJustification(),
+                        text.GetBoxLength(), runLength * placer.ScaleX());
   for (size_t i = 0; i < characters.size(); ++i) {
     const std::shared_ptr<const text::GlyphOutline>& glyph = outlines[i];
     if (characters[i] != L' ') {
@@ -200,13 +221,15 @@ std::vector<PlacedGlyph> LayOut(const TextString& text, std::shared_ptr<text::Fo
 }
 
 /// The contours a placed character draws.
-std::vector<Contour> ContoursOf(const PlacedGlyph& glyph, const text::Font& font) {
+std::vector<Contour> ContoursOf(const PlacedGlyph& glyph,
+                                const text::Font& font) {
   return glyph.cellBox ? CellBox(glyph.advance, font) : glyph.outline->contours;
 }
 
 /// The facets of one region with the options' normals and edge hiding;
 /// null when it has no area.
-PolyfaceHeaderPtr Faceted(const CurveVector& region, const IFacetOptions& options) {
+PolyfaceHeaderPtr Faceted(const CurveVector& region,
+                          const IFacetOptions& options) {
   IPolyfaceConstructionPtr builder = IPolyfaceConstruction::Create(options);
   if (!builder->AddRegion(region))
     return PolyfaceHeaderPtr();
@@ -216,8 +239,9 @@ PolyfaceHeaderPtr Faceted(const CurveVector& region, const IFacetOptions& option
 /// A copy of `facets` placed by `placement`: points transformed, normals by
 /// the inverse transpose and turned with a mirror, so that they agree with
 /// the faces' winding as facets of the placed region would.
-PolyfaceHeaderPtr Placed(const PolyfaceHeader& facets, const Transform& placement, const RotMatrix& normalMatrix,
-                         double determinant) {
+PolyfaceHeaderPtr Placed(const PolyfaceHeader& facets,
+                         const Transform& placement,
+                         const RotMatrix& normalMatrix, double determinant) {
   PolyfaceHeaderPtr placed = PolyfaceHeader::CreateVariableSizeIndexed();
   placed->CopyFrom(facets);
   placement.Multiply(placed->Point().data(), placed->Point().size());
@@ -236,13 +260,14 @@ PolyfaceHeaderPtr CellQuad(const TextString& text, size_t index) {
   const Bentley::DPoint2d size = text.GetProperties().GetFontSize();
   const double x = size.x * static_cast<double>(index);
   PolyfaceHeaderPtr quad = PolyfaceHeader::CreateVariableSizeIndexed();
-  quad->Point().assign({text.ToWorld(x, 0), text.ToWorld(x + size.x, 0), text.ToWorld(x + size.x, size.y),
+  quad->Point().assign({text.ToWorld(x, 0), text.ToWorld(x + size.x, 0),
+                        text.ToWorld(x + size.x, size.y),
                         text.ToWorld(x, size.y)});
   quad->AddIndexedFacet(Bentley::bvector<int>{1, 2, 3, 4});
   return quad;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<CurveVectorPtr> TextGlyphRegions(const TextString& text) {
   std::vector<CurveVectorPtr> glyphs;
@@ -257,7 +282,8 @@ std::vector<CurveVectorPtr> TextGlyphRegions(const TextString& text) {
   return glyphs;
 }
 
-std::vector<PolyfaceHeaderPtr> TextGlyphPolyfaces(const TextString& text, const IFacetOptions& options) {
+std::vector<PolyfaceHeaderPtr>
+TextGlyphPolyfaces(const TextString& text, const IFacetOptions& options) {
   std::vector<PolyfaceHeaderPtr> polyfaces;
   std::shared_ptr<text::Font> font;
   const std::vector<PlacedGlyph> placed = LayOut(text, font);
@@ -272,22 +298,27 @@ std::vector<PolyfaceHeaderPtr> TextGlyphPolyfaces(const TextString& text, const 
   const double determinant = matrix.Determinant();
   // The facets of a region of straight loops depend on the options only
   // through their normals and edge hiding.
-  const unsigned layout = (options.GetNormalsRequired() ? 1u : 0u) | (options.GetEdgeHiding() ? 2u : 0u);
+  const unsigned layout = (options.GetNormalsRequired() ? 1u : 0u) |
+                          (options.GetEdgeHiding() ? 2u : 0u);
   polyfaces.reserve(placed.size());
   for (const PlacedGlyph& glyph : placed) {
     PolyfaceHeaderPtr drawn;
     if (invertible) {
-      const PolyfaceHeaderPtr facets = font->Facets(*glyph.outline, layout | (glyph.cellBox ? 4u : 0u), [&] {
-        return Faceted(*placer.FontRegion(ContoursOf(glyph, *font)), options);
-      });
+      const PolyfaceHeaderPtr facets =
+          font->Facets(*glyph.outline, layout | (glyph.cellBox ? 4u : 0u), [&] {
+            return Faceted(*placer.FontRegion(ContoursOf(glyph, *font)),
+                           options);
+          });
       if (facets.IsValid())
-        drawn = Placed(*facets, placer.Placement(glyph.penX), normalMatrix, determinant);
+        drawn = Placed(*facets, placer.Placement(glyph.penX), normalMatrix,
+                       determinant);
     } else {
-      drawn = Faceted(*placer.Region(ContoursOf(glyph, *font), glyph.penX), options);
+      drawn = Faceted(*placer.Region(ContoursOf(glyph, *font), glyph.penX),
+                      options);
     }
     polyfaces.push_back(drawn.IsValid() ? drawn : CellQuad(text, glyph.index));
   }
   return polyfaces;
 }
 
-}  // namespace standin
+} // namespace standin

@@ -7,7 +7,9 @@
 namespace Bentley {
 namespace DgnPlatform {
 
-RefCountedPtr<XmlFragment> XmlFragment::Create(UInt32 appId, UInt32 appType, const wchar_t* schemaUrn, WString text) {
+RefCountedPtr<XmlFragment> XmlFragment::Create(UInt32 appId, UInt32 appType,
+                                               const wchar_t* schemaUrn,
+                                               WString text) {
   RefCountedPtr<XmlFragment> fragment(new XmlFragment());
   fragment->m_appId = appId;
   fragment->m_appType = appType;
@@ -19,12 +21,14 @@ RefCountedPtr<XmlFragment> XmlFragment::Create(UInt32 appId, UInt32 appType, con
 
 XmlFragment::~XmlFragment() = default;
 
-RefCountedPtr<XmlFragmentList> XmlFragmentList::ExtractFromElement(const ElementHandle& element, const void*,
-                                                                   const void*) {
+RefCountedPtr<XmlFragmentList>
+XmlFragmentList::ExtractFromElement(const ElementHandle& element, const void*,
+                                    const void*) {
   const standin::ElementData* data = element.GetData();
   if (data == nullptr || data->ecData == nullptr || !data->ecData->xmlFragments)
     return nullptr;
-  return RefCountedPtr<XmlFragmentList>(new XmlFragmentList(*data->ecData->xmlFragments));
+  return RefCountedPtr<XmlFragmentList>(
+      new XmlFragmentList(*data->ecData->xmlFragments));
 }
 
 XmlFragmentList::~XmlFragmentList() = default;
@@ -33,5 +37,5 @@ XmlFragmentPtr XmlFragmentList::GetFragment(size_t index) const {
   return index < m_fragments.size() ? m_fragments[index] : nullptr;
 }
 
-}  // namespace DgnPlatform
-}  // namespace Bentley
+} // namespace DgnPlatform
+} // namespace Bentley

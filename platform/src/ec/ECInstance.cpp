@@ -22,7 +22,9 @@ const ECValueAccessor::Location& ECValueAccessor::DeepestLocation() const {
 
 IECInstance::~IECInstance() = default;
 
-ECObjectsStatus IECInstance::GetValueUsingAccessor(ECValue& value, const ECValueAccessor& accessor) const {
+ECObjectsStatus
+IECInstance::GetValueUsingAccessor(ECValue& value,
+                                   const ECValueAccessor& accessor) const {
   if (accessor.GetDepth() != 1)
     return ECOBJECTS_STATUS_Error;
   const ECValueAccessor::Location& location = accessor.DeepestLocation();
@@ -33,7 +35,8 @@ ECObjectsStatus IECInstance::GetValueUsingAccessor(ECValue& value, const ECValue
     return ECOBJECTS_STATUS_IndexOutOfRange;
   if (location.GetArrayIndex() < 0)
     return GetValue(value, property->GetName().c_str());
-  return GetValue(value, property->GetName().c_str(), static_cast<UInt32>(location.GetArrayIndex()));
+  return GetValue(value, property->GetName().c_str(),
+                  static_cast<UInt32>(location.GetArrayIndex()));
 }
 
 // --- StandaloneECInstance ----------------------------------------------------------
@@ -42,7 +45,8 @@ namespace {
 
 // Whether `value` may be stored where values of the primitive `type` or of
 // the struct class `structClass` (one of the two) go.
-bool Fits(const ECValue& value, const PrimitiveType* type, const ECClass* structClass) {
+bool Fits(const ECValue& value, const PrimitiveType* type,
+          const ECClass* structClass) {
   if (type != nullptr)
     return value.IsPrimitive() && value.GetPrimitiveType() == *type;
   if (!value.IsStruct())
@@ -51,13 +55,14 @@ bool Fits(const ECValue& value, const PrimitiveType* type, const ECClass* struct
   return instance == nullptr || &instance->GetClass() == structClass;
 }
 
-}  // namespace
+} // namespace
 
 StandaloneECInstance::StandaloneECInstance(const ECClass& ecClass)
     : m_class(ecClass), m_slots(ecClass.GetProperties().size()) {
   for (size_t i = 0; i < m_slots.size(); ++i) {
     const ECProperty& property = *ecClass.GetProperties()[i];
-    if (const PrimitiveECProperty* primitive = property.GetAsPrimitiveProperty())
+    if (const PrimitiveECProperty* primitive =
+            property.GetAsPrimitiveProperty())
       m_slots[i].value = ECValue(primitive->GetType());
     else if (property.GetIsStruct())
       m_slots[i].value = ECValue::FromStruct(nullptr);
@@ -68,20 +73,26 @@ StandaloneECInstancePtr StandaloneECInstance::Create(const ECClass& ecClass) {
   return StandaloneECInstancePtr(new StandaloneECInstance(ecClass));
 }
 
-const StandaloneECInstance::Slot* StandaloneECInstance::Find(const wchar_t* accessString,
-                                                             const ECProperty*& property) const {
+const StandaloneECInstance::Slot*
+StandaloneECInstance::Find(const wchar_t* accessString,
+                           const ECProperty*& property) const {
   UInt32 index = 0;
-  if (GetEnabler().GetPropertyIndex(index, accessString) != ECOBJECTS_STATUS_Success)
+  if (GetEnabler().GetPropertyIndex(index, accessString) !=
+      ECOBJECTS_STATUS_Success)
     return nullptr;
   property = m_class.GetProperties()[index];
   return &m_slots[index];
 }
 
-StandaloneECInstance::Slot* StandaloneECInstance::Find(const wchar_t* accessString, const ECProperty*& property) {
-  return const_cast<Slot*>(static_cast<const StandaloneECInstance*>(this)->Find(accessString, property));
+StandaloneECInstance::Slot*
+StandaloneECInstance::Find(const wchar_t* accessString,
+                           const ECProperty*& property) {
+  return const_cast<Slot*>(static_cast<const StandaloneECInstance*>(this)->Find(
+      accessString, property));
 }
 
-ECObjectsStatus StandaloneECInstance::SetValue(const wchar_t* accessString, const ECValue& value) {
+ECObjectsStatus StandaloneECInstance::SetValue(const wchar_t* accessString,
+                                               const ECValue& value) {
   const ECProperty* property = nullptr;
   Slot* slot = Find(accessString, property);
   if (slot == nullptr)
@@ -89,7 +100,8 @@ ECObjectsStatus StandaloneECInstance::SetValue(const wchar_t* accessString, cons
   if (property->GetIsArray())
     return ECOBJECTS_STATUS_DataTypeMismatch;
   const PrimitiveECProperty* primitive = property->GetAsPrimitiveProperty();
-  PrimitiveType type = primitive != nullptr ? primitive->GetType() : PRIMITIVETYPE_String;
+  PrimitiveType type =
+      primitive != nullptr ? primitive->GetType() : PRIMITIVETYPE_String;
   const StructECProperty* structProperty = property->GetAsStructProperty();
   if (!Fits(value, primitive != nullptr ? &type : nullptr,
             structProperty != nullptr ? &structProperty->GetType() : nullptr))
@@ -98,7 +110,9 @@ ECObjectsStatus StandaloneECInstance::SetValue(const wchar_t* accessString, cons
   return ECOBJECTS_STATUS_Success;
 }
 
-ECObjectsStatus StandaloneECInstance::SetValue(const wchar_t* accessString, const ECValue& value, UInt32 arrayIndex) {
+ECObjectsStatus StandaloneECInstance::SetValue(const wchar_t* accessString,
+                                               const ECValue& value,
+                                               UInt32 arrayIndex) {
   const ECProperty* property = nullptr;
   Slot* slot = Find(accessString, property);
   if (slot == nullptr)
@@ -116,7 +130,9 @@ ECObjectsStatus StandaloneECInstance::SetValue(const wchar_t* accessString, cons
   return ECOBJECTS_STATUS_Success;
 }
 
-ECObjectsStatus StandaloneECInstance::AddArrayElements(const wchar_t* accessString, UInt32 count) {
+ECObjectsStatus
+StandaloneECInstance::AddArrayElements(const wchar_t* accessString,
+                                       UInt32 count) {
   const ECProperty* property = nullptr;
   Slot* slot = Find(accessString, property);
   if (slot == nullptr)
@@ -124,13 +140,16 @@ ECObjectsStatus StandaloneECInstance::AddArrayElements(const wchar_t* accessStri
   const ArrayECProperty* array = property->GetAsArrayProperty();
   if (array == nullptr)
     return ECOBJECTS_STATUS_DataTypeMismatch;
-  ECValue member = array->GetKind() == ARRAYKIND_Primitive ? ECValue(array->GetPrimitiveElementType())
-                                                           : ECValue::FromStruct(nullptr);
+  ECValue member = array->GetKind() == ARRAYKIND_Primitive
+                       ? ECValue(array->GetPrimitiveElementType())
+                       : ECValue::FromStruct(nullptr);
   slot->members.insert(slot->members.end(), count, member);
   return ECOBJECTS_STATUS_Success;
 }
 
-ECObjectsStatus StandaloneECInstance::IsPropertyNull(bool& isNull, const wchar_t* accessString) const {
+ECObjectsStatus
+StandaloneECInstance::IsPropertyNull(bool& isNull,
+                                     const wchar_t* accessString) const {
   const ECProperty* property = nullptr;
   const Slot* slot = Find(accessString, property);
   if (slot == nullptr)
@@ -139,7 +158,9 @@ ECObjectsStatus StandaloneECInstance::IsPropertyNull(bool& isNull, const wchar_t
   return ECOBJECTS_STATUS_Success;
 }
 
-ECObjectsStatus StandaloneECInstance::GetValue(ECValue& value, const wchar_t* accessString) const {
+ECObjectsStatus
+StandaloneECInstance::GetValue(ECValue& value,
+                               const wchar_t* accessString) const {
   const ECProperty* property = nullptr;
   const Slot* slot = Find(accessString, property);
   if (slot == nullptr)
@@ -150,11 +171,14 @@ ECObjectsStatus StandaloneECInstance::GetValue(ECValue& value, const wchar_t* ac
     return ECOBJECTS_STATUS_Success;
   }
   value = ECValue::FromArray(
-      ArrayInfo(array->GetKind(), array->GetPrimitiveElementType(), static_cast<UInt32>(slot->members.size())));
+      ArrayInfo(array->GetKind(), array->GetPrimitiveElementType(),
+                static_cast<UInt32>(slot->members.size())));
   return ECOBJECTS_STATUS_Success;
 }
 
-ECObjectsStatus StandaloneECInstance::GetValue(ECValue& value, const wchar_t* accessString, UInt32 arrayIndex) const {
+ECObjectsStatus StandaloneECInstance::GetValue(ECValue& value,
+                                               const wchar_t* accessString,
+                                               UInt32 arrayIndex) const {
   const ECProperty* property = nullptr;
   const Slot* slot = Find(accessString, property);
   if (slot == nullptr)
@@ -172,4 +196,4 @@ ECObjectsStatus StandaloneECInstance::GetDisplayLabel(WString& label) const {
   return m_label.empty() ? ECOBJECTS_STATUS_NotFound : ECOBJECTS_STATUS_Success;
 }
 
-}  // namespace ECObjects
+} // namespace ECObjects

@@ -15,7 +15,8 @@ using Bentley::WString;
 IECCustomAttributeContainer::IECCustomAttributeContainer() = default;
 IECCustomAttributeContainer::~IECCustomAttributeContainer() = default;
 
-IECInstancePtr IECCustomAttributeContainer::GetCustomAttribute(const wchar_t* className) const {
+IECInstancePtr IECCustomAttributeContainer::GetCustomAttribute(
+    const wchar_t* className) const {
   for (const IECInstancePtr& attribute : m_attributes)
     if (attribute->GetClass().GetName() == className)
       return attribute;
@@ -41,11 +42,17 @@ ECProperty::~ECProperty() = default;
 const PrimitiveECProperty* ECProperty::GetAsPrimitiveProperty() const {
   return dynamic_cast<const PrimitiveECProperty*>(this);
 }
-const StructECProperty* ECProperty::GetAsStructProperty() const { return dynamic_cast<const StructECProperty*>(this); }
-const ArrayECProperty* ECProperty::GetAsArrayProperty() const { return dynamic_cast<const ArrayECProperty*>(this); }
+const StructECProperty* ECProperty::GetAsStructProperty() const {
+  return dynamic_cast<const StructECProperty*>(this);
+}
+const ArrayECProperty* ECProperty::GetAsArrayProperty() const {
+  return dynamic_cast<const ArrayECProperty*>(this);
+}
 
-ECObjectsStatus ECEnabler::GetPropertyIndex(UInt32& index, const wchar_t* accessString) const {
-  const Bentley::bvector<const ECProperty*>& properties = m_class.GetProperties();
+ECObjectsStatus ECEnabler::GetPropertyIndex(UInt32& index,
+                                            const wchar_t* accessString) const {
+  const Bentley::bvector<const ECProperty*>& properties =
+      m_class.GetProperties();
   for (size_t i = 0; i < properties.size(); ++i) {
     if (accessString != nullptr && properties[i]->GetName() == accessString) {
       index = static_cast<UInt32>(i);
@@ -56,14 +63,16 @@ ECObjectsStatus ECEnabler::GetPropertyIndex(UInt32& index, const wchar_t* access
 }
 
 const ECProperty* ECEnabler::GetProperty(UInt32 index) const {
-  const Bentley::bvector<const ECProperty*>& properties = m_class.GetProperties();
+  const Bentley::bvector<const ECProperty*>& properties =
+      m_class.GetProperties();
   return index < properties.size() ? properties[index] : nullptr;
 }
 
 // --- Classes --------------------------------------------------------------------
 
 ECClass::ECClass(const ECSchema& schema, WString name, bool isStruct)
-    : m_schema(schema), m_name(std::move(name)), m_isStruct(isStruct), m_enabler(*this) {}
+    : m_schema(schema), m_name(std::move(name)), m_isStruct(isStruct),
+      m_enabler(*this) {}
 
 ECClass::~ECClass() = default;
 
@@ -75,34 +84,40 @@ const ECProperty* ECClass::GetPropertyP(const wchar_t* name) const {
 }
 
 template <class Property, class... Args>
-ECObjectsStatus ECClass::Add(Property*& property, const WString& name, Args&&... args) {
+ECObjectsStatus ECClass::Add(Property*& property, const WString& name,
+                             Args&&... args) {
   if (GetPropertyP(name.c_str()) != nullptr)
     return ECOBJECTS_STATUS_Error;
-  auto made = std::make_unique<Property>(*this, name, std::forward<Args>(args)...);
+  auto made =
+      std::make_unique<Property>(*this, name, std::forward<Args>(args)...);
   property = made.get();
   m_order.push_back(made.get());
   m_properties.push_back(std::move(made));
   return ECOBJECTS_STATUS_Success;
 }
 
-ECObjectsStatus ECClass::CreatePrimitiveProperty(PrimitiveECProperty*& property, const WString& name,
+ECObjectsStatus ECClass::CreatePrimitiveProperty(PrimitiveECProperty*& property,
+                                                 const WString& name,
                                                  PrimitiveType type) {
   return Add(property, name, type);
 }
 
-ECObjectsStatus ECClass::CreateStructProperty(StructECProperty*& property, const WString& name,
+ECObjectsStatus ECClass::CreateStructProperty(StructECProperty*& property,
+                                              const WString& name,
                                               const ECClass& structClass) {
   if (!structClass.GetIsStruct())
     return ECOBJECTS_STATUS_DataTypeMismatch;
   return Add(property, name, structClass);
 }
 
-ECObjectsStatus ECClass::CreateArrayProperty(ArrayECProperty*& property, const WString& name,
+ECObjectsStatus ECClass::CreateArrayProperty(ArrayECProperty*& property,
+                                             const WString& name,
                                              PrimitiveType memberType) {
   return Add(property, name, memberType);
 }
 
-ECObjectsStatus ECClass::CreateStructArrayProperty(ArrayECProperty*& property, const WString& name,
+ECObjectsStatus ECClass::CreateStructArrayProperty(ArrayECProperty*& property,
+                                                   const WString& name,
                                                    const ECClass& structClass) {
   if (!structClass.GetIsStruct())
     return ECOBJECTS_STATUS_DataTypeMismatch;
@@ -122,7 +137,8 @@ ECSchema& ECSchema::CreateSchema(WString name) {
 
 ECSchema::~ECSchema() = default;
 
-ECObjectsStatus ECSchema::Add(ECClass*& ecClass, const WString& name, bool isStruct) {
+ECObjectsStatus ECSchema::Add(ECClass*& ecClass, const WString& name,
+                              bool isStruct) {
   if (GetClassCP(name.c_str()) != nullptr)
     return ECOBJECTS_STATUS_Error;
   m_classes.push_back(std::make_unique<ECClass>(*this, name, isStruct));
@@ -130,9 +146,12 @@ ECObjectsStatus ECSchema::Add(ECClass*& ecClass, const WString& name, bool isStr
   return ECOBJECTS_STATUS_Success;
 }
 
-ECObjectsStatus ECSchema::CreateClass(ECClass*& ecClass, const WString& name) { return Add(ecClass, name, false); }
+ECObjectsStatus ECSchema::CreateClass(ECClass*& ecClass, const WString& name) {
+  return Add(ecClass, name, false);
+}
 
-ECObjectsStatus ECSchema::CreateStructClass(ECClass*& ecClass, const WString& name) {
+ECObjectsStatus ECSchema::CreateStructClass(ECClass*& ecClass,
+                                            const WString& name) {
   return Add(ecClass, name, true);
 }
 
@@ -143,4 +162,4 @@ const ECClass* ECSchema::GetClassCP(const wchar_t* name) const {
   return nullptr;
 }
 
-}  // namespace ECObjects
+} // namespace ECObjects

@@ -5,4 +5,4 @@ namespace ECObjects {
 IECTypeAdapterContext::~IECTypeAdapterContext() = default;
 IECTypeAdapter::~IECTypeAdapter() = default;
 
-}  // namespace ECObjects
+} // namespace ECObjects

@@ -6,8 +6,8 @@
 
 namespace ECObjects {
 
-using Bentley::Byte;
 using Bentley::bvector;
+using Bentley::Byte;
 using Bentley::DateTime;
 using Bentley::DPoint2d;
 using Bentley::DPoint3d;
@@ -18,13 +18,13 @@ using Bentley::WString;
 namespace {
 
 template <class T>
-T Get(const std::variant<std::monostate, bool, Int32, Int64, double, WString, DateTime, DPoint2d, DPoint3d,
-                         bvector<Byte>>& data) {
+T Get(const std::variant<std::monostate, bool, Int32, Int64, double, WString,
+                         DateTime, DPoint2d, DPoint3d, bvector<Byte>>& data) {
   const T* value = std::get_if<T>(&data);
   return value != nullptr ? *value : T{};
 }
 
-}  // namespace
+} // namespace
 
 ECValue::ECValue() = default;
 
@@ -32,19 +32,26 @@ ECValue::ECValue(PrimitiveType type) : m_kind(Kind::Primitive), m_type(type) {}
 
 template <class T>
 ECValue::ECValue(PrimitiveType type, T value)
-    : m_kind(Kind::Primitive), m_type(type), m_null(false), m_data(std::move(value)) {}
+    : m_kind(Kind::Primitive), m_type(type), m_null(false),
+      m_data(std::move(value)) {}
 
 ECValue::ECValue(bool value) : ECValue(PRIMITIVETYPE_Boolean, value) {}
 ECValue::ECValue(Int32 value) : ECValue(PRIMITIVETYPE_Integer, value) {}
 ECValue::ECValue(Int64 value) : ECValue(PRIMITIVETYPE_Long, value) {}
 ECValue::ECValue(double value) : ECValue(PRIMITIVETYPE_Double, value) {}
-ECValue::ECValue(const wchar_t* value) : ECValue(PRIMITIVETYPE_String, WString(value)) {}
+ECValue::ECValue(const wchar_t* value)
+    : ECValue(PRIMITIVETYPE_String, WString(value)) {}
 ECValue::ECValue(const WString& value) : ECValue(PRIMITIVETYPE_String, value) {}
-ECValue::ECValue(const DateTime& value) : ECValue(PRIMITIVETYPE_DateTime, value) {}
-ECValue::ECValue(const DPoint2d& value) : ECValue(PRIMITIVETYPE_Point2D, value) {}
-ECValue::ECValue(const DPoint3d& value) : ECValue(PRIMITIVETYPE_Point3D, value) {}
+ECValue::ECValue(const DateTime& value)
+    : ECValue(PRIMITIVETYPE_DateTime, value) {}
+ECValue::ECValue(const DPoint2d& value)
+    : ECValue(PRIMITIVETYPE_Point2D, value) {}
+ECValue::ECValue(const DPoint3d& value)
+    : ECValue(PRIMITIVETYPE_Point3D, value) {}
 
-ECValue ECValue::FromBinary(bvector<Byte> bytes) { return ECValue(PRIMITIVETYPE_Binary, std::move(bytes)); }
+ECValue ECValue::FromBinary(bvector<Byte> bytes) {
+  return ECValue(PRIMITIVETYPE_Binary, std::move(bytes));
+}
 
 ECValue ECValue::FromStruct(IECInstancePtr instance) {
   ECValue value;
@@ -65,23 +72,17 @@ ECValue ECValue::FromArray(const ArrayInfo& info) {
 }
 
 ECValue::ECValue(const ECValue& other)
-    : m_kind(other.m_kind),
-      m_type(other.m_type),
-      m_null(other.m_null),
-      m_data(other.m_data),
-      m_struct(other.m_struct),
-      m_array(other.m_array) {
+    : m_kind(other.m_kind), m_type(other.m_type), m_null(other.m_null),
+      m_data(other.m_data), m_struct(other.m_struct), m_array(other.m_array) {
   if (m_struct != nullptr)
     m_struct->AddRef();
 }
 
 ECValue::ECValue(ECValue&& other) noexcept
-    : m_kind(other.m_kind),
-      m_type(other.m_type),
-      m_null(other.m_null),
+    : m_kind(other.m_kind), m_type(other.m_type), m_null(other.m_null),
       m_data(std::move(other.m_data)),
-      m_struct(std::exchange(other.m_struct, nullptr)),
-      m_array(other.m_array) {}
+      m_struct(std::exchange(other.m_struct, nullptr)), m_array(other.m_array) {
+}
 
 ECValue& ECValue::operator=(const ECValue& other) {
   ECValue copy(other);
@@ -128,4 +129,4 @@ const bvector<Byte>& ECValue::GetBinary() const {
 
 IECInstancePtr ECValue::GetStruct() const { return IECInstancePtr(m_struct); }
 
-}  // namespace ECObjects
+} // namespace ECObjects

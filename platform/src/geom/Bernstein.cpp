@@ -31,7 +31,8 @@ int CountSignChanges(const std::vector<double>& c) {
 
 // Splits the polynomial on [0, 1] at 1/2 into its two halves, each again in
 // Bernstein form on [0, 1].
-void Halve(const std::vector<double>& c, std::vector<double>& left, std::vector<double>& right) {
+void Halve(const std::vector<double>& c, std::vector<double>& left,
+           std::vector<double>& right) {
   size_t n = c.size();
   std::vector<double> work = c;
   left.assign(n, 0.0);
@@ -63,8 +64,8 @@ double Bisect(const std::vector<double>& c, double a, double b) {
   return 0.5 * (a + b);
 }
 
-void Isolate(const std::vector<double>& whole, const std::vector<double>& piece, double a, double b, int depth,
-             std::vector<double>& roots) {
+void Isolate(const std::vector<double>& whole, const std::vector<double>& piece,
+             double a, double b, int depth, std::vector<double>& roots) {
   int changes = CountSignChanges(piece);
   if (changes == 0)
     return;
@@ -83,7 +84,7 @@ void Isolate(const std::vector<double>& whole, const std::vector<double>& piece,
   Isolate(whole, right, m, b, depth + 1, roots);
 }
 
-}  // namespace
+} // namespace
 
 double Evaluate(const std::vector<double>& coefficients, double t) {
   if (coefficients.empty())
@@ -95,7 +96,8 @@ double Evaluate(const std::vector<double>& coefficients, double t) {
   return work[0];
 }
 
-std::vector<double> Multiply(const std::vector<double>& a, const std::vector<double>& b) {
+std::vector<double> Multiply(const std::vector<double>& a,
+                             const std::vector<double>& b) {
   if (a.empty() || b.empty())
     return {};
   int p = static_cast<int>(a.size()) - 1;
@@ -104,7 +106,8 @@ std::vector<double> Multiply(const std::vector<double>& a, const std::vector<dou
   for (int i = 0; i <= p; ++i)
     for (int j = 0; j <= q; ++j)
       product[static_cast<size_t>(i + j)] +=
-          Binomial(p, i) * Binomial(q, j) / Binomial(p + q, i + j) * a[static_cast<size_t>(i)] * b[static_cast<size_t>(j)];
+          Binomial(p, i) * Binomial(q, j) / Binomial(p + q, i + j) *
+          a[static_cast<size_t>(i)] * b[static_cast<size_t>(j)];
   return product;
 }
 
@@ -118,7 +121,8 @@ std::vector<double> Derivative(const std::vector<double>& coefficients) {
   return derivative;
 }
 
-std::vector<double> Subtract(const std::vector<double>& a, const std::vector<double>& b) {
+std::vector<double> Subtract(const std::vector<double>& a,
+                             const std::vector<double>& b) {
   std::vector<double> difference(a.size());
   for (size_t i = 0; i < a.size(); ++i)
     difference[i] = a[i] - (i < b.size() ? b[i] : 0.0);
@@ -135,5 +139,5 @@ std::vector<double> SignChanges(const std::vector<double>& coefficients) {
   return inside;
 }
 
-}  // namespace bernstein
-}  // namespace Bentley
+} // namespace bernstein
+} // namespace Bentley

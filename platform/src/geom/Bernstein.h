@@ -17,17 +17,19 @@ namespace bernstein {
 double Evaluate(const std::vector<double>& coefficients, double t);
 
 /// The product of two polynomials, in Bernstein form of the summed degree.
-std::vector<double> Multiply(const std::vector<double>& a, const std::vector<double>& b);
+std::vector<double> Multiply(const std::vector<double>& a,
+                             const std::vector<double>& b);
 
 /// The derivative (degree one lower; a constant gives the zero constant).
 std::vector<double> Derivative(const std::vector<double>& coefficients);
 
 /// a - b, both of the same degree.
-std::vector<double> Subtract(const std::vector<double>& a, const std::vector<double>& b);
+std::vector<double> Subtract(const std::vector<double>& a,
+                             const std::vector<double>& b);
 
 /// The parameters in (0, 1) where the polynomial changes sign, in increasing
 /// order. A polynomial that is zero everywhere has none.
 std::vector<double> SignChanges(const std::vector<double>& coefficients);
 
-}  // namespace bernstein
-}  // namespace Bentley
+} // namespace bernstein
+} // namespace Bentley

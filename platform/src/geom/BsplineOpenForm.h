@@ -21,16 +21,18 @@ struct Homogeneous {
 
   Homogeneous Blend(const Homogeneous& other, double alpha) const {
     double beta = 1.0 - alpha;
-    return Homogeneous{beta * x + alpha * other.x, beta * y + alpha * other.y, beta * z + alpha * other.z,
-                       beta * w + alpha * other.w};
+    return Homogeneous{beta * x + alpha * other.x, beta * y + alpha * other.y,
+                       beta * z + alpha * other.z, beta * w + alpha * other.w};
   }
-  DPoint3d ToPoint() const { return w != 0.0 ? DPoint3d{x / w, y / w, z / w} : DPoint3d{x, y, z}; }
+  DPoint3d ToPoint() const {
+    return w != 0.0 ? DPoint3d{x / w, y / w, z / w} : DPoint3d{x, y, z};
+  }
 };
 
 struct OpenForm {
   int order = 0;
   std::vector<Homogeneous> poles;
-  const double* knots = nullptr;  // the curve's own knots (borrowed)
+  const double* knots = nullptr; // the curve's own knots (borrowed)
 
   int Degree() const { return order - 1; }
   int FirstSpan() const { return order - 1; }
@@ -58,7 +60,8 @@ std::vector<Homogeneous> BezierOfSpan(const OpenForm& form, int span);
 /// knot, in increasing order. The distance's numerator
 /// normal . (w X) - distance w is a polynomial on each span whose zeros are
 /// the curve's; its roots are isolated in Bernstein form.
-std::vector<double> PlaneCrossings(const OpenForm& form, const DVec3d& normal, double distance);
+std::vector<double> PlaneCrossings(const OpenForm& form, const DVec3d& normal,
+                                   double distance);
 
 /// The part of the curve over [u0, u1] (u0 < u1, both within the curve's
 /// range) as an open, clamped curve of the same order: its knots are u0 and
@@ -66,7 +69,8 @@ std::vector<double> PlaneCrossings(const OpenForm& form, const DVec3d& normal, d
 /// poles the blossoms of the curve at those knots, so the piece traces
 /// exactly the same points. Rational only when the curve is. ERROR (and a
 /// zeroed `out`) when the piece is not a valid curve.
-BentleyStatus CopySegment(const OpenForm& form, bool rational, double u0, double u1, MSBsplineCurve& out);
+BentleyStatus CopySegment(const OpenForm& form, bool rational, double u0,
+                          double u1, MSBsplineCurve& out);
 
-}  // namespace bspline
-}  // namespace Bentley
+} // namespace bspline
+} // namespace Bentley

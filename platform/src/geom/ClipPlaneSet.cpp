@@ -15,8 +15,10 @@ constexpr double kTwoPi = 6.283185307179586476925286766559;
 
 double Tolerance(const ClipPlane& plane, const DPoint3d& point) {
   const DVec3d& n = plane.normal;
-  return kRelativeTolerance * (n.Magnitude() * (std::fabs(point.x) + std::fabs(point.y) + std::fabs(point.z)) +
-                               std::fabs(plane.distance));
+  return kRelativeTolerance *
+         (n.Magnitude() *
+              (std::fabs(point.x) + std::fabs(point.y) + std::fabs(point.z)) +
+          std::fabs(plane.distance));
 }
 
 double Cross(const DPoint2d& o, const DPoint2d& a, const DPoint2d& b) {
@@ -46,7 +48,8 @@ std::vector<DPoint2d> CleanPolygon(const DPoint2d* points, size_t count) {
   while (removed && corners.size() >= 3) {
     removed = false;
     for (size_t i = 0; i < corners.size() && corners.size() >= 3; ++i) {
-      const DPoint2d& before = corners[(i + corners.size() - 1) % corners.size()];
+      const DPoint2d& before =
+          corners[(i + corners.size() - 1) % corners.size()];
       const DPoint2d& after = corners[(i + 1) % corners.size()];
       if (Cross(before, corners[i], after) == 0.0) {
         corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(i));
@@ -74,14 +77,17 @@ bool IsConvex(const std::vector<DPoint2d>& polygon, double area) {
   return std::fabs(std::fabs(turning) - kTwoPi) < 1e-6;
 }
 
-bool InTriangle(const DPoint2d& p, const DPoint2d& a, const DPoint2d& b, const DPoint2d& c) {
+bool InTriangle(const DPoint2d& p, const DPoint2d& a, const DPoint2d& b,
+                const DPoint2d& c) {
   // Counter-clockwise a, b, c; points on an edge count as inside.
-  return Cross(a, b, p) >= 0.0 && Cross(b, c, p) >= 0.0 && Cross(c, a, p) >= 0.0;
+  return Cross(a, b, p) >= 0.0 && Cross(b, c, p) >= 0.0 &&
+         Cross(c, a, p) >= 0.0;
 }
 
 // Ear clipping of a counter-clockwise simple polygon. False when no ear is
 // found (the polygon crosses itself).
-bool Triangulate(std::vector<DPoint2d> polygon, std::vector<std::array<DPoint2d, 3>>& triangles) {
+bool Triangulate(std::vector<DPoint2d> polygon,
+                 std::vector<std::array<DPoint2d, 3>>& triangles) {
   while (polygon.size() > 3) {
     bool found = false;
     for (size_t i = 0; i < polygon.size() && !found; ++i) {
@@ -111,17 +117,20 @@ bool Triangulate(std::vector<DPoint2d> polygon, std::vector<std::array<DPoint2d,
   return true;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // ClipPlane
 
-ClipPlane ClipPlane::FromPointAndNormal(const DPoint3d& point, const DVec3d& normal) {
-  return ClipPlane{normal, normal.x * point.x + normal.y * point.y + normal.z * point.z};
+ClipPlane ClipPlane::FromPointAndNormal(const DPoint3d& point,
+                                        const DVec3d& normal) {
+  return ClipPlane{normal, normal.x * point.x + normal.y * point.y +
+                               normal.z * point.z};
 }
 
 double ClipPlane::EvaluatePoint(const DPoint3d& point) const {
-  return normal.x * point.x + normal.y * point.y + normal.z * point.z - distance;
+  return normal.x * point.x + normal.y * point.y + normal.z * point.z -
+         distance;
 }
 
 bool ClipPlane::IsPointOn(const DPoint3d& point) const {
@@ -156,7 +165,9 @@ bool ClipPlane::TransformInPlace(const Transform& transform) {
 // ---------------------------------------------------------------------------
 // ConvexClipPlaneSet
 
-ConvexClipPlaneSet ConvexClipPlaneSet::FromConvexPrism(const DPoint2d* points, size_t count, const double* zLow,
+ConvexClipPlaneSet ConvexClipPlaneSet::FromConvexPrism(const DPoint2d* points,
+                                                       size_t count,
+                                                       const double* zLow,
                                                        const double* zHigh) {
   ConvexClipPlaneSet set;
   std::vector<DPoint2d> polygon = CleanPolygon(points, count);
@@ -168,7 +179,8 @@ ConvexClipPlaneSet ConvexClipPlaneSet::FromConvexPrism(const DPoint2d* points, s
     const DPoint2d& b = polygon[(i + 1) % polygon.size()];
     DVec3d inward{-(b.y - a.y) * sense, (b.x - a.x) * sense, 0.0};
     inward.Normalize();
-    set.push_back(ClipPlane::FromPointAndNormal(DPoint3d{a.x, a.y, 0.0}, inward));
+    set.push_back(
+        ClipPlane::FromPointAndNormal(DPoint3d{a.x, a.y, 0.0}, inward));
   }
   if (zLow != nullptr)
     set.push_back(ClipPlane{DVec3d{0.0, 0.0, 1.0}, *zLow});
@@ -177,8 +189,11 @@ ConvexClipPlaneSet ConvexClipPlaneSet::FromConvexPrism(const DPoint2d* points, s
   return set;
 }
 
-bool ConvexClipPlaneSet::IsPointInside(const DPoint3d& point, bool onIsOutside) const {
-  return std::all_of(begin(), end(), [&](const ClipPlane& plane) { return plane.IsPointInside(point, onIsOutside); });
+bool ConvexClipPlaneSet::IsPointInside(const DPoint3d& point,
+                                       bool onIsOutside) const {
+  return std::all_of(begin(), end(), [&](const ClipPlane& plane) {
+    return plane.IsPointInside(point, onIsOutside);
+  });
 }
 
 bool ConvexClipPlaneSet::TransformInPlace(const Transform& transform) {
@@ -193,7 +208,8 @@ bool ConvexClipPlaneSet::TransformInPlace(const Transform& transform) {
 // ---------------------------------------------------------------------------
 // ClipPlaneSet
 
-ClipPlaneSet ClipPlaneSet::FromPrism(const DPoint2d* points, size_t count, const double* zLow, const double* zHigh) {
+ClipPlaneSet ClipPlaneSet::FromPrism(const DPoint2d* points, size_t count,
+                                     const double* zLow, const double* zHigh) {
   ClipPlaneSet set;
   std::vector<DPoint2d> polygon = CleanPolygon(points, count);
   if (polygon.size() < 3)
@@ -202,7 +218,8 @@ ClipPlaneSet ClipPlaneSet::FromPrism(const DPoint2d* points, size_t count, const
   if (area == 0.0)
     return set;
   if (IsConvex(polygon, area)) {
-    set.push_back(ConvexClipPlaneSet::FromConvexPrism(polygon.data(), polygon.size(), zLow, zHigh));
+    set.push_back(ConvexClipPlaneSet::FromConvexPrism(
+        polygon.data(), polygon.size(), zLow, zHigh));
     return set;
   }
   if (area < 0.0)
@@ -211,24 +228,29 @@ ClipPlaneSet ClipPlaneSet::FromPrism(const DPoint2d* points, size_t count, const
   if (!Triangulate(polygon, triangles))
     return set;
   for (const std::array<DPoint2d, 3>& triangle : triangles)
-    set.push_back(ConvexClipPlaneSet::FromConvexPrism(triangle.data(), 3, zLow, zHigh));
+    set.push_back(
+        ConvexClipPlaneSet::FromConvexPrism(triangle.data(), 3, zLow, zHigh));
   return set;
 }
 
-bool ClipPlaneSet::IsPointInside(const DPoint3d& point, bool onIsOutside) const {
-  return std::any_of(begin(), end(),
-                     [&](const ConvexClipPlaneSet& set) { return set.IsPointInside(point, onIsOutside); });
+bool ClipPlaneSet::IsPointInside(const DPoint3d& point,
+                                 bool onIsOutside) const {
+  return std::any_of(begin(), end(), [&](const ConvexClipPlaneSet& set) {
+    return set.IsPointInside(point, onIsOutside);
+  });
 }
 
-ClipPlaneContainment ClipPlaneSet::ClassifyPointContainment(const DPoint3d* points, size_t count,
-                                                            bool onIsOutside) const {
+ClipPlaneContainment
+ClipPlaneSet::ClassifyPointContainment(const DPoint3d* points, size_t count,
+                                       bool onIsOutside) const {
   size_t inside = 0;
   for (size_t i = 0; i < count; ++i)
     if (IsPointInside(points[i], onIsOutside))
       ++inside;
   if (inside == count)
     return ClipPlaneContainment::StronglyInside;
-  return inside == 0 ? ClipPlaneContainment::StronglyOutside : ClipPlaneContainment::Ambiguous;
+  return inside == 0 ? ClipPlaneContainment::StronglyOutside
+                     : ClipPlaneContainment::Ambiguous;
 }
 
 bool ClipPlaneSet::TransformInPlace(const Transform& transform) {
@@ -240,4 +262,4 @@ bool ClipPlaneSet::TransformInPlace(const Transform& transform) {
   return true;
 }
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -38,15 +38,18 @@ struct Interval {
 
 // One primitive read over a parameter range.
 class Parametrised {
- public:
-  explicit Parametrised(const ICurvePrimitive& primitive) : m_primitive(primitive) {
+public:
+  explicit Parametrised(const ICurvePrimitive& primitive)
+      : m_primitive(primitive) {
     if (const MSBsplineCurve* curve = primitive.GetBsplineCurveCP()) {
       m_form = bspline::ToOpenForm(*curve);
       m_rational = curve->IsRational();
     }
   }
 
-  double Low() const { return m_primitive.GetBsplineCurveCP() ? m_form.Start() : 0.0; }
+  double Low() const {
+    return m_primitive.GetBsplineCurveCP() ? m_form.Start() : 0.0;
+  }
   double High() const {
     if (const bvector<DPoint3d>* points = m_primitive.GetLineStringCP())
       return points->size() > 1 ? static_cast<double>(points->size() - 1) : 1.0;
@@ -55,25 +58,28 @@ class Parametrised {
 
   DPoint3d PointAt(double u) const {
     switch (m_primitive.GetCurvePrimitiveType()) {
-      case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Line: {
-        const DSegment3d& s = *m_primitive.GetLineCP();
-        return DPoint3d::FromInterpolate(s.point[0], u, s.point[1]);
-      }
-      case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_LineString: {
-        const bvector<DPoint3d>& p = *m_primitive.GetLineStringCP();
-        if (p.size() < 2)
-          return p.front();
-        size_t segment = std::min(static_cast<size_t>(u), p.size() - 2);
-        return DPoint3d::FromInterpolate(p[segment], u - static_cast<double>(segment), p[segment + 1]);
-      }
-      case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc: {
-        const DEllipse3d& e = *m_primitive.GetArcCP();
-        return e.Evaluate(e.start + u * e.sweep);
-      }
-      default: {
-        std::vector<double> t(static_cast<size_t>(std::max(m_form.Degree(), 1)), u);
-        return bspline::Blossom(m_form, bspline::FindSpan(m_form, u), t.data()).ToPoint();
-      }
+    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Line: {
+      const DSegment3d& s = *m_primitive.GetLineCP();
+      return DPoint3d::FromInterpolate(s.point[0], u, s.point[1]);
+    }
+    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_LineString: {
+      const bvector<DPoint3d>& p = *m_primitive.GetLineStringCP();
+      if (p.size() < 2)
+        return p.front();
+      size_t segment = std::min(static_cast<size_t>(u), p.size() - 2);
+      return DPoint3d::FromInterpolate(
+          p[segment], u - static_cast<double>(segment), p[segment + 1]);
+    }
+    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc: {
+      const DEllipse3d& e = *m_primitive.GetArcCP();
+      return e.Evaluate(e.start + u * e.sweep);
+    }
+    default: {
+      std::vector<double> t(static_cast<size_t>(std::max(m_form.Degree(), 1)),
+                            u);
+      return bspline::Blossom(m_form, bspline::FindSpan(m_form, u), t.data())
+          .ToPoint();
+    }
     }
   }
 
@@ -85,27 +91,28 @@ class Parametrised {
         cuts.push_back(Cut{u, &plane});
     };
     switch (m_primitive.GetCurvePrimitiveType()) {
-      case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Line: {
-        const DSegment3d& s = *m_primitive.GetLineCP();
-        AddSegmentCrossing(plane, s.point[0], s.point[1], 0.0, add);
-        break;
+    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Line: {
+      const DSegment3d& s = *m_primitive.GetLineCP();
+      AddSegmentCrossing(plane, s.point[0], s.point[1], 0.0, add);
+      break;
+    }
+    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_LineString: {
+      const bvector<DPoint3d>& p = *m_primitive.GetLineStringCP();
+      for (size_t i = 0; i + 1 < p.size(); ++i) {
+        AddSegmentCrossing(plane, p[i], p[i + 1], static_cast<double>(i), add);
+        if (i > 0 && plane.EvaluatePoint(p[i]) == 0.0)
+          add(static_cast<double>(i));
       }
-      case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_LineString: {
-        const bvector<DPoint3d>& p = *m_primitive.GetLineStringCP();
-        for (size_t i = 0; i + 1 < p.size(); ++i) {
-          AddSegmentCrossing(plane, p[i], p[i + 1], static_cast<double>(i), add);
-          if (i > 0 && plane.EvaluatePoint(p[i]) == 0.0)
-            add(static_cast<double>(i));
-        }
-        break;
-      }
-      case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc:
-        AddArcCrossings(plane, *m_primitive.GetArcCP(), add);
-        break;
-      default:
-        for (double u : bspline::PlaneCrossings(m_form, plane.normal, plane.distance))
-          add(u);
-        break;
+      break;
+    }
+    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc:
+      AddArcCrossings(plane, *m_primitive.GetArcCP(), add);
+      break;
+    default:
+      for (double u :
+           bspline::PlaneCrossings(m_form, plane.normal, plane.distance))
+        add(u);
+      break;
     }
   }
 
@@ -113,42 +120,43 @@ class Parametrised {
   /// onto their planes.
   ICurvePrimitivePtr Piece(const Interval& interval) const {
     switch (m_primitive.GetCurvePrimitiveType()) {
-      case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Line:
-        return ICurvePrimitive::CreateLine(DSegment3d{{End(interval.from), End(interval.to)}});
-      case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_LineString: {
-        const bvector<DPoint3d>& p = *m_primitive.GetLineStringCP();
-        bvector<DPoint3d> points{End(interval.from)};
-        for (size_t i = 0; i < p.size(); ++i) {
-          double vertex = static_cast<double>(i);
-          if (vertex > interval.from.parameter && vertex < interval.to.parameter)
-            points.push_back(p[i]);
-        }
-        points.push_back(End(interval.to));
-        return ICurvePrimitive::CreateLineString(points);
+    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Line:
+      return ICurvePrimitive::CreateLine(
+          DSegment3d{{End(interval.from), End(interval.to)}});
+    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_LineString: {
+      const bvector<DPoint3d>& p = *m_primitive.GetLineStringCP();
+      bvector<DPoint3d> points{End(interval.from)};
+      for (size_t i = 0; i < p.size(); ++i) {
+        double vertex = static_cast<double>(i);
+        if (vertex > interval.from.parameter && vertex < interval.to.parameter)
+          points.push_back(p[i]);
       }
-      case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc: {
-        DEllipse3d arc = *m_primitive.GetArcCP();
-        double sweep = arc.sweep;
-        arc.start = arc.start + interval.from.parameter * sweep;
-        arc.sweep = (interval.to.parameter - interval.from.parameter) * sweep;
-        return ICurvePrimitive::CreateArc(arc);
-      }
-      default: {
-        MSBsplineCurve segment;
-        if (bspline::CopySegment(m_form, m_rational, interval.from.parameter, interval.to.parameter, segment) !=
-            SUCCESS)
-          return nullptr;
-        ICurvePrimitivePtr piece = ICurvePrimitive::CreateBsplineCurve(segment);
-        segment.ReleaseMem();
-        return piece;
-      }
+      points.push_back(End(interval.to));
+      return ICurvePrimitive::CreateLineString(points);
+    }
+    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc: {
+      DEllipse3d arc = *m_primitive.GetArcCP();
+      double sweep = arc.sweep;
+      arc.start = arc.start + interval.from.parameter * sweep;
+      arc.sweep = (interval.to.parameter - interval.from.parameter) * sweep;
+      return ICurvePrimitive::CreateArc(arc);
+    }
+    default: {
+      MSBsplineCurve segment;
+      if (bspline::CopySegment(m_form, m_rational, interval.from.parameter,
+                               interval.to.parameter, segment) != SUCCESS)
+        return nullptr;
+      ICurvePrimitivePtr piece = ICurvePrimitive::CreateBsplineCurve(segment);
+      segment.ReleaseMem();
+      return piece;
+    }
     }
   }
 
- private:
+private:
   template <class Add>
-  static void AddSegmentCrossing(const ClipPlane& plane, const DPoint3d& a, const DPoint3d& b, double base,
-                                 Add& add) {
+  static void AddSegmentCrossing(const ClipPlane& plane, const DPoint3d& a,
+                                 const DPoint3d& b, double base, Add& add) {
     double fa = plane.EvaluatePoint(a);
     double fb = plane.EvaluatePoint(b);
     if ((fa < 0.0 && fb > 0.0) || (fa > 0.0 && fb < 0.0))
@@ -158,7 +166,8 @@ class Parametrised {
   // a cos t + b sin t + c = 0 with a = n . vector0, b = n . vector90 and
   // c = n . center - distance, taken into the arc's sweep.
   template <class Add>
-  static void AddArcCrossings(const ClipPlane& plane, const DEllipse3d& arc, Add& add) {
+  static void AddArcCrossings(const ClipPlane& plane, const DEllipse3d& arc,
+                              Add& add) {
     const DVec3d& n = plane.normal;
     double a = n.DotProduct(arc.vector0);
     double b = n.DotProduct(arc.vector90);
@@ -179,7 +188,8 @@ class Parametrised {
 
   DPoint3d End(const Cut& cut) const {
     DPoint3d point = PointAt(cut.parameter);
-    return cut.plane != nullptr && m_primitive.GetArcCP() == nullptr && m_primitive.GetBsplineCurveCP() == nullptr
+    return cut.plane != nullptr && m_primitive.GetArcCP() == nullptr &&
+                   m_primitive.GetBsplineCurveCP() == nullptr
                ? cut.plane->ProjectPoint(point)
                : point;
   }
@@ -189,13 +199,15 @@ class Parametrised {
   bool m_rational = false;
 };
 
-std::vector<Interval> KeptIntervals(const Parametrised& curve, const Region& region) {
+std::vector<Interval> KeptIntervals(const Parametrised& curve,
+                                    const Region& region) {
   std::vector<Cut> cuts{Cut{curve.Low(), nullptr}};
   for (const ClipPlane* plane : region.planes)
     curve.AddCrossings(*plane, cuts);
   cuts.push_back(Cut{curve.High(), nullptr});
-  std::sort(cuts.begin() + 1, cuts.end() - 1,
-            [](const Cut& a, const Cut& b) { return a.parameter < b.parameter; });
+  std::sort(cuts.begin() + 1, cuts.end() - 1, [](const Cut& a, const Cut& b) {
+    return a.parameter < b.parameter;
+  });
 
   const double shortest = kShortest * (curve.High() - curve.Low());
   std::vector<Interval> kept;
@@ -212,7 +224,10 @@ std::vector<Interval> KeptIntervals(const Parametrised& curve, const Region& reg
       kept.push_back(Interval{from, to});
   }
   kept.erase(std::remove_if(kept.begin(), kept.end(),
-                            [&](const Interval& i) { return i.to.parameter - i.from.parameter < shortest; }),
+                            [&](const Interval& i) {
+                              return i.to.parameter - i.from.parameter <
+                                     shortest;
+                            }),
              kept.end());
   return kept;
 }
@@ -221,19 +236,21 @@ bool IsLinear(const ICurvePrimitive& p) {
   return p.GetLineCP() != nullptr || p.GetLineStringCP() != nullptr;
 }
 
-void AppendPoints(const ICurvePrimitive& p, bvector<DPoint3d>& points, bool skipFirst) {
+void AppendPoints(const ICurvePrimitive& p, bvector<DPoint3d>& points,
+                  bool skipFirst) {
   bvector<DPoint3d> own;
   if (const DSegment3d* s = p.GetLineCP())
     own = {s->point[0], s->point[1]};
   else
     own = *p.GetLineStringCP();
-  points.insert(points.end(), own.begin() + (skipFirst && !own.empty() ? 1 : 0), own.end());
+  points.insert(points.end(), own.begin() + (skipFirst && !own.empty() ? 1 : 0),
+                own.end());
 }
 
 // The end angle of `a` is the start angle of `b`, on one ellipse.
 bool ContinuesArc(const DEllipse3d& a, const DEllipse3d& b) {
-  if (!a.center.IsEqual(b.center) || !a.vector0.IsEqual(b.vector0) || !a.vector90.IsEqual(b.vector90) ||
-      (a.sweep > 0.0) != (b.sweep > 0.0))
+  if (!a.center.IsEqual(b.center) || !a.vector0.IsEqual(b.vector0) ||
+      !a.vector90.IsEqual(b.vector90) || (a.sweep > 0.0) != (b.sweep > 0.0))
     return false;
   double gap = std::fmod(std::fabs(a.start + a.sweep - b.start), kTwoPi);
   return std::min(gap, kTwoPi - gap) < 1e-12;
@@ -255,7 +272,8 @@ void AppendToRun(CurveVector& run, const ICurvePrimitivePtr& next) {
     AppendPoints(*last, points, false);
     AppendPoints(*next, points, true);
     joined = ICurvePrimitive::CreateLineString(points);
-  } else if (last->GetArcCP() && next->GetArcCP() && ContinuesArc(*last->GetArcCP(), *next->GetArcCP())) {
+  } else if (last->GetArcCP() && next->GetArcCP() &&
+             ContinuesArc(*last->GetArcCP(), *next->GetArcCP())) {
     DEllipse3d arc = *last->GetArcCP();
     arc.sweep += next->GetArcCP()->sweep;
     joined = ICurvePrimitive::CreateArc(arc);
@@ -269,15 +287,18 @@ void AppendToRun(CurveVector& run, const ICurvePrimitivePtr& next) {
 
 // The kept runs of a path (open, or a closed loop when `closed`); false
 // when some part of it is not kept.
-bool ClipPath(const CurveVector& path, bool closed, const Region& region, bvector<CurveVectorPtr>& pieces) {
+bool ClipPath(const CurveVector& path, bool closed, const Region& region,
+              bvector<CurveVectorPtr>& pieces) {
   bvector<CurveVectorPtr> runs;
-  bool continues = false;        // the last run reaches the end of the previous primitive
-  bool firstFromStart = false;   // the first run starts at the path's start
+  bool continues =
+      false; // the last run reaches the end of the previous primitive
+  bool firstFromStart = false; // the first run starts at the path's start
   bool whole = true;
   for (size_t index = 0; index < path.size(); ++index) {
     Parametrised curve(*path[index]);
     std::vector<Interval> kept = KeptIntervals(curve, region);
-    whole = whole && kept.size() == 1 && kept[0].from.plane == nullptr && kept[0].to.plane == nullptr;
+    whole = whole && kept.size() == 1 && kept[0].from.plane == nullptr &&
+            kept[0].to.plane == nullptr;
     if (kept.empty())
       continues = false;
     for (const Interval& interval : kept) {
@@ -311,43 +332,49 @@ bool ClipPath(const CurveVector& path, bool closed, const Region& region, bvecto
 
 bool IsClippable(const ICurvePrimitive& p) {
   switch (p.GetCurvePrimitiveType()) {
-    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Line:
-    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc:
-      return true;
-    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_LineString:
-      return !p.GetLineStringCP()->empty();
-    case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_BsplineCurve:
-      return p.GetBsplineCurveCP()->IsValid();
-    default:
-      return false;
+  case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Line:
+  case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Arc:
+    return true;
+  case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_LineString:
+    return !p.GetLineStringCP()->empty();
+  case ICurvePrimitive::CURVE_PRIMITIVE_TYPE_BsplineCurve:
+    return p.GetBsplineCurveCP()->IsValid();
+  default:
+    return false;
   }
 }
 
-}  // namespace
+} // namespace
 
 bool CanClip(const CurveVector& curves) {
-  bool paths = curves.GetBoundaryType() == CurveVector::BOUNDARY_TYPE_Open || curves.IsClosedPath();
+  bool paths = curves.GetBoundaryType() == CurveVector::BOUNDARY_TYPE_Open ||
+               curves.IsClosedPath();
   for (const ICurvePrimitivePtr& primitive : curves) {
     if (primitive.IsNull())
       return false;
     if (const CurveVector* child = primitive->GetChildCurveVectorCP()) {
       if (paths || !CanClip(*child))
         return false;
-    } else if (primitive->GetPointStringCP() == nullptr ? !IsClippable(*primitive) : paths) {
+    } else if (primitive->GetPointStringCP() == nullptr
+                   ? !IsClippable(*primitive)
+                   : paths) {
       return false;
     }
   }
   return true;
 }
 
-bool Clip(const CurveVector& curves, const Region& region, bvector<CurveVectorPtr>& pieces) {
-  if (curves.GetBoundaryType() == CurveVector::BOUNDARY_TYPE_Open || curves.IsClosedPath())
+bool Clip(const CurveVector& curves, const Region& region,
+          bvector<CurveVectorPtr>& pieces) {
+  if (curves.GetBoundaryType() == CurveVector::BOUNDARY_TYPE_Open ||
+      curves.IsClosedPath())
     return ClipPath(curves, curves.IsClosedPath(), region, pieces);
   bool whole = true;
   for (const ICurvePrimitivePtr& primitive : curves) {
     if (const CurveVector* child = primitive->GetChildCurveVectorCP()) {
       whole = Clip(*child, region, pieces) && whole;
-    } else if (const bvector<DPoint3d>* points = primitive->GetPointStringCP()) {
+    } else if (const bvector<DPoint3d>* points =
+                   primitive->GetPointStringCP()) {
       bvector<DPoint3d> inside;
       for (const DPoint3d& point : *points)
         if (region.keeps(point))
@@ -355,18 +382,21 @@ bool Clip(const CurveVector& curves, const Region& region, bvector<CurveVectorPt
       whole = whole && inside.size() == points->size();
       if (!inside.empty())
         pieces.push_back(
-            CurveVector::Create(CurveVector::BOUNDARY_TYPE_None, ICurvePrimitive::CreatePointString(inside)));
+            CurveVector::Create(CurveVector::BOUNDARY_TYPE_None,
+                                ICurvePrimitive::CreatePointString(inside)));
     } else {
-      CurveVectorPtr single = CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open, primitive);
+      CurveVectorPtr single =
+          CurveVector::Create(CurveVector::BOUNDARY_TYPE_Open, primitive);
       whole = ClipPath(*single, false, region, pieces) && whole;
     }
   }
   return whole;
 }
 
-}  // namespace clipping
+} // namespace clipping
 
-bool ClipPlaneSet::ClipCurveVector(const CurveVector& curves, bvector<CurveVectorPtr>& pieces) const {
+bool ClipPlaneSet::ClipCurveVector(const CurveVector& curves,
+                                   bvector<CurveVectorPtr>& pieces) const {
   if (!clipping::CanClip(curves))
     return false;
   clipping::Region region;
@@ -378,4 +408,4 @@ bool ClipPlaneSet::ClipCurveVector(const CurveVector& curves, bvector<CurveVecto
   return true;
 }
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -23,7 +23,8 @@ bool CanClip(const CurveVector& curves);
 
 /// Appends the kept pieces of curves that CanClip accepts; true when every
 /// part of them is kept (the pieces are then the curves themselves).
-bool Clip(const CurveVector& curves, const Region& region, bvector<CurveVectorPtr>& pieces);
+bool Clip(const CurveVector& curves, const Region& region,
+          bvector<CurveVectorPtr>& pieces);
 
-}  // namespace clipping
-}  // namespace Bentley
+} // namespace clipping
+} // namespace Bentley

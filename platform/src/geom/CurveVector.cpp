@@ -4,9 +4,12 @@
 
 namespace Bentley {
 
-CurveVectorPtr CurveVector::Create(BoundaryType type) { return new CurveVector(type); }
+CurveVectorPtr CurveVector::Create(BoundaryType type) {
+  return new CurveVector(type);
+}
 
-CurveVectorPtr CurveVector::Create(BoundaryType type, ICurvePrimitivePtr primitive) {
+CurveVectorPtr CurveVector::Create(BoundaryType type,
+                                   ICurvePrimitivePtr primitive) {
   CurveVectorPtr curves = Create(type);
   curves->Add(std::move(primitive));
   return curves;
@@ -19,17 +22,20 @@ void CurveVector::Add(ICurvePrimitivePtr primitive) {
 
 void CurveVector::Add(CurveVectorPtr child) {
   if (child.IsValid())
-    m_primitives.push_back(ICurvePrimitive::CreateChildCurveVector(std::move(child)));
+    m_primitives.push_back(
+        ICurvePrimitive::CreateChildCurveVector(std::move(child)));
 }
 
-ICurvePrimitive::CurvePrimitiveType CurveVector::HasSingleCurvePrimitive() const {
+ICurvePrimitive::CurvePrimitiveType
+CurveVector::HasSingleCurvePrimitive() const {
   if (m_primitives.size() != 1)
     return ICurvePrimitive::CURVE_PRIMITIVE_TYPE_Invalid;
   return m_primitives.front()->GetCurvePrimitiveType();
 }
 
 bool CurveVector::IsClosedPath() const {
-  return m_boundaryType == BOUNDARY_TYPE_Outer || m_boundaryType == BOUNDARY_TYPE_Inner;
+  return m_boundaryType == BOUNDARY_TYPE_Outer ||
+         m_boundaryType == BOUNDARY_TYPE_Inner;
 }
 
 bool CurveVector::IsAnyRegionType() const {
@@ -68,7 +74,9 @@ bool CurveVector::TransformInPlace(const Transform& transform) {
 bool CurveVector::GetStartEnd(DPoint3d& start, DPoint3d& end) const {
   DPoint3d unused;
   auto first = std::find_if(m_primitives.begin(), m_primitives.end(),
-                            [&](const ICurvePrimitivePtr& primitive) { return primitive->GetStartEnd(start, unused); });
+                            [&](const ICurvePrimitivePtr& primitive) {
+                              return primitive->GetStartEnd(start, unused);
+                            });
   if (first == m_primitives.end())
     return false;
   for (auto it = m_primitives.rbegin(); it != m_primitives.rend(); ++it)
@@ -95,4 +103,4 @@ CurveVectorPtr CurveVector::Clone() const {
   return copy;
 }
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -12,29 +12,37 @@ constexpr double kRelativeTolerance = 1e-10;
 
 // A unit vector perpendicular to `v` (which must not be zero).
 DVec3d AnyPerpendicular(const DVec3d& v) {
-  DVec3d axis = std::fabs(v.x) <= std::fabs(v.y) && std::fabs(v.x) <= std::fabs(v.z) ? DVec3d{1, 0, 0}
-                : std::fabs(v.y) <= std::fabs(v.z)                                    ? DVec3d{0, 1, 0}
-                                                                                      : DVec3d{0, 0, 1};
+  DVec3d axis =
+      std::fabs(v.x) <= std::fabs(v.y) && std::fabs(v.x) <= std::fabs(v.z)
+          ? DVec3d{1, 0, 0}
+      : std::fabs(v.y) <= std::fabs(v.z) ? DVec3d{0, 1, 0}
+                                         : DVec3d{0, 0, 1};
   DVec3d perpendicular = DVec3d::FromCrossProduct(v, axis);
   perpendicular.Normalize();
   return perpendicular;
 }
 
-}  // namespace
+} // namespace
 
-DEllipse3d DEllipse3d::FromVectors(const DPoint3d& center, const DVec3d& vector0, const DVec3d& vector90, double start,
+DEllipse3d DEllipse3d::FromVectors(const DPoint3d& center,
+                                   const DVec3d& vector0,
+                                   const DVec3d& vector90, double start,
                                    double sweep) {
   return DEllipse3d{center, vector0, vector90, start, sweep};
 }
 
-DEllipse3d DEllipse3d::FromCenterRadiusXY(const DPoint3d& center, double radius) {
-  return DEllipse3d{center, DVec3d{radius, 0, 0}, DVec3d{0, radius, 0}, 0.0, kTwoPi};
+DEllipse3d DEllipse3d::FromCenterRadiusXY(const DPoint3d& center,
+                                          double radius) {
+  return DEllipse3d{center, DVec3d{radius, 0, 0}, DVec3d{0, radius, 0}, 0.0,
+                    kTwoPi};
 }
 
-DEllipse3d DEllipse3d::FromScaledRotMatrix(const DPoint3d& center, const RotMatrix& matrix, double r0, double r1,
-                                           double theta0, double sweep) {
-  return DEllipse3d{center, DVec3d::FromScale(matrix.GetColumn(0), r0), DVec3d::FromScale(matrix.GetColumn(1), r1),
-                    theta0, sweep};
+DEllipse3d DEllipse3d::FromScaledRotMatrix(const DPoint3d& center,
+                                           const RotMatrix& matrix, double r0,
+                                           double r1, double theta0,
+                                           double sweep) {
+  return DEllipse3d{center, DVec3d::FromScale(matrix.GetColumn(0), r0),
+                    DVec3d::FromScale(matrix.GetColumn(1), r1), theta0, sweep};
 }
 
 DRange3d DEllipse3d::GetRange() const {
@@ -48,7 +56,7 @@ DRange3d DEllipse3d::GetRange() const {
     double radius = std::hypot(u[i], v[i]);
     if (radius == 0.0)
       continue;
-    double peak = std::atan2(v[i], u[i]);  // coordinate i is largest at t = peak
+    double peak = std::atan2(v[i], u[i]); // coordinate i is largest at t = peak
     for (int k = 0; k < 2; ++k) {
       double t = peak + k * kPi;
       // Is t within the sweep, modulo a whole turn?
@@ -68,7 +76,8 @@ DRange3d DEllipse3d::GetRange() const {
 DPoint3d DEllipse3d::Evaluate(double t) const {
   double c = std::cos(t);
   double s = std::sin(t);
-  return DPoint3d{center.x + vector0.x * c + vector90.x * s, center.y + vector0.y * c + vector90.y * s,
+  return DPoint3d{center.x + vector0.x * c + vector90.x * s,
+                  center.y + vector0.y * c + vector90.y * s,
                   center.z + vector0.z * c + vector90.z * s};
 }
 
@@ -79,12 +88,16 @@ bool DEllipse3d::IsCircular() const {
   double scale = uu + vv;
   if (scale == 0.0)
     return false;
-  return std::fabs(uu - vv) <= kRelativeTolerance * scale && std::fabs(uv) <= kRelativeTolerance * scale;
+  return std::fabs(uu - vv) <= kRelativeTolerance * scale &&
+         std::fabs(uv) <= kRelativeTolerance * scale;
 }
 
-bool DEllipse3d::IsFullEllipse() const { return std::fabs(sweep) >= kTwoPi - kRelativeTolerance; }
+bool DEllipse3d::IsFullEllipse() const {
+  return std::fabs(sweep) >= kTwoPi - kRelativeTolerance;
+}
 
-bool DEllipse3d::GetScaledRotMatrix(DPoint3d& centerOut, RotMatrix& matrix, double& r0, double& r1, double& theta0,
+bool DEllipse3d::GetScaledRotMatrix(DPoint3d& centerOut, RotMatrix& matrix,
+                                    double& r0, double& r1, double& theta0,
                                     double& sweepOut) const {
   centerOut = center;
   sweepOut = sweep;
@@ -105,8 +118,10 @@ bool DEllipse3d::GetScaledRotMatrix(DPoint3d& centerOut, RotMatrix& matrix, doub
   }
   double c = std::cos(shift);
   double s = std::sin(shift);
-  DVec3d axis0 = shift == 0.0 ? vector0 : DVec3d::FromSumOf(vector0, c, vector90, s);
-  DVec3d axis1 = shift == 0.0 ? vector90 : DVec3d::FromSumOf(vector0, -s, vector90, c);
+  DVec3d axis0 =
+      shift == 0.0 ? vector0 : DVec3d::FromSumOf(vector0, c, vector90, s);
+  DVec3d axis1 =
+      shift == 0.0 ? vector90 : DVec3d::FromSumOf(vector0, -s, vector90, c);
   theta0 = start - shift;
 
   r0 = axis0.Normalize();
@@ -125,4 +140,4 @@ bool DEllipse3d::GetScaledRotMatrix(DPoint3d& centerOut, RotMatrix& matrix, doub
   return true;
 }
 
-}  // namespace Bentley
+} // namespace Bentley

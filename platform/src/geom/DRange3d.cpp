@@ -41,22 +41,26 @@ void DRange3d::Extend(const DRange3d& range) {
 bool DRange3d::IntersectsWith(const DRange3d& other, int dimensions) const {
   if (IsNull() || other.IsNull())
     return false;
-  bool overlap = low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y;
+  bool overlap = low.x <= other.high.x && other.low.x <= high.x &&
+                 low.y <= other.high.y && other.low.y <= high.y;
   if (dimensions == 2)
     return overlap;
   return overlap && low.z <= other.high.z && other.low.z <= high.z;
 }
 
 bool DRange3d::Contains(const DPoint3d& point) const {
-  return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y && point.z >= low.z &&
-         point.z <= high.z;
+  return point.x >= low.x && point.x <= high.x && point.y >= low.y &&
+         point.y <= high.y && point.z >= low.z && point.z <= high.z;
 }
 
 void DRange3d::Get8Corners(DPoint3d corners[8]) const {
   for (int i = 0; i < 8; ++i)
-    corners[i] = DPoint3d{(i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y, (i & 4) ? high.z : low.z};
+    corners[i] = DPoint3d{(i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y,
+                          (i & 4) ? high.z : low.z};
 }
 
-double DRange3d::DiagonalLength() const { return IsNull() ? 0.0 : low.Distance(high); }
+double DRange3d::DiagonalLength() const {
+  return IsNull() ? 0.0 : low.Distance(high);
+}
 
-}  // namespace Bentley
+} // namespace Bentley

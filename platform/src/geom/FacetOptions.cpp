@@ -30,4 +30,4 @@ void IFacetOptions::SetDefaults() {
   m_maxPerFace = 3;
 }
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -15,11 +15,12 @@ namespace geomdetail {
 
 /// The steps per knot span of a B-spline whose control polygon is
 /// `controls` (see PolyfaceConstruction.h).
-size_t SplineStepsPerSpan(const bvector<DPoint3d>& controls, int order, const IFacetOptions& options);
+size_t SplineStepsPerSpan(const bvector<DPoint3d>& controls, int order,
+                          const IFacetOptions& options);
 
 /// The triangles of one plane region, before they are written.
 struct FlatPiece {
-  DVec3d normal{0, 0, 0};  ///< unit; the way the outer loop runs
+  DVec3d normal{0, 0, 0}; ///< unit; the way the outer loop runs
   std::vector<std::array<DPoint3d, 3>> triangles;
   /// Per triangle, whether edge k (corner k to k + 1) lies on a loop.
   std::vector<std::array<bool, 3>> visible;
@@ -37,14 +38,16 @@ bool StrokeRegionLoops(const CurveVector& region, const IFacetOptions& options,
                        std::vector<bvector<DPoint3d>>& loops);
 /// The triangles of the parity region of `loops` (the first is the outer
 /// one), in the plane of the largest; false when it has no area.
-bool TriangulateLoops(const std::vector<bvector<DPoint3d>>& loops, FlatPiece& piece);
+bool TriangulateLoops(const std::vector<bvector<DPoint3d>>& loops,
+                      FlatPiece& piece);
 /// Writes a piece, reversed (facing the other way) or not, under a
 /// transform or not.
-void WriteFlat(MeshWriter& writer, const FlatPiece& piece, bool reversed, const Transform* transform);
+void WriteFlat(MeshWriter& writer, const FlatPiece& piece, bool reversed,
+               const Transform* transform);
 
 bool FacetRegion(const CurveVector& region, MeshWriter& writer);
 bool FacetSolidPrimitive(const ISolidPrimitive& primitive, MeshWriter& writer);
 bool FacetBsplineSurface(const MSBsplineSurface& surface, MeshWriter& writer);
 
-}  // namespace geomdetail
-}  // namespace Bentley
+} // namespace geomdetail
+} // namespace Bentley

@@ -18,20 +18,26 @@ using bspline::ToOpenForm;
 
 namespace {
 
-bool IsFinite(const DPoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool IsFinite(const DPoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 
-template <class T>
-T* NewZeroed(size_t count) {
+template <class T> T* NewZeroed(size_t count) {
   return count > 0 ? new T[count]() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
-int bSplineParam::NumberAllocatedKnots() const { return closed != 0 ? numPoles + 2 * order - 1 : numPoles + order; }
+int bSplineParam::NumberAllocatedKnots() const {
+  return closed != 0 ? numPoles + 2 * order - 1 : numPoles + order;
+}
 
-void MSBsplineCurve::Zero() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+void MSBsplineCurve::Zero() {
+  std::memset(static_cast<void*>(this), 0, sizeof(*this));
+}
 
-BentleyStatus MSBsplineCurve::Allocate(int numPoles, int order, bool closed, bool isRational) {
+BentleyStatus MSBsplineCurve::Allocate(int numPoles, int order, bool closed,
+                                       bool isRational) {
   Zero();
   if (order < 2 || order > kMaxOrder || numPoles < order)
     return ERROR;
@@ -41,7 +47,8 @@ BentleyStatus MSBsplineCurve::Allocate(int numPoles, int order, bool closed, boo
   rational = isRational ? 1 : 0;
   poles = NewZeroed<DPoint3d>(static_cast<size_t>(numPoles));
   knots = NewZeroed<double>(static_cast<size_t>(params.NumberAllocatedKnots()));
-  weights = isRational ? NewZeroed<double>(static_cast<size_t>(numPoles)) : nullptr;
+  weights =
+      isRational ? NewZeroed<double>(static_cast<size_t>(numPoles)) : nullptr;
   return SUCCESS;
 }
 
@@ -53,12 +60,13 @@ void MSBsplineCurve::ReleaseMem() {
 }
 
 BentleyStatus MSBsplineCurve::CopyFrom(const MSBsplineCurve& source) {
-  MSBsplineCurve from = source;  // source may share this curve's arrays
+  MSBsplineCurve from = source; // source may share this curve's arrays
   if (!from.IsValid()) {
     Zero();
     return ERROR;
   }
-  if (Allocate(from.params.numPoles, from.params.order, from.IsClosed(), from.IsRational()) != SUCCESS)
+  if (Allocate(from.params.numPoles, from.params.order, from.IsClosed(),
+               from.IsRational()) != SUCCESS)
     return ERROR;
   type = from.type;
   std::copy(from.poles, from.poles + from.params.numPoles, poles);
@@ -68,15 +76,19 @@ BentleyStatus MSBsplineCurve::CopyFrom(const MSBsplineCurve& source) {
   return SUCCESS;
 }
 
-BentleyStatus MSBsplineCurve::Populate(const DPoint3d* unweightedPoles, const double* poleWeights, int numPoles,
-                                       const double* curveKnots, int order, bool closed) {
-  if (unweightedPoles == nullptr || Allocate(numPoles, order, closed, poleWeights != nullptr) != SUCCESS) {
+BentleyStatus MSBsplineCurve::Populate(const DPoint3d* unweightedPoles,
+                                       const double* poleWeights, int numPoles,
+                                       const double* curveKnots, int order,
+                                       bool closed) {
+  if (unweightedPoles == nullptr ||
+      Allocate(numPoles, order, closed, poleWeights != nullptr) != SUCCESS) {
     Zero();
     return ERROR;
   }
   for (int i = 0; i < numPoles; ++i) {
     double w = poleWeights != nullptr ? poleWeights[i] : 1.0;
-    poles[i] = DPoint3d{unweightedPoles[i].x * w, unweightedPoles[i].y * w, unweightedPoles[i].z * w};
+    poles[i] = DPoint3d{unweightedPoles[i].x * w, unweightedPoles[i].y * w,
+                        unweightedPoles[i].z * w};
     if (poleWeights != nullptr)
       weights[i] = w;
   }
@@ -117,9 +129,11 @@ DPoint3d MSBsplineCurve::GetPole(int i) const {
 }
 
 bool MSBsplineCurve::IsValid() const {
-  if (params.order < 2 || params.order > kMaxOrder || params.numPoles < params.order)
+  if (params.order < 2 || params.order > kMaxOrder ||
+      params.numPoles < params.order)
     return false;
-  if (poles == nullptr || knots == nullptr || (IsRational() && weights == nullptr))
+  if (poles == nullptr || knots == nullptr ||
+      (IsRational() && weights == nullptr))
     return false;
   for (int i = 0; i < params.numPoles; ++i) {
     if (!IsFinite(poles[i]))
@@ -179,7 +193,8 @@ bool MSBsplineCurve::GetRange(DRange3d& range) const {
   double start, end;
   GetKnotRange(start, end);
   for (int span = form.FirstSpan(); span <= form.LastSpan(); ++span) {
-    if (!(form.knots[span] < form.knots[span + 1]) || form.knots[span + 1] <= start || form.knots[span] >= end)
+    if (!(form.knots[span] < form.knots[span + 1]) ||
+        form.knots[span + 1] <= start || form.knots[span] >= end)
       continue;
     std::vector<Homogeneous> bezier = BezierOfSpan(form, span);
     std::vector<double> w, c[3];
@@ -201,8 +216,9 @@ bool MSBsplineCurve::GetRange(DRange3d& range) const {
     std::vector<double> dw = bernstein::Derivative(w);
     for (int axis = 0; axis < 3; ++axis) {
       // (X / W)' = (X' W - X W') / W^2: its zeros are those of the numerator.
-      std::vector<double> numerator =
-          bernstein::Subtract(bernstein::Multiply(bernstein::Derivative(c[axis]), w), bernstein::Multiply(c[axis], dw));
+      std::vector<double> numerator = bernstein::Subtract(
+          bernstein::Multiply(bernstein::Derivative(c[axis]), w),
+          bernstein::Multiply(c[axis], dw));
       for (double tau : bernstein::SignChanges(numerator))
         range.Extend(pointAt(tau));
     }
@@ -219,9 +235,10 @@ bool MSBsplineCurve::TransformCurve(const Transform& transform) {
     double w = GetWeight(i);
     DPoint3d p = poles[i];
     matrix.Multiply(p);
-    poles[i] = DPoint3d{p.x + w * offset.x, p.y + w * offset.y, p.z + w * offset.z};
+    poles[i] =
+        DPoint3d{p.x + w * offset.x, p.y + w * offset.y, p.z + w * offset.z};
   }
   return true;
 }
 
-}  // namespace Bentley
+} // namespace Bentley

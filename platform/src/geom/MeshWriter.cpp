@@ -4,8 +4,7 @@ namespace Bentley {
 namespace geomdetail {
 
 MeshWriter::MeshWriter(const IFacetOptions& options)
-    : m_options(options),
-      m_mesh(PolyfaceHeader::CreateVariableSizeIndexed()),
+    : m_options(options), m_mesh(PolyfaceHeader::CreateVariableSizeIndexed()),
       m_withNormals(options.GetNormalsRequired()),
       m_hideEdges(options.GetEdgeHiding()) {
   m_mesh->Normal().SetActive(m_withNormals);
@@ -32,8 +31,10 @@ int MeshWriter::Normal(const DVec3d& normal) {
   return at->second;
 }
 
-void MeshWriter::Triangle(const int (&corners)[3], const int (&normals)[3], const bool (&visible)[3]) {
-  if (corners[0] == corners[1] || corners[1] == corners[2] || corners[2] == corners[0])
+void MeshWriter::Triangle(const int (&corners)[3], const int (&normals)[3],
+                          const bool (&visible)[3]) {
+  if (corners[0] == corners[1] || corners[1] == corners[2] ||
+      corners[2] == corners[0])
     return;
   for (int k = 0; k < 3; ++k) {
     const bool hidden = m_hideEdges && !visible[k];
@@ -47,10 +48,11 @@ void MeshWriter::Triangle(const int (&corners)[3], const int (&normals)[3], cons
   ++m_triangles;
 }
 
-void MeshWriter::FlatTriangle(const DPoint3d& a, const DPoint3d& b, const DPoint3d& c, const DVec3d& normal) {
+void MeshWriter::FlatTriangle(const DPoint3d& a, const DPoint3d& b,
+                              const DPoint3d& c, const DVec3d& normal) {
   const int n = Normal(normal);
   Triangle({Point(a), Point(b), Point(c)}, {n, n, n}, {true, true, true});
 }
 
-}  // namespace geomdetail
-}  // namespace Bentley
+} // namespace geomdetail
+} // namespace Bentley

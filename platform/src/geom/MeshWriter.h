@@ -16,7 +16,7 @@ namespace Bentley {
 namespace geomdetail {
 
 class MeshWriter {
- public:
+public:
   /// Writes into a new polyface whose normals are active when the options
   /// require them. The options must outlive the writer.
   explicit MeshWriter(const IFacetOptions& options);
@@ -32,15 +32,17 @@ class MeshWriter {
   /// edge k runs from corner k to corner k + 1. Hidden edges are written
   /// only when the options hide edges. A triangle with two equal corners is
   /// left out.
-  void Triangle(const int (&corners)[3], const int (&normals)[3], const bool (&visible)[3]);
+  void Triangle(const int (&corners)[3], const int (&normals)[3],
+                const bool (&visible)[3]);
   /// A triangle of positions with one normal for all corners (ignored
   /// without normals) and every edge visible.
-  void FlatTriangle(const DPoint3d& a, const DPoint3d& b, const DPoint3d& c, const DVec3d& normal);
+  void FlatTriangle(const DPoint3d& a, const DPoint3d& b, const DPoint3d& c,
+                    const DVec3d& normal);
 
   PolyfaceHeaderPtr Mesh() const { return m_mesh; }
   size_t TriangleCount() const { return m_triangles; }
 
- private:
+private:
   using Key = std::tuple<double, double, double>;
 
   const IFacetOptions& m_options;
@@ -52,5 +54,5 @@ class MeshWriter {
   std::map<Key, int> m_normals;
 };
 
-}  // namespace geomdetail
-}  // namespace Bentley
+} // namespace geomdetail
+} // namespace Bentley

@@ -39,7 +39,9 @@ using Geometry = std::unique_ptr<GEOSGeometry, GeometryDeleter>;
 
 Geometry Own(GEOSGeometry* g) { return Geometry(g); }
 
-bool IsFinite(const DPoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool IsFinite(const DPoint2d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 // The loop without consecutive duplicates and without a repeated closing
 // point; empty when a coordinate is not finite.
@@ -62,7 +64,8 @@ GEOSGeometry* MakeRing(const Loop& loop) {
   if (loop.size() < 3)
     return nullptr;
   GEOSContextHandle_t ctx = Context();
-  GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(ctx, static_cast<unsigned>(loop.size() + 1), 2);
+  GEOSCoordSequence* sequence =
+      GEOSCoordSeq_create_r(ctx, static_cast<unsigned>(loop.size() + 1), 2);
   if (sequence == nullptr)
     return nullptr;
   for (size_t i = 0; i <= loop.size(); ++i) {
@@ -82,11 +85,14 @@ Geometry MakePolygon(const Loop& shell, const std::vector<const Loop*>& holes) {
     if (GEOSGeometry* ring = MakeRing(*hole))
       holeRings.push_back(ring);
   }
-  return Own(GEOSGeom_createPolygon_r(ctx, shellRing, holeRings.empty() ? nullptr : holeRings.data(),
-                                      static_cast<unsigned>(holeRings.size())));
+  return Own(GEOSGeom_createPolygon_r(
+      ctx, shellRing, holeRings.empty() ? nullptr : holeRings.data(),
+      static_cast<unsigned>(holeRings.size())));
 }
 
-bool IsValid(const GEOSGeometry* g) { return g != nullptr && GEOSisValid_r(Context(), g) == 1; }
+bool IsValid(const GEOSGeometry* g) {
+  return g != nullptr && GEOSisValid_r(Context(), g) == 1;
+}
 
 // The polygonal part of a repaired geometry (lines and points of a
 // collapsed loop have no area).
@@ -112,7 +118,8 @@ Geometry ParityRegion(const std::vector<Loop>& loops) {
   // are disjoint holes.
   size_t outer = 0;
   for (size_t i = 1; i < cleaned.size(); ++i) {
-    if (std::fabs(TwiceSignedArea(cleaned[i])) > std::fabs(TwiceSignedArea(cleaned[outer])))
+    if (std::fabs(TwiceSignedArea(cleaned[i])) >
+        std::fabs(TwiceSignedArea(cleaned[outer])))
       outer = i;
   }
   std::vector<const Loop*> holes;
@@ -133,14 +140,16 @@ Geometry ParityRegion(const std::vector<Loop>& loops) {
       region = std::move(piece);
       continue;
     }
-    Geometry combined = Own(GEOSSymDifference_r(Context(), region.get(), piece.get()));
+    Geometry combined =
+        Own(GEOSSymDifference_r(Context(), region.get(), piece.get()));
     if (combined != nullptr)
       region = std::move(combined);
   }
   return region;
 }
 
-void AppendTriangle(const DPoint2d& a, const DPoint2d& b, const DPoint2d& c, std::vector<Triangle>& triangles) {
+void AppendTriangle(const DPoint2d& a, const DPoint2d& b, const DPoint2d& c,
+                    std::vector<Triangle>& triangles) {
   double twiceArea = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
   if (twiceArea > 0)
     triangles.push_back(Triangle{a, b, c});
@@ -155,9 +164,11 @@ void CollectTriangles(const GEOSGeometry* g, std::vector<Triangle>& triangles) {
   const int type = GEOSGeomTypeId_r(ctx, g);
   if (type == GEOS_POLYGON) {
     const GEOSGeometry* ring = GEOSGetExteriorRing_r(ctx, g);
-    const GEOSCoordSequence* sequence = ring != nullptr ? GEOSGeom_getCoordSeq_r(ctx, ring) : nullptr;
+    const GEOSCoordSequence* sequence =
+        ring != nullptr ? GEOSGeom_getCoordSeq_r(ctx, ring) : nullptr;
     unsigned size = 0;
-    if (sequence == nullptr || GEOSCoordSeq_getSize_r(ctx, sequence, &size) == 0 || size < 3)
+    if (sequence == nullptr ||
+        GEOSCoordSeq_getSize_r(ctx, sequence, &size) == 0 || size < 3)
       return;
     DPoint2d corners[3];
     for (unsigned i = 0; i < 3; ++i)
@@ -175,7 +186,8 @@ void CollectTriangles(const GEOSGeometry* g, std::vector<Triangle>& triangles) {
 // Appends the constrained Delaunay triangles of each polygon of `g`.
 // Lines and points (of collapsed loops or clipped edges) have no area and
 // are passed over.
-void TriangulateGeometry(const GEOSGeometry* g, std::vector<Triangle>& triangles) {
+void TriangulateGeometry(const GEOSGeometry* g,
+                         std::vector<Triangle>& triangles) {
   GEOSContextHandle_t ctx = Context();
   if (g == nullptr || GEOSisEmpty_r(ctx, g) != 0)
     return;
@@ -193,7 +205,7 @@ void TriangulateGeometry(const GEOSGeometry* g, std::vector<Triangle>& triangles
     CollectTriangles(result.get(), triangles);
 }
 
-}  // namespace
+} // namespace
 
 double TwiceSignedArea(const Loop& loop) {
   double sum = 0;
@@ -205,7 +217,8 @@ double TwiceSignedArea(const Loop& loop) {
   return sum;
 }
 
-bool TriangulateRegion(const std::vector<Loop>& loops, std::vector<Triangle>& triangles) {
+bool TriangulateRegion(const std::vector<Loop>& loops,
+                       std::vector<Triangle>& triangles) {
   triangles.clear();
   Geometry region = ParityRegion(loops);
   TriangulateGeometry(region.get(), triangles);
@@ -233,7 +246,9 @@ void ClipSegmentToRegion(const std::vector<Loop>& loops, DPoint2d a, DPoint2d b,
   GEOSCoordSeq_setXY_r(ctx, sequence, 0, a.x, a.y);
   GEOSCoordSeq_setXY_r(ctx, sequence, 1, b.x, b.y);
   Geometry line = Own(GEOSGeom_createLineString_r(ctx, sequence));
-  Geometry inside = line != nullptr ? Own(GEOSIntersection_r(ctx, region.get(), line.get())) : nullptr;
+  Geometry inside = line != nullptr
+                        ? Own(GEOSIntersection_r(ctx, region.get(), line.get()))
+                        : nullptr;
   if (inside == nullptr)
     return;
   // The pieces, each from its first to its last coordinate, ordered by
@@ -244,23 +259,30 @@ void ClipSegmentToRegion(const std::vector<Loop>& loops, DPoint2d a, DPoint2d b,
     if (type == GEOS_LINESTRING) {
       const GEOSCoordSequence* coords = GEOSGeom_getCoordSeq_r(ctx, g);
       unsigned size = 0;
-      if (coords == nullptr || GEOSCoordSeq_getSize_r(ctx, coords, &size) == 0 || size < 2)
+      if (coords == nullptr ||
+          GEOSCoordSeq_getSize_r(ctx, coords, &size) == 0 || size < 2)
         return;
       DPoint2d first{}, last{};
       GEOSCoordSeq_getXY_r(ctx, coords, 0, &first.x, &first.y);
       GEOSCoordSeq_getXY_r(ctx, coords, size - 1, &last.x, &last.y);
-      const double d0 = (first.x - a.x) * (first.x - a.x) + (first.y - a.y) * (first.y - a.y);
-      const double d1 = (last.x - a.x) * (last.x - a.x) + (last.y - a.y) * (last.y - a.y);
+      const double d0 =
+          (first.x - a.x) * (first.x - a.x) + (first.y - a.y) * (first.y - a.y);
+      const double d1 =
+          (last.x - a.x) * (last.x - a.x) + (last.y - a.y) * (last.y - a.y);
       found.emplace_back(d0 <= d1 ? first : last, d0 <= d1 ? last : first);
-    } else if (type == GEOS_MULTILINESTRING || type == GEOS_GEOMETRYCOLLECTION) {
+    } else if (type == GEOS_MULTILINESTRING ||
+               type == GEOS_GEOMETRYCOLLECTION) {
       for (int i = 0, n = GEOSGetNumGeometries_r(ctx, g); i < n; ++i)
         self(GEOSGetGeometryN_r(ctx, g, i), self);
     }
   };
   collect(inside.get(), collect);
-  auto distance = [&](const DPoint2d& p) { return (p.x - a.x) * (p.x - a.x) + (p.y - a.y) * (p.y - a.y); };
-  std::sort(found.begin(), found.end(),
-            [&](const auto& x, const auto& y) { return distance(x.first) < distance(y.first); });
+  auto distance = [&](const DPoint2d& p) {
+    return (p.x - a.x) * (p.x - a.x) + (p.y - a.y) * (p.y - a.y);
+  };
+  std::sort(found.begin(), found.end(), [&](const auto& x, const auto& y) {
+    return distance(x.first) < distance(y.first);
+  });
   pieces.insert(pieces.end(), found.begin(), found.end());
 }
 
@@ -269,9 +291,11 @@ struct PreparedRegion::State {
   const GEOSPreparedGeometry* prepared = nullptr;
 };
 
-PreparedRegion::PreparedRegion(const std::vector<Loop>& loops) : m_state(new State) {
+PreparedRegion::PreparedRegion(const std::vector<Loop>& loops)
+    : m_state(new State) {
   m_state->region = ParityRegion(loops);
-  if (m_state->region != nullptr && GEOSisEmpty_r(Context(), m_state->region.get()) == 0)
+  if (m_state->region != nullptr &&
+      GEOSisEmpty_r(Context(), m_state->region.get()) == 0)
     m_state->prepared = GEOSPrepare_r(Context(), m_state->region.get());
 }
 
@@ -283,7 +307,8 @@ PreparedRegion::~PreparedRegion() {
 
 bool PreparedRegion::IsEmpty() const { return m_state->prepared == nullptr; }
 
-void PreparedRegion::TriangulateInBox(DPoint2d low, DPoint2d high, std::vector<Triangle>& triangles) const {
+void PreparedRegion::TriangulateInBox(DPoint2d low, DPoint2d high,
+                                      std::vector<Triangle>& triangles) const {
   if (IsEmpty() || !(low.x < high.x && low.y < high.y))
     return;
   Geometry box = MakePolygon({low, {high.x, low.y}, high, {low.x, high.y}}, {});
@@ -297,9 +322,10 @@ void PreparedRegion::TriangulateInBox(DPoint2d low, DPoint2d high, std::vector<T
   }
   if (GEOSPreparedIntersects_r(ctx, m_state->prepared, box.get()) != 1)
     return;
-  Geometry piece = Own(GEOSIntersection_r(ctx, m_state->region.get(), box.get()));
+  Geometry piece =
+      Own(GEOSIntersection_r(ctx, m_state->region.get(), box.get()));
   TriangulateGeometry(piece.get(), triangles);
 }
 
-}  // namespace planar
-}  // namespace Bentley
+} // namespace planar
+} // namespace Bentley

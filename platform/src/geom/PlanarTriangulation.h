@@ -37,7 +37,8 @@ using Loop = std::vector<DPoint2d>;
 using Triangle = std::array<DPoint2d, 3>;
 
 /// The triangles of the parity region of `loops`; false when it has none.
-bool TriangulateRegion(const std::vector<Loop>& loops, std::vector<Triangle>& triangles);
+bool TriangulateRegion(const std::vector<Loop>& loops,
+                       std::vector<Triangle>& triangles);
 
 /// The triangles of one loop, which must be simple (no self-intersection):
 /// false, with no triangles, when it is not or has no area. Every corner is
@@ -48,7 +49,7 @@ bool TriangulateSimpleLoop(const Loop& loop, std::vector<Triangle>& triangles);
 /// surfaces): a box wholly inside it is two triangles, one outside it none,
 /// and only the boxes its boundary crosses are clipped and triangulated.
 class PreparedRegion {
- public:
+public:
   explicit PreparedRegion(const std::vector<Loop>& loops);
   ~PreparedRegion();
   PreparedRegion(const PreparedRegion&) = delete;
@@ -58,9 +59,10 @@ class PreparedRegion {
   bool IsEmpty() const;
   /// Appends the triangles of the region's part in the axis-aligned box from
   /// `low` to `high`.
-  void TriangulateInBox(DPoint2d low, DPoint2d high, std::vector<Triangle>& triangles) const;
+  void TriangulateInBox(DPoint2d low, DPoint2d high,
+                        std::vector<Triangle>& triangles) const;
 
- private:
+private:
   struct State;
   State* m_state;
 };
@@ -73,5 +75,5 @@ void ClipSegmentToRegion(const std::vector<Loop>& loops, DPoint2d a, DPoint2d b,
 /// Twice the signed area of a loop (positive counter-clockwise).
 double TwiceSignedArea(const Loop& loop);
 
-}  // namespace planar
-}  // namespace Bentley
+} // namespace planar
+} // namespace Bentley

@@ -23,17 +23,21 @@ DVec3d NewellNormal(const DPoint3d* points, size_t count) {
   return normal;
 }
 
-PlaneFrame PlaneFrame::FromOriginAndNormal(const DPoint3d& origin, const DVec3d& unitNormal) {
+PlaneFrame PlaneFrame::FromOriginAndNormal(const DPoint3d& origin,
+                                           const DVec3d& unitNormal) {
   PlaneFrame frame;
   frame.origin = origin;
   frame.normal = unitNormal;
-  const double ax = std::fabs(unitNormal.x), ay = std::fabs(unitNormal.y), az = std::fabs(unitNormal.z);
+  const double ax = std::fabs(unitNormal.x), ay = std::fabs(unitNormal.y),
+               az = std::fabs(unitNormal.z);
   // The x axis unless the normal leans towards it (so a normal along z gives
   // u = x and v = y exactly), else the axis the normal is least aligned with.
-  DVec3d axis = az >= ax && az >= ay ? DVec3d{1, 0, 0} : ax <= ay && ax <= az ? DVec3d{1, 0, 0}
-                                                     : ay <= az             ? DVec3d{0, 1, 0}
-                                                                            : DVec3d{0, 0, 1};
-  frame.u = DVec3d::FromSumOf(axis, 1.0, unitNormal, -axis.DotProduct(unitNormal));
+  DVec3d axis = az >= ax && az >= ay   ? DVec3d{1, 0, 0}
+                : ax <= ay && ax <= az ? DVec3d{1, 0, 0}
+                : ay <= az             ? DVec3d{0, 1, 0}
+                                       : DVec3d{0, 0, 1};
+  frame.u =
+      DVec3d::FromSumOf(axis, 1.0, unitNormal, -axis.DotProduct(unitNormal));
   frame.u.Normalize();
   frame.v = DVec3d::FromCrossProduct(unitNormal, frame.u);
   frame.v.Normalize();
@@ -46,7 +50,8 @@ DPoint2d PlaneFrame::Project(const DPoint3d& point) const {
 }
 
 DPoint3d PlaneFrame::Unproject(const DPoint2d& point) const {
-  return DPoint3d{origin.x + u.x * point.x + v.x * point.y, origin.y + u.y * point.x + v.y * point.y,
+  return DPoint3d{origin.x + u.x * point.x + v.x * point.y,
+                  origin.y + u.y * point.x + v.y * point.y,
                   origin.z + u.z * point.x + v.z * point.y};
 }
 
@@ -59,7 +64,8 @@ bool IsStrictlyConvex(const std::vector<DPoint2d>& loop) {
     const DPoint2d& a = loop[i];
     const DPoint2d& b = loop[(i + 1) % n];
     const DPoint2d& c = loop[(i + 2) % n];
-    const double e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - b.x, e2y = c.y - b.y;
+    const double e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - b.x,
+                 e2y = c.y - b.y;
     const double cross = e1x * e2y - e1y * e2x;
     if (!(cross > 0.0))
       return false;
@@ -70,5 +76,5 @@ bool IsStrictlyConvex(const std::vector<DPoint2d>& loop) {
   return std::fabs(turning - 2.0 * 3.14159265358979323846) < 1e-6;
 }
 
-}  // namespace geomdetail
-}  // namespace Bentley
+} // namespace geomdetail
+} // namespace Bentley

@@ -26,7 +26,8 @@ struct PlaneFrame {
   /// A frame through `origin` whose normal is `unitNormal`; u is the axis
   /// perpendicular to it taken from the coordinate axis it is least aligned
   /// with.
-  static PlaneFrame FromOriginAndNormal(const DPoint3d& origin, const DVec3d& unitNormal);
+  static PlaneFrame FromOriginAndNormal(const DPoint3d& origin,
+                                        const DVec3d& unitNormal);
 
   DPoint2d Project(const DPoint3d& point) const;
   DPoint3d Unproject(const DPoint2d& point) const;
@@ -36,5 +37,5 @@ struct PlaneFrame {
 /// consecutive corners in line.
 bool IsStrictlyConvex(const std::vector<DPoint2d>& loop);
 
-}  // namespace geomdetail
-}  // namespace Bentley
+} // namespace geomdetail
+} // namespace Bentley

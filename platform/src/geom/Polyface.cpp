@@ -38,7 +38,8 @@ std::vector<FaceSpan> FacesOf(const bvector<int>& indices) {
 }
 
 bool InRange(int entry, size_t count) {
-  return entry != 0 && static_cast<size_t>(std::abs(static_cast<long long>(entry))) <= count;
+  return entry != 0 &&
+         static_cast<size_t>(std::abs(static_cast<long long>(entry))) <= count;
 }
 
 const DPoint3d& PointOf(const bvector<DPoint3d>& points, int entry) {
@@ -54,7 +55,7 @@ struct Corner {
 
 // Collects rebuilt faces, then replaces the polyface's index arrays.
 class FaceWriter {
- public:
+public:
   explicit FaceWriter(bool withNormals) : m_withNormals(withNormals) {}
 
   void Add(const std::vector<Corner>& corners) {
@@ -69,7 +70,8 @@ class FaceWriter {
   }
   // A triangle of face corners a, b, c (positions into `face`); an edge that
   // is not an edge of the face is hidden.
-  void AddTriangle(const std::vector<Corner>& face, size_t a, size_t b, size_t c) {
+  void AddTriangle(const std::vector<Corner>& face, size_t a, size_t b,
+                   size_t c) {
     const size_t n = face.size();
     auto edgeCorner = [&](size_t from, size_t to) {
       Corner corner = face[from];
@@ -93,21 +95,24 @@ class FaceWriter {
     }
   }
 
- private:
+private:
   bool m_withNormals;
   bvector<int> m_points;
   bvector<int> m_normals;
 };
 
-std::vector<Corner> CornersOf(const PolyfaceQuery& polyface, const FaceSpan& face, bool withNormals) {
+std::vector<Corner> CornersOf(const PolyfaceQuery& polyface,
+                              const FaceSpan& face, bool withNormals) {
   std::vector<Corner> corners;
   corners.reserve(face.Size());
   for (size_t i = face.begin; i < face.end; ++i)
-    corners.push_back(Corner{polyface.PointIndex()[i], withNormals ? polyface.NormalIndex()[i] : 0});
+    corners.push_back(Corner{polyface.PointIndex()[i],
+                             withNormals ? polyface.NormalIndex()[i] : 0});
   return corners;
 }
 
-DVec3d NewellNormalOfCorners(const bvector<DPoint3d>& points, const std::vector<Corner>& corners) {
+DVec3d NewellNormalOfCorners(const bvector<DPoint3d>& points,
+                             const std::vector<Corner>& corners) {
   std::vector<DPoint3d> loop;
   loop.reserve(corners.size());
   for (const Corner& c : corners)
@@ -125,11 +130,14 @@ bool AllInRange(const std::vector<Corner>& corners, size_t pointCount) {
 
 // The triangles of one face of more than three corners, in the face's plane;
 // false when the face has no area or is not a simple polygon.
-bool TriangulateFace(const bvector<DPoint3d>& points, const std::vector<Corner>& face, FaceWriter& writer) {
+bool TriangulateFace(const bvector<DPoint3d>& points,
+                     const std::vector<Corner>& face, FaceWriter& writer) {
   DVec3d normal = NewellNormalOfCorners(points, face);
   if (normal.Normalize() == 0.0)
     return false;
-  const geomdetail::PlaneFrame frame = geomdetail::PlaneFrame::FromOriginAndNormal(PointOf(points, face[0].point), normal);
+  const geomdetail::PlaneFrame frame =
+      geomdetail::PlaneFrame::FromOriginAndNormal(
+          PointOf(points, face[0].point), normal);
   planar::Loop loop;
   std::map<std::pair<double, double>, size_t> positionOf;
   loop.reserve(face.size());
@@ -158,11 +166,13 @@ bool TriangulateFace(const bvector<DPoint3d>& points, const std::vector<Corner>&
   return true;
 }
 
-}  // namespace
+} // namespace
 
 PolyfaceQuery::~PolyfaceQuery() = default;
 
-size_t PolyfaceQuery::GetFaceCount() const { return FacesOf(m_pointIndex).size(); }
+size_t PolyfaceQuery::GetFaceCount() const {
+  return FacesOf(m_pointIndex).size();
+}
 
 DRange3d PolyfaceQuery::PointRange() const {
   DRange3d range = DRange3d::NullRange();
@@ -188,7 +198,9 @@ PolyfaceHeaderPtr PolyfaceHeader::CreateVariableSizeIndexed() {
   return polyface;
 }
 
-void PolyfaceHeader::CopyFrom(const PolyfaceQuery& source) { PolyfaceQuery::operator=(source); }
+void PolyfaceHeader::CopyFrom(const PolyfaceQuery& source) {
+  PolyfaceQuery::operator=(source);
+}
 
 PolyfaceHeaderPtr PolyfaceHeader::Clone() const {
   PolyfaceHeaderPtr copy = new PolyfaceHeader();
@@ -201,7 +213,8 @@ namespace {
 /// Appends the one-based signed indices \p from to \p to, each moved past
 /// \p offset entries (a face-ending zero stays zero). One resize keeps the
 /// vector's geometric growth when many meshes are merged into one.
-void AppendShiftedIndices(bvector<int>& to, const bvector<int>& from, int offset) {
+void AppendShiftedIndices(bvector<int>& to, const bvector<int>& from,
+                          int offset) {
   const std::size_t start = to.size();
   to.resize(start + from.size());
   int* out = to.data() + start;
@@ -209,10 +222,11 @@ void AppendShiftedIndices(bvector<int>& to, const bvector<int>& from, int offset
     *out++ = entry == 0 ? 0 : entry > 0 ? entry + offset : entry - offset;
 }
 
-}  // namespace
+} // namespace
 
 bool PolyfaceHeader::AddIfMatchedLayout(const PolyfaceQuery& other) {
-  if (m_point.Active() != other.Point().Active() || m_normal.Active() != other.Normal().Active() ||
+  if (m_point.Active() != other.Point().Active() ||
+      m_normal.Active() != other.Normal().Active() ||
       m_pointIndex.Active() != other.PointIndex().Active() ||
       m_normalIndex.Active() != other.NormalIndex().Active())
     return false;
@@ -225,11 +239,14 @@ bool PolyfaceHeader::AddIfMatchedLayout(const PolyfaceQuery& other) {
   return true;
 }
 
-void PolyfaceHeader::AddIndexedFacet(const bvector<int>& pointIndices, const bvector<int>* normalIndices) {
-  m_pointIndex.insert(m_pointIndex.end(), pointIndices.begin(), pointIndices.end());
+void PolyfaceHeader::AddIndexedFacet(const bvector<int>& pointIndices,
+                                     const bvector<int>* normalIndices) {
+  m_pointIndex.insert(m_pointIndex.end(), pointIndices.begin(),
+                      pointIndices.end());
   m_pointIndex.push_back(0);
   if (normalIndices != nullptr) {
-    m_normalIndex.insert(m_normalIndex.end(), normalIndices->begin(), normalIndices->end());
+    m_normalIndex.insert(m_normalIndex.end(), normalIndices->begin(),
+                         normalIndices->end());
     m_normalIndex.push_back(0);
   }
 }
@@ -277,7 +294,8 @@ bool PolyfaceHeader::Triangulate(int maxPerFace) {
   return true;
 }
 
-void PolyfaceHeader::FixupVertexNormalDirectionToFaceOrientation(bvector<WString>& annotations, bool applyFixup) {
+void PolyfaceHeader::FixupVertexNormalDirectionToFaceOrientation(
+    bvector<WString>& annotations, bool applyFixup) {
   if (!HasParallelNormalIndices() || !m_normal.Active())
     return;
   // Pass 1: per normal, how many corners agree and disagree with their face.
@@ -286,7 +304,7 @@ void PolyfaceHeader::FixupVertexNormalDirectionToFaceOrientation(bvector<WString
     size_t disagree = 0;
   };
   std::vector<Votes> votes(m_normal.size());
-  std::vector<std::pair<size_t, bool>> corners;  // (entry position, disagrees)
+  std::vector<std::pair<size_t, bool>> corners; // (entry position, disagrees)
   for (const FaceSpan& span : FacesOf(m_pointIndex)) {
     std::vector<Corner> face = CornersOf(*this, span, true);
     if (!AllInRange(face, m_point.size()))
@@ -318,7 +336,8 @@ void PolyfaceHeader::FixupVertexNormalDirectionToFaceOrientation(bvector<WString
         m_normal.push_back(copy);
       }
       found = flippedCopy.emplace(k, static_cast<int>(m_normal.size())).first;
-      annotations.push_back(WString(L"normal copied and flipped to agree with its faces"));
+      annotations.push_back(
+          WString(L"normal copied and flipped to agree with its faces"));
     }
     if (applyFixup)
       m_normalIndex[position] = found->second;
@@ -400,4 +419,4 @@ double PolyfaceHeader::SignedVolume() const {
   return sum / 6.0;
 }
 
-}  // namespace Bentley
+} // namespace Bentley

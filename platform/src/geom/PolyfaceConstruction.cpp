@@ -18,7 +18,9 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr size_t kMaxArcSteps = 10000;
 constexpr size_t kMaxSplineStepsPerSpan = 256;
 
-bool IsFinite(const DPoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool IsFinite(const DPoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 
 void AppendPoint(bvector<DPoint3d>& points, const DPoint3d& p) {
   if (points.empty() || !points.back().IsEqual(p))
@@ -42,7 +44,8 @@ double TurnAngle(const DPoint3d& a, const DPoint3d& b, const DPoint3d& c) {
   return std::acos(std::max(-1.0, std::min(1.0, u.DotProduct(w))));
 }
 
-double DistanceFromChord(const DPoint3d& p, const DPoint3d& a, const DPoint3d& b) {
+double DistanceFromChord(const DPoint3d& p, const DPoint3d& a,
+                         const DPoint3d& b) {
   DVec3d chord = DVec3d::FromStartEnd(a, b);
   const double length = chord.Normalize();
   DVec3d d = DVec3d::FromStartEnd(a, p);
@@ -51,7 +54,8 @@ double DistanceFromChord(const DPoint3d& p, const DPoint3d& a, const DPoint3d& b
   return DVec3d::FromCrossProduct(d, chord).Magnitude();
 }
 
-void StrokeBspline(const MSBsplineCurve& curve, const IFacetOptions& options, bvector<DPoint3d>& points) {
+void StrokeBspline(const MSBsplineCurve& curve, const IFacetOptions& options,
+                   bvector<DPoint3d>& points) {
   if (!curve.IsValid())
     return;
   const int k = curve.GetOrder();
@@ -75,13 +79,15 @@ void StrokeBspline(const MSBsplineCurve& curve, const IFacetOptions& options, bv
   AppendPoint(points, curve.KnotToPoint(start));
   for (size_t s = 0; s + 1 < breaks.size(); ++s) {
     for (size_t j = 1; j <= steps; ++j) {
-      const double u = breaks[s] + (breaks[s + 1] - breaks[s]) * static_cast<double>(j) / static_cast<double>(steps);
+      const double u = breaks[s] + (breaks[s + 1] - breaks[s]) *
+                                       static_cast<double>(j) /
+                                       static_cast<double>(steps);
       AppendPoint(points, curve.KnotToPoint(u));
     }
   }
 }
 
-}  // namespace
+} // namespace
 
 namespace geomdetail {
 
@@ -97,13 +103,16 @@ bool PlaneNormalOfPoints(const bvector<DPoint3d>& points, DVec3d& normal) {
   const DVec3d ab = DVec3d::FromStartEnd(a, points[far]);
   normal = DVec3d::FromZero();
   for (const DPoint3d& p : points) {
-    const DVec3d candidate = DVec3d::FromCrossProduct(ab, DVec3d::FromStartEnd(a, p));
+    const DVec3d candidate =
+        DVec3d::FromCrossProduct(ab, DVec3d::FromStartEnd(a, p));
     if (candidate.MagnitudeSquared() > normal.MagnitudeSquared())
       normal = candidate;
   }
   if (normal.Normalize() == 0.0)
     return false;
-  if (normal.z < 0.0 || (normal.z == 0.0 && (normal.y < 0.0 || (normal.y == 0.0 && normal.x < 0.0))))
+  if (normal.z < 0.0 ||
+      (normal.z == 0.0 &&
+       (normal.y < 0.0 || (normal.y == 0.0 && normal.x < 0.0))))
     normal.Negate();
   return true;
 }
@@ -120,8 +129,10 @@ bool StrokeRegionLoops(const CurveVector& region, const IFacetOptions& options,
     }
     // The closing point, and a last stroke point that misses the first by
     // rounding only (a whole ellipse evaluated at start + 2 pi).
-    const double closeEnough = 1e-12 * DRange3d::From(points.data(), points.size()).DiagonalLength();
-    while (points.size() > 1 && points.back().Distance(points.front()) <= closeEnough)
+    const double closeEnough =
+        1e-12 * DRange3d::From(points.data(), points.size()).DiagonalLength();
+    while (points.size() > 1 &&
+           points.back().Distance(points.front()) <= closeEnough)
       points.pop_back();
     for (const DPoint3d& p : points) {
       if (!IsFinite(p))
@@ -136,14 +147,16 @@ bool StrokeRegionLoops(const CurveVector& region, const IFacetOptions& options,
   if (!region.IsParityRegion())
     return false;
   for (const ICurvePrimitivePtr& child : region) {
-    const CurveVector* loop = child.IsValid() ? child->GetChildCurveVectorCP() : nullptr;
+    const CurveVector* loop =
+        child.IsValid() ? child->GetChildCurveVectorCP() : nullptr;
     if (loop != nullptr && !strokeLoop(*loop))
       return false;
   }
   return true;
 }
 
-bool TriangulateLoops(const std::vector<bvector<DPoint3d>>& loops, FlatPiece& piece) {
+bool TriangulateLoops(const std::vector<bvector<DPoint3d>>& loops,
+                      FlatPiece& piece) {
   piece = FlatPiece();
   if (loops.empty())
     return false;
@@ -160,12 +173,14 @@ bool TriangulateLoops(const std::vector<bvector<DPoint3d>>& loops, FlatPiece& pi
   }
   // A loop that crosses itself can enclose no net area (a bow tie); the
   // plane of its points then serves.
-  if (largestNormal.Normalize() == 0.0 && !PlaneNormalOfPoints(loops[0], largestNormal))
+  if (largestNormal.Normalize() == 0.0 &&
+      !PlaneNormalOfPoints(loops[0], largestNormal))
     return false;
   const DVec3d outerNormal = NewellNormal(loops[0].data(), loops[0].size());
   if (outerNormal.DotProduct(largestNormal) < 0.0)
     largestNormal.Negate();
-  const PlaneFrame frame = PlaneFrame::FromOriginAndNormal(loops[largest][0], largestNormal);
+  const PlaneFrame frame =
+      PlaneFrame::FromOriginAndNormal(loops[largest][0], largestNormal);
 
   using Key = std::pair<double, double>;
   std::vector<planar::Loop> projected;
@@ -195,9 +210,11 @@ bool TriangulateLoops(const std::vector<bvector<DPoint3d>>& loops, FlatPiece& pi
     std::array<bool, 3> visible;
     for (int k = 0; k < 3; ++k) {
       auto found = source.find(Key{t[k].x, t[k].y});
-      corners[k] = found != source.end() ? found->second : frame.Unproject(t[k]);
+      corners[k] =
+          found != source.end() ? found->second : frame.Unproject(t[k]);
       const DPoint2d& next = t[(k + 1) % 3];
-      visible[k] = boundaryEdges.count({Key{t[k].x, t[k].y}, Key{next.x, next.y}}) > 0;
+      visible[k] =
+          boundaryEdges.count({Key{t[k].x, t[k].y}, Key{next.x, next.y}}) > 0;
     }
     piece.triangles.push_back(corners);
     piece.visible.push_back(visible);
@@ -205,7 +222,8 @@ bool TriangulateLoops(const std::vector<bvector<DPoint3d>>& loops, FlatPiece& pi
   return true;
 }
 
-void WriteFlat(MeshWriter& writer, const FlatPiece& piece, bool reversed, const Transform* transform) {
+void WriteFlat(MeshWriter& writer, const FlatPiece& piece, bool reversed,
+               const Transform* transform) {
   DVec3d normal = piece.normal;
   if (transform != nullptr) {
     transform->MultiplyMatrixOnly(normal);
@@ -224,25 +242,34 @@ void WriteFlat(MeshWriter& writer, const FlatPiece& piece, bool reversed, const 
     }
     const std::array<bool, 3>& v = piece.visible[i];
     if (reversed)
-      writer.Triangle({corners[0], corners[2], corners[1]}, {n, n, n}, {v[2], v[1], v[0]});
+      writer.Triangle({corners[0], corners[2], corners[1]}, {n, n, n},
+                      {v[2], v[1], v[0]});
     else
       writer.Triangle(corners, {n, n, n}, {v[0], v[1], v[2]});
   }
 }
 
-size_t SplineStepsPerSpan(const bvector<DPoint3d>& controls, int order, const IFacetOptions& options) {
-  const size_t spans = controls.size() >= static_cast<size_t>(order) ? controls.size() - order + 1 : 1;
+size_t SplineStepsPerSpan(const bvector<DPoint3d>& controls, int order,
+                          const IFacetOptions& options) {
+  const size_t spans = controls.size() >= static_cast<size_t>(order)
+                           ? controls.size() - order + 1
+                           : 1;
   double turning = 0.0;
   for (size_t i = 0; i + 2 < controls.size(); ++i)
     turning += TurnAngle(controls[i], controls[i + 1], controls[i + 2]);
   double deviation = 0.0;
   for (size_t i = 1; i + 1 < controls.size(); ++i)
-    deviation = std::max(deviation, DistanceFromChord(controls[i], controls[i - 1], controls[i + 1]));
+    deviation =
+        std::max(deviation, DistanceFromChord(controls[i], controls[i - 1],
+                                              controls[i + 1]));
   double steps = std::max(1, order - 1);
-  const double angle = options.GetAngleTolerance() > 0.0 ? options.GetAngleTolerance() : kPi / 8;
-  steps = std::max(steps, std::ceil(turning / angle / static_cast<double>(spans)));
+  const double angle =
+      options.GetAngleTolerance() > 0.0 ? options.GetAngleTolerance() : kPi / 8;
+  steps =
+      std::max(steps, std::ceil(turning / angle / static_cast<double>(spans)));
   if (options.GetChordTolerance() > 0.0)
-    steps = std::max(steps, std::ceil(std::sqrt(deviation / options.GetChordTolerance())));
+    steps = std::max(
+        steps, std::ceil(std::sqrt(deviation / options.GetChordTolerance())));
   if (!std::isfinite(steps))
     steps = 1;
   return std::min<size_t>(kMaxSplineStepsPerSpan, static_cast<size_t>(steps));
@@ -252,7 +279,8 @@ bool FacetRegion(const CurveVector& region, MeshWriter& writer) {
   if (region.IsUnionRegion()) {
     bool any = false;
     for (const ICurvePrimitivePtr& child : region) {
-      const CurveVector* part = child.IsValid() ? child->GetChildCurveVectorCP() : nullptr;
+      const CurveVector* part =
+          child.IsValid() ? child->GetChildCurveVectorCP() : nullptr;
       if (part != nullptr && FacetRegion(*part, writer))
         any = true;
     }
@@ -260,15 +288,17 @@ bool FacetRegion(const CurveVector& region, MeshWriter& writer) {
   }
   std::vector<bvector<DPoint3d>> loops;
   FlatPiece piece;
-  if (!StrokeRegionLoops(region, writer.Options(), loops) || !TriangulateLoops(loops, piece))
+  if (!StrokeRegionLoops(region, writer.Options(), loops) ||
+      !TriangulateLoops(loops, piece))
     return false;
   WriteFlat(writer, piece, false, nullptr);
   return writer.TriangleCount() > 0;
 }
 
-}  // namespace geomdetail
+} // namespace geomdetail
 
-size_t IPolyfaceConstruction::ArcStepCount(double radius, double sweep, const IFacetOptions& options) {
+size_t IPolyfaceConstruction::ArcStepCount(double radius, double sweep,
+                                           const IFacetOptions& options) {
   const double magnitude = std::fabs(sweep);
   if (!std::isfinite(magnitude) || !std::isfinite(radius))
     return 1;
@@ -278,7 +308,8 @@ size_t IPolyfaceConstruction::ArcStepCount(double radius, double sweep, const IF
   if (angle > 0.0)
     steps = std::max(steps, std::ceil(magnitude / angle));
   if (chord > 0.0 && chord < radius)
-    steps = std::max(steps, std::ceil(magnitude / (2.0 * std::acos(1.0 - chord / radius))));
+    steps = std::max(
+        steps, std::ceil(magnitude / (2.0 * std::acos(1.0 - chord / radius))));
   if (!(angle > 0.0) && !(chord > 0.0 && chord < radius))
     steps = std::max(steps, std::ceil(magnitude / (kPi / 8)));
   if (magnitude >= 2.0 * kPi - 1e-10)
@@ -286,18 +317,22 @@ size_t IPolyfaceConstruction::ArcStepCount(double radius, double sweep, const IF
   return std::min<size_t>(kMaxArcSteps, static_cast<size_t>(steps));
 }
 
-void IPolyfaceConstruction::StrokePrimitive(const ICurvePrimitive& primitive, const IFacetOptions& options,
+void IPolyfaceConstruction::StrokePrimitive(const ICurvePrimitive& primitive,
+                                            const IFacetOptions& options,
                                             bvector<DPoint3d>& points) {
   if (const DSegment3d* line = primitive.GetLineCP()) {
     AppendPoint(points, line->point[0]);
     AppendPoint(points, line->point[1]);
-  } else if (const bvector<DPoint3d>* lineString = primitive.GetLineStringCP()) {
+  } else if (const bvector<DPoint3d>* lineString =
+                 primitive.GetLineStringCP()) {
     for (const DPoint3d& p : *lineString)
       AppendPoint(points, p);
   } else if (const DEllipse3d* arc = primitive.GetArcCP()) {
     const size_t steps = ArcStepCount(LargerRadius(*arc), arc->sweep, options);
     for (size_t i = 0; i <= steps; ++i)
-      AppendPoint(points, arc->Evaluate(arc->start + arc->sweep * static_cast<double>(i) / static_cast<double>(steps)));
+      AppendPoint(points, arc->Evaluate(arc->start +
+                                        arc->sweep * static_cast<double>(i) /
+                                            static_cast<double>(steps)));
   } else if (const MSBsplineCurve* curve = primitive.GetBsplineCurveCP()) {
     StrokeBspline(*curve, options, points);
   } else if (const CurveVector* child = primitive.GetChildCurveVectorCP()) {
@@ -308,12 +343,14 @@ void IPolyfaceConstruction::StrokePrimitive(const ICurvePrimitive& primitive, co
   }
 }
 
-IPolyfaceConstruction::IPolyfaceConstruction(const IFacetOptions& options) : m_options(options.Clone()) {
+IPolyfaceConstruction::IPolyfaceConstruction(const IFacetOptions& options)
+    : m_options(options.Clone()) {
   geomdetail::MeshWriter empty(*m_options);
   m_mesh = empty.Mesh();
 }
 
-IPolyfaceConstructionPtr IPolyfaceConstruction::Create(const IFacetOptions& options) {
+IPolyfaceConstructionPtr
+IPolyfaceConstruction::Create(const IFacetOptions& options) {
   return new IPolyfaceConstruction(options);
 }
 
@@ -324,7 +361,8 @@ bool IPolyfaceConstruction::AddRegion(const CurveVector& region) {
   return m_mesh->AddIfMatchedLayout(*writer.Mesh());
 }
 
-bool IPolyfaceConstruction::AddSolidPrimitive(const ISolidPrimitive& primitive) {
+bool IPolyfaceConstruction::AddSolidPrimitive(
+    const ISolidPrimitive& primitive) {
   geomdetail::MeshWriter writer(*m_options);
   if (!geomdetail::FacetSolidPrimitive(primitive, writer))
     return false;
@@ -338,4 +376,4 @@ bool IPolyfaceConstruction::AddBsplineSurface(const MSBsplineSurface& surface) {
   return m_mesh->AddIfMatchedLayout(*writer.Mesh());
 }
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -10,7 +10,8 @@ constexpr double kHalfPi = 1.57079632679489661923;
 constexpr double kSingularRatio = 1e-14;
 
 double RowLength(const RotMatrix& m, int row) {
-  return std::sqrt(m.form3d[row][0] * m.form3d[row][0] + m.form3d[row][1] * m.form3d[row][1] +
+  return std::sqrt(m.form3d[row][0] * m.form3d[row][0] +
+                   m.form3d[row][1] * m.form3d[row][1] +
                    m.form3d[row][2] * m.form3d[row][2]);
 }
 
@@ -40,20 +41,24 @@ void CosSin(double radians, double& c, double& s) {
   s = std::sin(radians);
 }
 
-}  // namespace
+} // namespace
 
 RotMatrix RotMatrix::FromIdentity() { return FromScaleFactors(1, 1, 1); }
 
-RotMatrix RotMatrix::FromRowValues(double x00, double x01, double x02, double x10, double x11, double x12, double x20,
-                                   double x21, double x22) {
+RotMatrix RotMatrix::FromRowValues(double x00, double x01, double x02,
+                                   double x10, double x11, double x12,
+                                   double x20, double x21, double x22) {
   return RotMatrix{{{x00, x01, x02}, {x10, x11, x12}, {x20, x21, x22}}};
 }
 
-RotMatrix RotMatrix::FromRowVectors(const DVec3d& row0, const DVec3d& row1, const DVec3d& row2) {
-  return FromRowValues(row0.x, row0.y, row0.z, row1.x, row1.y, row1.z, row2.x, row2.y, row2.z);
+RotMatrix RotMatrix::FromRowVectors(const DVec3d& row0, const DVec3d& row1,
+                                    const DVec3d& row2) {
+  return FromRowValues(row0.x, row0.y, row0.z, row1.x, row1.y, row1.z, row2.x,
+                       row2.y, row2.z);
 }
 
-RotMatrix RotMatrix::FromColumnVectors(const DVec3d& c0, const DVec3d& c1, const DVec3d& c2) {
+RotMatrix RotMatrix::FromColumnVectors(const DVec3d& c0, const DVec3d& c1,
+                                       const DVec3d& c2) {
   return FromRowValues(c0.x, c1.x, c2.x, c0.y, c1.y, c2.y, c0.z, c1.z, c2.z);
 }
 
@@ -65,16 +70,18 @@ RotMatrix RotMatrix::FromAxisAndRotationAngle(int axis, double radians) {
   double c, s;
   CosSin(radians, c, s);
   switch (axis) {
-    case 0:
-      return FromRowValues(1, 0, 0, 0, c, -s, 0, s, c);
-    case 1:
-      return FromRowValues(c, 0, s, 0, 1, 0, -s, 0, c);
-    default:
-      return FromRowValues(c, -s, 0, s, c, 0, 0, 0, 1);
+  case 0:
+    return FromRowValues(1, 0, 0, 0, c, -s, 0, s, c);
+  case 1:
+    return FromRowValues(c, 0, s, 0, 1, 0, -s, 0, c);
+  default:
+    return FromRowValues(c, -s, 0, s, c, 0, 0, 0, 1);
   }
 }
 
-DVec3d RotMatrix::GetRow(int row) const { return DVec3d{form3d[row][0], form3d[row][1], form3d[row][2]}; }
+DVec3d RotMatrix::GetRow(int row) const {
+  return DVec3d{form3d[row][0], form3d[row][1], form3d[row][2]};
+}
 
 DVec3d RotMatrix::GetColumn(int column) const {
   return DVec3d{form3d[0][column], form3d[1][column], form3d[2][column]};
@@ -96,7 +103,8 @@ void RotMatrix::InitProduct(const RotMatrix& a, const RotMatrix& b) {
   RotMatrix product;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
-      product.form3d[i][j] = a.form3d[i][0] * b.form3d[0][j] + a.form3d[i][1] * b.form3d[1][j] +
+      product.form3d[i][j] = a.form3d[i][0] * b.form3d[0][j] +
+                             a.form3d[i][1] * b.form3d[1][j] +
                              a.form3d[i][2] * b.form3d[2][j];
   *this = product;
 }
@@ -111,7 +119,8 @@ void RotMatrix::TransposeOf(const RotMatrix& m) {
 
 double RotMatrix::Determinant() const {
   const auto& f = form3d;
-  return f[0][0] * (f[1][1] * f[2][2] - f[1][2] * f[2][1]) - f[0][1] * (f[1][0] * f[2][2] - f[1][2] * f[2][0]) +
+  return f[0][0] * (f[1][1] * f[2][2] - f[1][2] * f[2][1]) -
+         f[0][1] * (f[1][0] * f[2][2] - f[1][2] * f[2][0]) +
          f[0][2] * (f[1][0] * f[2][1] - f[1][1] * f[2][0]);
 }
 
@@ -123,10 +132,15 @@ bool RotMatrix::InverseOf(const RotMatrix& m) {
   if (!(std::fabs(det) > kSingularRatio * bound))
     return false;
   const auto& f = m.form3d;
-  RotMatrix adjugate = FromRowValues(
-      f[1][1] * f[2][2] - f[1][2] * f[2][1], f[0][2] * f[2][1] - f[0][1] * f[2][2], f[0][1] * f[1][2] - f[0][2] * f[1][1],
-      f[1][2] * f[2][0] - f[1][0] * f[2][2], f[0][0] * f[2][2] - f[0][2] * f[2][0], f[0][2] * f[1][0] - f[0][0] * f[1][2],
-      f[1][0] * f[2][1] - f[1][1] * f[2][0], f[0][1] * f[2][0] - f[0][0] * f[2][1], f[0][0] * f[1][1] - f[0][1] * f[1][0]);
+  RotMatrix adjugate = FromRowValues(f[1][1] * f[2][2] - f[1][2] * f[2][1],
+                                     f[0][2] * f[2][1] - f[0][1] * f[2][2],
+                                     f[0][1] * f[1][2] - f[0][2] * f[1][1],
+                                     f[1][2] * f[2][0] - f[1][0] * f[2][2],
+                                     f[0][0] * f[2][2] - f[0][2] * f[2][0],
+                                     f[0][2] * f[1][0] - f[0][0] * f[1][2],
+                                     f[1][0] * f[2][1] - f[1][1] * f[2][0],
+                                     f[0][1] * f[2][0] - f[0][0] * f[2][1],
+                                     f[0][0] * f[1][1] - f[0][1] * f[1][0]);
   for (auto& row : adjugate.form3d)
     for (double& v : row)
       v /= det;
@@ -142,13 +156,15 @@ void RotMatrix::Multiply(DPoint3d& point) const {
 
 void RotMatrix::Multiply(DVec3d& v) const {
   const auto& f = form3d;
-  v = DVec3d{f[0][0] * v.x + f[0][1] * v.y + f[0][2] * v.z, f[1][0] * v.x + f[1][1] * v.y + f[1][2] * v.z,
+  v = DVec3d{f[0][0] * v.x + f[0][1] * v.y + f[0][2] * v.z,
+             f[1][0] * v.x + f[1][1] * v.y + f[1][2] * v.z,
              f[2][0] * v.x + f[2][1] * v.y + f[2][2] * v.z};
 }
 
 void RotMatrix::MultiplyTranspose(DVec3d& v) const {
   const auto& f = form3d;
-  v = DVec3d{f[0][0] * v.x + f[1][0] * v.y + f[2][0] * v.z, f[0][1] * v.x + f[1][1] * v.y + f[2][1] * v.z,
+  v = DVec3d{f[0][0] * v.x + f[1][0] * v.y + f[2][0] * v.z,
+             f[0][1] * v.x + f[1][1] * v.y + f[2][1] * v.z,
              f[0][2] * v.x + f[1][2] * v.y + f[2][2] * v.z};
 }
 
@@ -170,4 +186,4 @@ bool RotMatrix::IsEqual(const RotMatrix& other, double tolerance) const {
   return true;
 }
 
-}  // namespace Bentley
+} // namespace Bentley

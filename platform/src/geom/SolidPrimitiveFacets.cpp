@@ -21,7 +21,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 DVec3d FaceNormal(const DPoint3d& a, const DPoint3d& b, const DPoint3d& c) {
-  DVec3d n = DVec3d::FromCrossProduct(DVec3d::FromStartEnd(a, b), DVec3d::FromStartEnd(a, c));
+  DVec3d n = DVec3d::FromCrossProduct(DVec3d::FromStartEnd(a, b),
+                                      DVec3d::FromStartEnd(a, c));
   n.Normalize();
   return n;
 }
@@ -29,8 +30,10 @@ DVec3d FaceNormal(const DPoint3d& a, const DPoint3d& b, const DPoint3d& c) {
 // A quadrilateral a b c d (in winding order) as two triangles whose diagonal
 // a-c is hidden, each with its own face normal; degenerate halves (an apex,
 // a point on an axis) are left out by the writer.
-void FlatQuad(MeshWriter& writer, const DPoint3d& a, const DPoint3d& b, const DPoint3d& c, const DPoint3d& d) {
-  const int pa = writer.Point(a), pb = writer.Point(b), pc = writer.Point(c), pd = writer.Point(d);
+void FlatQuad(MeshWriter& writer, const DPoint3d& a, const DPoint3d& b,
+              const DPoint3d& c, const DPoint3d& d) {
+  const int pa = writer.Point(a), pb = writer.Point(b), pc = writer.Point(c),
+            pd = writer.Point(d);
   const int n1 = writer.Normal(FaceNormal(a, b, c));
   const int n2 = writer.Normal(FaceNormal(a, c, d));
   writer.Triangle({pa, pb, pc}, {n1, n1, n1}, {true, true, false});
@@ -38,7 +41,8 @@ void FlatQuad(MeshWriter& writer, const DPoint3d& a, const DPoint3d& b, const DP
 }
 
 // A convex plane ring as a fan facing `normal`.
-void Fan(MeshWriter& writer, const std::vector<DPoint3d>& ring, const DVec3d& normal) {
+void Fan(MeshWriter& writer, const std::vector<DPoint3d>& ring,
+         const DVec3d& normal) {
   if (ring.size() < 3)
     return;
   const DVec3d winding = NewellNormal(ring.data(), ring.size());
@@ -52,7 +56,8 @@ void Fan(MeshWriter& writer, const std::vector<DPoint3d>& ring, const DVec3d& no
       std::swap(b, c);
       std::swap(visible[0], visible[2]);
     }
-    writer.Triangle({first, b, c}, {n, n, n}, {visible[0], visible[1], visible[2]});
+    writer.Triangle({first, b, c}, {n, n, n},
+                    {visible[0], visible[1], visible[2]});
   }
 }
 
@@ -68,18 +73,22 @@ bool FacetCone(const DgnConeDetail& cone, MeshWriter& writer) {
   // The sections turn counter-clockwise about the direction from A to B,
   // so that the side faces wind outwards.
   const double turn = planeNormal.DotProduct(axis) >= 0.0 ? 1.0 : -1.0;
-  const size_t steps = IPolyfaceConstruction::ArcStepCount(std::max(rA, rB), 2.0 * kPi, writer.Options());
+  const size_t steps = IPolyfaceConstruction::ArcStepCount(
+      std::max(rA, rB), 2.0 * kPi, writer.Options());
   std::vector<DPoint3d> ringA, ringB;
   std::vector<DVec3d> sideNormals;
   for (size_t i = 0; i < steps; ++i) {
-    const double t = turn * 2.0 * kPi * static_cast<double>(i) / static_cast<double>(steps);
+    const double t =
+        turn * 2.0 * kPi * static_cast<double>(i) / static_cast<double>(steps);
     const DVec3d radial = DVec3d::FromSumOf(v0, std::cos(t), v90, std::sin(t));
-    const DVec3d tangent = DVec3d::FromSumOf(v0, -std::sin(t) * turn, v90, std::cos(t) * turn);
+    const DVec3d tangent =
+        DVec3d::FromSumOf(v0, -std::sin(t) * turn, v90, std::cos(t) * turn);
     const DPoint3d a = DPoint3d::FromSumOf(cone.centerA, radial, rA);
     const DPoint3d b = DPoint3d::FromSumOf(cone.centerB, radial, rB);
     ringA.push_back(a);
     ringB.push_back(b);
-    DVec3d normal = DVec3d::FromCrossProduct(tangent, DVec3d::FromStartEnd(a, b));
+    DVec3d normal =
+        DVec3d::FromCrossProduct(tangent, DVec3d::FromStartEnd(a, b));
     normal.Normalize();
     sideNormals.push_back(normal);
   }
@@ -87,7 +96,8 @@ bool FacetCone(const DgnConeDetail& cone, MeshWriter& writer) {
     const size_t j = (i + 1) % steps;
     const int a0 = writer.Point(ringA[i]), a1 = writer.Point(ringA[j]);
     const int b0 = writer.Point(ringB[i]), b1 = writer.Point(ringB[j]);
-    const int n0 = writer.Normal(sideNormals[i]), n1 = writer.Normal(sideNormals[j]);
+    const int n0 = writer.Normal(sideNormals[i]),
+              n1 = writer.Normal(sideNormals[j]);
     writer.Triangle({a0, a1, b1}, {n0, n1, n1}, {true, true, false});
     writer.Triangle({a0, b1, b0}, {n0, n1, n0}, {false, true, true});
   }
@@ -114,7 +124,8 @@ bool FacetBox(const DgnBoxDetail& box, MeshWriter& writer) {
   DPoint3d corners[2][4];
   for (int top = 0; top < 2; ++top) {
     const DPoint3d& origin = top ? box.topOrigin : box.baseOrigin;
-    const double sx = top ? box.topX : box.baseX, sy = top ? box.topY : box.baseY;
+    const double sx = top ? box.topX : box.baseX,
+                 sy = top ? box.topY : box.baseY;
     const DPoint3d p0 = origin;
     const DPoint3d p1 = DPoint3d::FromSumOf(origin, box.vectorX, sx);
     const DPoint3d p2 = DPoint3d::FromSumOf(p1, box.vectorY, sy);
@@ -127,8 +138,10 @@ bool FacetBox(const DgnBoxDetail& box, MeshWriter& writer) {
   // Which way the base runs about the direction to the top decides the
   // winding of every face.
   const DVec3d up = DVec3d::FromStartEnd(box.baseOrigin, box.topOrigin);
-  const bool baseCounterClockwise = NewellNormal(corners[0], 4).DotProduct(up) >= 0.0;
-  auto quad = [&](const DPoint3d& a, const DPoint3d& b, const DPoint3d& c, const DPoint3d& d) {
+  const bool baseCounterClockwise =
+      NewellNormal(corners[0], 4).DotProduct(up) >= 0.0;
+  auto quad = [&](const DPoint3d& a, const DPoint3d& b, const DPoint3d& c,
+                  const DPoint3d& d) {
     if (baseCounterClockwise)
       FlatQuad(writer, a, b, c, d);
     else
@@ -158,14 +171,19 @@ bool FacetSphere(const DgnSphereDetail& sphere, MeshWriter& writer) {
   double radius = 0.0;
   for (int c = 0; c < 3; ++c)
     radius = std::max(radius, matrix.GetColumn(c).Magnitude());
-  const size_t around = IPolyfaceConstruction::ArcStepCount(radius, 2.0 * kPi, writer.Options());
-  const size_t rows = std::max<size_t>(2, IPolyfaceConstruction::ArcStepCount(radius, kPi, writer.Options()));
+  const size_t around =
+      IPolyfaceConstruction::ArcStepCount(radius, 2.0 * kPi, writer.Options());
+  const size_t rows = std::max<size_t>(
+      2, IPolyfaceConstruction::ArcStepCount(radius, kPi, writer.Options()));
   auto corner = [&](size_t row, size_t column, int& point, int& normal) {
-    const double phi = -kPi / 2 + kPi * static_cast<double>(row) / static_cast<double>(rows);
-    const double theta = 2.0 * kPi * static_cast<double>(column % around) / static_cast<double>(around);
-    DPoint3d local = row == 0 ? DPoint3d{0, 0, -1}
+    const double phi =
+        -kPi / 2 + kPi * static_cast<double>(row) / static_cast<double>(rows);
+    const double theta = 2.0 * kPi * static_cast<double>(column % around) /
+                         static_cast<double>(around);
+    DPoint3d local = row == 0      ? DPoint3d{0, 0, -1}
                      : row == rows ? DPoint3d{0, 0, 1}
-                                   : DPoint3d{std::cos(phi) * std::cos(theta), std::cos(phi) * std::sin(theta),
+                                   : DPoint3d{std::cos(phi) * std::cos(theta),
+                                              std::cos(phi) * std::sin(theta),
                                               std::sin(phi)};
     DVec3d n = DVec3d::From(local);
     normalMatrix.Multiply(n);
@@ -182,8 +200,10 @@ bool FacetSphere(const DgnSphereDetail& sphere, MeshWriter& writer) {
       corner(row, column + 1, p[1], n[1]);
       corner(row + 1, column + 1, p[2], n[2]);
       corner(row + 1, column, p[3], n[3]);
-      writer.Triangle({p[0], p[1], p[2]}, {n[0], n[1], n[2]}, {true, true, false});
-      writer.Triangle({p[0], p[2], p[3]}, {n[0], n[2], n[3]}, {false, true, true});
+      writer.Triangle({p[0], p[1], p[2]}, {n[0], n[1], n[2]},
+                      {true, true, false});
+      writer.Triangle({p[0], p[2], p[3]}, {n[0], n[2], n[3]},
+                      {false, true, true});
     }
   }
   return writer.TriangleCount() > 0;
@@ -192,14 +212,16 @@ bool FacetSphere(const DgnSphereDetail& sphere, MeshWriter& writer) {
 // The loops of a profile: a region's loops with the outer one running
 // counter-clockwise about the region's normal and the holes clockwise, or
 // the one open path. `closed` says which.
-bool ProfileLoops(const CurveVector& profile, const IFacetOptions& options, std::vector<bvector<DPoint3d>>& loops,
-                  bool& closed, DVec3d& normal) {
+bool ProfileLoops(const CurveVector& profile, const IFacetOptions& options,
+                  std::vector<bvector<DPoint3d>>& loops, bool& closed,
+                  DVec3d& normal) {
   loops.clear();
   closed = profile.IsAnyRegionType();
   if (closed) {
     if (profile.IsUnionRegion()) {
       for (const ICurvePrimitivePtr& child : profile) {
-        const CurveVector* part = child.IsValid() ? child->GetChildCurveVectorCP() : nullptr;
+        const CurveVector* part =
+            child.IsValid() ? child->GetChildCurveVectorCP() : nullptr;
         if (part != nullptr && !StrokeRegionLoops(*part, options, loops))
           return false;
       }
@@ -212,7 +234,8 @@ bool ProfileLoops(const CurveVector& profile, const IFacetOptions& options, std:
     if (normal.Normalize() == 0.0)
       return false;
     for (size_t i = 1; i < loops.size(); ++i) {
-      if (NewellNormal(loops[i].data(), loops[i].size()).DotProduct(normal) > 0.0)
+      if (NewellNormal(loops[i].data(), loops[i].size()).DotProduct(normal) >
+          0.0)
         std::reverse(loops[i].begin(), loops[i].end());
     }
     return true;
@@ -232,8 +255,8 @@ bool ProfileLoops(const CurveVector& profile, const IFacetOptions& options, std:
 // The side faces between two copies of the profile loops; the two maps give
 // each profile point's copy at the near and at the far end.
 template <class NearCopy, class FarCopy>
-void SideFaces(MeshWriter& writer, const std::vector<bvector<DPoint3d>>& loops, bool closed, NearCopy nearCopy,
-               FarCopy farCopy) {
+void SideFaces(MeshWriter& writer, const std::vector<bvector<DPoint3d>>& loops,
+               bool closed, NearCopy nearCopy, FarCopy farCopy) {
   for (const bvector<DPoint3d>& loop : loops) {
     const size_t edges = closed ? loop.size() : loop.size() - 1;
     for (size_t i = 0; i < edges; ++i) {
@@ -248,7 +271,8 @@ bool FacetExtrusion(const DgnExtrusionDetail& extrusion, MeshWriter& writer) {
   std::vector<bvector<DPoint3d>> loops;
   bool closed = false;
   DVec3d normal;
-  if (!ProfileLoops(*extrusion.baseCurve, writer.Options(), loops, closed, normal))
+  if (!ProfileLoops(*extrusion.baseCurve, writer.Options(), loops, closed,
+                    normal))
     return false;
   const DVec3d v = extrusion.extrusionVector;
   if (v.MagnitudeSquared() == 0.0)
@@ -274,23 +298,27 @@ bool FacetExtrusion(const DgnExtrusionDetail& extrusion, MeshWriter& writer) {
   return writer.TriangleCount() > 0;
 }
 
-bool FacetRotationalSweep(const DgnRotationalSweepDetail& sweep, MeshWriter& writer) {
+bool FacetRotationalSweep(const DgnRotationalSweepDetail& sweep,
+                          MeshWriter& writer) {
   std::vector<bvector<DPoint3d>> loops;
   bool closed = false;
   DVec3d normal;
   if (!ProfileLoops(*sweep.baseCurve, writer.Options(), loops, closed, normal))
     return false;
   DVec3d axis = sweep.axisDirection;
-  if (axis.Normalize() == 0.0 || sweep.sweepAngle == 0.0 || !std::isfinite(sweep.sweepAngle))
+  if (axis.Normalize() == 0.0 || sweep.sweepAngle == 0.0 ||
+      !std::isfinite(sweep.sweepAngle))
     return false;
-  const double angle = std::max(-2.0 * kPi, std::min(2.0 * kPi, sweep.sweepAngle));
+  const double angle =
+      std::max(-2.0 * kPi, std::min(2.0 * kPi, sweep.sweepAngle));
   const bool wholeTurn = std::fabs(angle) >= 2.0 * kPi - 1e-12;
   double radius = 0.0;
   DPoint3d centroid{0, 0, 0};
   size_t count = 0;
   for (const bvector<DPoint3d>& loop : loops) {
     for (const DPoint3d& p : loop) {
-      radius = std::max(radius, p.Distance(AxisFoot(p, sweep.axisOrigin, axis)));
+      radius =
+          std::max(radius, p.Distance(AxisFoot(p, sweep.axisOrigin, axis)));
       centroid.Add(DVec3d::From(p));
       ++count;
     }
@@ -298,18 +326,29 @@ bool FacetRotationalSweep(const DgnRotationalSweepDetail& sweep, MeshWriter& wri
   if (radius == 0.0)
     return false;
   centroid.Scale(1.0 / static_cast<double>(count));
-  const size_t steps = IPolyfaceConstruction::ArcStepCount(radius, angle, writer.Options());
+  const size_t steps =
+      IPolyfaceConstruction::ArcStepCount(radius, angle, writer.Options());
   // The direction the profile moves at its centroid plays the extrusion
   // vector's part in orienting the faces.
   const DVec3d motion = DVec3d::FromScale(
-      DVec3d::FromCrossProduct(axis, DVec3d::FromStartEnd(AxisFoot(centroid, sweep.axisOrigin, axis), centroid)),
+      DVec3d::FromCrossProduct(
+          axis, DVec3d::FromStartEnd(AxisFoot(centroid, sweep.axisOrigin, axis),
+                                     centroid)),
       angle > 0 ? 1.0 : -1.0);
   const bool alongNormal = !closed || normal.DotProduct(motion) >= 0.0;
   for (size_t j = 0; j < steps; ++j) {
-    const double a0 = angle * static_cast<double>(j) / static_cast<double>(steps);
-    const double a1 = (wholeTurn && j + 1 == steps) ? 0.0 : angle * static_cast<double>(j + 1) / static_cast<double>(steps);
-    auto nearCopy = [&](const DPoint3d& p) { return RotateAboutAxis(p, sweep.axisOrigin, axis, a0); };
-    auto farCopy = [&](const DPoint3d& p) { return RotateAboutAxis(p, sweep.axisOrigin, axis, a1); };
+    const double a0 =
+        angle * static_cast<double>(j) / static_cast<double>(steps);
+    const double a1 =
+        (wholeTurn && j + 1 == steps)
+            ? 0.0
+            : angle * static_cast<double>(j + 1) / static_cast<double>(steps);
+    auto nearCopy = [&](const DPoint3d& p) {
+      return RotateAboutAxis(p, sweep.axisOrigin, axis, a0);
+    };
+    auto farCopy = [&](const DPoint3d& p) {
+      return RotateAboutAxis(p, sweep.axisOrigin, axis, a1);
+    };
     if (alongNormal)
       SideFaces(writer, loops, closed, nearCopy, farCopy);
     else
@@ -326,8 +365,9 @@ bool FacetRotationalSweep(const DgnRotationalSweepDetail& sweep, MeshWriter& wri
           p = RotateAboutAxis(p, sweep.axisOrigin, axis, angle);
       }
       DPoint3d tip = DPoint3d::FromSumOf(sweep.axisOrigin, cap.normal);
-      end.normal = DVec3d::FromStartEnd(RotateAboutAxis(sweep.axisOrigin, sweep.axisOrigin, axis, angle),
-                                        RotateAboutAxis(tip, sweep.axisOrigin, axis, angle));
+      end.normal = DVec3d::FromStartEnd(
+          RotateAboutAxis(sweep.axisOrigin, sweep.axisOrigin, axis, angle),
+          RotateAboutAxis(tip, sweep.axisOrigin, axis, angle));
       end.normal.Normalize();
       WriteFlat(writer, cap, alongNormal, nullptr);
       WriteFlat(writer, end, !alongNormal, nullptr);
@@ -336,7 +376,7 @@ bool FacetRotationalSweep(const DgnRotationalSweepDetail& sweep, MeshWriter& wri
   return writer.TriangleCount() > 0;
 }
 
-}  // namespace
+} // namespace
 
 bool FacetSolidPrimitive(const ISolidPrimitive& primitive, MeshWriter& writer) {
   bool made = false;
@@ -366,5 +406,5 @@ bool FacetSolidPrimitive(const ISolidPrimitive& primitive, MeshWriter& writer) {
   return made;
 }
 
-}  // namespace geomdetail
-}  // namespace Bentley
+} // namespace geomdetail
+} // namespace Bentley

@@ -8,17 +8,23 @@ namespace Bentley {
 
 Transform Transform::FromIdentity() { return From(RotMatrix::FromIdentity()); }
 
-Transform Transform::FromRowValues(double x00, double x01, double x02, double tx, double x10, double x11, double x12,
-                                   double ty, double x20, double x21, double x22, double tz) {
-  return Transform{{{x00, x01, x02, tx}, {x10, x11, x12, ty}, {x20, x21, x22, tz}}};
+Transform Transform::FromRowValues(double x00, double x01, double x02,
+                                   double tx, double x10, double x11,
+                                   double x12, double ty, double x20,
+                                   double x21, double x22, double tz) {
+  return Transform{
+      {{x00, x01, x02, tx}, {x10, x11, x12, ty}, {x20, x21, x22, tz}}};
 }
 
 Transform Transform::From(const RotMatrix& m, const DPoint3d& t) {
   const auto& f = m.form3d;
-  return FromRowValues(f[0][0], f[0][1], f[0][2], t.x, f[1][0], f[1][1], f[1][2], t.y, f[2][0], f[2][1], f[2][2], t.z);
+  return FromRowValues(f[0][0], f[0][1], f[0][2], t.x, f[1][0], f[1][1],
+                       f[1][2], t.y, f[2][0], f[2][1], f[2][2], t.z);
 }
 
-Transform Transform::From(const RotMatrix& matrix) { return From(matrix, DPoint3d::FromZero()); }
+Transform Transform::From(const RotMatrix& matrix) {
+  return From(matrix, DPoint3d::FromZero());
+}
 
 Transform Transform::FromTranslation(const DPoint3d& translation) {
   return From(RotMatrix::FromIdentity(), translation);
@@ -30,19 +36,25 @@ Transform Transform::FromProduct(const Transform& a, const Transform& b) {
   return product;
 }
 
-void Transform::InitFromRowValues(double x00, double x01, double x02, double tx, double x10, double x11, double x12,
-                                  double ty, double x20, double x21, double x22, double tz) {
-  *this = FromRowValues(x00, x01, x02, tx, x10, x11, x12, ty, x20, x21, x22, tz);
+void Transform::InitFromRowValues(double x00, double x01, double x02, double tx,
+                                  double x10, double x11, double x12, double ty,
+                                  double x20, double x21, double x22,
+                                  double tz) {
+  *this =
+      FromRowValues(x00, x01, x02, tx, x10, x11, x12, ty, x20, x21, x22, tz);
 }
 
-void Transform::InitFrom(const RotMatrix& matrix, const DPoint3d& translation) { *this = From(matrix, translation); }
+void Transform::InitFrom(const RotMatrix& matrix, const DPoint3d& translation) {
+  *this = From(matrix, translation);
+}
 
 void Transform::InitProduct(const Transform& a, const Transform& b) {
   Transform product;
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 4; ++j) {
-      double value =
-          a.form3d[i][0] * b.form3d[0][j] + a.form3d[i][1] * b.form3d[1][j] + a.form3d[i][2] * b.form3d[2][j];
+      double value = a.form3d[i][0] * b.form3d[0][j] +
+                     a.form3d[i][1] * b.form3d[1][j] +
+                     a.form3d[i][2] * b.form3d[2][j];
       if (j == 3)
         value += a.form3d[i][3];
       product.form3d[i][j] = value;
@@ -55,11 +67,13 @@ bool Transform::InverseOf(const Transform& t) {
   RotMatrix inverse;
   if (!inverse.InverseOf(t.Matrix()))
     return false;
-  if (!std::isfinite(t.form3d[0][3]) || !std::isfinite(t.form3d[1][3]) || !std::isfinite(t.form3d[2][3]))
+  if (!std::isfinite(t.form3d[0][3]) || !std::isfinite(t.form3d[1][3]) ||
+      !std::isfinite(t.form3d[2][3]))
     return false;
   DVec3d translation{t.form3d[0][3], t.form3d[1][3], t.form3d[2][3]};
   inverse.Multiply(translation);
-  *this = From(inverse, DPoint3d{-translation.x, -translation.y, -translation.z});
+  *this =
+      From(inverse, DPoint3d{-translation.x, -translation.y, -translation.z});
   return true;
 }
 
@@ -67,12 +81,17 @@ void Transform::GetMatrix(RotMatrix& matrix) const { matrix = Matrix(); }
 
 RotMatrix Transform::Matrix() const {
   const auto& f = form3d;
-  return RotMatrix::FromRowValues(f[0][0], f[0][1], f[0][2], f[1][0], f[1][1], f[1][2], f[2][0], f[2][1], f[2][2]);
+  return RotMatrix::FromRowValues(f[0][0], f[0][1], f[0][2], f[1][0], f[1][1],
+                                  f[1][2], f[2][0], f[2][1], f[2][2]);
 }
 
-void Transform::GetTranslation(DPoint3d& translation) const { translation = Origin(); }
+void Transform::GetTranslation(DPoint3d& translation) const {
+  translation = Origin();
+}
 
-DPoint3d Transform::Origin() const { return DPoint3d{form3d[0][3], form3d[1][3], form3d[2][3]}; }
+DPoint3d Transform::Origin() const {
+  return DPoint3d{form3d[0][3], form3d[1][3], form3d[2][3]};
+}
 
 void Transform::SetTranslation(const DPoint3d& t) {
   form3d[0][3] = t.x;
@@ -84,10 +103,13 @@ void Transform::Get4Points(DPoint3d points[4]) const {
   DPoint3d origin = Origin();
   points[0] = origin;
   for (int j = 0; j < 3; ++j)
-    points[j + 1] = DPoint3d{origin.x + form3d[0][j], origin.y + form3d[1][j], origin.z + form3d[2][j]};
+    points[j + 1] = DPoint3d{origin.x + form3d[0][j], origin.y + form3d[1][j],
+                             origin.z + form3d[2][j]};
 }
 
-void Transform::Multiply(DPoint3d& point) const { Multiply(point, DPoint3d(point)); }
+void Transform::Multiply(DPoint3d& point) const {
+  Multiply(point, DPoint3d(point));
+}
 
 void Transform::Multiply(DPoint3d& out, const DPoint3d& in) const {
   const auto& f = form3d;
@@ -102,7 +124,9 @@ void Transform::Multiply(DPoint3d* points, size_t count) const {
     Multiply(points[i]);
 }
 
-void Transform::MultiplyMatrixOnly(DVec3d& vector) const { Matrix().Multiply(vector); }
+void Transform::MultiplyMatrixOnly(DVec3d& vector) const {
+  Matrix().Multiply(vector);
+}
 
 void Transform::Multiply(DEllipse3d& out, const DEllipse3d& in) const {
   DEllipse3d result = in;
@@ -130,12 +154,14 @@ bool Transform::IsEqual(const Transform& other) const {
   return true;
 }
 
-bool Transform::IsEqual(const Transform& other, double matrixTolerance, double pointTolerance) const {
+bool Transform::IsEqual(const Transform& other, double matrixTolerance,
+                        double pointTolerance) const {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 4; ++j)
-      if (std::fabs(form3d[i][j] - other.form3d[i][j]) > (j == 3 ? pointTolerance : matrixTolerance))
+      if (std::fabs(form3d[i][j] - other.form3d[i][j]) >
+          (j == 3 ? pointTolerance : matrixTolerance))
         return false;
   return true;
 }
 
-}  // namespace Bentley
+} // namespace Bentley

@@ -59,7 +59,8 @@ void AddLevels(const DgnV7::DesignFile& file, DesignFileData& out) {
     level.name = L"Level " + std::to_wstring(id);
     level.display = true;
     if (file.levelSymbology)
-      level.byLevelColor = SymbologyColor(file.levelSymbology->WordOfLevel(static_cast<int>(id)));
+      level.byLevelColor = SymbologyColor(
+          file.levelSymbology->WordOfLevel(static_cast<int>(id)));
     out.levels.push_back(std::move(level));
   }
   out.levels.push_back(DefaultLevel());
@@ -70,46 +71,56 @@ void SetColors(const DgnV7::DesignFile& file, DesignFileData& out) {
     return;
   const std::vector<DgnV7::Rgb>& table = file.colorTable->byIndex;
   for (size_t i = 0; i < table.size() && i < out.colors.index.size(); ++i)
-    out.colors.index[i] = IntColorDef{table[i].red, table[i].green, table[i].blue, 0};
+    out.colors.index[i] =
+        IntColorDef{table[i].red, table[i].green, table[i].blue, 0};
 }
 
-}  // namespace
+} // namespace
 
 ModelInfo ModelInfoOf(const DgnV7::FileHeader& header) {
   ModelInfo info;
   info.SetModelType(DgnModelType::Normal);
   UnitDefinition master = MasterUnitNamed(header.masterUnitName);
-  double subPerMaster = header.subUnitsPerMaster > 0 ? header.subUnitsPerMaster : 1.0;
+  double subPerMaster =
+      header.subUnitsPerMaster > 0 ? header.subUnitsPerMaster : 1.0;
   info.SetMasterUnit(master);
   info.SetSubUnit(SubUnitOf(master, subPerMaster, header.subUnitName));
   info.SetUorPerMeter(header.UorPerMasterUnit() * master.GetUnitsPerMeter());
   // A 2D file's points have no z, so its origin has none either.
   const DgnV7::Point3d& origin = header.globalOrigin;
-  info.SetGlobalOrigin(Bentley::DPoint3d{origin.x, origin.y, header.is3d ? origin.z : 0.0});
+  info.SetGlobalOrigin(
+      Bentley::DPoint3d{origin.x, origin.y, header.is3d ? origin.z : 0.0});
   return info;
 }
 
-void DesignFileImporter::Add(const DgnV7::DesignFile& file, const DgnV7::Element& element) {
+void DesignFileImporter::Add(const DgnV7::DesignFile& file,
+                             const DgnV7::Element& element) {
   m_sharedCells.Note(element);
   if (DgnV7::IsGraphic(element)) {
     m_graphics->Add(element);
     return;
   }
-  ElementDataPtr record = ImportElement(element, file.header.is3d, false, &m_sharedCells);
-  if (element.type == DgnV7::ElementType::kDesignFileHeader && m_controls.empty())
+  ElementDataPtr record =
+      ImportElement(element, file.header.is3d, false, &m_sharedCells);
+  if (element.type == DgnV7::ElementType::kDesignFileHeader &&
+      m_controls.empty())
     m_headerId = element.id;
   m_controls.push_back(std::move(record));
-  if (std::optional<AttachmentRecord> attachment = AttachmentOf(element, m_path)) {
+  if (std::optional<AttachmentRecord> attachment =
+          AttachmentOf(element, m_path)) {
     m_attachments.push_back(std::move(*attachment));
     m_attachmentMasks.push_back(AttachmentLevelMasks(element));
   }
 }
 
 DgnV7::ElementSink DesignFileImporter::Sink() {
-  return [this](const DgnV7::DesignFile& file, DgnV7::Element&& element) { Add(file, element); };
+  return [this](const DgnV7::DesignFile& file, DgnV7::Element&& element) {
+    Add(file, element);
+  };
 }
 
-void DesignFileImporter::Finish(std::shared_ptr<const DgnV7::DesignFile> read, DesignFileData& out) {
+void DesignFileImporter::Finish(std::shared_ptr<const DgnV7::DesignFile> read,
+                                DesignFileData& out) {
   const DgnV7::DesignFile& file = *read;
   SetVersion(out);
   ModelRecord& model = AddModel(file.header, out);
@@ -128,5 +139,5 @@ void DesignFileImporter::Finish(std::shared_ptr<const DgnV7::DesignFile> read, D
   out.activeViewGroup = 0;
 }
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

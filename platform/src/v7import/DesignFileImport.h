@@ -30,7 +30,7 @@ namespace v7import {
 Bentley::DgnPlatform::ModelInfo ModelInfoOf(const DgnV7::FileHeader& header);
 
 class DesignFileImporter {
- public:
+public:
   /// An importer of the file read from `path` (for resolving references).
   explicit DesignFileImporter(std::wstring path) : m_path(std::move(path)) {}
 
@@ -45,17 +45,20 @@ class DesignFileImporter {
   /// Fills `out` from the file read: version, the model with the graphic
   /// elements (which keep the file) and attachments added, the dictionary,
   /// levels, colours and views.
-  void Finish(std::shared_ptr<const DgnV7::DesignFile> file, DesignFileData& out);
+  void Finish(std::shared_ptr<const DgnV7::DesignFile> file,
+              DesignFileData& out);
 
- private:
+private:
   std::wstring m_path;
-  std::shared_ptr<V7ElementSource> m_graphics = std::make_shared<V7ElementSource>();
+  std::shared_ptr<V7ElementSource> m_graphics =
+      std::make_shared<V7ElementSource>();
   std::vector<ElementDataPtr> m_controls;
   std::vector<AttachmentRecord> m_attachments;
   SharedCellIndex m_sharedCells;
-  std::vector<std::vector<LevelMaskRecord>> m_attachmentMasks;  // per attachment, per view
-  ElementId m_headerId = 1;  // the design-file header is the first element
+  std::vector<std::vector<LevelMaskRecord>>
+      m_attachmentMasks;    // per attachment, per view
+  ElementId m_headerId = 1; // the design-file header is the first element
 };
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

@@ -42,7 +42,8 @@ LevelId LevelOf(const DgnV7::Element& element) {
   return static_cast<LevelId>(element.level);
 }
 
-void WriteHeader(const DgnV7::Element& element, bool is3d, bool isComponent, ElementData& data) {
+void WriteHeader(const DgnV7::Element& element, bool is3d, bool isComponent,
+                 ElementData& data) {
   MSElement& el = *data.Element();
   el.SetType(static_cast<UInt16>(element.type));
   el.SetGraphic(DgnV7::IsGraphic(element));
@@ -91,31 +92,50 @@ bool IsDrawnInHeaderSymbology(ElementKind kind) {
 ElementKind GraphicKindOf(int type) {
   namespace T = DgnV7::ElementType;
   switch (type) {
-    case T::kCellHeader: return ElementKind::NormalCell;
-    case T::kLine: return ElementKind::Line;
-    case T::kLineString: return ElementKind::LineString;
-    case T::kShape: return ElementKind::Shape;
-    case T::kTextNode: return ElementKind::TextNode;
-    case T::kCurve: return ElementKind::Curve;
-    case T::kComplexChain: return ElementKind::ComplexChain;
-    case T::kComplexShape: return ElementKind::ComplexShape;
-    case T::kEllipse: return ElementKind::Ellipse;
-    case T::kArc: return ElementKind::Arc;
-    case T::kText: return ElementKind::Text;
-    case T::kSurface:
-    case T::kSolid:
-    case T::kCone: return ElementKind::SolidPrimitive;
-    case T::kPointString: return ElementKind::PointString;
-    case T::kBsplineSurfaceHeader: return ElementKind::BsplineSurface;
-    case T::kBsplineCurveHeader: return ElementKind::BsplineCurve;
-    case T::kDimension: return ElementKind::Dimension;
-    case T::kSharedCellInstance: return ElementKind::SharedCellInstance;
-    case T::kMultiLine: return ElementKind::MultiLine;
-    default: return ElementKind::None;
+  case T::kCellHeader:
+    return ElementKind::NormalCell;
+  case T::kLine:
+    return ElementKind::Line;
+  case T::kLineString:
+    return ElementKind::LineString;
+  case T::kShape:
+    return ElementKind::Shape;
+  case T::kTextNode:
+    return ElementKind::TextNode;
+  case T::kCurve:
+    return ElementKind::Curve;
+  case T::kComplexChain:
+    return ElementKind::ComplexChain;
+  case T::kComplexShape:
+    return ElementKind::ComplexShape;
+  case T::kEllipse:
+    return ElementKind::Ellipse;
+  case T::kArc:
+    return ElementKind::Arc;
+  case T::kText:
+    return ElementKind::Text;
+  case T::kSurface:
+  case T::kSolid:
+  case T::kCone:
+    return ElementKind::SolidPrimitive;
+  case T::kPointString:
+    return ElementKind::PointString;
+  case T::kBsplineSurfaceHeader:
+    return ElementKind::BsplineSurface;
+  case T::kBsplineCurveHeader:
+    return ElementKind::BsplineCurve;
+  case T::kDimension:
+    return ElementKind::Dimension;
+  case T::kSharedCellInstance:
+    return ElementKind::SharedCellInstance;
+  case T::kMultiLine:
+    return ElementKind::MultiLine;
+  default:
+    return ElementKind::None;
   }
 }
 
-}  // namespace
+} // namespace
 
 ElementKind KindOf(const DgnV7::Element& element) {
   if (element.type == DgnV7::ElementType::kSharedCellDefinition)
@@ -127,7 +147,8 @@ ElementKind KindOf(const DgnV7::Element& element) {
 
 namespace {
 
-std::shared_ptr<ElementData> ImportRecord(const DgnV7::Element& element, bool is3d, bool isComponent,
+std::shared_ptr<ElementData> ImportRecord(const DgnV7::Element& element,
+                                          bool is3d, bool isComponent,
                                           const SharedCellIndex* sharedCells) {
   auto data = std::make_shared<ElementData>();
   data->kind = KindOf(element);
@@ -138,22 +159,25 @@ std::shared_ptr<ElementData> ImportRecord(const DgnV7::Element& element, bool is
   data->children.reserve(element.components.size());
   bool headerGoverns = IsDrawnInHeaderSymbology(data->kind);
   for (const DgnV7::Element& component : element.components) {
-    std::shared_ptr<ElementData> child = ImportRecord(component, is3d, true, sharedCells);
+    std::shared_ptr<ElementData> child =
+        ImportRecord(component, is3d, true, sharedCells);
     if (headerGoverns)
       TakeHeaderSymbology(*data->Element(), *child);
     data->children.push_back(std::move(child));
   }
-  if (element.type == DgnV7::ElementType::kSurface || element.type == DgnV7::ElementType::kSolid)
+  if (element.type == DgnV7::ElementType::kSurface ||
+      element.type == DgnV7::ElementType::kSolid)
     data->payload = SurfaceOrSolidOf(element, data->children);
   return data;
 }
 
-}  // namespace
+} // namespace
 
-ElementDataPtr ImportElement(const DgnV7::Element& element, bool is3d, bool isComponent,
+ElementDataPtr ImportElement(const DgnV7::Element& element, bool is3d,
+                             bool isComponent,
                              const SharedCellIndex* sharedCells) {
   return ImportRecord(element, is3d, isComponent, sharedCells);
 }
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

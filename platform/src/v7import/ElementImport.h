@@ -61,8 +61,9 @@ ElementKind KindOf(const DgnV7::Element& element);
 
 /// The record of `element` and its components. `is3d`: the file's dimension;
 /// `isComponent`: whether it is a component of a complex element.
-ElementDataPtr ImportElement(const DgnV7::Element& element, bool is3d, bool isComponent,
+ElementDataPtr ImportElement(const DgnV7::Element& element, bool is3d,
+                             bool isComponent,
                              const SharedCellIndex* sharedCells = nullptr);
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

@@ -17,5 +17,5 @@ inline std::wstring FromLatin1(const std::string& bytes) {
   return text;
 }
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

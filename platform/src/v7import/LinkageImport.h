@@ -37,7 +37,8 @@ std::size_t ImportedLinkageSize(const DgnV7::Linkage& linkage);
 
 /// Appends `linkage` in the platform's format to an element's bytes (nothing
 /// when it is not imported).
-void AppendImportedLinkage(const DgnV7::Linkage& linkage, std::vector<Byte>& bytes);
+void AppendImportedLinkage(const DgnV7::Linkage& linkage,
+                           std::vector<Byte>& bytes);
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

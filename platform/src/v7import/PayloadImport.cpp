@@ -28,12 +28,14 @@ DVec3d Column(const DgnV7::Matrix3& m, int column) {
 
 // The ellipse through centre with semi-axes a and b along the first two
 // axes of the orientation.
-DEllipse3d EllipseOf(const DgnV7::Point3d& centre, double a, double b, const DgnV7::Orientation& orientation,
-                     double startDegrees, double sweepDegrees) {
+DEllipse3d EllipseOf(const DgnV7::Point3d& centre, double a, double b,
+                     const DgnV7::Orientation& orientation, double startDegrees,
+                     double sweepDegrees) {
   DgnV7::Matrix3 axes = orientation.Matrix();
-  return DEllipse3d::FromVectors(ToPoint(centre), DVec3d::FromScale(Column(axes, 0), a),
-                                 DVec3d::FromScale(Column(axes, 1), b), startDegrees * kRadiansPerDegree,
-                                 sweepDegrees * kRadiansPerDegree);
+  return DEllipse3d::FromVectors(
+      ToPoint(centre), DVec3d::FromScale(Column(axes, 0), a),
+      DVec3d::FromScale(Column(axes, 1), b), startDegrees * kRadiansPerDegree,
+      sweepDegrees * kRadiansPerDegree);
 }
 
 PointsPayload PointsOf(const std::vector<DgnV7::Point3d>& points) {
@@ -52,7 +54,8 @@ std::wstring TextOf(const DgnV7::TextString& text) {
 
 RotMatrix RotationOf(const DgnV7::Orientation& orientation) {
   const DgnV7::Matrix3 axes = orientation.Matrix();
-  return RotMatrix::FromColumnVectors(Column(axes, 0), Column(axes, 1), Column(axes, 2));
+  return RotMatrix::FromColumnVectors(Column(axes, 0), Column(axes, 1),
+                                      Column(axes, 2));
 }
 
 // Sizes are multipliers of 6/1000 storage units.
@@ -105,13 +108,17 @@ struct BsplineParts {
 BsplineParts PartsOf(const DgnV7::Element& header) {
   BsplineParts parts;
   for (const DgnV7::Element& component : header.components) {
-    if (const auto* poles = std::get_if<DgnV7::PointListPayload>(&component.payload)) {
+    if (const auto* poles =
+            std::get_if<DgnV7::PointListPayload>(&component.payload)) {
       for (const DgnV7::Point3d& p : poles->points)
         parts.poles.push_back(ToPoint(p));
-    } else if (const auto* values = std::get_if<DgnV7::BsplineValuesPayload>(&component.payload)) {
-      if (component.type == DgnV7::ElementType::kBsplineKnot && parts.knots == nullptr)
+    } else if (const auto* values = std::get_if<DgnV7::BsplineValuesPayload>(
+                   &component.payload)) {
+      if (component.type == DgnV7::ElementType::kBsplineKnot &&
+          parts.knots == nullptr)
         parts.knots = &values->values;
-      else if (component.type == DgnV7::ElementType::kBsplineWeight && parts.weights == nullptr)
+      else if (component.type == DgnV7::ElementType::kBsplineWeight &&
+               parts.weights == nullptr)
         parts.weights = &values->values;
     }
   }
@@ -129,23 +136,32 @@ bool IsInteriorKnotSequence(const std::vector<double>& knots) {
 }
 
 // The stored interior knots when they fit the curve, else none (uniform).
-std::vector<double> InteriorKnots(const DgnV7::BsplineCurvePayload& header, const BsplineParts& parts) {
+std::vector<double> InteriorKnots(const DgnV7::BsplineCurvePayload& header,
+                                  const BsplineParts& parts) {
   if (header.knotCount <= 0 || parts.knots == nullptr)
     return {};
   const size_t poles = parts.poles.size();
-  const size_t expected = header.IsClosed() ? poles - 1 : poles - static_cast<size_t>(header.Order());
+  const size_t expected = header.IsClosed()
+                              ? poles - 1
+                              : poles - static_cast<size_t>(header.Order());
   const size_t count = static_cast<size_t>(header.knotCount);
   if (count != expected || parts.knots->size() < count)
     return {};
-  std::vector<double> interior(parts.knots->begin(), parts.knots->begin() + static_cast<std::ptrdiff_t>(count));
+  std::vector<double> interior(parts.knots->begin(),
+                               parts.knots->begin() +
+                                   static_cast<std::ptrdiff_t>(count));
   return IsInteriorKnotSequence(interior) ? interior : std::vector<double>();
 }
 
-std::vector<double> Weights(const DgnV7::BsplineCurvePayload& header, const BsplineParts& parts) {
+std::vector<double> Weights(const DgnV7::BsplineCurvePayload& header,
+                            const BsplineParts& parts) {
   const size_t poles = parts.poles.size();
-  if (!header.IsRational() || parts.weights == nullptr || parts.weights->size() < poles)
+  if (!header.IsRational() || parts.weights == nullptr ||
+      parts.weights->size() < poles)
     return {};
-  std::vector<double> weights(parts.weights->begin(), parts.weights->begin() + static_cast<std::ptrdiff_t>(poles));
+  std::vector<double> weights(parts.weights->begin(),
+                              parts.weights->begin() +
+                                  static_cast<std::ptrdiff_t>(poles));
   for (double w : weights) {
     if (!(w > 0.0 && std::isfinite(w)))
       return {};
@@ -153,9 +169,11 @@ std::vector<double> Weights(const DgnV7::BsplineCurvePayload& header, const Bspl
   return weights;
 }
 
-}  // namespace
+} // namespace
 
-DPoint3d ToPoint(const DgnV7::Point3d& point) { return DPoint3d{point.x, point.y, point.z}; }
+DPoint3d ToPoint(const DgnV7::Point3d& point) {
+  return DPoint3d{point.x, point.y, point.z};
+}
 
 Placement PlacementOf(const DgnV7::CellPayload& cell) {
   Placement placement;
@@ -166,9 +184,11 @@ Placement PlacementOf(const DgnV7::CellPayload& cell) {
     columns[i] = Column(cell.matrix, i);
     scale[i] = columns[i].Normalize();
     if (scale[i] == 0.0)
-      columns[i] = DVec3d{i == 0 ? 1.0 : 0.0, i == 1 ? 1.0 : 0.0, i == 2 ? 1.0 : 0.0};
+      columns[i] =
+          DVec3d{i == 0 ? 1.0 : 0.0, i == 1 ? 1.0 : 0.0, i == 2 ? 1.0 : 0.0};
   }
-  RotMatrix rotation = RotMatrix::FromColumnVectors(columns[0], columns[1], columns[2]);
+  RotMatrix rotation =
+      RotMatrix::FromColumnVectors(columns[0], columns[1], columns[2]);
   if (rotation.Determinant() < 0) {
     columns[0].Negate();
     scale[0] = -scale[0];
@@ -192,27 +212,32 @@ ElementPayload BsplineCurveOf(const DgnV7::Element& header) {
   curve.closed = stored->IsClosed();
   std::vector<double> interior = InteriorKnots(*stored, parts);
   if (!interior.empty())
-    curve.knots = FullKnotsFromInterior(interior, static_cast<int>(parts.poles.size()), order, curve.closed);
+    curve.knots = FullKnotsFromInterior(
+        interior, static_cast<int>(parts.poles.size()), order, curve.closed);
   curve.weights = Weights(*stored, parts);
   curve.poles = std::move(parts.poles);
   return curve;
 }
 
-ElementPayload PayloadOf(const DgnV7::Element& element, const SharedCellIndex* sharedCells) {
+ElementPayload PayloadOf(const DgnV7::Element& element,
+                         const SharedCellIndex* sharedCells) {
   namespace T = DgnV7::ElementType;
   const DgnV7::Payload& stored = element.payload;
   if (const auto* line = std::get_if<DgnV7::LinePayload>(&stored))
-    return LinePayload{DSegment3d::From(ToPoint(line->start), ToPoint(line->end))};
+    return LinePayload{
+        DSegment3d::From(ToPoint(line->start), ToPoint(line->end))};
   if (const auto* list = std::get_if<DgnV7::PointListPayload>(&stored))
     return PointsOf(list->points);
   if (const auto* points = std::get_if<DgnV7::PointStringPayload>(&stored))
     return PointsOf(points->points);
   if (const auto* ellipse = std::get_if<DgnV7::EllipsePayload>(&stored)) {
-    return ArcPayload{EllipseOf(ellipse->centre, ellipse->primaryAxis, ellipse->secondaryAxis,
-                                ellipse->orientation, 0.0, 360.0)};
+    return ArcPayload{EllipseOf(ellipse->centre, ellipse->primaryAxis,
+                                ellipse->secondaryAxis, ellipse->orientation,
+                                0.0, 360.0)};
   }
   if (const auto* arc = std::get_if<DgnV7::ArcPayload>(&stored)) {
-    return ArcPayload{EllipseOf(arc->centre, arc->primaryAxis, arc->secondaryAxis, arc->orientation,
+    return ArcPayload{EllipseOf(arc->centre, arc->primaryAxis,
+                                arc->secondaryAxis, arc->orientation,
                                 arc->startDegrees, arc->sweepDegrees)};
   }
   if (const auto* text = std::get_if<DgnV7::TextPayload>(&stored))
@@ -242,5 +267,5 @@ ElementPayload PayloadOf(const DgnV7::Element& element, const SharedCellIndex* s
   return NoPayload{};
 }
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

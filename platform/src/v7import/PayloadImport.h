@@ -55,7 +55,8 @@ class SharedCellIndex;
 
 /// The payload of `element` (see the header comment); a shared-cell
 /// instance finds its definition in `sharedCells` (none: no definition).
-ElementPayload PayloadOf(const DgnV7::Element& element, const SharedCellIndex* sharedCells = nullptr);
+ElementPayload PayloadOf(const DgnV7::Element& element,
+                         const SharedCellIndex* sharedCells = nullptr);
 
 /// The placement of a cell: origin, rotation and scale of its matrix.
 Placement PlacementOf(const DgnV7::CellPayload& cell);
@@ -72,5 +73,5 @@ Placement PlacementOf(const DgnV7::CellPayload& cell);
 /// curve of the order (fewer poles than the order).
 ElementPayload BsplineCurveOf(const DgnV7::Element& header);
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

@@ -20,7 +20,9 @@ namespace {
 constexpr double kDisconnect = DgnV7::kClipPointDisconnect;
 constexpr size_t kViews = 8;
 
-std::filesystem::path PathOf(const std::wstring& text) { return std::filesystem::path(WString(text).ToUtf8()); }
+std::filesystem::path PathOf(const std::wstring& text) {
+  return std::filesystem::path(WString(text).ToUtf8());
+}
 
 // A stored name with its separators as this system writes them.
 std::filesystem::path StoredPathOf(const std::wstring& fileName) {
@@ -43,7 +45,8 @@ std::wstring LastName(const std::wstring& fileName) {
   return cut == std::wstring::npos ? fileName : fileName.substr(cut + 1);
 }
 
-std::wstring FullPathOf(const std::wstring& fileName, const std::wstring& masterPath) {
+std::wstring FullPathOf(const std::wstring& fileName,
+                        const std::wstring& masterPath) {
   std::filesystem::path folder = PathOf(masterPath).parent_path();
   std::filesystem::path stored = StoredPathOf(fileName);
   std::filesystem::path named = stored.is_absolute() ? stored : folder / stored;
@@ -56,16 +59,21 @@ std::wstring FullPathOf(const std::wstring& fileName, const std::wstring& master
 Transform TransformToParent(const DgnV7::ReferenceAttachmentPayload& r) {
   const DgnV7::Matrix3& m = r.matrix;
   double scale = r.conversion != 0.0 ? r.conversion : 1.0;
-  RotMatrix linear = RotMatrix::FromRowValues(scale * m[0], scale * m[1], scale * m[2], scale * m[3], scale * m[4],
-                                              scale * m[5], scale * m[6], scale * m[7], scale * m[8]);
-  DPoint3d shifted{-r.referenceOrigin.x, -r.referenceOrigin.y, -r.referenceOrigin.z};
+  RotMatrix linear = RotMatrix::FromRowValues(
+      scale * m[0], scale * m[1], scale * m[2], scale * m[3], scale * m[4],
+      scale * m[5], scale * m[6], scale * m[7], scale * m[8]);
+  DPoint3d shifted{-r.referenceOrigin.x, -r.referenceOrigin.y,
+                   -r.referenceOrigin.z};
   linear.Multiply(shifted);
-  DPoint3d translation{r.masterOrigin.x + shifted.x, r.masterOrigin.y + shifted.y, r.masterOrigin.z + shifted.z};
+  DPoint3d translation{r.masterOrigin.x + shifted.x,
+                       r.masterOrigin.y + shifted.y,
+                       r.masterOrigin.z + shifted.z};
   return Transform::From(linear, translation);
 }
 
 // The clip points split at disconnects: the boundary first, then the masks.
-std::vector<std::vector<DPoint2d>> ClipPolygons(const std::vector<DgnV7::Point2d>& points) {
+std::vector<std::vector<DPoint2d>>
+ClipPolygons(const std::vector<DgnV7::Point2d>& points) {
   std::vector<std::vector<DPoint2d>> polygons(1);
   for (const DgnV7::Point2d& point : points) {
     if (point.x == kDisconnect && point.y == kDisconnect) {
@@ -77,7 +85,8 @@ std::vector<std::vector<DPoint2d>> ClipPolygons(const std::vector<DgnV7::Point2d
   return polygons;
 }
 
-void SetClip(const DgnV7::ReferenceAttachmentPayload& r, AttachmentRecord& record) {
+void SetClip(const DgnV7::ReferenceAttachmentPayload& r,
+             AttachmentRecord& record) {
   std::vector<std::vector<DPoint2d>> polygons = ClipPolygons(r.clipPoints);
   if (polygons.front().size() < 3)
     return;
@@ -88,19 +97,23 @@ void SetClip(const DgnV7::ReferenceAttachmentPayload& r, AttachmentRecord& recor
       record.clipMasks.push_back(std::move(polygons[i]));
 }
 
-bool IsLevelShown(const DgnV7::ReferenceAttachmentPayload& r, size_t view, LevelId level) {
+bool IsLevelShown(const DgnV7::ReferenceAttachmentPayload& r, size_t view,
+                  LevelId level) {
   size_t bit = level - 1;
   return ((r.levelFlags[4 * view + bit / 16] >> (bit % 16)) & 1) != 0;
 }
 
-}  // namespace
+} // namespace
 
 bool IsReferenceAttachment(const DgnV7::Element& element) {
-  return std::holds_alternative<DgnV7::ReferenceAttachmentPayload>(element.payload);
+  return std::holds_alternative<DgnV7::ReferenceAttachmentPayload>(
+      element.payload);
 }
 
-std::optional<AttachmentRecord> AttachmentOf(const DgnV7::Element& element, const std::wstring& masterPath) {
-  const auto* r = std::get_if<DgnV7::ReferenceAttachmentPayload>(&element.payload);
+std::optional<AttachmentRecord> AttachmentOf(const DgnV7::Element& element,
+                                             const std::wstring& masterPath) {
+  const auto* r =
+      std::get_if<DgnV7::ReferenceAttachmentPayload>(&element.payload);
   if (r == nullptr || r->fileSpec.empty())
     return std::nullopt;
   AttachmentRecord record;
@@ -116,8 +129,10 @@ std::optional<AttachmentRecord> AttachmentOf(const DgnV7::Element& element, cons
   return record;
 }
 
-std::vector<LevelMaskRecord> AttachmentLevelMasks(const DgnV7::Element& element) {
-  const auto* r = std::get_if<DgnV7::ReferenceAttachmentPayload>(&element.payload);
+std::vector<LevelMaskRecord>
+AttachmentLevelMasks(const DgnV7::Element& element) {
+  const auto* r =
+      std::get_if<DgnV7::ReferenceAttachmentPayload>(&element.payload);
   std::vector<LevelMaskRecord> masks(kViews);
   if (r == nullptr)
     return masks;
@@ -130,5 +145,5 @@ std::vector<LevelMaskRecord> AttachmentLevelMasks(const DgnV7::Element& element)
   return masks;
 }
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

@@ -49,12 +49,14 @@ bool IsReferenceAttachment(const DgnV7::Element& element);
 /// The attachment `element` describes; nothing when it is not an attachment
 /// or names no file.
 /// `masterPath`: the path of the file being read (for resolving the file name).
-std::optional<AttachmentRecord> AttachmentOf(const DgnV7::Element& element, const std::wstring& masterPath);
+std::optional<AttachmentRecord> AttachmentOf(const DgnV7::Element& element,
+                                             const std::wstring& masterPath);
 
 /// The levels the attachment turns off in each of the eight views (empty
 /// for views that show every level, and for an element that is no
 /// attachment).
-std::vector<LevelMaskRecord> AttachmentLevelMasks(const DgnV7::Element& element);
+std::vector<LevelMaskRecord>
+AttachmentLevelMasks(const DgnV7::Element& element);
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

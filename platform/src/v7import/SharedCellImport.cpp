@@ -14,7 +14,8 @@ void SharedCellIndex::Note(const DgnV7::Element& element) {
     m_ids.emplace(cell->name, element.id);
 }
 
-ElementId SharedCellIndex::Find(const std::string& name, ElementId askerId) const {
+ElementId SharedCellIndex::Find(const std::string& name,
+                                ElementId askerId) const {
   auto found = m_ids.find(name);
   return found == m_ids.end() || found->second >= askerId ? 0 : found->second;
 }
@@ -26,7 +27,8 @@ CellPayload SharedCellDefinitionOf(const DgnV7::CellPayload& cell) {
   return definition;
 }
 
-SharedCellPayload SharedCellInstanceOf(const DgnV7::CellPayload& cell, ElementId instanceId,
+SharedCellPayload SharedCellInstanceOf(const DgnV7::CellPayload& cell,
+                                       ElementId instanceId,
                                        const SharedCellIndex* definitions) {
   SharedCellPayload instance;
   instance.name = FromLatin1(cell.name);
@@ -37,5 +39,5 @@ SharedCellPayload SharedCellInstanceOf(const DgnV7::CellPayload& cell, ElementId
   return instance;
 }
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

@@ -38,20 +38,21 @@ namespace v7import {
 /// before an element are those of smaller ids: an element imported after the
 /// whole file was read finds what it would have found in file order.
 class SharedCellIndex {
- public:
+public:
   /// Notes a top-level element that is a definition with a name.
   void Note(const DgnV7::Element& element);
   /// The element id of the first definition named `name` that comes before
   /// the element `askerId` in the file, or 0.
   ElementId Find(const std::string& name, ElementId askerId) const;
 
- private:
+private:
   std::map<std::string, ElementId> m_ids;
 };
 
 CellPayload SharedCellDefinitionOf(const DgnV7::CellPayload& cell);
-SharedCellPayload SharedCellInstanceOf(const DgnV7::CellPayload& cell, ElementId instanceId,
+SharedCellPayload SharedCellInstanceOf(const DgnV7::CellPayload& cell,
+                                       ElementId instanceId,
                                        const SharedCellIndex* definitions);
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

@@ -46,10 +46,11 @@ ElementPayload ConeOf(const DgnV7::Element& cone);
 
 /// The primitive of a type 18 or 19 element whose components were imported
 /// as `children` (the same order as `element.components`).
-ElementPayload SurfaceOrSolidOf(const DgnV7::Element& element, const std::vector<ElementDataPtr>& children);
+ElementPayload SurfaceOrSolidOf(const DgnV7::Element& element,
+                                const std::vector<ElementDataPtr>& children);
 
 /// The surface of a type 24 element.
 ElementPayload BsplineSurfaceOf(const DgnV7::Element& header);
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

@@ -23,14 +23,22 @@ struct NamedUnit {
 };
 
 constexpr NamedUnit kNamedUnits[] = {
-    {"m", UnitSystem::Metric, 1, 1},          {"mt", UnitSystem::Metric, 1, 1},
-    {"me", UnitSystem::Metric, 1, 1},         {"dm", UnitSystem::Metric, 10, 1},
-    {"cm", UnitSystem::Metric, 100, 1},       {"mm", UnitSystem::Metric, 1000, 1},
-    {"um", UnitSystem::Metric, 1000000, 1},   {"km", UnitSystem::Metric, 1, 1000},
-    {"ft", UnitSystem::English, 10000, 3048}, {"fe", UnitSystem::English, 10000, 3048},
-    {"'", UnitSystem::English, 10000, 3048},  {"in", UnitSystem::English, 10000, 254},
-    {"ic", UnitSystem::English, 10000, 254},  {"\"", UnitSystem::English, 10000, 254},
-    {"yd", UnitSystem::English, 10000, 9144}, {"mi", UnitSystem::English, 10000, 16093440},
+    {"m", UnitSystem::Metric, 1, 1},
+    {"mt", UnitSystem::Metric, 1, 1},
+    {"me", UnitSystem::Metric, 1, 1},
+    {"dm", UnitSystem::Metric, 10, 1},
+    {"cm", UnitSystem::Metric, 100, 1},
+    {"mm", UnitSystem::Metric, 1000, 1},
+    {"um", UnitSystem::Metric, 1000000, 1},
+    {"km", UnitSystem::Metric, 1, 1000},
+    {"ft", UnitSystem::English, 10000, 3048},
+    {"fe", UnitSystem::English, 10000, 3048},
+    {"'", UnitSystem::English, 10000, 3048},
+    {"in", UnitSystem::English, 10000, 254},
+    {"ic", UnitSystem::English, 10000, 254},
+    {"\"", UnitSystem::English, 10000, 254},
+    {"yd", UnitSystem::English, 10000, 9144},
+    {"mi", UnitSystem::English, 10000, 16093440},
 };
 
 std::string Key(const std::string& name) {
@@ -42,21 +50,24 @@ std::string Key(const std::string& name) {
   return key;
 }
 
-}  // namespace
+} // namespace
 
 UnitDefinition MasterUnitNamed(const std::string& name) {
   const std::string key = Key(name);
   for (const NamedUnit& unit : kNamedUnits) {
     if (key == unit.name)
-      return UnitDefinition(unit.system, unit.numerator, unit.denominator, WString(FromLatin1(name)));
+      return UnitDefinition(unit.system, unit.numerator, unit.denominator,
+                            WString(FromLatin1(name)));
   }
   return UnitDefinition(UnitSystem::Undefined, 1, 1, WString(FromLatin1(name)));
 }
 
-UnitDefinition SubUnitOf(const UnitDefinition& master, double subUnitsPerMaster, const std::string& name) {
-  return UnitDefinition(master.GetSystem(), master.GetNumerator() * subUnitsPerMaster, master.GetDenominator(),
-                        WString(FromLatin1(name)));
+UnitDefinition SubUnitOf(const UnitDefinition& master, double subUnitsPerMaster,
+                         const std::string& name) {
+  return UnitDefinition(master.GetSystem(),
+                        master.GetNumerator() * subUnitsPerMaster,
+                        master.GetDenominator(), WString(FromLatin1(name)));
 }
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

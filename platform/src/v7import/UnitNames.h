@@ -23,8 +23,9 @@ namespace v7import {
 Bentley::DgnPlatform::UnitDefinition MasterUnitNamed(const std::string& name);
 
 /// The sub unit: `subUnitsPerMaster` of them make one `master`.
-Bentley::DgnPlatform::UnitDefinition SubUnitOf(const Bentley::DgnPlatform::UnitDefinition& master,
-                                               double subUnitsPerMaster, const std::string& name);
+Bentley::DgnPlatform::UnitDefinition
+SubUnitOf(const Bentley::DgnPlatform::UnitDefinition& master,
+          double subUnitsPerMaster, const std::string& name);
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

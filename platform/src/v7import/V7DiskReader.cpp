@@ -17,15 +17,24 @@ namespace {
 
 int LoadStatusOf(DgnV7::ReadStatus status) {
   switch (status) {
-    case DgnV7::ReadStatus::Success: return DGNFILE_STATUS_Success;
-    case DgnV7::ReadStatus::NotFound: return kDgnFileStatusFileNotFound;
-    case DgnV7::ReadStatus::IsDirectory: return kDgnFileStatusNotAFile;
-    case DgnV7::ReadStatus::NotRegularFile: return kDgnFileStatusNotRegularFile;
-    case DgnV7::ReadStatus::Unreadable: return kDgnFileStatusReadError;
-    case DgnV7::ReadStatus::TooShort: return kDgnFileStatusTruncated;
-    case DgnV7::ReadStatus::NotDesignFile: return DGNOPEN_STATUS_BAD_FILE;
-    case DgnV7::ReadStatus::V8Format: return DGNFILE_ERROR_UnknownFormat;
-    case DgnV7::ReadStatus::DamagedHeader: return kDgnFileStatusCorrupt;
+  case DgnV7::ReadStatus::Success:
+    return DGNFILE_STATUS_Success;
+  case DgnV7::ReadStatus::NotFound:
+    return kDgnFileStatusFileNotFound;
+  case DgnV7::ReadStatus::IsDirectory:
+    return kDgnFileStatusNotAFile;
+  case DgnV7::ReadStatus::NotRegularFile:
+    return kDgnFileStatusNotRegularFile;
+  case DgnV7::ReadStatus::Unreadable:
+    return kDgnFileStatusReadError;
+  case DgnV7::ReadStatus::TooShort:
+    return kDgnFileStatusTruncated;
+  case DgnV7::ReadStatus::NotDesignFile:
+    return DGNOPEN_STATUS_BAD_FILE;
+  case DgnV7::ReadStatus::V8Format:
+    return DGNFILE_ERROR_UnknownFormat;
+  case DgnV7::ReadStatus::DamagedHeader:
+    return kDgnFileStatusCorrupt;
   }
   return DGNOPEN_STATUS_BAD_FILE;
 }
@@ -39,11 +48,13 @@ int Import(const std::wstring& path, DesignFileData& out, Read read) {
   DgnV7::ReadResult result = read(importer.Sink());
   const std::string name = Bentley::WString(path).ToUtf8();
   if (result.status != DgnV7::ReadStatus::Success) {
-    Bentley::BeConsole::Printf("%s: not loaded: %s\n", name.c_str(), result.message.c_str());
+    Bentley::BeConsole::Printf("%s: not loaded: %s\n", name.c_str(),
+                               result.message.c_str());
     return LoadStatusOf(result.status);
   }
   if (!result.file->damages.empty())
-    Bentley::BeConsole::Printf("%s: %s\n", name.c_str(), DgnV7::DamageLine(*result.file).c_str());
+    Bentley::BeConsole::Printf("%s: %s\n", name.c_str(),
+                               DgnV7::DamageLine(*result.file).c_str());
   importer.Finish(std::move(result.file), out);
   return DGNFILE_STATUS_Success;
 }
@@ -56,20 +67,24 @@ int Import(const std::wstring& path, DesignFileData& out, Read read) {
   return true;
 }();
 
-}  // namespace
+} // namespace
 
 int ReadV7DesignFile(const std::wstring& path, DesignFileData& out) {
   if (path.empty())
     return kDgnFileStatusFileNotFound;
   std::filesystem::path file(Bentley::WString(path).ToUtf8());
-  return Import(path, out, [&](const DgnV7::ElementSink& sink) { return DgnV7::ReadDesignFile(file, sink); });
+  return Import(path, out, [&](const DgnV7::ElementSink& sink) {
+    return DgnV7::ReadDesignFile(file, sink);
+  });
 }
 
-int ReadV7DesignBuffer(std::vector<std::uint8_t> bytes, const std::wstring& displayName, DesignFileData& out) {
-  return Import(displayName, out,
-                [&](const DgnV7::ElementSink& sink) { return DgnV7::ReadDesignBuffer(std::move(bytes), sink); });
+int ReadV7DesignBuffer(std::vector<std::uint8_t> bytes,
+                       const std::wstring& displayName, DesignFileData& out) {
+  return Import(displayName, out, [&](const DgnV7::ElementSink& sink) {
+    return DgnV7::ReadDesignBuffer(std::move(bytes), sink);
+  });
 }
 
 void InstallV7DesignFileReader() { SetDesignFileReader(&ReadV7DesignFile); }
 
-}  // namespace standin
+} // namespace standin

@@ -25,20 +25,25 @@ namespace standin {
 namespace v7import {
 
 class V7ElementSource final : public ElementSource {
- public:
+public:
   /// Notes a top-level graphic element as the reader delivers it.
   void Add(const DgnV7::Element& element);
   /// Decodes from `file`, the file the elements came from, with the file's
   /// shared-cell definitions.
-  void Finish(std::shared_ptr<const DgnV7::DesignFile> file, SharedCellIndex sharedCells);
+  void Finish(std::shared_ptr<const DgnV7::DesignFile> file,
+              SharedCellIndex sharedCells);
 
   size_t Count() const override { return m_entries.size(); }
-  ElementId IdAt(size_t index) const override { return m_entries[index].offset + 1; }
-  ElementKind KindAt(size_t index) const override { return m_entries[index].kind; }
+  ElementId IdAt(size_t index) const override {
+    return m_entries[index].offset + 1;
+  }
+  ElementKind KindAt(size_t index) const override {
+    return m_entries[index].kind;
+  }
   bool MayHoldChild(size_t index, ElementId id) const override;
   ElementDataPtr Decode(size_t index) const override;
 
- private:
+private:
   struct Entry {
     std::uint64_t offset = 0;
     /// Bytes from the offset to the end of the last component; at most
@@ -52,5 +57,5 @@ class V7ElementSource final : public ElementSource {
   SharedCellIndex m_sharedCells;
 };
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

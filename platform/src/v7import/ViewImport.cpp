@@ -12,7 +12,8 @@ namespace {
 // The stored rotation; the identity when it is singular (an all-zero
 // matrix of a view that was never set up).
 RotMatrix RotationOf(const DgnV7::Matrix3& m) {
-  RotMatrix rotation = RotMatrix::FromRowValues(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
+  RotMatrix rotation = RotMatrix::FromRowValues(m[0], m[1], m[2], m[3], m[4],
+                                                m[5], m[6], m[7], m[8]);
   return rotation.Determinant() != 0.0 ? rotation : RotMatrix::FromIdentity();
 }
 
@@ -26,7 +27,7 @@ LevelMaskRecord LevelMaskOf(const DgnV7::ViewInfo& view) {
   return mask;
 }
 
-}  // namespace
+} // namespace
 
 ViewRecord ViewOf(const DgnV7::ViewInfo& view, bool is3d) {
   ViewRecord record;
@@ -47,7 +48,8 @@ ViewRecord ViewOf(const DgnV7::ViewInfo& view, bool is3d) {
   return record;
 }
 
-ViewGroupRecord ViewGroupOf(const DgnV7::FileHeader& header, ElementId elementId) {
+ViewGroupRecord ViewGroupOf(const DgnV7::FileHeader& header,
+                            ElementId elementId) {
   ViewGroupRecord group;
   group.elementId = elementId;
   group.name = L"Views";
@@ -57,5 +59,5 @@ ViewGroupRecord ViewGroupOf(const DgnV7::FileHeader& header, ElementId elementId
   return group;
 }
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

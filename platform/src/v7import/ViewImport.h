@@ -18,7 +18,8 @@ ViewRecord ViewOf(const DgnV7::ViewInfo& view, bool is3d);
 
 /// The view group of the header's views; `elementId` is the design-file
 /// header's id.
-ViewGroupRecord ViewGroupOf(const DgnV7::FileHeader& header, ElementId elementId);
+ViewGroupRecord ViewGroupOf(const DgnV7::FileHeader& header,
+                            ElementId elementId);
 
-}  // namespace v7import
-}  // namespace standin
+} // namespace v7import
+} // namespace standin

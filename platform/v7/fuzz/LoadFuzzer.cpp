@@ -20,9 +20,10 @@ int ReadInput(const std::wstring& path, standin::DesignFileData& out) {
   return standin::ReadV7DesignBuffer(*g_input, path, out);
 }
 
-}  // namespace
+} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
   using namespace Bentley::DgnPlatform;
   static const bool installed = [] {
     standin::SetDesignFileReader(&ReadInput);
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   walk.Run();
   if (walk.Problems().Any() || lines > 1) {
     // A loaded file that does not hold together.
-    std::fprintf(stderr, "load walk: %s; %zu console lines\n", walk.Problems().first.c_str(), lines);
+    std::fprintf(stderr, "load walk: %s; %zu console lines\n",
+                 walk.Problems().first.c_str(), lines);
     std::abort();
   }
   return 0;

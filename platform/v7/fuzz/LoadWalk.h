@@ -32,14 +32,15 @@ struct WalkProblems {
 };
 
 class LoadWalk {
- public:
+public:
   explicit LoadWalk(DgnFile& file) : m_file(file) {}
 
   /// Walks the whole file; answers the number of elements seen.
   size_t Run() {
     StatusInt status = 0;
     for (const ModelIndexItem& item : m_file.GetModelIndex()) {
-      if (DgnModel* model = m_file.LoadRootModelById(&status, item.GetModelId(), true, true))
+      if (DgnModel* model =
+              m_file.LoadRootModelById(&status, item.GetModelId(), true, true))
         WalkModel(*model);
     }
     DgnModel& dictionary = m_file.GetDictionaryModel();
@@ -53,7 +54,7 @@ class LoadWalk {
 
   const WalkProblems& Problems() const { return m_problems; }
 
- private:
+private:
   void WalkModel(DgnModel& model) {
     WalkList(model.GetGraphicElementsP(), model);
     WalkList(model.GetControlElementsP(), model);
@@ -63,7 +64,8 @@ class LoadWalk {
           continue;
         Transform toParent = attachment->GetTransformToParent();
         m_sum += toParent.form3d[0][3] != 0;
-        m_sum += attachment->IsMissingFile() + attachment->GetAttachFullFileSpec().size();
+        m_sum += attachment->IsMissingFile() +
+                 attachment->GetAttachFullFileSpec().size();
       }
     }
   }
@@ -83,13 +85,17 @@ class LoadWalk {
       m_problems.Add("a loaded element without data");
       return;
     }
-    if (el->GetSizeInBytes() != data->bytes.size() || el->GetLinkageStart() != MSElement::kHeaderSize)
+    if (el->GetSizeInBytes() != data->bytes.size() ||
+        el->GetLinkageStart() != MSElement::kHeaderSize)
       m_problems.Add("an element whose header does not match its bytes");
     if (el->GetElementId() == 0 || !m_ids.insert(el->GetElementId()).second)
-      m_problems.Add("element id " + std::to_string(el->GetElementId()) + " is 0 or not unique");
+      m_problems.Add("element id " + std::to_string(el->GetElementId()) +
+                     " is 0 or not unique");
     if (el->IsComponent() != (depth > 0))
-      m_problems.Add("a component flag that does not match the element's place");
-    for (ConstElementLinkageIterator it = element.BeginElementLinkages(); it.IsValid(); it.ToNext()) {
+      m_problems.Add(
+          "a component flag that does not match the element's place");
+    for (ConstElementLinkageIterator it = element.BeginElementLinkages();
+         it.IsValid(); it.ToNext()) {
       for (UInt32 i = 0; i < it.GetDataSize(); ++i)
         m_sum += it.GetData()[i];
     }
@@ -134,8 +140,8 @@ class LoadWalk {
   void WalkColors() {
     for (UInt32 index = 0; index < 256; ++index) {
       IntColorDef color{};
-      DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr, nullptr, nullptr, index,
-                                                                  &m_file);
+      DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr, nullptr,
+                                           nullptr, index, &m_file);
       m_sum += color.red;
     }
   }
@@ -160,4 +166,4 @@ class LoadWalk {
   volatile size_t m_sum = 0;
 };
 
-}  // namespace v7load
+} // namespace v7load

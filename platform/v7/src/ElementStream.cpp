@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::size_t kElementHeaderSize = Layout::Header::kEnd;
 constexpr std::size_t kDisplayHeaderEnd = Layout::DisplayHeader::kEnd;
-constexpr std::size_t kNamedViewDisplayHeaderEnd = Layout::DisplayHeader::kNamedViewEnd;
+constexpr std::size_t kNamedViewDisplayHeaderEnd =
+    Layout::DisplayHeader::kNamedViewEnd;
 constexpr std::uint16_t kEndOfDesign = 0xFFFF;
 // Cells may nest; no real file nests this deep, and the bound keeps the
 // recursion of a hostile file short.
@@ -37,41 +38,43 @@ constexpr std::size_t kTotalLengthWrap = std::size_t{1} << 17;
 constexpr std::size_t kSearchStepsPerByte = 4;
 
 bool IsBsplineHeader(int type) {
-  return type == ElementType::kBsplineCurveHeader || type == ElementType::kBsplineSurfaceHeader;
+  return type == ElementType::kBsplineCurveHeader ||
+         type == ElementType::kBsplineSurfaceHeader;
 }
 
 // The number of components a complex header says it has, for the types
 // that state one.
 std::optional<int> StatedComponentCount(const Element& header) {
-  if (const auto* complex = std::get_if<ComplexPayload>(&header.payload)) return complex->componentCount;
-  if (const auto* surface = std::get_if<SurfacePayload>(&header.payload)) return surface->componentCount;
-  if (const auto* node = std::get_if<TextNodePayload>(&header.payload)) return node->stringCount;
+  if (const auto* complex = std::get_if<ComplexPayload>(&header.payload))
+    return complex->componentCount;
+  if (const auto* surface = std::get_if<SurfacePayload>(&header.payload))
+    return surface->componentCount;
+  if (const auto* node = std::get_if<TextNodePayload>(&header.payload))
+    return node->stringCount;
   return std::nullopt;
 }
 
 // Decodes elements from a byte range: the whole file for top-level elements,
 // the span of a complex header for its components.
 class StreamDecoder {
- public:
-  StreamDecoder(DesignFile& file, const ElementSink* sink, std::size_t holdUntil)
-      : file_(file),
-        bytes_{file.bytes.data(), file.bytes.size()},
-        is3d_(file.header.is3d),
-        sink_(sink),
-        holdUntil_(holdUntil),
+public:
+  StreamDecoder(DesignFile& file, const ElementSink* sink,
+                std::size_t holdUntil)
+      : file_(file), bytes_{file.bytes.data(), file.bytes.size()},
+        is3d_(file.header.is3d), sink_(sink), holdUntil_(holdUntil),
         searchSteps_(kSearchStepsPerByte * bytes_.size) {}
   // A decoder of single elements of `file` that notes what it meets (damage,
   // deleted components) in `notes` instead of in the file.
   StreamDecoder(const DesignFile& file, DesignFile& notes)
-      : file_(notes), bytes_{file.bytes.data(), file.bytes.size()}, is3d_(file.header.is3d), sink_(nullptr),
-        holdUntil_(0) {}
+      : file_(notes), bytes_{file.bytes.data(), file.bytes.size()},
+        is3d_(file.header.is3d), sink_(nullptr), holdUntil_(0) {}
 
   void DecodeTopLevel();
   // Decodes the top-level element at `offset`, whose span DecodeTopLevel
   // found to be `span` bytes, as DecodeTopLevel does.
   bool DecodeOne(std::size_t offset, std::size_t span, Element& element);
 
- private:
+private:
   // Hands a whole top-level element on (to the sink or file_.elements),
   // noting the colour table and level symbology it may be.
   void Deliver(Element&& element);
@@ -91,7 +94,8 @@ class StreamDecoder {
 
   // Decodes the element at `offset`, which must end by `limit`, with its
   // components, and sets `next` past it (for every outcome but kUnframed).
-  Outcome Decode(std::size_t offset, std::size_t limit, int depth, Element& e, std::size_t& next);
+  Outcome Decode(std::size_t offset, std::size_t limit, int depth, Element& e,
+                 std::size_t& next);
   bool DecodeHeaders(Element& e, std::size_t& dataEnd);
   // Decodes the components of `header` up to `limit`, the end of its span.
   // A component lost to damage is left out; false when one cannot be
@@ -101,7 +105,8 @@ class StreamDecoder {
   // from the file start).
   bool StatedSpanEnd(const Element& header, std::size_t& spanEnd);
   // Where the components of `header` end: see the comment in the definition.
-  std::size_t ComponentsEnd(const Element& header, std::size_t statedEnd, std::size_t limit);
+  std::size_t ComponentsEnd(const Element& header, std::size_t statedEnd,
+                            std::size_t limit);
   // The span end taken with the header's own linkages when its stated total
   // length leaves them out (some writers add a cell's linkages after setting
   // its total length): used only when whole components end exactly there
@@ -112,7 +117,8 @@ class StreamDecoder {
   // elements with the complex bit set that follow the header, when they are
   // as many as the header states (if it states a count) and end a whole
   // number of wraps past the stated end.
-  std::optional<std::size_t> OverflowedSpanEnd(const Element& header, std::size_t statedEnd,
+  std::optional<std::size_t> OverflowedSpanEnd(const Element& header,
+                                               std::size_t statedEnd,
                                                std::size_t limit);
   // Whether elements, one after the other from `from`, end exactly at `end`
   // (judged by their length words alone); false once the search steps are
@@ -125,12 +131,19 @@ class StreamDecoder {
   // words alone; 0 when they do not fit before `limit`.
   std::size_t SpanByLengthWords(std::size_t at, std::size_t limit) const;
 
-  std::uint16_t WordAt(std::size_t offset) const { return ReadUInt16(bytes_.data + offset); }
-  std::size_t ElementLength(std::size_t offset) const {
-    return Layout::Header::kWordsBase + 2 * std::size_t{WordAt(offset + Layout::Header::kWords)};
+  std::uint16_t WordAt(std::size_t offset) const {
+    return ReadUInt16(bytes_.data + offset);
   }
-  bool IsDeleted(std::size_t offset) const { return (bytes_[offset + Layout::Header::kType] & 0x80) != 0; }
-  bool HasComplexBit(std::size_t offset) const { return (bytes_[offset] & 0x80) != 0; }
+  std::size_t ElementLength(std::size_t offset) const {
+    return Layout::Header::kWordsBase +
+           2 * std::size_t{WordAt(offset + Layout::Header::kWords)};
+  }
+  bool IsDeleted(std::size_t offset) const {
+    return (bytes_[offset + Layout::Header::kType] & 0x80) != 0;
+  }
+  bool HasComplexBit(std::size_t offset) const {
+    return (bytes_[offset] & 0x80) != 0;
+  }
   bool ZeroToEnd(std::size_t offset) const;
 
   // Notes what is wrong with the element at `offset`; false.
@@ -163,27 +176,31 @@ bool StreamDecoder::Fail(std::size_t offset, const std::string& what) {
 
 void StreamDecoder::Record(const std::string& consequence, bool endsStream) {
   char text[360];
-  std::snprintf(text, sizeof text, "DGN V7 element stream damaged at byte %zu: %s; %s", problem_.offset,
-                problem_.what.c_str(), consequence.c_str());
+  std::snprintf(text, sizeof text,
+                "DGN V7 element stream damaged at byte %zu: %s; %s",
+                problem_.offset, problem_.what.c_str(), consequence.c_str());
   file_.damages.push_back(Damage{problem_.offset, text, endsStream});
 }
 
 StreamDecoder::Outcome StreamDecoder::Lose(std::size_t lostOffset) {
   Record(lostOffset == problem_.offset
              ? std::string("the element is not loaded")
-             : "the complex element at byte " + std::to_string(lostOffset) + " is not loaded",
+             : "the complex element at byte " + std::to_string(lostOffset) +
+                   " is not loaded",
          false);
   return Outcome::kLost;
 }
 
 std::string StreamDecoder::LimitName(std::size_t limit) const {
-  if (limit == bytes_.size) return "the end of the file";
+  if (limit == bytes_.size)
+    return "the end of the file";
   return "the end of its complex element at byte " + std::to_string(limit);
 }
 
 bool StreamDecoder::ZeroToEnd(std::size_t offset) const {
   for (std::size_t i = offset; i < bytes_.size; ++i) {
-    if (bytes_[i] != 0) return false;
+    if (bytes_[i] != 0)
+      return false;
   }
   return true;
 }
@@ -193,15 +210,17 @@ void StreamDecoder::DecodeTopLevel() {
   file_.endOffset = bytes_.size;
   // Typical elements are 40 to 100 bytes; reserving for 64 saves most of the
   // vector's regrowth on large files at little cost on small ones.
-  if (!sink_) file_.elements.reserve(bytes_.size / 64);
+  if (!sink_)
+    file_.elements.reserve(bytes_.size / 64);
   while (offset < bytes_.size) {
     std::size_t left = bytes_.size - offset;
     if (left >= 2 && WordAt(offset) == kEndOfDesign) {
       file_.endOffset = offset;
       break;
     }
-    if (left >= 4 && WordAt(offset) == 0 && WordAt(offset + 2) == 0 && ZeroToEnd(offset)) {
-      file_.endOffset = offset;  // zero padding without an end marker
+    if (left >= 4 && WordAt(offset) == 0 && WordAt(offset + 2) == 0 &&
+        ZeroToEnd(offset)) {
+      file_.endOffset = offset; // zero padding without an end marker
       break;
     }
     Element element;
@@ -212,17 +231,21 @@ void StreamDecoder::DecodeTopLevel() {
       file_.endOffset = offset;
       break;
     }
-    if (outcome == Outcome::kElement) Deliver(std::move(element));
+    if (outcome == Outcome::kElement)
+      Deliver(std::move(element));
     offset = next;
   }
   ReleaseHeld();
 }
 
-bool StreamDecoder::DecodeOne(std::size_t offset, std::size_t span, Element& element) {
-  if (offset >= bytes_.size) return false;
+bool StreamDecoder::DecodeOne(std::size_t offset, std::size_t span,
+                              Element& element) {
+  if (offset >= bytes_.size)
+    return false;
   // The element's span bounds the decode: its searches find what they found
   // when the span was found, and cost no more than the span.
-  const std::size_t limit = span != 0 && span <= bytes_.size - offset ? offset + span : bytes_.size;
+  const std::size_t limit =
+      span != 0 && span <= bytes_.size - offset ? offset + span : bytes_.size;
   searchSteps_ = kSearchStepsPerByte * (limit - offset);
   std::size_t next = 0;
   return Decode(offset, limit, 0, element, next) == Outcome::kElement;
@@ -231,8 +254,10 @@ bool StreamDecoder::DecodeOne(std::size_t offset, std::size_t span, Element& ele
 void StreamDecoder::Deliver(Element&& element) {
   if (const auto* table = std::get_if<ColorTablePayload>(&element.payload)) {
     file_.colorTable = *table;
-  } else if (const auto* symbology = std::get_if<LevelSymbologyPayload>(&element.payload)) {
-    if (!file_.levelSymbology) file_.levelSymbology = *symbology;
+  } else if (const auto* symbology =
+                 std::get_if<LevelSymbologyPayload>(&element.payload)) {
+    if (!file_.levelSymbology)
+      file_.levelSymbology = *symbology;
   }
   if (!sink_) {
     file_.elements.push_back(std::move(element));
@@ -245,20 +270,24 @@ void StreamDecoder::Deliver(Element&& element) {
 }
 
 void StreamDecoder::ReleaseHeld() {
-  if (!file_.damages.empty() && file_.damages.front().offset < holdUntil_) held_.clear();
-  for (Element& element : held_) (*sink_)(file_, std::move(element));
+  if (!file_.damages.empty() && file_.damages.front().offset < holdUntil_)
+    held_.clear();
+  for (Element& element : held_)
+    (*sink_)(file_, std::move(element));
   held_.clear();
 }
 
-StreamDecoder::Outcome StreamDecoder::Decode(std::size_t offset, std::size_t limit, int depth, Element& e,
-                                             std::size_t& next) {
+StreamDecoder::Outcome StreamDecoder::Decode(std::size_t offset,
+                                             std::size_t limit, int depth,
+                                             Element& e, std::size_t& next) {
   if (limit - offset < 4) {
     Fail(offset, "the element header runs past " + LimitName(limit));
     return Outcome::kUnframed;
   }
   std::size_t length = ElementLength(offset);
   if (length > limit - offset) {
-    Fail(offset, "the element's length of " + std::to_string(length) + " bytes runs past " + LimitName(limit));
+    Fail(offset, "the element's length of " + std::to_string(length) +
+                     " bytes runs past " + LimitName(limit));
     return Outcome::kUnframed;
   }
   next = offset + length;
@@ -267,7 +296,8 @@ StreamDecoder::Outcome StreamDecoder::Decode(std::size_t offset, std::size_t lim
     return Outcome::kDeleted;
   }
   if (length < kElementHeaderSize) {
-    Fail(offset, "the element's length of " + std::to_string(length) + " bytes is shorter than its header");
+    Fail(offset, "the element's length of " + std::to_string(length) +
+                     " bytes is shorter than its header");
     return Outcome::kUnframed;
   }
   e.offset = offset;
@@ -275,13 +305,15 @@ StreamDecoder::Outcome StreamDecoder::Decode(std::size_t offset, std::size_t lim
   e.raw = bytes_.Slice(offset, length);
   e.spanSize = length;
   std::size_t dataEnd = length;
-  if (!DecodeHeaders(e, dataEnd)) return Lose(offset);
+  if (!DecodeHeaders(e, dataEnd))
+    return Lose(offset);
   std::string problem;
   if (!DecodePayload(e, e.raw.Slice(0, dataEnd), is3d_, problem)) {
     Fail(offset, problem);
     return Lose(offset);
   }
-  if (!TypeIsComplexHeader(e.type)) return Outcome::kElement;
+  if (!TypeIsComplexHeader(e.type))
+    return Outcome::kElement;
   // A complex header whose span cannot be placed is lost alone: the
   // elements after it are then read as they come.
   if (depth >= kMaxNesting) {
@@ -289,15 +321,18 @@ StreamDecoder::Outcome StreamDecoder::Decode(std::size_t offset, std::size_t lim
     return Lose(offset);
   }
   std::size_t spanEnd = 0;
-  if (!StatedSpanEnd(e, spanEnd)) return Lose(offset);
+  if (!StatedSpanEnd(e, spanEnd))
+    return Lose(offset);
   spanEnd = ComponentsEnd(e, spanEnd, limit);
   if (spanEnd > limit) {
-    Fail(offset, "the components of the complex element run past " + LimitName(limit));
+    Fail(offset,
+         "the components of the complex element run past " + LimitName(limit));
     return Lose(offset);
   }
   e.spanSize = spanEnd - offset;
   next = spanEnd;
-  if (!DecodeComponents(e, spanEnd, depth)) return Lose(offset);
+  if (!DecodeComponents(e, spanEnd, depth))
+    return Lose(offset);
   return Outcome::kElement;
 }
 
@@ -308,15 +343,20 @@ bool StreamDecoder::DecodeHeaders(Element& e, std::size_t& dataEnd) {
   e.isComponent = (raw[H::kLevel] & 0x80) != 0;
   e.type = raw[H::kType] & 0x7F;
   auto rangeValue = [&raw](std::size_t index) {
-    return static_cast<double>(FromOffsetBinary(ReadUInt32Middle(raw.data + H::kRange + H::kRangeValueSize * index)));
+    return static_cast<double>(FromOffsetBinary(
+        ReadUInt32Middle(raw.data + H::kRange + H::kRangeValueSize * index)));
   };
   e.range.low = Point3d{rangeValue(0), rangeValue(1), rangeValue(2)};
   e.range.high = Point3d{rangeValue(3), rangeValue(4), rangeValue(5)};
-  if (!TypeHasDisplayHeader(e.type)) return true;
-  bool isNamedView = e.type == ElementType::kGroupData && e.level == GroupDataLevel::kNamedView;
-  std::size_t headerEnd = isNamedView ? kNamedViewDisplayHeaderEnd : kDisplayHeaderEnd;
+  if (!TypeHasDisplayHeader(e.type))
+    return true;
+  bool isNamedView = e.type == ElementType::kGroupData &&
+                     e.level == GroupDataLevel::kNamedView;
+  std::size_t headerEnd =
+      isNamedView ? kNamedViewDisplayHeaderEnd : kDisplayHeaderEnd;
   if (raw.size < headerEnd) {
-    return Fail(e.offset, "the element's length of " + std::to_string(raw.size) +
+    return Fail(e.offset, "the element's length of " +
+                              std::to_string(raw.size) +
                               " bytes is shorter than its display header");
   }
   e.hasDisplayHeader = true;
@@ -330,18 +370,23 @@ bool StreamDecoder::DecodeHeaders(Element& e, std::size_t& dataEnd) {
     e.weight = raw[D::kStyleAndWeight] >> 3;
     e.color = raw[D::kColor];
   }
-  if (!e.HasProperty(Property::kAttributes)) return true;
-  std::size_t linkageStart = D::kAttributeIndexBase + 2 * std::size_t{e.attributeIndex};
+  if (!e.HasProperty(Property::kAttributes))
+    return true;
+  std::size_t linkageStart =
+      D::kAttributeIndexBase + 2 * std::size_t{e.attributeIndex};
   if (linkageStart < headerEnd || linkageStart > raw.size) {
-    return Fail(e.offset, "the attribute index " + std::to_string(e.attributeIndex) +
-                              " points outside the element's " + std::to_string(raw.size) + " bytes");
+    return Fail(e.offset, "the attribute index " +
+                              std::to_string(e.attributeIndex) +
+                              " points outside the element's " +
+                              std::to_string(raw.size) + " bytes");
   }
   // A damaged linkage area costs the linkages from the damage on; the
   // element and its sound linkages before it are kept.
   std::size_t failedAt = 0;
   std::string problem;
   if (!SplitLinkages(raw, linkageStart, e.linkages, failedAt, problem)) {
-    Fail(e.offset, "the linkage at byte " + std::to_string(failedAt) + " of the element " + problem);
+    Fail(e.offset, "the linkage at byte " + std::to_string(failedAt) +
+                       " of the element " + problem);
     Record("its linkages from there on are not loaded", false);
   }
   dataEnd = linkageStart;
@@ -353,13 +398,17 @@ bool StreamDecoder::StatedSpanEnd(const Element& header, std::size_t& spanEnd) {
   namespace C = Layout::ComplexHeader;
   if (IsBsplineHeader(header.type)) {
     std::int32_t words = ReadInt32Middle(header.raw.data + C::kTotalWords);
-    if (words < 0) return Fail(header.offset, "the complex element's length is negative");
-    spanEnd = header.offset + C::kBsplineTotalWordsBase + 2 * static_cast<std::size_t>(words);
+    if (words < 0)
+      return Fail(header.offset, "the complex element's length is negative");
+    spanEnd = header.offset + C::kBsplineTotalWordsBase +
+              2 * static_cast<std::size_t>(words);
   } else {
-    spanEnd = header.offset + C::kTotalWordsBase + 2 * std::size_t{ReadUInt16(header.raw.data + C::kTotalWords)};
+    spanEnd = header.offset + C::kTotalWordsBase +
+              2 * std::size_t{ReadUInt16(header.raw.data + C::kTotalWords)};
   }
   if (spanEnd < header.offset + header.raw.size) {
-    return Fail(header.offset, "the complex element's length of " + std::to_string(spanEnd - header.offset) +
+    return Fail(header.offset, "the complex element's length of " +
+                                   std::to_string(spanEnd - header.offset) +
                                    " bytes is shorter than its header");
   }
   return true;
@@ -371,43 +420,58 @@ bool StreamDecoder::StatedSpanEnd(const Element& header, std::size_t& spanEnd) {
 // length may have overflowed; its components are then found by their
 // complex bit. When neither holds, the stated end stands and the damage
 // shows when the components are decoded.
-std::size_t StreamDecoder::ComponentsEnd(const Element& header, std::size_t statedEnd, std::size_t limit) {
+std::size_t StreamDecoder::ComponentsEnd(const Element& header,
+                                         std::size_t statedEnd,
+                                         std::size_t limit) {
   std::size_t end = SpanEndWithOwnLinkages(header, statedEnd, limit);
-  if (IsBsplineHeader(header.type)) return end;
+  if (IsBsplineHeader(header.type))
+    return end;
   std::size_t componentsStart = header.offset + header.raw.size;
   bool wholeComponents = end <= limit && ElementsEndAt(componentsStart, end);
-  bool componentFollows = StatedComponentCount(header) && end < limit && limit - end >= 4 && HasComplexBit(end);
-  if (wholeComponents && !componentFollows) return end;
+  bool componentFollows = StatedComponentCount(header) && end < limit &&
+                          limit - end >= 4 && HasComplexBit(end);
+  if (wholeComponents && !componentFollows)
+    return end;
   return OverflowedSpanEnd(header, statedEnd, limit).value_or(end);
 }
 
-std::size_t StreamDecoder::SpanEndWithOwnLinkages(const Element& header, std::size_t spanEnd,
+std::size_t StreamDecoder::SpanEndWithOwnLinkages(const Element& header,
+                                                  std::size_t spanEnd,
                                                   std::size_t limit) {
-  if (!header.HasProperty(Property::kAttributes)) return spanEnd;
-  std::size_t linkageStart = Layout::DisplayHeader::kAttributeIndexBase + 2 * std::size_t{header.attributeIndex};
-  if (linkageStart >= header.raw.size) return spanEnd;
+  if (!header.HasProperty(Property::kAttributes))
+    return spanEnd;
+  std::size_t linkageStart = Layout::DisplayHeader::kAttributeIndexBase +
+                             2 * std::size_t{header.attributeIndex};
+  if (linkageStart >= header.raw.size)
+    return spanEnd;
   std::size_t withLinkages = spanEnd + (header.raw.size - linkageStart);
   std::size_t componentsStart = header.offset + header.raw.size;
-  if (spanEnd > limit || withLinkages > limit || ElementsEndAt(componentsStart, spanEnd)) {
+  if (spanEnd > limit || withLinkages > limit ||
+      ElementsEndAt(componentsStart, spanEnd)) {
     return spanEnd;
   }
   return ElementsEndAt(componentsStart, withLinkages) ? withLinkages : spanEnd;
 }
 
-std::optional<std::size_t> StreamDecoder::OverflowedSpanEnd(const Element& header, std::size_t statedEnd,
-                                                            std::size_t limit) {
+std::optional<std::size_t>
+StreamDecoder::OverflowedSpanEnd(const Element& header, std::size_t statedEnd,
+                                 std::size_t limit) {
   std::optional<int> count = StatedComponentCount(header);
   std::size_t at = header.offset + header.raw.size;
   int found = 0;
   while (true) {
-    bool wrapsPastStated = at > statedEnd && (at - statedEnd) % kTotalLengthWrap == 0;
+    bool wrapsPastStated =
+        at > statedEnd && (at - statedEnd) % kTotalLengthWrap == 0;
     if (count ? found == *count : wrapsPastStated) {
-      if (!wrapsPastStated) return std::nullopt;
+      if (!wrapsPastStated)
+        return std::nullopt;
       return at;
     }
-    if (limit - at < 4 || !HasComplexBit(at) || !TakeSearchStep(header.offset)) return std::nullopt;
+    if (limit - at < 4 || !HasComplexBit(at) || !TakeSearchStep(header.offset))
+      return std::nullopt;
     std::size_t span = SpanByLengthWords(at, limit);
-    if (span == 0) return std::nullopt;
+    if (span == 0)
+      return std::nullopt;
     at += span;
     ++found;
   }
@@ -416,7 +480,8 @@ std::optional<std::size_t> StreamDecoder::OverflowedSpanEnd(const Element& heade
 bool StreamDecoder::ElementsEndAt(std::size_t from, std::size_t end) {
   std::size_t at = from;
   while (at < end) {
-    if (end - at < 4 || !TakeSearchStep(from)) return false;
+    if (end - at < 4 || !TakeSearchStep(from))
+      return false;
     at += ElementLength(at);
   }
   return at == end;
@@ -429,56 +494,70 @@ bool StreamDecoder::TakeSearchStep(std::size_t offset) {
   }
   if (!searchStepsNoted_) {
     searchStepsNoted_ = true;
-    Fail(offset, "the complex elements up to here claim far more components than the file holds");
-    Record("the complex elements from there on end at their stated lengths", false);
+    Fail(offset, "the complex elements up to here claim far more components "
+                 "than the file holds");
+    Record("the complex elements from there on end at their stated lengths",
+           false);
   }
   return false;
 }
 
-std::size_t StreamDecoder::SpanByLengthWords(std::size_t at, std::size_t limit) const {
+std::size_t StreamDecoder::SpanByLengthWords(std::size_t at,
+                                             std::size_t limit) const {
   std::size_t length = ElementLength(at);
-  if (length > limit - at) return 0;
+  if (length > limit - at)
+    return 0;
   namespace C = Layout::ComplexHeader;
   int type = bytes_[at + Layout::Header::kType] & 0x7F;
-  if (!TypeIsComplexHeader(type)) return length;
+  if (!TypeIsComplexHeader(type))
+    return length;
   std::size_t span = 0;
   if (IsBsplineHeader(type) && length >= C::kBsplineTotalWordsBase) {
     std::int32_t words = ReadInt32Middle(bytes_.data + at + C::kTotalWords);
-    span = words < 0 ? 0 : C::kBsplineTotalWordsBase + 2 * static_cast<std::size_t>(words);
+    span = words < 0 ? 0
+                     : C::kBsplineTotalWordsBase +
+                           2 * static_cast<std::size_t>(words);
   } else if (!IsBsplineHeader(type) && length >= C::kTotalWordsBase) {
     span = C::kTotalWordsBase + 2 * std::size_t{WordAt(at + C::kTotalWords)};
   }
-  if (span < length || span > limit - at) return 0;
+  if (span < length || span > limit - at)
+    return 0;
   return span;
 }
 
-bool StreamDecoder::DecodeComponents(Element& header, std::size_t limit, int depth) {
+bool StreamDecoder::DecodeComponents(Element& header, std::size_t limit,
+                                     int depth) {
   std::size_t offset = header.offset + header.raw.size;
   while (offset < limit) {
     if (limit - offset >= 2 && WordAt(offset) == kEndOfDesign) {
-      return Fail(offset, "the end-of-design marker lies inside a complex element");
+      return Fail(offset,
+                  "the end-of-design marker lies inside a complex element");
     }
     Element component;
     std::size_t next = 0;
     Outcome outcome = Decode(offset, limit, depth + 1, component, next);
-    if (outcome == Outcome::kUnframed) return false;
-    if (outcome == Outcome::kElement) header.components.push_back(std::move(component));
+    if (outcome == Outcome::kUnframed)
+      return false;
+    if (outcome == Outcome::kElement)
+      header.components.push_back(std::move(component));
     offset = next;
   }
   return true;
 }
 
-}  // namespace
+} // namespace
 
-void DecodeElementStream(DesignFile& file, const ElementSink* sink, std::size_t holdUntil) {
+void DecodeElementStream(DesignFile& file, const ElementSink* sink,
+                         std::size_t holdUntil) {
   StreamDecoder decoder(file, sink, holdUntil);
   decoder.DecodeTopLevel();
 }
 
-bool DecodeElementAt(const DesignFile& file, std::size_t offset, std::size_t span, Element& element) {
+bool DecodeElementAt(const DesignFile& file, std::size_t offset,
+                     std::size_t span, Element& element) {
   DesignFile notes;
   StreamDecoder decoder(file, notes);
   return decoder.DecodeOne(offset, span, element);
 }
 
-}  // namespace DgnV7
+} // namespace DgnV7

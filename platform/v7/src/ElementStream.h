@@ -20,6 +20,7 @@ void DecodeFileHeader(DesignFile& file);
 // file.elements. With a sink, the elements that start before `holdUntil`
 // (the design-file header group) are held back until the stream has passed
 // that offset, and dropped when damage lies in it.
-void DecodeElementStream(DesignFile& file, const ElementSink* sink, std::size_t holdUntil);
+void DecodeElementStream(DesignFile& file, const ElementSink* sink,
+                         std::size_t holdUntil);
 
-}  // namespace DgnV7
+} // namespace DgnV7

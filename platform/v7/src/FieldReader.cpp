@@ -5,17 +5,21 @@
 namespace DgnV7 {
 
 bool FieldReader::Require(std::size_t at, std::size_t count) {
-  if (data_.Contains(at, count)) return true;
+  if (data_.Contains(at, count))
+    return true;
   Fail(at);
   return false;
 }
 
 void FieldReader::Fail(std::size_t at) {
-  if (ok_) failedAt_ = at;
+  if (ok_)
+    failedAt_ = at;
   ok_ = false;
 }
 
-std::uint8_t FieldReader::U8(std::size_t at) { return Require(at, 1) ? data_[at] : 0; }
+std::uint8_t FieldReader::U8(std::size_t at) {
+  return Require(at, 1) ? data_[at] : 0;
+}
 
 std::uint16_t FieldReader::U16(std::size_t at) {
   return Require(at, 2) ? ReadUInt16(data_.data + at) : 0;
@@ -37,7 +41,8 @@ Point3d FieldReader::Point(std::size_t at) {
   Point3d p;
   p.x = I32(at);
   p.y = I32(at + 4);
-  if (is3d_) p.z = I32(at + 8);
+  if (is3d_)
+    p.z = I32(at + 8);
   return p;
 }
 
@@ -45,7 +50,8 @@ Point3d FieldReader::VaxPoint(std::size_t at) {
   Point3d p;
   p.x = Vax(at);
   p.y = Vax(at + 8);
-  if (is3d_) p.z = Vax(at + 16);
+  if (is3d_)
+    p.z = Vax(at + 16);
   return p;
 }
 
@@ -53,7 +59,8 @@ Orientation FieldReader::Rotation(std::size_t at) {
   Orientation o;
   if (is3d_) {
     o.isQuaternion = true;
-    for (std::size_t i = 0; i < 4; ++i) o.quaternion[i] = I32(at + 4 * i) / kQuaternionScale;
+    for (std::size_t i = 0; i < 4; ++i)
+      o.quaternion[i] = I32(at + 4 * i) / kQuaternionScale;
   } else {
     o.angleDegrees = I32(at) / kAngleUnitsPerDegree;
   }
@@ -61,7 +68,8 @@ Orientation FieldReader::Rotation(std::size_t at) {
 }
 
 std::string FieldReader::FixedText(std::size_t at, std::size_t count) {
-  if (!Require(at, count)) return {};
+  if (!Require(at, count))
+    return {};
   std::string text;
   for (std::size_t i = 0; i < count && data_[at + i] != 0; ++i) {
     text += static_cast<char>(data_[at + i]);
@@ -72,9 +80,10 @@ std::string FieldReader::FixedText(std::size_t at, std::size_t count) {
 std::string FieldReader::TerminatedText(std::size_t at, std::size_t& next) {
   std::string text;
   std::size_t i = at;
-  while (Require(i, 1) && data_[i] != 0) text += static_cast<char>(data_[i++]);
+  while (Require(i, 1) && data_[i] != 0)
+    text += static_cast<char>(data_[i++]);
   next = i + 1;
   return text;
 }
 
-}  // namespace DgnV7
+} // namespace DgnV7

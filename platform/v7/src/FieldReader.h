@@ -17,7 +17,7 @@
 namespace DgnV7 {
 
 class FieldReader {
- public:
+public:
   FieldReader(ByteView data, bool is3d) : data_(data), is3d_(is3d) {}
 
   bool ok() const { return ok_; }
@@ -33,8 +33,8 @@ class FieldReader {
 
   std::uint8_t U8(std::size_t at);
   std::uint16_t U16(std::size_t at);
-  std::int32_t I32(std::size_t at);       // middle-endian, signed
-  std::uint32_t U32Le(std::size_t at);    // little-endian
+  std::int32_t I32(std::size_t at);    // middle-endian, signed
+  std::uint32_t U32Le(std::size_t at); // little-endian
   double Vax(std::size_t at);
   // 2 (2D) or 3 (3D) middle-endian 32-bit values.
   Point3d Point(std::size_t at);
@@ -51,11 +51,11 @@ class FieldReader {
   std::size_t VaxPointSize() const { return Layout::VaxPointSize(is3d_); }
   std::size_t RotationSize() const { return Layout::RotationSize(is3d_); }
 
- private:
+private:
   ByteView data_;
   bool is3d_;
   bool ok_ = true;
   std::size_t failedAt_ = 0;
 };
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -10,11 +10,12 @@ namespace {
 
 std::string UnitName(FieldReader& r, std::size_t at) {
   std::string name = r.FixedText(at, Layout::FileHeader::kUnitNameSize);
-  while (!name.empty() && name.back() == ' ') name.pop_back();
+  while (!name.empty() && name.back() == ' ')
+    name.pop_back();
   return name;
 }
 
-}  // namespace
+} // namespace
 
 void DecodeFileHeader(DesignFile& file) {
   FieldReader r(ByteView{file.bytes.data(), kFileHeaderSize}, false);
@@ -29,7 +30,8 @@ void DecodeFileHeader(DesignFile& file) {
   h.uorPerSubUnit = r.I32(L::kUorPerSubUnit);
   h.masterUnitName = UnitName(r, L::kMasterUnitName);
   h.subUnitName = UnitName(r, L::kSubUnitName);
-  h.globalOrigin = Point3d{r.Vax(L::kGlobalOrigin), r.Vax(L::kGlobalOrigin + 8), r.Vax(L::kGlobalOrigin + 16)};
+  h.globalOrigin = Point3d{r.Vax(L::kGlobalOrigin), r.Vax(L::kGlobalOrigin + 8),
+                           r.Vax(L::kGlobalOrigin + 16)};
 }
 
-}  // namespace DgnV7
+} // namespace DgnV7

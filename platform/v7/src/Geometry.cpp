@@ -17,20 +17,25 @@ Matrix3 RotationAboutZ(double degrees) {
 // Standard rotation matrix of the unit quaternion (w, x, y, z), acting on
 // column vectors.
 Matrix3 RotationOfQuaternion(double w, double x, double y, double z) {
-  return {1 - 2 * (y * y + z * z), 2 * (x * y - w * z),     2 * (x * z + w * y),
-          2 * (x * y + w * z),     1 - 2 * (x * x + z * z), 2 * (y * z - w * x),
-          2 * (x * z - w * y),     2 * (y * z + w * x),     1 - 2 * (x * x + y * y)};
+  return {1 - 2 * (y * y + z * z), 2 * (x * y - w * z),
+          2 * (x * z + w * y),     2 * (x * y + w * z),
+          1 - 2 * (x * x + z * z), 2 * (y * z - w * x),
+          2 * (x * z - w * y),     2 * (y * z + w * x),
+          1 - 2 * (x * x + y * y)};
 }
 
-}  // namespace
+} // namespace
 
 Matrix3 IdentityMatrix() { return {1, 0, 0, 0, 1, 0, 0, 0, 1}; }
 
 Matrix3 Orientation::Matrix() const {
-  if (!isQuaternion) return RotationAboutZ(angleDegrees);
-  double w = quaternion[0], x = quaternion[1], y = quaternion[2], z = quaternion[3];
+  if (!isQuaternion)
+    return RotationAboutZ(angleDegrees);
+  double w = quaternion[0], x = quaternion[1], y = quaternion[2],
+         z = quaternion[3];
   double norm = std::sqrt(w * w + x * x + y * y + z * z);
-  if (norm == 0) return IdentityMatrix();
+  if (norm == 0)
+    return IdentityMatrix();
   // The file holds the conjugate of the local-to-world rotation.
   return RotationOfQuaternion(w / norm, -x / norm, -y / norm, -z / norm);
 }
@@ -40,4 +45,4 @@ std::array<double, 4> QuaternionAboutZ(double degrees) {
   return {std::cos(half), 0, 0, -std::sin(half)};
 }
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -12,27 +12,31 @@ constexpr std::size_t kDmrsLinkageSize = Layout::Linkage::kDmrsSize;
 
 bool IsDatabaseUserId(std::uint16_t id) {
   switch (id) {
-    case kLinkageIdInformix:
-    case kLinkageIdOdbc:
-    case kLinkageIdOracle:
-    case kLinkageIdRis:
-    case kLinkageIdSybase:
-    case kLinkageIdXbase: return true;
-    default: return false;
+  case kLinkageIdInformix:
+  case kLinkageIdOdbc:
+  case kLinkageIdOracle:
+  case kLinkageIdRis:
+  case kLinkageIdSybase:
+  case kLinkageIdXbase:
+    return true;
+  default:
+    return false;
   }
 }
 
 bool AllZero(ByteView bytes, std::size_t from) {
   for (std::size_t i = from; i < bytes.size; ++i) {
-    if (bytes[i] != 0) return false;
+    if (bytes[i] != 0)
+      return false;
   }
   return true;
 }
 
-}  // namespace
+} // namespace
 
-bool SplitLinkages(ByteView element, std::size_t start, std::vector<Linkage>& out,
-                   std::size_t& failedAt, std::string& problem) {
+bool SplitLinkages(ByteView element, std::size_t start,
+                   std::vector<Linkage>& out, std::size_t& failedAt,
+                   std::string& problem) {
   std::size_t at = start;
   while (at < element.size) {
     failedAt = at;
@@ -41,7 +45,8 @@ bool SplitLinkages(ByteView element, std::size_t start, std::vector<Linkage>& ou
       return false;
     }
     Linkage linkage;
-    linkage.headerWord = ReadUInt16(element.data + at + Layout::Linkage::kHeaderWord);
+    linkage.headerWord =
+        ReadUInt16(element.data + at + Layout::Linkage::kHeaderWord);
     linkage.isUserData = (linkage.headerWord & kUserDataLinkageBit) != 0;
     std::size_t words = linkage.headerWord & 0xFFu;
     if (linkage.isUserData && words == 0) {
@@ -51,12 +56,14 @@ bool SplitLinkages(ByteView element, std::size_t start, std::vector<Linkage>& ou
     std::size_t size = linkage.isUserData ? 2 * words + 2 : kDmrsLinkageSize;
     if (!element.Contains(at, size)) {
       // Fewer zero bytes than a database linkage needs are padding.
-      if (!linkage.isUserData && AllZero(element, at)) return true;
+      if (!linkage.isUserData && AllZero(element, at))
+        return true;
       problem = "runs past its end";
       return false;
     }
     linkage.bytes = element.Slice(at, size);
-    if (linkage.isUserData) linkage.userId = ReadUInt16(element.data + at + Layout::Linkage::kUserId);
+    if (linkage.isUserData)
+      linkage.userId = ReadUInt16(element.data + at + Layout::Linkage::kUserId);
     out.push_back(linkage);
     at += size;
   }
@@ -67,13 +74,16 @@ std::optional<DatabaseLink> DecodeDatabaseLink(const Linkage& linkage) {
   namespace L = Layout::Linkage;
   const ByteView& b = linkage.bytes;
   if (!linkage.isUserData) {
-    if (b.size < kDmrsLinkageSize) return std::nullopt;
-    std::uint32_t mslink = static_cast<std::uint32_t>(b[L::kDmrsMslink]) |
-                           (static_cast<std::uint32_t>(b[L::kDmrsMslink + 1]) << 8) |
-                           (static_cast<std::uint32_t>(b[L::kDmrsMslink + 2]) << 16);
+    if (b.size < kDmrsLinkageSize)
+      return std::nullopt;
+    std::uint32_t mslink =
+        static_cast<std::uint32_t>(b[L::kDmrsMslink]) |
+        (static_cast<std::uint32_t>(b[L::kDmrsMslink + 1]) << 8) |
+        (static_cast<std::uint32_t>(b[L::kDmrsMslink + 2]) << 16);
     return DatabaseLink{0, ReadUInt16(b.data + L::kDmrsEntity), mslink};
   }
-  if (!IsDatabaseUserId(linkage.userId) || b.size < L::kDatabaseSize) return std::nullopt;
+  if (!IsDatabaseUserId(linkage.userId) || b.size < L::kDatabaseSize)
+    return std::nullopt;
   return DatabaseLink{linkage.userId, ReadUInt16(b.data + L::kDatabaseEntity),
                       ReadUInt32LittleEndian(b.data + L::kDatabaseMslink)};
 }
@@ -91,7 +101,8 @@ std::optional<std::uint32_t> DecodeAssociationId(const Linkage& linkage) {
       linkage.bytes.size < Layout::Linkage::kAssociationId + 4) {
     return std::nullopt;
   }
-  return ReadUInt32LittleEndian(linkage.bytes.data + Layout::Linkage::kAssociationId);
+  return ReadUInt32LittleEndian(linkage.bytes.data +
+                                Layout::Linkage::kAssociationId);
 }
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -17,7 +17,8 @@ namespace DgnV7 {
 // word (a size of 0, not even its user id). `out` then holds the linkages
 // before it, `failedAt` is its offset in the element and `problem` says what
 // is wrong with it.
-bool SplitLinkages(ByteView element, std::size_t start, std::vector<Linkage>& out,
-                   std::size_t& failedAt, std::string& problem);
+bool SplitLinkages(ByteView element, std::size_t start,
+                   std::vector<Linkage>& out, std::size_t& failedAt,
+                   std::string& problem);
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -72,7 +72,8 @@ constexpr int kExponentShift = 1023 - 129;
 
 std::uint64_t ReadVaxBits(const std::uint8_t* p) {
   std::uint64_t bits = 0;
-  for (int word = 0; word < 4; ++word) bits = (bits << 16) | ReadUInt16(p + 2 * word);
+  for (int word = 0; word < 4; ++word)
+    bits = (bits << 16) | ReadUInt16(p + 2 * word);
   return bits;
 }
 
@@ -83,16 +84,18 @@ void WriteVaxBits(std::uint8_t* p, std::uint64_t bits) {
   }
 }
 
-}  // namespace
+} // namespace
 
 double ReadVaxDouble(const std::uint8_t* p) {
   std::uint64_t vax = ReadVaxBits(p);
   std::uint64_t sign = vax >> 63;
   int exponent = static_cast<int>((vax >> kVaxFractionBits) & 0xFF);
-  if (exponent == 0) return 0.0;
+  if (exponent == 0)
+    return 0.0;
   std::uint64_t fraction = vax & ((std::uint64_t{1} << kVaxFractionBits) - 1);
   std::uint64_t ieee = (sign << 63) |
-                       (static_cast<std::uint64_t>(exponent + kExponentShift) << kIeeeFractionBits) |
+                       (static_cast<std::uint64_t>(exponent + kExponentShift)
+                        << kIeeeFractionBits) |
                        (fraction >> (kVaxFractionBits - kIeeeFractionBits));
   double value;
   std::memcpy(&value, &ieee, sizeof value);
@@ -100,8 +103,9 @@ double ReadVaxDouble(const std::uint8_t* p) {
 }
 
 void WriteVaxDouble(std::uint8_t* p, double value) {
-  constexpr std::uint64_t kLargest = (std::uint64_t{0xFF} << kVaxFractionBits) |
-                                     ((std::uint64_t{1} << kVaxFractionBits) - 1);
+  constexpr std::uint64_t kLargest =
+      (std::uint64_t{0xFF} << kVaxFractionBits) |
+      ((std::uint64_t{1} << kVaxFractionBits) - 1);
   std::uint64_t ieee;
   std::memcpy(&ieee, &value, sizeof ieee);
   std::uint64_t sign = ieee >> 63;
@@ -110,11 +114,12 @@ void WriteVaxDouble(std::uint8_t* p, double value) {
   int exponent = ieeeExponent - kExponentShift;
   std::uint64_t vax;
   if (ieeeExponent == 0 || exponent <= 0) {
-    vax = 0;  // zero, IEEE subnormals and values below the VAX range
+    vax = 0; // zero, IEEE subnormals and values below the VAX range
   } else if (ieeeExponent == 0x7FF || exponent >= (1 << kVaxExponentBits)) {
     vax = (sign << 63) | kLargest;
   } else {
-    vax = (sign << 63) | (static_cast<std::uint64_t>(exponent) << kVaxFractionBits) |
+    vax = (sign << 63) |
+          (static_cast<std::uint64_t>(exponent) << kVaxFractionBits) |
           (fraction << (kVaxFractionBits - kIeeeFractionBits));
   }
   WriteVaxBits(p, vax);
@@ -128,36 +133,42 @@ constexpr int kRad50Unused = 29;
 int Rad50Code(char c) {
   char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (int code = 0; code < 40; ++code) {
-    if (code != kRad50Unused && kRad50Alphabet[code] == upper) return code;
+    if (code != kRad50Unused && kRad50Alphabet[code] == upper)
+      return code;
   }
   return 0;
 }
 
-}  // namespace
+} // namespace
 
 std::string DecodeRad50(std::uint16_t word) {
   int codes[3] = {word / 1600, (word / 40) % 40, word % 40};
   std::string text;
-  for (int code : codes) text += code < 40 ? kRad50Alphabet[code] : '?';
+  for (int code : codes)
+    text += code < 40 ? kRad50Alphabet[code] : '?';
   return text;
 }
 
 std::uint16_t EncodeRad50(const char* three) {
-  return static_cast<std::uint16_t>(Rad50Code(three[0]) * 1600 + Rad50Code(three[1]) * 40 +
+  return static_cast<std::uint16_t>(Rad50Code(three[0]) * 1600 +
+                                    Rad50Code(three[1]) * 40 +
                                     Rad50Code(three[2]));
 }
 
 std::string DecodeRad50Name(const std::uint8_t* p, int wordCount) {
   std::string name;
-  for (int i = 0; i < wordCount; ++i) name += DecodeRad50(ReadUInt16(p + 2 * i));
-  while (!name.empty() && name.back() == ' ') name.pop_back();
+  for (int i = 0; i < wordCount; ++i)
+    name += DecodeRad50(ReadUInt16(p + 2 * i));
+  while (!name.empty() && name.back() == ' ')
+    name.pop_back();
   return name;
 }
 
 void EncodeRad50Name(std::uint8_t* p, int wordCount, const std::string& name) {
   std::string padded = name;
   padded.resize(static_cast<std::size_t>(3 * wordCount), ' ');
-  for (int i = 0; i < wordCount; ++i) WriteUInt16(p + 2 * i, EncodeRad50(padded.data() + 3 * i));
+  for (int i = 0; i < wordCount; ++i)
+    WriteUInt16(p + 2 * i, EncodeRad50(padded.data() + 3 * i));
 }
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -12,9 +12,10 @@ namespace DgnV7 {
 // Decodes element.payload from `data`, the element's bytes up to its linkages,
 // for element.type and element.level. Returns false when a field, count or
 // offset does not fit the data; `problem` then says which.
-bool DecodePayload(Element& element, ByteView data, bool is3d, std::string& problem);
+bool DecodePayload(Element& element, ByteView data, bool is3d,
+                   std::string& problem);
 
 // A 118-byte view description at `at`.
 ViewInfo DecodeViewInfo(FieldReader& reader, std::size_t at);
 
-}  // namespace DgnV7
+} // namespace DgnV7

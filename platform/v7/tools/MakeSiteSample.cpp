@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }
-  std::printf("wrote %s (%zu bytes, %zu elements)\n", argv[1], file.bytes.size(),
-              file.locations.size());
+  std::printf("wrote %s (%zu bytes, %zu elements)\n", argv[1],
+              file.bytes.size(), file.locations.size());
   return 0;
 }

@@ -34,7 +34,8 @@ TEST(ExceptionsTest, CarryMessageReporterAndFileError) {
 
 TEST(ExceptionsTest, ThrownByValueAndCaughtAsTheBase) {
   try {
-    FileException thrown(UTF16String("a.dgn"), static_cast<FileErrorCodeEnum>(16));
+    FileException thrown(UTF16String("a.dgn"),
+                         static_cast<FileErrorCodeEnum>(16));
     thrown.SetReporter(ComponentRoleEnum::Producer);
     throw thrown;
   } catch (const Exception &caught) {
@@ -55,12 +56,14 @@ TEST(EventsTest, EventsCarryKindReporterSeverityAndText) {
   EXPECT_EQ(filter.Severity(), EventSeverityEnum::Information);
   EXPECT_TRUE(filter.InvisibleObjectsFilteredInProducer());
 
-  GeneralWarningEvent warning(ComponentRoleEnum::Producer, "surface is skipped.");
+  GeneralWarningEvent warning(ComponentRoleEnum::Producer,
+                              "surface is skipped.");
   EXPECT_EQ(warning.Kind(), EventKindEnum::GeneralWarning);
   EXPECT_EQ(warning.Reporter(), ComponentRoleEnum::Producer);
   EXPECT_EQ(warning.Severity(), EventSeverityEnum::Warning);
   EXPECT_EQ(warning.Text(), "surface is skipped.");
-  GeneralWarningEvent wide(ComponentRoleEnum::Producer, UTF16String("wide text"));
+  GeneralWarningEvent wide(ComponentRoleEnum::Producer,
+                           UTF16String("wide text"));
   EXPECT_EQ(wide.Text(), "wide text");
 
   GeneralException restore("restore failed");
@@ -101,8 +104,8 @@ TEST(EventsTest, ManagerKeepsCopiesOfEventsTheCallerDeletes) {
 }
 
 TEST(EventsTest, AddFileExceptionRecordsOneWarningAndAcceptsNoManager) {
-  Util::AddFileException(nullptr, ComponentRoleEnum::Producer, UTF16String("x.dgn"),
-                         FileErrorCodeEnum::NoContent);
+  Util::AddFileException(nullptr, ComponentRoleEnum::Producer,
+                         UTF16String("x.dgn"), FileErrorCodeEnum::NoContent);
 
   EventManager manager;
   Util::AddFileException(&manager, ComponentRoleEnum::Producer,
@@ -114,7 +117,8 @@ TEST(EventsTest, AddFileExceptionRecordsOneWarningAndAcceptsNoManager) {
   EXPECT_STREQ(warning->KindName(), "FileWarning");
   EXPECT_EQ(warning->Reporter(), ComponentRoleEnum::Producer);
   EXPECT_EQ(warning->Severity(), EventSeverityEnum::Warning);
-  EXPECT_EQ(warning->FileName(), UTF16String("ref.dgn - missing this model: Default"));
+  EXPECT_EQ(warning->FileName(),
+            UTF16String("ref.dgn - missing this model: Default"));
   EXPECT_EQ(EnumValue(warning->ErrorCode()), 7);
 }
 

@@ -38,7 +38,8 @@ public:
 
 class TestLine : public IStraightData {
 public:
-  explicit TestLine(double lineLength) : IStraightData(nullptr), length(lineLength) {}
+  explicit TestLine(double lineLength)
+      : IStraightData(nullptr), length(lineLength) {}
   DataReturnCodeEnum Origin(double &x, double &y, double &z) const override {
     x = y = z = 0.0;
     return DataReturnCodeEnum::Success;
@@ -75,7 +76,8 @@ TEST(InterfacesTest, DefaultsAreNeutral) {
   EXPECT_EQ(part.NumberOfChildren(), 0u);
   EXPECT_THROW(part.Child(0), std::out_of_range);
   ExtensionDataContent content;
-  EXPECT_EQ(part.ExtensionDataByTypeId("any", content), IsValueSpecifiedEnum::NotSpecified);
+  EXPECT_EQ(part.ExtensionDataByTypeId("any", content),
+            IsValueSpecifiedEnum::NotSpecified);
 
   TestCurve curve;
   EXPECT_EQ(curve.Transform(), nullptr);
@@ -86,7 +88,8 @@ TEST(InterfacesTest, DefaultsAreNeutral) {
 
   IProducer producer;
   EXPECT_EQ(producer.SerializedJournalString(), "");
-  EXPECT_EQ(producer.ParseSerializedJournalString("x"), IsValueSpecifiedEnum::NotSpecified);
+  EXPECT_EQ(producer.ParseSerializedJournalString("x"),
+            IsValueSpecifiedEnum::NotSpecified);
   EXPECT_TRUE(producer.RootObjectId().IsEmpty());
 }
 
@@ -104,7 +107,8 @@ TEST(InterfacesTest, KindsAreFoundByCastsAcrossBases) {
   TestInstance instance;
   const IAttributeSets *sets = &file;
   const ITransformable *placed = &instance;
-  EXPECT_EQ(dynamic_cast<const IObject *>(sets), static_cast<const IObject *>(&file));
+  EXPECT_EQ(dynamic_cast<const IObject *>(sets),
+            static_cast<const IObject *>(&file));
   EXPECT_EQ(dynamic_cast<const IObject *>(placed)->Id(), "instance_1");
   const IObject *object = &file;
   EXPECT_NE(dynamic_cast<const IFile *>(object), nullptr);
@@ -163,7 +167,8 @@ TEST(InterfacesTest, PolygonsAreMadeAndFreedThroughTheFactory) {
   EXPECT_EQ(triangle->NormalIndices()[0], 2u);
   const std::int32_t negative[] = {0, -1, 2};
   EXPECT_THROW(triangle->SetVertexIndices(3, negative), std::invalid_argument);
-  EXPECT_THROW(triangle->SetVertexIndices(3, static_cast<const std::uint32_t *>(nullptr)),
+  EXPECT_THROW(triangle->SetVertexIndices(
+                   3, static_cast<const std::uint32_t *>(nullptr)),
                std::invalid_argument);
   triangle->Destroy();
 }

@@ -16,11 +16,14 @@ Matrix3d Translation(double x, double y, double z) {
   return Matrix3d(Transf::TranslateTransf(Vector(x, y, z)));
 }
 
-Matrix3d Scaling(double factor) { return Matrix3d(Transf::ScaleTransf(factor)); }
+Matrix3d Scaling(double factor) {
+  return Matrix3d(Transf::ScaleTransf(factor));
+}
 
 /// A quarter turn about z: (1, 0, 0) goes to (0, 1, 0).
 Matrix3d QuarterTurn() {
-  const double values[4][4] = {{0, -1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  const double values[4][4] = {
+      {0, -1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
   Matrix3d turn;
   EXPECT_TRUE(turn.SetHomogeneousTransf(values));
   return turn;
@@ -53,9 +56,11 @@ TEST(MathTest, TransformComposesThisThenTheArgument) {
 }
 
 TEST(MathTest, ConcatenateAppliesTheFirstOperandFirst) {
-  Matrix3d r = TransformUtil::ConcatenateTransforms(QuarterTurn(), Translation(5, 0, 0));
+  Matrix3d r =
+      TransformUtil::ConcatenateTransforms(QuarterTurn(), Translation(5, 0, 0));
   ExpectPosition(r.Apply(Position(1, 0, 0)), 5, 1, 0);
-  Matrix3d s = TransformUtil::ConcatenateTransforms(Translation(5, 0, 0), QuarterTurn());
+  Matrix3d s =
+      TransformUtil::ConcatenateTransforms(Translation(5, 0, 0), QuarterTurn());
   ExpectPosition(s.Apply(Position(1, 0, 0)), 0, 6, 0);
   ExpectPosition(MathUtil::TransformPosition(Position(1, 0, 0), s), 0, 6, 0);
 }
@@ -70,8 +75,22 @@ TEST(MathTest, SetHomogeneousTransfRefusesNonAffineArrays) {
   Matrix3d before = m;
   double projective[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0.5, 1};
   EXPECT_FALSE(m.SetHomogeneousTransf(projective));
-  double notFinite[16] = {std::numeric_limits<double>::quiet_NaN(), 0, 0, 0, 0, 1, 0, 0,
-                          0, 0, 1, 0, 0, 0, 0, 1};
+  double notFinite[16] = {std::numeric_limits<double>::quiet_NaN(),
+                          0,
+                          0,
+                          0,
+                          0,
+                          1,
+                          0,
+                          0,
+                          0,
+                          0,
+                          1,
+                          0,
+                          0,
+                          0,
+                          0,
+                          1};
   EXPECT_FALSE(m.SetHomogeneousTransf(notFinite));
   EXPECT_FALSE(m.SetHomogeneousTransf(static_cast<const double *>(nullptr)));
   EXPECT_EQ(m, before);
@@ -114,7 +133,8 @@ TEST(MathTest, CentimetresPerUnit) {
   EXPECT_DOUBLE_EQ(UnitUtil::ScaleFactorToCM(UnitTypeEnum::Foot), 30.48);
   EXPECT_DOUBLE_EQ(UnitUtil::ScaleFactorToCM(UnitTypeEnum::Mile), 160934.4);
   EXPECT_DOUBLE_EQ(UnitUtil::ScaleFactorToCM(UnitTypeEnum::Unset), 0.0);
-  EXPECT_DOUBLE_EQ(UnitUtil::ScaleFactorToCM(static_cast<UnitTypeEnum>(999)), 0.0);
+  EXPECT_DOUBLE_EQ(UnitUtil::ScaleFactorToCM(static_cast<UnitTypeEnum>(999)),
+                   0.0);
 }
 
 } // namespace

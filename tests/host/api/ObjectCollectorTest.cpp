@@ -47,7 +47,8 @@ TEST(ObjectCollectorTest, OwnsWhatItIsGivenAndAnswersById) {
   EXPECT_EQ(destroyed, (std::vector<std::string>{"a", "b"}));
 }
 
-TEST(ObjectCollectorTest, DuplicateIdReplacesForLookupButKeepsTheOldObjectAlive) {
+TEST(ObjectCollectorTest,
+     DuplicateIdReplacesForLookupButKeepsTheOldObjectAlive) {
   std::vector<std::string> destroyed;
   ObjectCollector registry;
   auto *first = new TracedObject("root", destroyed);
@@ -95,7 +96,8 @@ TEST(ObjectCollectorTest, AShadowedObjectAddedAgainIsStillOwnedOnce) {
   EXPECT_EQ(destroyed.size(), 2u);
 }
 
-TEST(ObjectCollectorTest, AShadowedObjectAddedAgainAfterADisposeIsStillOwnedOnce) {
+TEST(ObjectCollectorTest,
+     AShadowedObjectAddedAgainAfterADisposeIsStillOwnedOnce) {
   std::vector<std::string> destroyed;
   {
     ObjectCollector registry;

@@ -30,9 +30,12 @@ struct Collisions {
 };
 
 const Collisions kCollisions[] = {
-    {"distinct", [](int key) { return static_cast<std::uint32_t>(key * 2654435761u); }},
-    {"runs at the start", [](int key) { return static_cast<std::uint32_t>(key % 3); }},
-    {"runs round the end", [](int key) { return 0xFFFFFFFFu - static_cast<std::uint32_t>(key % 3); }},
+    {"distinct",
+     [](int key) { return static_cast<std::uint32_t>(key * 2654435761u); }},
+    {"runs at the start",
+     [](int key) { return static_cast<std::uint32_t>(key % 3); }},
+    {"runs round the end",
+     [](int key) { return 0xFFFFFFFFu - static_cast<std::uint32_t>(key % 3); }},
 };
 
 auto Same(int key) {
@@ -62,7 +65,8 @@ private:
   OpenHashTable<Entry> table;
 };
 
-TEST(OpenHashTableTest, FindsWhatIsLeftAfterInsertsAndErasesWhateverTheCollisions) {
+TEST(OpenHashTableTest,
+     FindsWhatIsLeftAfterInsertsAndErasesWhateverTheCollisions) {
   for (const Collisions &collisions : kCollisions) {
     SCOPED_TRACE(collisions.name);
     Table table(collisions);

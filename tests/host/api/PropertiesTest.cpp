@@ -39,8 +39,10 @@ TEST(PropertiesTest, ContainersOwnWhatTheyAreGiven) {
 
 TEST(PropertiesTest, DatabaseOwnsEachPointerOnceAndListsRepeats) {
   PropertyDatabase database;
-  auto *single = new PropertySingle("p_7", UTF16String("Linkage"), new ValueAString("Zm9v"));
-  auto *other = new PropertySingle("p_7", UTF16String("Other"), new ValueUInt(3));
+  auto *single = new PropertySingle("p_7", UTF16String("Linkage"),
+                                    new ValueAString("Zm9v"));
+  auto *other =
+      new PropertySingle("p_7", UTF16String("Other"), new ValueUInt(3));
   database.AddProperty(single);
   database.AddProperty(single); // attached to a second object
   database.AddProperty(other);  // a different property with the same id

@@ -15,11 +15,15 @@ using namespace Vesk;
 namespace {
 
 TEST(StringUtilTest, SHA1IsLowercaseHexAndDependsOnlyOnTheInput) {
-  EXPECT_EQ(StringUtil::AStringToSHA1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
-  EXPECT_EQ(StringUtil::AStringToSHA1(""), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
+  EXPECT_EQ(StringUtil::AStringToSHA1("abc"),
+            "a9993e364706816aba3e25717850c26c9cd0d89d");
+  EXPECT_EQ(StringUtil::AStringToSHA1(""),
+            "da39a3ee5e6b4b0d3255bfef95601890afd80709");
   UTF8String id = "site.dgn_Default_42";
-  EXPECT_EQ(StringUtil::AStringToSHA1(id), StringUtil::AStringToSHA1(UTF8String(id.Str())));
-  EXPECT_NE(StringUtil::AStringToSHA1(id), StringUtil::AStringToSHA1("site.dgn_Default_43"));
+  EXPECT_EQ(StringUtil::AStringToSHA1(id),
+            StringUtil::AStringToSHA1(UTF8String(id.Str())));
+  EXPECT_NE(StringUtil::AStringToSHA1(id),
+            StringUtil::AStringToSHA1("site.dgn_Default_43"));
 }
 
 TEST(StringUtilTest, Base64OfTheStandardVectors) {
@@ -27,11 +31,16 @@ TEST(StringUtilTest, Base64OfTheStandardVectors) {
     const char *input;
     const char *expected;
   };
-  const Case cases[] = {{"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},
-                        {"foo", "Zm9v"},    {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+  const Case cases[] = {{"", ""},
+                        {"f", "Zg=="},
+                        {"fo", "Zm8="},
+                        {"foo", "Zm9v"},
+                        {"foob", "Zm9vYg=="},
+                        {"fooba", "Zm9vYmE="},
                         {"foobar", "Zm9vYmFy"}};
   for (const Case &c : cases)
-    EXPECT_EQ(StringUtil::ToBase64(c.input, std::string(c.input).size()), c.expected)
+    EXPECT_EQ(StringUtil::ToBase64(c.input, std::string(c.input).size()),
+              c.expected)
         << c.input;
   const unsigned char binary[] = {0xFB, 0xFF, 0x00};
   EXPECT_EQ(StringUtil::ToBase64(binary, sizeof binary), "+/8A");
@@ -70,11 +79,16 @@ TEST(StringUtilTest, PathsSplitOnEitherSeparator) {
   };
   for (const Case &c : cases) {
     UTF16String path(c.path);
-    EXPECT_EQ(StringUtil::ExtractFileName(path), UTF16String(c.fileName)) << c.path;
-    EXPECT_EQ(StringUtil::ExtractFileNameNoExtension(path), UTF16String(c.stem)) << c.path;
-    EXPECT_EQ(StringUtil::ExtractBranchPath(path), UTF16String(c.branch)) << c.path;
-    EXPECT_EQ(StringUtil::WindowsStyleNativePath(path), UTF16String(c.windows)) << c.path;
-    EXPECT_EQ(StringUtil::ExtractFileName(UTF8String(c.path)), c.fileName) << c.path;
+    EXPECT_EQ(StringUtil::ExtractFileName(path), UTF16String(c.fileName))
+        << c.path;
+    EXPECT_EQ(StringUtil::ExtractFileNameNoExtension(path), UTF16String(c.stem))
+        << c.path;
+    EXPECT_EQ(StringUtil::ExtractBranchPath(path), UTF16String(c.branch))
+        << c.path;
+    EXPECT_EQ(StringUtil::WindowsStyleNativePath(path), UTF16String(c.windows))
+        << c.path;
+    EXPECT_EQ(StringUtil::ExtractFileName(UTF8String(c.path)), c.fileName)
+        << c.path;
   }
 }
 
@@ -95,7 +109,8 @@ TEST(StringUtilTest, FormatsThatDoNotFitTheValueAreRejected) {
   EXPECT_THROW(StringUtil::FromInt(1, "no conversion"), std::invalid_argument);
   EXPECT_THROW(StringUtil::FromInt(1, "%*d"), std::invalid_argument);
   EXPECT_THROW(StringUtil::FromInt(1, "%lld"), std::invalid_argument);
-  EXPECT_THROW(StringUtil::FromUnsignedlonglong(1, "%lu"), std::invalid_argument);
+  EXPECT_THROW(StringUtil::FromUnsignedlonglong(1, "%lu"),
+               std::invalid_argument);
   EXPECT_THROW(StringUtil::FromDouble(1.0, "%d"), std::invalid_argument);
   EXPECT_THROW(StringUtil::FromDouble(1.0, nullptr), std::invalid_argument);
   EXPECT_THROW(StringUtil::FromDouble(1.0, "%"), std::invalid_argument);
@@ -109,8 +124,9 @@ public:
   CommaLocale() {
     const char *saved = std::setlocale(LC_ALL, nullptr);
     previous = saved ? saved : "C";
-    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
-                             "nl_NL.UTF-8", "es_ES.UTF-8", "ru_RU.UTF-8", "de_DE"})
+    for (const char *name :
+         {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
+          "nl_NL.UTF-8", "es_ES.UTF-8", "ru_RU.UTF-8", "de_DE"})
       if (TrySet(name))
         return;
     generated = GenerateGermanLocale();
@@ -146,8 +162,9 @@ private:
     return false;
 #else
     std::string folder = ::testing::TempDir() + "vesk_api_locales";
-    std::string command = "mkdir -p '" + folder + "' && localedef -i de_DE -f UTF-8 '" +
-                          folder + "/de_DE.UTF-8' >/dev/null 2>&1";
+    std::string command = "mkdir -p '" + folder +
+                          "' && localedef -i de_DE -f UTF-8 '" + folder +
+                          "/de_DE.UTF-8' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
       return false;
     return setenv("LOCPATH", folder.c_str(), 1) == 0;

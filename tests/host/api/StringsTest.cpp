@@ -60,7 +60,8 @@ TEST(StringsTest, WideTextRoundTrips) {
 TEST(StringsTest, WideTextWithInvalidCodePointsIsReplaced) {
   if (sizeof(wchar_t) != 4)
     GTEST_SKIP() << "wchar_t holds UTF-16 here";
-  std::wstring wide = {L'a', static_cast<wchar_t>(0x110000), static_cast<wchar_t>(0xD800), L'b'};
+  std::wstring wide = {L'a', static_cast<wchar_t>(0x110000),
+                       static_cast<wchar_t>(0xD800), L'b'};
   EXPECT_EQ(WideToUTF16(wide), u"a\uFFFD\uFFFDb");
 }
 
@@ -84,7 +85,8 @@ TEST(StringsTest, ConcatenationAndComparison) {
   EXPECT_EQ(id, "file_42");
   EXPECT_TRUE(UTF8String("a") < UTF8String("b"));
   EXPECT_TRUE(UTF8String().IsEmpty());
-  EXPECT_EQ(UTF16String("Model") + UTF16String(" - View"), UTF16String("Model - View"));
+  EXPECT_EQ(UTF16String("Model") + UTF16String(" - View"),
+            UTF16String("Model - View"));
   EXPECT_TRUE(UTF8String(static_cast<const char *>(nullptr)).IsEmpty());
 }
 

@@ -32,10 +32,12 @@ TEST(IOUtilTest, OverrideAnswersForEveryName) {
 }
 
 TEST(IOUtilTest, AppendFilePathInsertsOneSeparator) {
-  EXPECT_EQ(IOUtil::AppendFilePath(UTF16String("C:\\p"), UTF16String("ref.dgn")),
-            UTF16String("C:\\p\\ref.dgn"));
-  EXPECT_EQ(IOUtil::AppendFilePath(UTF16String("C:\\p\\"), UTF16String("ref.dgn")),
-            UTF16String("C:\\p\\ref.dgn"));
+  EXPECT_EQ(
+      IOUtil::AppendFilePath(UTF16String("C:\\p"), UTF16String("ref.dgn")),
+      UTF16String("C:\\p\\ref.dgn"));
+  EXPECT_EQ(
+      IOUtil::AppendFilePath(UTF16String("C:\\p\\"), UTF16String("ref.dgn")),
+      UTF16String("C:\\p\\ref.dgn"));
   EXPECT_EQ(IOUtil::AppendFilePath(UTF16String("/p/"), UTF16String("ref.dgn")),
             UTF16String("/p/ref.dgn"));
   EXPECT_EQ(IOUtil::AppendFilePath(UTF16String(""), UTF16String("ref.dgn")),
@@ -44,18 +46,21 @@ TEST(IOUtilTest, AppendFilePathInsertsOneSeparator) {
 }
 
 TEST(ObjectIdUtilTest, DualSegmentIdIsPlainConcatenation) {
-  EXPECT_EQ(ObjectIdUtil::ComposeDualSegmentId(UTF16String("ref.dgn"), "_DGN_File"),
-            "ref.dgn_DGN_File");
+  EXPECT_EQ(
+      ObjectIdUtil::ComposeDualSegmentId(UTF16String("ref.dgn"), "_DGN_File"),
+      "ref.dgn_DGN_File");
   EXPECT_EQ(ObjectIdUtil::ComposeDualSegmentId(UTF8String("a"), "b"), "ab");
 }
 
 TEST(NumericConverterTest, ConvertsOrThrowsOnOverflow) {
   EXPECT_EQ(NumericConverter::SizeToInt(12), 12);
   EXPECT_EQ(NumericConverter::SizeToULong(7), 7ul);
-  EXPECT_EQ(NumericConverter::UIntToInt(static_cast<unsigned>(INT_MAX)), INT_MAX);
+  EXPECT_EQ(NumericConverter::UIntToInt(static_cast<unsigned>(INT_MAX)),
+            INT_MAX);
   EXPECT_EQ(NumericConverter::UShortToInt(65535), 65535);
-  EXPECT_THROW(NumericConverter::SizeToInt(static_cast<std::size_t>(INT_MAX) + 1),
-               std::overflow_error);
+  EXPECT_THROW(
+      NumericConverter::SizeToInt(static_cast<std::size_t>(INT_MAX) + 1),
+      std::overflow_error);
   EXPECT_THROW(NumericConverter::UIntToInt(static_cast<unsigned>(INT_MAX) + 1u),
                std::overflow_error);
 }

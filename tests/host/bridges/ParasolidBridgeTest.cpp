@@ -47,10 +47,11 @@ TEST_F(ParasolidSessionTest, TheTestSwitchMakesStartFailUntilItIsReleased) {
 
 // Runs the hand-over on \p bytes and keeps the bodies for the test.
 struct HandOver {
-  explicit HandOver(const std::string &bytes, bool report = true, bool withEvents = true)
-      : result(ParasolidBridgeUtility::PSBodyInterface(bytes.data(), static_cast<int>(bytes.size()),
-                                                       UTF16String("Solid"), report,
-                                                       withEvents ? &events : nullptr, bodies)) {}
+  explicit HandOver(const std::string &bytes, bool report = true,
+                    bool withEvents = true)
+      : result(ParasolidBridgeUtility::PSBodyInterface(
+            bytes.data(), static_cast<int>(bytes.size()), UTF16String("Solid"),
+            report, withEvents ? &events : nullptr, bodies)) {}
   ~HandOver() { bodies.DeleteBodies(); }
 
   RecordingEventManager events;
@@ -59,8 +60,9 @@ struct HandOver {
 };
 
 TEST(ParasolidHandOverTest, MakesOneBodyPerBufferBodyInOrder) {
-  const std::string bytes = KernelTestBuffers::MakeBuffer(
-      {{ProducerGeometryTypeEnum::Solid, "s"}, {ProducerGeometryTypeEnum::Surface, "f"}});
+  const std::string bytes =
+      KernelTestBuffers::MakeBuffer({{ProducerGeometryTypeEnum::Solid, "s"},
+                                     {ProducerGeometryTypeEnum::Surface, "f"}});
   HandOver handOver(bytes);
   EXPECT_EQ(handOver.result, 2);
   ASSERT_EQ(handOver.bodies.Size(), 2u);
@@ -86,7 +88,8 @@ TEST(ParasolidHandOverTest, DamagedBuffersGiveNoBodyAndOneWarning) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].kind, "GeneralWarning");
     EXPECT_EQ(records[0].role, EnumValue(ComponentRoleEnum::Producer));
-    EXPECT_EQ(records[0].text.rfind("Parasolid bridge: ", 0), 0u) << records[0].text;
+    EXPECT_EQ(records[0].text.rfind("Parasolid bridge: ", 0), 0u)
+        << records[0].text;
   }
 }
 
@@ -104,14 +107,15 @@ TEST(ParasolidHandOverTest, ReportsNothingWhenNotAskedOrWithoutManager) {
 TEST(ParasolidHandOverTest, RefusesANegativeByteCount) {
   const std::string bytes = KernelTestBuffers::MakeSolids(1);
   ParasolidBridgeBodyDataPairSet bodies;
-  EXPECT_EQ(ParasolidBridgeUtility::PSBodyInterface(bytes.data(), -1, UTF16String(), true, nullptr,
-                                                    bodies),
+  EXPECT_EQ(ParasolidBridgeUtility::PSBodyInterface(
+                bytes.data(), -1, UTF16String(), true, nullptr, bodies),
             0);
   EXPECT_EQ(bodies.Size(), 0u);
 }
 
 TEST(ParasolidBodyDataTest, KeepsWhatTheProducerSets) {
-  ParasolidBridgeBodyData body(ProducerGeometryTypeEnum::Solid, "k", UTF16String("before"));
+  ParasolidBridgeBodyData body(ProducerGeometryTypeEnum::Solid, "k",
+                               UTF16String("before"));
   EXPECT_EQ(body.Id(), "");
   EXPECT_EQ(body.Transform(), nullptr);
   EXPECT_TRUE(body.IsVisible());
@@ -138,7 +142,8 @@ TEST(ParasolidBodyDataTest, AppendsPropertiesWithoutOwningThem) {
   PropertySingle first("p1", UTF16String("One"), new ValueLong(1));
   PropertySingle second("p2", UTF16String("Two"), nullptr);
   {
-    ParasolidBridgeBodyData body(ProducerGeometryTypeEnum::Solid, "k", UTF16String());
+    ParasolidBridgeBodyData body(ProducerGeometryTypeEnum::Solid, "k",
+                                 UTF16String());
     body.AppendProperty(&first);
     body.AppendProperty(nullptr);
     body.AppendProperty(&second);
@@ -147,7 +152,8 @@ TEST(ParasolidBodyDataTest, AppendsPropertiesWithoutOwningThem) {
     for (const char *id : {"p1", "p2", "p1"})
       expected.AddWithoutUniquenessCheck(id);
     EXPECT_EQ(body.Properties(), expected);
-    EXPECT_EQ(body.AppendedProperties(), (std::vector<const IProperty *>{&first, &second, &first}));
+    EXPECT_EQ(body.AppendedProperties(),
+              (std::vector<const IProperty *>{&first, &second, &first}));
   }
   // The body is gone; the properties (on the stack here) are untouched.
   EXPECT_EQ(first.Id(), "p1");

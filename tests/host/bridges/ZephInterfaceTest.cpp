@@ -19,12 +19,14 @@ using namespace Vesk;
 using KernelTestBuffers::Damage;
 
 TEST(ZephRestoreTest, RestoresEveryBodyWithItsTypeAndName) {
-  const std::string bytes = KernelTestBuffers::MakeBuffer(
-      {{ProducerGeometryTypeEnum::Solid, "one"}, {ProducerGeometryTypeEnum::Curve, "two"}});
+  const std::string bytes =
+      KernelTestBuffers::MakeBuffer({{ProducerGeometryTypeEnum::Solid, "one"},
+                                     {ProducerGeometryTypeEnum::Curve, "two"}});
   ZephBodyRestoreFromBuffer restore(bytes.data(), bytes.size(), true);
   ASSERT_EQ(restore.BodyCount(), 2u);
   EXPECT_EQ(restore.ErrorMessage(), "");
-  EXPECT_EQ(ZephUtil::GeometryType(restore.BodyAt(0)), ProducerGeometryTypeEnum::Solid);
+  EXPECT_EQ(ZephUtil::GeometryType(restore.BodyAt(0)),
+            ProducerGeometryTypeEnum::Solid);
   EXPECT_EQ(ZephUtil::Name(restore.BodyAt(1)), "two");
   EXPECT_EQ(restore.BodyAt(2), nullptr);
 }
@@ -73,7 +75,8 @@ TEST(ZephHistoryTest, GivesTheEntitiesOneNewStream) {
   entities.insert(entities.begin() + 1, nullptr); // null entries are skipped
 
   EXPECT_EQ(ZephUtil::HistoryStream(entities[0]), 0);
-  ASSERT_TRUE(ZephHistoryUtil::CreateSeparateHistoryStream(entities.size(), entities.data()));
+  ASSERT_TRUE(ZephHistoryUtil::CreateSeparateHistoryStream(entities.size(),
+                                                           entities.data()));
   const int stream = ZephUtil::HistoryStream(entities[0]);
   EXPECT_GT(stream, 0);
   EXPECT_EQ(ZephUtil::HistoryStream(entities[2]), stream);
@@ -81,17 +84,20 @@ TEST(ZephHistoryTest, GivesTheEntitiesOneNewStream) {
 
   ASSERT_TRUE(ZephHistoryUtil::CreateSeparateHistoryStream(1, entities.data()));
   EXPECT_GT(ZephUtil::HistoryStream(entities[0]), stream);
-  EXPECT_FALSE(ZephHistoryUtil::CreateSeparateHistoryStream(0, entities.data()));
+  EXPECT_FALSE(
+      ZephHistoryUtil::CreateSeparateHistoryStream(0, entities.data()));
   EXPECT_FALSE(ZephHistoryUtil::CreateSeparateHistoryStream(2, nullptr));
 }
 
 TEST(ZephBrepTest, AnswersItsBodysTypeWhenGivenNone) {
-  const std::string bytes = KernelTestBuffers::MakeBuffer(
-      {{ProducerGeometryTypeEnum::Sheet, "a"}, {ProducerGeometryTypeEnum::Sheet, "b"}});
+  const std::string bytes =
+      KernelTestBuffers::MakeBuffer({{ProducerGeometryTypeEnum::Sheet, "a"},
+                                     {ProducerGeometryTypeEnum::Sheet, "b"}});
   ZephBodyRestoreFromBuffer restore(bytes.data(), bytes.size(), true);
   DetachableZephBrep fromBody("B", UTF16String("Solid"), restore.BodyAt(0),
                               ProducerGeometryTypeEnum::Unknown);
-  DetachableZephBrep typed("B_2", UTF16String(), restore.BodyAt(1), ProducerGeometryTypeEnum::Wire);
+  DetachableZephBrep typed("B_2", UTF16String(), restore.BodyAt(1),
+                           ProducerGeometryTypeEnum::Wire);
   EXPECT_EQ(fromBody.SrcGeomType(), ProducerGeometryTypeEnum::Sheet);
   EXPECT_EQ(typed.SrcGeomType(), ProducerGeometryTypeEnum::Wire);
   EXPECT_EQ(fromBody.Id(), "B");
@@ -102,7 +108,8 @@ TEST(ZephBrepTest, AnswersItsBodysTypeWhenGivenNone) {
 }
 
 TEST(ZephBrepTest, KeepsWhatTheProducerSets) {
-  ZephBrep brep("id", UTF16String("label"), nullptr, ProducerGeometryTypeEnum::Solid);
+  ZephBrep brep("id", UTF16String("label"), nullptr,
+                ProducerGeometryTypeEnum::Solid);
   Matrix3d scaled;
   scaled.SetElement(1, 1, 0.1);
   brep.SetTransform(scaled);
@@ -123,11 +130,14 @@ TEST(ZephOwnershipTest, BodiesAreFreedOnceWhoeverEndsUpHoldingThem) {
   const std::string bytes = KernelTestBuffers::MakeSolids(4);
   BODY *detached = nullptr;
   {
-    auto restore = std::make_unique<ZephBodyRestoreFromBuffer>(bytes.data(), bytes.size(), true);
-    auto kept = std::make_unique<DetachableZephBrep>("a", UTF16String(), restore->BodyAt(0),
-                                                     ProducerGeometryTypeEnum::Unknown);
-    auto dropped = std::make_unique<DetachableZephBrep>("b", UTF16String(), restore->BodyAt(1),
-                                                        ProducerGeometryTypeEnum::Unknown);
+    auto restore = std::make_unique<ZephBodyRestoreFromBuffer>(
+        bytes.data(), bytes.size(), true);
+    auto kept = std::make_unique<DetachableZephBrep>(
+        "a", UTF16String(), restore->BodyAt(0),
+        ProducerGeometryTypeEnum::Unknown);
+    auto dropped = std::make_unique<DetachableZephBrep>(
+        "b", UTF16String(), restore->BodyAt(1),
+        ProducerGeometryTypeEnum::Unknown);
     // A body that a brep holds already is not taken a second time.
     DetachableZephBrep duplicate("c", UTF16String(), restore->BodyAt(0),
                                  ProducerGeometryTypeEnum::Unknown);

@@ -15,7 +15,8 @@ using Vesk::DGNCurveMergeExtensionData::DGNCurveSegments;
 TEST(CurveSegmentsTest, EmptyRecordHasBothLists) {
   DGNCurveSegments segments;
   EXPECT_EQ(segments.SegmentCount(), 0u);
-  EXPECT_EQ(segments.SerializeToString().Str(), R"({"segments":[],"segmentProperties":[]})");
+  EXPECT_EQ(segments.SerializeToString().Str(),
+            R"({"segments":[],"segmentProperties":[]})");
 }
 
 TEST(CurveSegmentsTest, KeepsSegmentsInOrderWithRepeats) {
@@ -26,7 +27,8 @@ TEST(CurveSegmentsTest, KeepsSegmentsInOrderWithRepeats) {
   segments.AddSegment(ULONG_MAX, std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(segments.SegmentCount(), 4u);
   EXPECT_EQ(segments.SerializeToString().Str(),
-            R"({"segments":[[1,5],[3,-2],[3,-2],[)" + std::to_string(ULONG_MAX) +
+            R"({"segments":[[1,5],[3,-2],[3,-2],[)" +
+                std::to_string(ULONG_MAX) +
                 R"(,9223372036854775807]],"segmentProperties":[]})");
 }
 
@@ -39,8 +41,9 @@ TEST(CurveSegmentsTest, RepeatedPropertyPairsAreKeptOnce) {
     segments.AddSegmentProperty(1, "p_b");
     segments.AddSegmentProperty(0, "p_a");
     segments.AddSegmentProperty(1, "p_a");
-    EXPECT_EQ(segments.SerializeToString().Str(),
-              R"({"segments":[[2,0],[4,1]],"segmentProperties":[[1,"p_b"],[0,"p_a"],[1,"p_a"]]})");
+    EXPECT_EQ(
+        segments.SerializeToString().Str(),
+        R"({"segments":[[2,0],[4,1]],"segmentProperties":[[1,"p_b"],[0,"p_a"],[1,"p_a"]]})");
   }
   EXPECT_EQ(segments.SegmentProperties().size(), 3u);
 }

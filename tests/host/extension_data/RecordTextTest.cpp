@@ -86,7 +86,8 @@ std::vector<RecordCase> Cases() {
       {"ModelInfoDefault", [] { return ModelInfo().SerializeToString(); },
        R"({"ModelInfo":{"srcDimentiontype":0,"srcModelType":0,"annotationScaleFactor":1.0,)"
        R"("isRoot":false}})"},
-      {"ModelInfoRootDesign", [] { return RootDesignModel().SerializeToString(); },
+      {"ModelInfoRootDesign",
+       [] { return RootDesignModel().SerializeToString(); },
        R"({"ModelInfo":{"srcDimentiontype":2,"srcModelType":1,"annotationScaleFactor":2.5,)"
        R"("isRoot":true}})"},
       {"ModelInfoSheet", [] { return SheetModel().SerializeToString(); },
@@ -123,7 +124,8 @@ TEST(ModelInfoTest, SheetDefinitionAppearsOnlyOnceAskedFor) {
   ModelInfo info = RootDesignModel();
   EXPECT_FALSE(info.HasSheetDefinition());
   const UTF8String before = info.SerializeToString();
-  EXPECT_FALSE(nlohmann::json::parse(before.Str())["ModelInfo"].contains("sheetdefinition"));
+  EXPECT_FALSE(nlohmann::json::parse(before.Str())["ModelInfo"].contains(
+      "sheetdefinition"));
 
   info.sheetdefinition().SetSheetNumber(7);
   info.sheetdefinition().SetName("S"); // the same sheet on every call
@@ -144,8 +146,10 @@ TEST(ModelInfoTest, DoublesSurviveTheText) {
   info.SetAnnotationScaleFactor(0.1 + 0.2);
   info.sheetdefinition().SetWidth(1.0 / 3.0);
   const auto text = nlohmann::json::parse(info.SerializeToString().Str());
-  EXPECT_EQ(text["ModelInfo"]["annotationScaleFactor"].get<double>(), 0.1 + 0.2);
-  EXPECT_EQ(text["ModelInfo"]["sheetdefinition"]["width"].get<double>(), 1.0 / 3.0);
+  EXPECT_EQ(text["ModelInfo"]["annotationScaleFactor"].get<double>(),
+            0.1 + 0.2);
+  EXPECT_EQ(text["ModelInfo"]["sheetdefinition"]["width"].get<double>(),
+            1.0 / 3.0);
 }
 
 TEST(SheetDefinitionTest, BadUtf8InANameDoesNotThrow) {
@@ -153,8 +157,9 @@ TEST(SheetDefinitionTest, BadUtf8InANameDoesNotThrow) {
   info.sheetdefinition().SetName(UTF8String("bad \xFF name"));
   UTF8String text;
   ASSERT_NO_THROW(text = info.SerializeToString());
-  EXPECT_EQ(nlohmann::json::parse(text.Str())["ModelInfo"]["sheetdefinition"]["name"],
-            "bad \xEF\xBF\xBD name");
+  EXPECT_EQ(
+      nlohmann::json::parse(text.Str())["ModelInfo"]["sheetdefinition"]["name"],
+      "bad \xEF\xBF\xBD name");
 }
 
 } // namespace

@@ -40,7 +40,8 @@ inline const char *const kUnansweredTypeId = "TYPE-UNANSWERED";
 // Id and label for any interface.
 template <typename Interface> class Named : public Interface {
 public:
-  Named(const char *objectId, const char *displayName) : id(objectId), label(displayName) {}
+  Named(const char *objectId, const char *displayName)
+      : id(objectId), label(displayName) {}
   UTF8String Id() const override { return id; }
   UTF16String Label() const override { return UTF16String(label.c_str()); }
 
@@ -73,7 +74,8 @@ public:
     count = 2;
     return DataReturnCodeEnum::Success;
   }
-  DataReturnCodeEnum PointAt(std::int32_t index, double &x, double &y, double &z) const override {
+  DataReturnCodeEnum PointAt(std::int32_t index, double &x, double &y,
+                             double &z) const override {
     if (index < 0 || index > 1)
       return DataReturnCodeEnum::Failure;
     x = index * 0.5, y = -index * 0.25, z = 0.0;
@@ -93,7 +95,9 @@ public:
     placement.SetElement(0, 3, 10.0);
   }
   std::size_t CurveDataCount() const override { return data.size(); }
-  ICurveData *CurveDataAt(std::size_t index) const override { return data.at(index).get(); }
+  ICurveData *CurveDataAt(std::size_t index) const override {
+    return data.at(index).get();
+  }
   IdSet Styles() const override { return IdSet{"style"}; }
   const Matrix3d *Transform() const override { return &placement; }
   const IdSet &Properties() const override { return properties; }
@@ -101,8 +105,9 @@ public:
     unit = UnitTypeEnum::Meter;
     return IsValueSpecifiedEnum::Specified;
   }
-  IsValueSpecifiedEnum ExtensionDataByTypeId(const UTF8String &typeId,
-                                             ExtensionDataContent &content) const override {
+  IsValueSpecifiedEnum
+  ExtensionDataByTypeId(const UTF8String &typeId,
+                        ExtensionDataContent &content) const override {
     if (typeId != kAnsweredTypeId)
       return IsValueSpecifiedEnum::NotSpecified;
     content.SetTypeId(typeId);
@@ -144,12 +149,15 @@ class FakeSet : public Named<IGeometricSet> {
 public:
   FakeSet() : Named("set", "Set") {}
   std::size_t NumberOfChildren() const override { return 1; }
-  GeometricSetChildId Child(std::size_t) const override { return GeometricSetChildId(this); }
+  GeometricSetChildId Child(std::size_t) const override {
+    return GeometricSetChildId(this);
+  }
 };
 
 class FakePoint : public Named<IPoint> {
 public:
-  FakePoint(const char *objectId, bool isBroken) : Named(objectId, "Point"), broken(isBroken) {}
+  FakePoint(const char *objectId, bool isBroken)
+      : Named(objectId, "Point"), broken(isBroken) {}
   double X() const override {
     if (broken)
       throw GeneralException("point is damaged");
@@ -183,8 +191,11 @@ private:
 
 class FakeInstance : public Named<IInstance> {
 public:
-  explicit FakeInstance(const IComponent *thePart) : Named("inst", "Cell"), part(thePart) {}
-  InstanceChildId InstanceChild() const override { return InstanceChildId(part); }
+  explicit FakeInstance(const IComponent *thePart)
+      : Named("inst", "Cell"), part(thePart) {}
+  InstanceChildId InstanceChild() const override {
+    return InstanceChildId(part);
+  }
   const Matrix3d *Transform() const override { return &identity; }
 
 private:
@@ -197,7 +208,9 @@ public:
   explicit FakeAssembly(std::vector<AssemblyChildId> theChildren)
       : Named("asm", "Sheet"), children(std::move(theChildren)) {}
   std::size_t NumberOfChildren() const override { return children.size(); }
-  AssemblyChildId Child(std::size_t index) const override { return children.at(index); }
+  AssemblyChildId Child(std::size_t index) const override {
+    return children.at(index);
+  }
 
 private:
   std::vector<AssemblyChildId> children;
@@ -221,8 +234,8 @@ private:
 class FakeUniverse : public IUniverse {
 public:
   FakeUniverse() {
-    database.AddProperty(
-        new PropertySingle("prop1", UTF16String("Colour"), new ValueWString(UTF16String("red"))));
+    database.AddProperty(new PropertySingle(
+        "prop1", UTF16String("Colour"), new ValueWString(UTF16String("red"))));
   }
   unsigned NumberOfUniverseProperties() const override { return 1; }
   IsValueSpecifiedEnum UniversePropertyAt(unsigned index, UTF8String &name,
@@ -233,7 +246,9 @@ public:
     value = Variant::FromBool(true);
     return IsValueSpecifiedEnum::Specified;
   }
-  ::Vesk::PropertyDatabase *PropertyDatabase() const override { return &database; }
+  ::Vesk::PropertyDatabase *PropertyDatabase() const override {
+    return &database;
+  }
 
 private:
   mutable ::Vesk::PropertyDatabase database;
@@ -248,14 +263,18 @@ public:
     auto *part = Add(std::make_unique<FakePart>(curve, set));
     auto *instance = Add(std::make_unique<FakeInstance>(part));
     auto *broken = Add(std::make_unique<FakePoint>("broken", true));
-    auto *assembly = Add(std::make_unique<FakeAssembly>(std::vector<AssemblyChildId>{
-        AssemblyChildId(instance), AssemblyChildId(broken), AssemblyChildId(&nowhere)}));
+    auto *assembly =
+        Add(std::make_unique<FakeAssembly>(std::vector<AssemblyChildId>{
+            AssemblyChildId(instance), AssemblyChildId(broken),
+            AssemblyChildId(&nowhere)}));
     file = Add(std::make_unique<FakeFile>(part, assembly));
     Add(std::make_unique<FakeStyle>());
     Add(std::make_unique<FakeLayer>());
   }
 
-  RootId RootObjectId() const override { return hasRoot ? RootId(file) : RootId(); }
+  RootId RootObjectId() const override {
+    return hasRoot ? RootId(file) : RootId();
+  }
   const IUniverse *LoadUniverse() override { return &universe; }
   IObject *Load(const UTF8String &id) override {
     auto found = objects.find(id.Str());

@@ -36,14 +36,16 @@ TEST(HostDescriptionsTest, QueryWritesNullForWhatIsNotSpecified) {
 TEST(HostDescriptionsTest, UniverseListsItsPropertiesWithTheirTypes) {
   FakeHost::FakeUniverse universe;
   const Json described = DescribeUniverse(&universe);
-  EXPECT_EQ(described["properties"], Json::parse(R"([{"name":"IsFromDGN","value":true}])"));
+  EXPECT_EQ(described["properties"],
+            Json::parse(R"([{"name":"IsFromDGN","value":true}])"));
   EXPECT_TRUE(described["viewingData"].is_null());
   EXPECT_EQ(described["propertyCount"], 1);
   EXPECT_TRUE(DescribeUniverse(nullptr).is_null());
 }
 
 TEST(HostDescriptionsTest, ExceptionsGiveKindCodeFileAndMessage) {
-  FileException missing(UTF16String("C:\\p\\site.dgn"), FileErrorCodeEnum::FileNotFound);
+  FileException missing(UTF16String("C:\\p\\site.dgn"),
+                        FileErrorCodeEnum::FileNotFound);
   missing.SetReporter(ComponentRoleEnum::Producer);
   const Json file = DescribeException(missing);
   EXPECT_EQ(file["kind"], "FileException");
@@ -52,11 +54,14 @@ TEST(HostDescriptionsTest, ExceptionsGiveKindCodeFileAndMessage) {
   EXPECT_EQ(file["message"], missing.what());
   EXPECT_EQ(file["reporter"], 2);
 
-  const Json general = DescribeException(GeneralException("Fail starting the parasolid session."));
-  EXPECT_EQ(general.dump(), R"({"kind":"GeneralException","code":null,"file":null,)"
-                            R"("message":"Fail starting the parasolid session."})");
+  const Json general = DescribeException(
+      GeneralException("Fail starting the parasolid session."));
+  EXPECT_EQ(general.dump(),
+            R"({"kind":"GeneralException","code":null,"file":null,)"
+            R"("message":"Fail starting the parasolid session."})");
 
-  const Json standard = DescribeException(std::out_of_range("invalid vector subscript"));
+  const Json standard =
+      DescribeException(std::out_of_range("invalid vector subscript"));
   EXPECT_EQ(standard["kind"], "StandardException");
   EXPECT_EQ(standard["message"], "invalid vector subscript");
 }

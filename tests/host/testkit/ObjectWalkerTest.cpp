@@ -19,7 +19,8 @@ class ObjectWalkerTest : public testing::Test {
 protected:
   Json Walk() {
     WalkOptions options;
-    options.extensionDataTypeIds = {FakeHost::kAnsweredTypeId, FakeHost::kUnansweredTypeId};
+    options.extensionDataTypeIds = {FakeHost::kAnsweredTypeId,
+                                    FakeHost::kUnansweredTypeId};
     return ObjectWalker(producer, options).Walk();
   }
 
@@ -45,11 +46,14 @@ TEST_F(ObjectWalkerTest, VisitsEachObjectOnceDepthFirstFromTheRoot) {
   }
   // The set names itself, the layer names the curve and the instance the
   // part: none of them is visited twice.
-  EXPECT_EQ(ids, (std::vector<std::string>{"file", "part", "curve", "style", "set", "layer", "asm",
-                                           "inst", "broken", "nowhere"}));
-  EXPECT_EQ(kinds, (std::vector<std::string>{"File", "Part", "Curve", "RenderStyle", "GeometricSet",
-                                             "Layer", "Assembly", "Instance", "Point", "Missing"}));
-  EXPECT_EQ(Entry(walked, "nowhere"), (Json{{"id", "nowhere"}, {"kind", "Missing"}}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"file", "part", "curve", "style",
+                                           "set", "layer", "asm", "inst",
+                                           "broken", "nowhere"}));
+  EXPECT_EQ(kinds, (std::vector<std::string>{
+                       "File", "Part", "Curve", "RenderStyle", "GeometricSet",
+                       "Layer", "Assembly", "Instance", "Point", "Missing"}));
+  EXPECT_EQ(Entry(walked, "nowhere"),
+            (Json{{"id", "nowhere"}, {"kind", "Missing"}}));
   EXPECT_EQ(Entry(walked, "set")["children"], Json::array({"set"}));
   EXPECT_EQ(Entry(walked, "inst")["children"], Json::array({"part"}));
   EXPECT_EQ(Entry(walked, "inst")["instanceChild"], "part");
@@ -76,15 +80,18 @@ TEST_F(ObjectWalkerTest, WritesTheCurveThroughItsInterfaces) {
   EXPECT_EQ(data[1]["closed"], false);
 }
 
-TEST_F(ObjectWalkerTest, AsksOnlyTheGivenExtensionTypeIdsAndResolvesProperties) {
+TEST_F(ObjectWalkerTest,
+       AsksOnlyTheGivenExtensionTypeIdsAndResolvesProperties) {
   const Json curve = Entry(Walk(), "curve");
   ASSERT_EQ(curve["extensionData"].size(), 1u);
   EXPECT_EQ(curve["extensionData"][0]["typeId"], FakeHost::kAnsweredTypeId);
   EXPECT_EQ(curve["extensionData"][0]["data"], R"({"answer":42})");
 
   ASSERT_EQ(curve["properties"].size(), 2u);
-  EXPECT_EQ(curve["properties"][0],
-            (Json{{"id", "prop1"}, {"label", "Colour"}, {"kind", "Single"}, {"value", "red"}}));
+  EXPECT_EQ(curve["properties"][0], (Json{{"id", "prop1"},
+                                          {"label", "Colour"},
+                                          {"kind", "Single"},
+                                          {"value", "red"}}));
   EXPECT_EQ(curve["properties"][1], (Json{{"id", "ghost"}, {"missing", true}}));
 
   const Json withoutIds = ObjectWalker(producer).Walk();
@@ -119,13 +126,16 @@ TEST_F(ObjectWalkerTest, AThrowingGetterEndsOnlyThatObjectsEntry) {
   EXPECT_EQ(walked["objects"].back()["id"], "nowhere"); // the walk went on
 }
 
-TEST_F(ObjectWalkerTest, VisitHandsOverWalksEntriesOneAtATimeAndCountKindsReachesTheSame) {
+TEST_F(ObjectWalkerTest,
+       VisitHandsOverWalksEntriesOneAtATimeAndCountKindsReachesTheSame) {
   const Json walked = Walk();
   WalkOptions options;
-  options.extensionDataTypeIds = {FakeHost::kAnsweredTypeId, FakeHost::kUnansweredTypeId};
+  options.extensionDataTypeIds = {FakeHost::kAnsweredTypeId,
+                                  FakeHost::kUnansweredTypeId};
   ObjectWalker walker(producer, options);
   Json visited = Json::array();
-  const Json root = walker.Visit([&](Json &&entry) { visited.push_back(std::move(entry)); });
+  const Json root =
+      walker.Visit([&](Json &&entry) { visited.push_back(std::move(entry)); });
   EXPECT_EQ(root, walked["root"]);
   EXPECT_EQ(visited, walked["objects"]);
   EXPECT_EQ(walker.CountKinds(), ObjectWalker::KindCounts(walked));

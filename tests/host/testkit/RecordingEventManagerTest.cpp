@@ -30,13 +30,15 @@ TEST(RecordingEventManagerTest, RecordsEveryKindAsPlainData) {
                              UTF16String("ref.dgn - has protected model: A"),
                              FileErrorCodeEnum::RightsNotGranted);
     events.AddEvent(&warning);
-    GeneralWarningEvent general(ComponentRoleEnum::Producer, "surface is skipped.");
+    GeneralWarningEvent general(ComponentRoleEnum::Producer,
+                                "surface is skipped.");
     events.AddEvent(&general);
     GeneralException error("no body");
     error.SetReporter(ComponentRoleEnum::Producer);
     ExceptionEvent caught(ExceptionEventTypeEnum::Recoverable, error);
     events.AddExceptionEvent(&caught);
-    FileException missing(UTF16String("gone.dgn"), FileErrorCodeEnum::FileNotFound);
+    FileException missing(UTF16String("gone.dgn"),
+                          FileErrorCodeEnum::FileNotFound);
     ExceptionEvent caughtFile(ExceptionEventTypeEnum::Fatal, missing);
     events.AddExceptionEvent(&caughtFile);
   }
@@ -71,8 +73,9 @@ TEST(RecordingEventManagerTest, RecordsEveryKindAsPlainData) {
   EXPECT_FALSE(records[4].role.has_value());
 
   EXPECT_EQ(events.CountOf("ExceptionEvent"), 2u);
-  EXPECT_EQ(events.ToJson()[2].dump(),
-            R"({"kind":"GeneralWarning","role":2,"severity":2,"text":"surface is skipped."})");
+  EXPECT_EQ(
+      events.ToJson()[2].dump(),
+      R"({"kind":"GeneralWarning","role":2,"severity":2,"text":"surface is skipped."})");
   EXPECT_TRUE(events.ToJson()[4]["role"].is_null());
 
   events.ClearRecords();

@@ -20,17 +20,21 @@ namespace {
 // targets' corpus.
 std::vector<std::filesystem::path> CommittedInputs() {
   std::vector<std::filesystem::path> inputs;
-  for (const auto& entry : std::filesystem::directory_iterator(DGNV7_FIXTURE_DIR))
-    if (entry.path().extension() == ".dgn") inputs.push_back(entry.path());
-  for (const auto& entry : std::filesystem::directory_iterator(DGNV7_SEED_CORPUS_DIR))
-    if (entry.is_regular_file()) inputs.push_back(entry.path());
+  for (const auto& entry :
+       std::filesystem::directory_iterator(DGNV7_FIXTURE_DIR))
+    if (entry.path().extension() == ".dgn")
+      inputs.push_back(entry.path());
+  for (const auto& entry :
+       std::filesystem::directory_iterator(DGNV7_SEED_CORPUS_DIR))
+    if (entry.is_regular_file())
+      inputs.push_back(entry.path());
   return inputs;
 }
 
 TEST(Fixtures, FormerCrashInputsAreReadSafely) {
   const std::vector<std::filesystem::path> inputs = CommittedInputs();
-  ASSERT_FALSE(inputs.empty()) << "no fixtures in " << DGNV7_FIXTURE_DIR << " nor seeds in "
-                               << DGNV7_SEED_CORPUS_DIR;
+  ASSERT_FALSE(inputs.empty()) << "no fixtures in " << DGNV7_FIXTURE_DIR
+                               << " nor seeds in " << DGNV7_SEED_CORPUS_DIR;
   for (const std::filesystem::path& input : inputs) {
     SCOPED_TRACE(input.string());
     ReadResult result = ReadDesignFile(input.string());
@@ -45,7 +49,8 @@ TEST(Fixtures, FormerCrashInputsAreReadSafely) {
 
 TEST(Fixtures, CommittedSampleIsWhatTheGeneratorWrites) {
   std::string path = std::string(DGNV7_SAMPLE_DIR) + "/site.dgn";
-  ASSERT_TRUE(std::filesystem::exists(path)) << "the committed sample " << path << " is missing";
+  ASSERT_TRUE(std::filesystem::exists(path))
+      << "the committed sample " << path << " is missing";
   ReadResult result = ReadDesignFile(path);
   ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
   EXPECT_TRUE(result.file->damages.empty());
@@ -58,11 +63,12 @@ TEST(Fixtures, CommittedReferenceSamplesAreWhatTheGeneratorWrites) {
   ASSERT_FALSE(files.empty());
   for (const NamedFile& named : files) {
     SCOPED_TRACE(named.name);
-    ReadResult result = ReadDesignFile(std::string(DGNV7_SAMPLE_DIR) + "/references/" + named.name);
+    ReadResult result = ReadDesignFile(std::string(DGNV7_SAMPLE_DIR) +
+                                       "/references/" + named.name);
     ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
     EXPECT_EQ(result.file->bytes, Encode(named.file).bytes);
   }
 }
 
-}  // namespace
-}  // namespace DgnV7
+} // namespace
+} // namespace DgnV7

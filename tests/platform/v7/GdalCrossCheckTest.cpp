@@ -30,9 +30,10 @@ struct OurFeature {
 };
 
 class MasterUnits {
- public:
+public:
   explicit MasterUnits(const FileHeader& header)
-      : origin_(header.globalOrigin), scale_(header.UorPerMasterUnit()), is3d_(header.is3d) {}
+      : origin_(header.globalOrigin), scale_(header.UorPerMasterUnit()),
+        is3d_(header.is3d) {}
   Point3d operator()(const Point3d& uor) const {
     return Point3d{(uor.x - origin_.x) / scale_, (uor.y - origin_.y) / scale_,
                    is3d_ ? (uor.z - origin_.z) / scale_ : 0};
@@ -40,34 +41,44 @@ class MasterUnits {
   double Distance(double uor) const { return uor / scale_; }
   double Resolution() const { return 1 / scale_; }
 
- private:
+private:
   Point3d origin_;
   double scale_;
   bool is3d_;
 };
 
-Point3d Add(const Point3d& a, const Point3d& b) { return Point3d{a.x + b.x, a.y + b.y, a.z + b.z}; }
+Point3d Add(const Point3d& a, const Point3d& b) {
+  return Point3d{a.x + b.x, a.y + b.y, a.z + b.z};
+}
 
 // A point on an arc or ellipse at `degrees`; GDAL honours only 2D rotations.
-Point3d OnConic(const Point3d& centre, double a, double b, const Orientation& o, double degrees) {
+Point3d OnConic(const Point3d& centre, double a, double b, const Orientation& o,
+                double degrees) {
   double t = degrees * std::acos(-1.0) / 180;
   Point3d local{a * std::cos(t), b * std::sin(t), 0};
-  if (o.isQuaternion) return Add(centre, local);
+  if (o.isQuaternion)
+    return Add(centre, local);
   Matrix3 m = o.Matrix();
-  return Add(centre, Point3d{m[0] * local.x + m[1] * local.y, m[3] * local.x + m[4] * local.y, 0});
+  return Add(centre, Point3d{m[0] * local.x + m[1] * local.y,
+                             m[3] * local.x + m[4] * local.y, 0});
 }
 
 std::vector<Point3d> Outline(const Element& e) {
-  if (const auto* line = std::get_if<LinePayload>(&e.payload)) return {line->start, line->end};
-  if (const auto* list = std::get_if<PointListPayload>(&e.payload)) return list->points;
-  if (const auto* text = std::get_if<TextPayload>(&e.payload)) return {text->origin};
+  if (const auto* line = std::get_if<LinePayload>(&e.payload))
+    return {line->start, line->end};
+  if (const auto* list = std::get_if<PointListPayload>(&e.payload))
+    return list->points;
+  if (const auto* text = std::get_if<TextPayload>(&e.payload))
+    return {text->origin};
   if (const auto* arc = std::get_if<ArcPayload>(&e.payload)) {
-    return {OnConic(arc->centre, arc->primaryAxis, arc->secondaryAxis, arc->orientation, arc->startDegrees),
-            OnConic(arc->centre, arc->primaryAxis, arc->secondaryAxis, arc->orientation,
-                    arc->startDegrees + arc->sweepDegrees)};
+    return {OnConic(arc->centre, arc->primaryAxis, arc->secondaryAxis,
+                    arc->orientation, arc->startDegrees),
+            OnConic(arc->centre, arc->primaryAxis, arc->secondaryAxis,
+                    arc->orientation, arc->startDegrees + arc->sweepDegrees)};
   }
   if (const auto* ellipse = std::get_if<EllipsePayload>(&e.payload)) {
-    Point3d start = OnConic(ellipse->centre, ellipse->primaryAxis, ellipse->secondaryAxis, ellipse->orientation, 0);
+    Point3d start = OnConic(ellipse->centre, ellipse->primaryAxis,
+                            ellipse->secondaryAxis, ellipse->orientation, 0);
     return {start, start};
   }
   return {};
@@ -75,37 +86,43 @@ std::vector<Point3d> Outline(const Element& e) {
 
 bool IsReportedSimpleType(int type) {
   for (int t : {3, 4, 6, 11, 15, 16, 17, 21}) {
-    if (type == t) return true;
+    if (type == t)
+      return true;
   }
   return false;
 }
 
-void Collect(const Element& e, const MasterUnits& units, std::vector<OurFeature>& out) {
+void Collect(const Element& e, const MasterUnits& units,
+             std::vector<OurFeature>& out) {
   namespace T = ElementType;
   auto converted = [&](const Element& source) {
     std::vector<Point3d> points;
-    for (const Point3d& p : Outline(source)) points.push_back(units(p));
+    for (const Point3d& p : Outline(source))
+      points.push_back(units(p));
     return points;
   };
   switch (e.type) {
-    case T::kCellHeader:
-    case T::kTextNode:
-    case T::kSharedCellDefinition:
-    case T::kBsplineCurveHeader:
-    case T::kBsplineSurfaceHeader:
-      for (const Element& component : e.components) Collect(component, units, out);
-      return;
-    case T::kComplexChain:
-    case T::kComplexShape:
-    case T::kSurface:
-    case T::kSolid: {
-      OurFeature feature{&e, {}};
-      for (const Element& component : e.components) feature.parts.push_back(converted(component));
-      out.push_back(feature);
-      return;
-    }
-    default:
-      if (IsReportedSimpleType(e.type)) out.push_back(OurFeature{&e, {converted(e)}});
+  case T::kCellHeader:
+  case T::kTextNode:
+  case T::kSharedCellDefinition:
+  case T::kBsplineCurveHeader:
+  case T::kBsplineSurfaceHeader:
+    for (const Element& component : e.components)
+      Collect(component, units, out);
+    return;
+  case T::kComplexChain:
+  case T::kComplexShape:
+  case T::kSurface:
+  case T::kSolid: {
+    OurFeature feature{&e, {}};
+    for (const Element& component : e.components)
+      feature.parts.push_back(converted(component));
+    out.push_back(feature);
+    return;
+  }
+  default:
+    if (IsReportedSimpleType(e.type))
+      out.push_back(OurFeature{&e, {converted(e)}});
   }
 }
 
@@ -113,12 +130,14 @@ std::vector<OurFeature> FeaturesAsGdalReportsThem(const DesignFile& file) {
   MasterUnits units(file.header);
   std::vector<OurFeature> features;
   for (const Element* e : ElementsAfterHeader(file)) {
-    if (IsGraphic(*e) || e->type == ElementType::kSharedCellDefinition) Collect(*e, units, features);
+    if (IsGraphic(*e) || e->type == ElementType::kSharedCellDefinition)
+      Collect(*e, units, features);
   }
   return features;
 }
 
-void ExpectNear(const Point3d& ours, const Point3d& gdal, double tolerance, bool is3d) {
+void ExpectNear(const Point3d& ours, const Point3d& gdal, double tolerance,
+                bool is3d) {
   EXPECT_NEAR(ours.x, gdal.x, tolerance);
   EXPECT_NEAR(ours.y, gdal.y, tolerance);
   if (is3d) {
@@ -126,14 +145,17 @@ void ExpectNear(const Point3d& ours, const Point3d& gdal, double tolerance, bool
   }
 }
 
-void ExpectSameGeometry(const OurFeature& ours, const OgrFeature& gdal, double tolerance, bool is3d) {
+void ExpectSameGeometry(const OurFeature& ours, const OgrFeature& gdal,
+                        double tolerance, bool is3d) {
   int type = ours.element->type;
-  if (type == ElementType::kCurve || type == ElementType::kSolid) return;  // stroked / not reported
+  if (type == ElementType::kCurve || type == ElementType::kSolid)
+    return; // stroked / not reported
   ASSERT_FALSE(gdal.parts.empty());
   ASSERT_FALSE(ours.parts.empty());
   bool stroked = type == ElementType::kArc || type == ElementType::kEllipse;
   bool grouped = ours.parts.size() > 1 || type == ElementType::kComplexChain ||
-                 type == ElementType::kComplexShape || type == ElementType::kSurface;
+                 type == ElementType::kComplexShape ||
+                 type == ElementType::kSurface;
   if (!stroked && !grouped) {
     ASSERT_EQ(gdal.parts.size(), 1u);
     ASSERT_EQ(gdal.parts[0].size(), ours.parts[0].size());
@@ -142,13 +164,17 @@ void ExpectSameGeometry(const OurFeature& ours, const OgrFeature& gdal, double t
     }
     return;
   }
-  ExpectNear(ours.parts.front().front(), gdal.parts.front().front(), tolerance, is3d);
-  ExpectNear(ours.parts.back().back(), gdal.parts.back().back(), tolerance, is3d);
+  ExpectNear(ours.parts.front().front(), gdal.parts.front().front(), tolerance,
+             is3d);
+  ExpectNear(ours.parts.back().back(), gdal.parts.back().back(), tolerance,
+             is3d);
 }
 
-void ExpectSameText(const Element& e, const OgrFeature& gdal, const MasterUnits& units) {
+void ExpectSameText(const Element& e, const OgrFeature& gdal,
+                    const MasterUnits& units) {
   const auto& text = std::get<TextPayload>(e.payload);
-  if (text.text.isWide) return;
+  if (text.text.isWide)
+    return;
   EXPECT_EQ(gdal.fields.at("Text"), text.text.narrow);
   double size = 0;
   ASSERT_TRUE(StyleParameter(gdal.style, "s", size)) << gdal.style;
@@ -161,7 +187,8 @@ void ExpectSameText(const Element& e, const OgrFeature& gdal, const MasterUnits&
   }
 }
 
-void ExpectSameFeatures(const DesignFile& file, const std::vector<OgrFeature>& gdal) {
+void ExpectSameFeatures(const DesignFile& file,
+                        const std::vector<OgrFeature>& gdal) {
   ASSERT_FALSE(gdal.empty()) << "ogrinfo reports no feature";
   std::vector<OurFeature> ours = FeaturesAsGdalReportsThem(file);
   ASSERT_EQ(ours.size(), gdal.size());
@@ -169,7 +196,8 @@ void ExpectSameFeatures(const DesignFile& file, const std::vector<OgrFeature>& g
   double tolerance = 1e-9 + 1e-12 * 1e7;
   for (std::size_t i = 0; i < ours.size(); ++i) {
     const Element& e = *ours[i].element;
-    SCOPED_TRACE("feature " + std::to_string(i) + " (FID " + std::to_string(gdal[i].fid) + ", type " +
+    SCOPED_TRACE("feature " + std::to_string(i) + " (FID " +
+                 std::to_string(gdal[i].fid) + ", type " +
                  std::to_string(e.type) + ")");
     EXPECT_EQ(gdal[i].IntField("Type"), e.type);
     EXPECT_EQ(gdal[i].IntField("Level"), e.level);
@@ -180,13 +208,15 @@ void ExpectSameFeatures(const DesignFile& file, const std::vector<OgrFeature>& g
     if (gdal[i].HasField("MSLink")) {
       std::optional<DatabaseLink> link;
       for (const Linkage& linkage : e.linkages) {
-        if ((link = DecodeDatabaseLink(linkage))) break;
+        if ((link = DecodeDatabaseLink(linkage)))
+          break;
       }
       ASSERT_TRUE(link);
       EXPECT_EQ(static_cast<int>(link->mslink), gdal[i].IntField("MSLink"));
     }
     ExpectSameGeometry(ours[i], gdal[i], tolerance, file.header.is3d);
-    if (e.type == ElementType::kText) ExpectSameText(e, gdal[i], units);
+    if (e.type == ElementType::kText)
+      ExpectSameText(e, gdal[i], units);
   }
 }
 
@@ -194,7 +224,9 @@ void ExpectSameFeatures(const DesignFile& file, const std::vector<OgrFeature>& g
 // GeoJSON -> ogr2ogr -> this reader.
 
 json Feature(json geometry, json properties) {
-  return json{{"type", "Feature"}, {"properties", std::move(properties)}, {"geometry", std::move(geometry)}};
+  return json{{"type", "Feature"},
+              {"properties", std::move(properties)},
+              {"geometry", std::move(geometry)}};
 }
 
 json Coordinate(double x, double y, double z, bool is3d) {
@@ -207,34 +239,54 @@ json Coordinate(double x, double y, double z, bool is3d) {
 // in master units with the opposite sign: UOR = (master + ORIGIN) * scale.)
 json GeoJsonInput(double x0, double y0, bool is3d) {
   json features = json::array();
-  json line = json::array({Coordinate(x0, y0, 10, is3d), Coordinate(x0 + 120.5, y0 + 40.25, 12.5, is3d)});
+  json line = json::array({Coordinate(x0, y0, 10, is3d),
+                           Coordinate(x0 + 120.5, y0 + 40.25, 12.5, is3d)});
   features.push_back(Feature({{"type", "LineString"}, {"coordinates", line}},
-                             {{"Level", 1}, {"ColorIndex", 3}, {"Weight", 0}, {"Style", 0}, {"MSLink", 101}}));
+                             {{"Level", 1},
+                              {"ColorIndex", 3},
+                              {"Weight", 0},
+                              {"Style", 0},
+                              {"MSLink", 101}}));
   json polyline = json::array();
-  for (int i = 0; i < 5; ++i) polyline.push_back(Coordinate(x0 + 10 * i, y0 + (i % 2) * 7.5, 20 + i, is3d));
-  features.push_back(Feature({{"type", "LineString"}, {"coordinates", polyline}},
-                             {{"Level", 2}, {"ColorIndex", 4}, {"Weight", 2}, {"Style", 1}, {"MSLink", 102}}));
+  for (int i = 0; i < 5; ++i)
+    polyline.push_back(
+        Coordinate(x0 + 10 * i, y0 + (i % 2) * 7.5, 20 + i, is3d));
+  features.push_back(Feature(
+      {{"type", "LineString"}, {"coordinates", polyline}}, {{"Level", 2},
+                                                            {"ColorIndex", 4},
+                                                            {"Weight", 2},
+                                                            {"Style", 1},
+                                                            {"MSLink", 102}}));
   json longLine = json::array();
-  for (int i = 0; i < 100; ++i) longLine.push_back(Coordinate(x0 + 3 * i, y0 - 50 + std::sin(i / 10.0) * 20, 5, is3d));
-  features.push_back(Feature({{"type", "LineString"}, {"coordinates", longLine}},
-                             {{"Level", 3}, {"ColorIndex", 5}, {"Weight", 1}, {"Style", 2}}));
-  json square = json::array({Coordinate(x0, y0, 0, is3d), Coordinate(x0 + 50, y0, 0, is3d),
-                             Coordinate(x0 + 50, y0 + 50, 0, is3d), Coordinate(x0, y0 + 50, 0, is3d),
-                             Coordinate(x0, y0, 0, is3d)});
-  features.push_back(Feature({{"type", "Polygon"}, {"coordinates", json::array({square})}},
-                             {{"Level", 4}, {"ColorIndex", 6}, {"Weight", 3}, {"Style", 0}}));
+  for (int i = 0; i < 100; ++i)
+    longLine.push_back(
+        Coordinate(x0 + 3 * i, y0 - 50 + std::sin(i / 10.0) * 20, 5, is3d));
+  features.push_back(
+      Feature({{"type", "LineString"}, {"coordinates", longLine}},
+              {{"Level", 3}, {"ColorIndex", 5}, {"Weight", 1}, {"Style", 2}}));
+  json square = json::array(
+      {Coordinate(x0, y0, 0, is3d), Coordinate(x0 + 50, y0, 0, is3d),
+       Coordinate(x0 + 50, y0 + 50, 0, is3d), Coordinate(x0, y0 + 50, 0, is3d),
+       Coordinate(x0, y0, 0, is3d)});
+  features.push_back(
+      Feature({{"type", "Polygon"}, {"coordinates", json::array({square})}},
+              {{"Level", 4}, {"ColorIndex", 6}, {"Weight", 3}, {"Style", 0}}));
   json circle = json::array();
   for (int i = 0; i < 60; ++i) {
     double t = i * 2 * std::acos(-1.0) / 60;
-    circle.push_back(Coordinate(x0 + 200 + 30 * std::cos(t), y0 + 200 + 30 * std::sin(t), 7, is3d));
+    circle.push_back(Coordinate(x0 + 200 + 30 * std::cos(t),
+                                y0 + 200 + 30 * std::sin(t), 7, is3d));
   }
   circle.push_back(circle.front());
-  features.push_back(Feature({{"type", "Polygon"}, {"coordinates", json::array({circle})}},
-                             {{"Level", 5}, {"ColorIndex", 7}, {"Weight", 0}, {"Style", 3}}));
-  features.push_back(Feature({{"type", "Point"}, {"coordinates", Coordinate(x0 + 5, y0 + 6, 3, is3d)}},
-                             {{"Level", 6}, {"ColorIndex", 8}, {"Text", "Gate"}}));
-  features.push_back(Feature({{"type", "Point"}, {"coordinates", Coordinate(x0 + 7, y0 + 8, 4, is3d)}},
-                             {{"Level", 7}, {"ColorIndex", 9}}));
+  features.push_back(
+      Feature({{"type", "Polygon"}, {"coordinates", json::array({circle})}},
+              {{"Level", 5}, {"ColorIndex", 7}, {"Weight", 0}, {"Style", 3}}));
+  features.push_back(Feature(
+      {{"type", "Point"}, {"coordinates", Coordinate(x0 + 5, y0 + 6, 3, is3d)}},
+      {{"Level", 6}, {"ColorIndex", 8}, {"Text", "Gate"}}));
+  features.push_back(Feature(
+      {{"type", "Point"}, {"coordinates", Coordinate(x0 + 7, y0 + 8, 4, is3d)}},
+      {{"Level", 7}, {"ColorIndex", 9}}));
   return json{{"type", "FeatureCollection"}, {"features", features}};
 }
 
@@ -244,11 +296,14 @@ std::vector<std::vector<Point3d>> InputPoints(const json& input) {
   for (const json& feature : input["features"]) {
     const json& geometry = feature["geometry"];
     json coordinates = geometry["coordinates"];
-    if (geometry["type"] == "Point") coordinates = json::array({coordinates});
-    if (geometry["type"] == "Polygon") coordinates = coordinates[0];
+    if (geometry["type"] == "Point")
+      coordinates = json::array({coordinates});
+    if (geometry["type"] == "Polygon")
+      coordinates = coordinates[0];
     std::vector<Point3d> points;
     for (const json& c : coordinates) {
-      points.push_back(Point3d{c[0].get<double>(), c[1].get<double>(), c.size() > 2 ? c[2].get<double>() : 0});
+      points.push_back(Point3d{c[0].get<double>(), c[1].get<double>(),
+                               c.size() > 2 ? c[2].get<double>() : 0});
     }
     all.push_back(points);
   }
@@ -261,7 +316,8 @@ std::vector<Point3d> Joined(const OurFeature& feature) {
   std::vector<Point3d> points;
   for (const std::vector<Point3d>& part : feature.parts) {
     for (const Point3d& p : part) {
-      if (points.empty() || !(std::fabs(points.back().x - p.x) < 1e-9 && std::fabs(points.back().y - p.y) < 1e-9)) {
+      if (points.empty() || !(std::fabs(points.back().x - p.x) < 1e-9 &&
+                              std::fabs(points.back().y - p.y) < 1e-9)) {
         points.push_back(p);
       }
     }
@@ -272,7 +328,7 @@ std::vector<Point3d> Joined(const OurFeature& feature) {
 struct GdalVariant {
   const char* name;
   bool is3d;
-  std::string options;  // dataset creation options
+  std::string options; // dataset creation options
   double x0, y0;
   std::string masterUnit, subUnit;
   int subPerMaster, uorPerSub;
@@ -281,14 +337,15 @@ struct GdalVariant {
 class GeoJsonThroughGdal : public testing::TestWithParam<GdalVariant> {};
 
 TEST_P(GeoJsonThroughGdal, ReaderAgreesWithInputAndWithOgrinfo) {
-  if (!GdalToolsAvailable()) GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
+  if (!GdalToolsAvailable())
+    GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
   const GdalVariant& v = GetParam();
   TemporaryFolder dir;
   json input = GeoJsonInput(v.x0, v.y0, v.is3d);
   std::ofstream(dir.File("input.geojson")) << input.dump();
   std::string dgn = dir.File("output.dgn");
-  ASSERT_EQ(RunCommand("ogr2ogr -f DGN -a_srs EPSG:25832 " + v.options + " '" + dgn + "' '" +
-                           dir.File("input.geojson") + "'",
+  ASSERT_EQ(RunCommand("ogr2ogr -f DGN -a_srs EPSG:25832 " + v.options + " '" +
+                           dgn + "' '" + dir.File("input.geojson") + "'",
                        dir.File("ogr2ogr.txt")),
             0);
 
@@ -314,28 +371,37 @@ TEST_P(GeoJsonThroughGdal, ReaderAgreesWithInputAndWithOgrinfo) {
     const Element& e = *ours[i].element;
     EXPECT_EQ(e.type, kinds[i]);
     EXPECT_EQ(e.level, input["features"][i]["properties"]["Level"].get<int>());
-    EXPECT_EQ(e.color, input["features"][i]["properties"]["ColorIndex"].get<int>());
+    EXPECT_EQ(e.color,
+              input["features"][i]["properties"]["ColorIndex"].get<int>());
     std::vector<Point3d> points = Joined(ours[i]);
-    if (e.type == ElementType::kLine && points.size() == 2) points.pop_back();  // a point: zero-length line
+    if (e.type == ElementType::kLine && points.size() == 2)
+      points.pop_back(); // a point: zero-length line
     ASSERT_EQ(points.size(), expected[i].size());
     // The writer may truncate instead of rounding: one storage unit either way.
-    for (std::size_t k = 0; k < points.size(); ++k) ExpectNear(points[k], expected[i][k], 1.01 * resolution, v.is3d);
+    for (std::size_t k = 0; k < points.size(); ++k)
+      ExpectNear(points[k], expected[i][k], 1.01 * resolution, v.is3d);
   }
-  EXPECT_EQ(std::get<TextPayload>(ours[5].element->payload).text.narrow, "Gate");
+  EXPECT_EQ(std::get<TextPayload>(ours[5].element->payload).text.narrow,
+            "Gate");
 
   ExpectSameFeatures(file, ReadWithOgrinfo(dgn, dir.Path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, GeoJsonThroughGdal,
-    testing::Values(GdalVariant{"TwoD", false, "", 500000, 5600000, "m", "cm", 100, 1},
-                    GdalVariant{"ThreeD", true, "-dsco 3D=YES -dsco ORIGIN=0,0,0", 500000, 5600000, "m", "cm",
-                                100, 1},
-                    GdalVariant{"FeetAndInches", false,
-                                "-dsco MASTER_UNIT_NAME=ft -dsco SUB_UNIT_NAME=in -dsco SUB_UNITS_PER_MASTER_UNIT=12 "
-                                "-dsco UOR_PER_SUB_UNIT=100 -dsco ORIGIN=-400000,-5000000,0",
-                                500000, 5600000, "ft", "in", 12, 100}),
-    [](const testing::TestParamInfo<GdalVariant>& param) { return std::string(param.param.name); });
+    testing::Values(
+        GdalVariant{"TwoD", false, "", 500000, 5600000, "m", "cm", 100, 1},
+        GdalVariant{"ThreeD", true, "-dsco 3D=YES -dsco ORIGIN=0,0,0", 500000,
+                    5600000, "m", "cm", 100, 1},
+        GdalVariant{
+            "FeetAndInches", false,
+            "-dsco MASTER_UNIT_NAME=ft -dsco SUB_UNIT_NAME=in -dsco "
+            "SUB_UNITS_PER_MASTER_UNIT=12 "
+            "-dsco UOR_PER_SUB_UNIT=100 -dsco ORIGIN=-400000,-5000000,0",
+            500000, 5600000, "ft", "in", 12, 100}),
+    [](const testing::TestParamInfo<GdalVariant>& param) {
+      return std::string(param.param.name);
+    });
 
 // ---------------------------------------------------------------------------
 // This writer -> ogrinfo.
@@ -343,7 +409,8 @@ INSTANTIATE_TEST_SUITE_P(
 class OurFilesThroughGdal : public testing::TestWithParam<bool> {};
 
 TEST_P(OurFilesThroughGdal, OgrinfoReadsWhatTheReaderReads) {
-  if (!GdalToolsAvailable()) GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
+  if (!GdalToolsAvailable())
+    GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
   TemporaryFolder dir;
   std::string path = dir.File("example.dgn");
   ASSERT_TRUE(WriteBytes(path, Encode(ExampleFile(GetParam())).bytes));
@@ -356,11 +423,13 @@ TEST_P(OurFilesThroughGdal, OgrinfoReadsWhatTheReaderReads) {
 
 INSTANTIATE_TEST_SUITE_P(Dimensions, OurFilesThroughGdal, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& param) {
-                           return param.param ? std::string("ThreeD") : std::string("TwoD");
+                           return param.param ? std::string("ThreeD")
+                                              : std::string("TwoD");
                          });
 
 TEST(SiteSampleThroughGdal, OgrinfoReadsWhatTheReaderReads) {
-  if (!GdalToolsAvailable()) GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
+  if (!GdalToolsAvailable())
+    GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
   TemporaryFolder dir;
   std::string path = dir.File("site.dgn");
   ASSERT_TRUE(WriteBytes(path, Encode(SiteSampleFile()).bytes));
@@ -369,5 +438,5 @@ TEST(SiteSampleThroughGdal, OgrinfoReadsWhatTheReaderReads) {
   ExpectSameFeatures(*result.file, ReadWithOgrinfo(path, dir.Path()));
 }
 
-}  // namespace
-}  // namespace DgnV7
+} // namespace
+} // namespace DgnV7

@@ -19,7 +19,8 @@ ElementDescription LineString(int first, int vertices) {
   ElementDescription e;
   e.type = ElementType::kLineString;
   PointListPayload points;
-  for (int i = 0; i < vertices; ++i) points.points.push_back(Point3d{double(first + i) * 10, double(i % 7), 0});
+  for (int i = 0; i < vertices; ++i)
+    points.points.push_back(Point3d{double(first + i) * 10, double(i % 7), 0});
   e.payload = points;
   return e;
 }
@@ -47,7 +48,8 @@ FileDescription Around(int type, std::vector<ElementDescription> components) {
 void ExpectReadWhole(const FileDescription& description) {
   EncodedFile encoded = Encode(description);
   const ElementLocation& complex = encoded.TopLevel(1);
-  ASSERT_GT(complex.spanSize - 38, 2u * 0xFFFF) << "the total length must overflow";
+  ASSERT_GT(complex.spanSize - 38, 2u * 0xFFFF)
+      << "the total length must overflow";
   ReadResult result = ReadDesignBuffer(encoded.bytes);
   ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
   EXPECT_TRUE(result.file->damages.empty()) << DamageLine(*result.file);
@@ -58,7 +60,9 @@ void ExpectReadWhole(const FileDescription& description) {
   EXPECT_EQ(read.spanSize, complex.spanSize);
   ASSERT_EQ(read.components.size(), description.elements[1].components.size());
   EXPECT_EQ(std::get<PointListPayload>(read.components.back().payload).points,
-            std::get<PointListPayload>(description.elements[1].components.back().payload).points);
+            std::get<PointListPayload>(
+                description.elements[1].components.back().payload)
+                .points);
   EXPECT_EQ(elements[2]->offset, encoded.TopLevel(2).offset);
   EXPECT_EQ(elements[3]->offset, encoded.TopLevel(3).offset);
 }
@@ -66,9 +70,11 @@ void ExpectReadWhole(const FileDescription& description) {
 TEST(LongChain, ChainsAndShapesWrappedOnceOrTwiceAreReadWhole) {
   for (int type : {ElementType::kComplexChain, ElementType::kComplexShape}) {
     for (int vertices : {20000, 45000}) {
-      SCOPED_TRACE(std::to_string(type) + ", " + std::to_string(vertices) + " vertices");
+      SCOPED_TRACE(std::to_string(type) + ", " + std::to_string(vertices) +
+                   " vertices");
       std::vector<ElementDescription> components;
-      for (int first = 0; first + 1 < vertices; first += 100) components.push_back(LineString(first, 101));
+      for (int first = 0; first + 1 < vertices; first += 100)
+        components.push_back(LineString(first, 101));
       ExpectReadWhole(Around(type, components));
     }
   }
@@ -80,15 +86,19 @@ TEST(LongChain, AWrappedLengthEndingOnAComponentIsReadWhole) {
   // 2D line strings of n vertices are 38 + 8n bytes: 155 of 100 vertices
   // and one of 143 make exactly one wrap of 2^17 bytes.
   std::vector<ElementDescription> components;
-  for (int i = 0; i < 20; ++i) components.push_back(LineString(i * 100, 100));
-  for (int i = 0; i < 155; ++i) components.push_back(LineString(2000 + i * 100, 100));
+  for (int i = 0; i < 20; ++i)
+    components.push_back(LineString(i * 100, 100));
+  for (int i = 0; i < 155; ++i)
+    components.push_back(LineString(2000 + i * 100, 100));
   components.push_back(LineString(99000, 143));
   FileDescription description = Around(ElementType::kComplexChain, components);
   EncodedFile encoded = Encode(description);
   std::set<std::size_t> ends;
-  for (const ElementLocation& location : encoded.locations) ends.insert(location.offset + location.size);
+  for (const ElementLocation& location : encoded.locations)
+    ends.insert(location.offset + location.size);
   const ElementLocation& chain = encoded.TopLevel(1);
-  ASSERT_TRUE(ends.count(chain.offset + chain.spanSize - (std::size_t{1} << 17)))
+  ASSERT_TRUE(
+      ends.count(chain.offset + chain.spanSize - (std::size_t{1} << 17)))
       << "the stated end must fall on a component's end";
   ExpectReadWhole(description);
 }
@@ -101,7 +111,8 @@ TEST(LongChain, AWrappedLengthEndingOnAComponentIsReadWhole) {
 // element decoded again at its offset and span is the one delivered.
 TEST(LongChain, HeadersClaimingMoreComponentsThanTheFileHoldsStopTheSearch) {
   std::vector<ElementDescription> wrapped;
-  for (int first = 0; first + 1 < 20000; first += 100) wrapped.push_back(LineString(first, 101));
+  for (int first = 0; first + 1 < 20000; first += 100)
+    wrapped.push_back(LineString(first, 101));
   FileDescription description = Around(ElementType::kComplexChain, wrapped);
   constexpr std::size_t kClaimingChains = 3000;
   for (std::size_t i = 0; i < kClaimingChains; ++i) {
@@ -112,24 +123,27 @@ TEST(LongChain, HeadersClaimingMoreComponentsThanTheFileHoldsStopTheSearch) {
     description.elements.push_back(chain);
   }
   EncodedFile encoded = Encode(description);
-  const std::size_t firstClaiming = 4;  // after the line, the wrapped chain and two lines
+  const std::size_t firstClaiming =
+      4; // after the line, the wrapped chain and two lines
   for (std::size_t i = 0; i < kClaimingChains; ++i) {
     const ElementLocation& chain = encoded.TopLevel(firstClaiming + i);
-    encoded.bytes[chain.offset] |= 0x80;            // the complex bit
-    encoded.bytes[chain.offset + 38] = 0xFF;        // 65535 components
+    encoded.bytes[chain.offset] |= 0x80;     // the complex bit
+    encoded.bytes[chain.offset + 38] = 0xFF; // 65535 components
     encoded.bytes[chain.offset + 39] = 0xFF;
   }
 
   ReadResult result = ReadDesignBuffer(encoded.bytes);
   ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
   ASSERT_EQ(result.file->damages.size(), 1u) << DamageLine(*result.file);
-  EXPECT_NE(result.file->damages.front().message.find("claim far more components than the file holds"),
+  EXPECT_NE(result.file->damages.front().message.find(
+                "claim far more components than the file holds"),
             std::string::npos)
       << result.file->damages.front().message;
   EXPECT_FALSE(result.file->damages.front().endsStream);
   std::vector<const Element*> elements = ElementsAfterHeader(*result.file);
   ASSERT_EQ(elements.size(), firstClaiming + kClaimingChains);
-  EXPECT_EQ(elements[1]->spanSize, encoded.TopLevel(1).spanSize) << "the wrapped chain is read whole";
+  EXPECT_EQ(elements[1]->spanSize, encoded.TopLevel(1).spanSize)
+      << "the wrapped chain is read whole";
   EXPECT_EQ(elements[1]->components.size(), wrapped.size());
   for (std::size_t i = firstClaiming; i < elements.size(); ++i) {
     ASSERT_EQ(elements[i]->offset, encoded.TopLevel(i).offset) << i;
@@ -137,11 +151,14 @@ TEST(LongChain, HeadersClaimingMoreComponentsThanTheFileHoldsStopTheSearch) {
   }
   for (const Element* delivered : elements) {
     Element again;
-    ASSERT_TRUE(DecodeElementAt(*result.file, delivered->offset, delivered->spanSize, again)) << delivered->offset;
+    ASSERT_TRUE(DecodeElementAt(*result.file, delivered->offset,
+                                delivered->spanSize, again))
+        << delivered->offset;
     EXPECT_EQ(again.spanSize, delivered->spanSize) << delivered->offset;
-    EXPECT_EQ(again.components.size(), delivered->components.size()) << delivered->offset;
+    EXPECT_EQ(again.components.size(), delivered->components.size())
+        << delivered->offset;
   }
 }
 
-}  // namespace
-}  // namespace DgnV7
+} // namespace
+} // namespace DgnV7

@@ -21,13 +21,15 @@ TEST(Int32MiddleEndian, HighWordComesFirst) {
   EXPECT_EQ(ReadInt32Middle(bytes), 0x12345678);
   std::uint8_t written[4];
   WriteUInt32Middle(written, 0x12345678u);
-  EXPECT_EQ(std::vector<std::uint8_t>(written, written + 4), std::vector<std::uint8_t>(bytes, bytes + 4));
+  EXPECT_EQ(std::vector<std::uint8_t>(written, written + 4),
+            std::vector<std::uint8_t>(bytes, bytes + 4));
 }
 
 TEST(Int32MiddleEndian, NegativeValuesAreTwosComplement) {
   const std::uint8_t minusTwo[4] = {0xFF, 0xFF, 0xFE, 0xFF};
   EXPECT_EQ(ReadInt32Middle(minusTwo), -2);
-  for (std::int32_t value : {0, 1, -1, -555809666, 2074309916, std::numeric_limits<std::int32_t>::min(),
+  for (std::int32_t value : {0, 1, -1, -555809666, 2074309916,
+                             std::numeric_limits<std::int32_t>::min(),
                              std::numeric_limits<std::int32_t>::max()}) {
     std::uint8_t bytes[4];
     WriteInt32Middle(bytes, value);
@@ -40,7 +42,8 @@ TEST(OffsetBinary, TopBitFlipped) {
   EXPECT_EQ(FromOffsetBinary(0x80000001u), 1);
   EXPECT_EQ(FromOffsetBinary(0x7FFFFFFFu), -1);
   EXPECT_EQ(FromOffsetBinary(0u), std::numeric_limits<std::int32_t>::min());
-  EXPECT_EQ(FromOffsetBinary(0xFFFFFFFFu), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(FromOffsetBinary(0xFFFFFFFFu),
+            std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(ToOffsetBinary(-1), 0x7FFFFFFFu);
 }
 
@@ -62,25 +65,29 @@ TEST(VaxDouble, KnownEncodings) {
     EXPECT_EQ(ReadVaxDouble(c.bytes), c.value) << c.value;
     std::uint8_t written[8];
     WriteVaxDouble(written, c.value);
-    EXPECT_EQ(std::vector<std::uint8_t>(written, written + 8), std::vector<std::uint8_t>(c.bytes, c.bytes + 8))
+    EXPECT_EQ(std::vector<std::uint8_t>(written, written + 8),
+              std::vector<std::uint8_t>(c.bytes, c.bytes + 8))
         << c.value;
   }
 }
 
 TEST(VaxDouble, ZeroExponentIsZeroWhateverTheFraction) {
-  const std::uint8_t bytes[8] = {0x7F, 0x80, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  const std::uint8_t bytes[8] = {0x7F, 0x80, 0xFF, 0xFF,
+                                 0xFF, 0xFF, 0xFF, 0xFF};
   EXPECT_EQ(ReadVaxDouble(bytes), 0.0);
 }
 
 TEST(VaxDouble, LowestThreeFractionBitsAreDropped) {
-  std::uint8_t bytes[8] = {0x80, 0x40, 0, 0, 0, 0, 0x07, 0};  // 1.0 plus 7 units of 2^-56
+  std::uint8_t bytes[8] = {0x80, 0x40, 0,    0,
+                           0,    0,    0x07, 0}; // 1.0 plus 7 units of 2^-56
   EXPECT_EQ(ReadVaxDouble(bytes), 1.0);
-  bytes[6] = 0x08;  // one unit of the IEEE mantissa
+  bytes[6] = 0x08; // one unit of the IEEE mantissa
   EXPECT_EQ(ReadVaxDouble(bytes), 1.0 + std::ldexp(1.0, -52));
 }
 
 TEST(VaxDouble, IeeeValuesInRangeRoundTrip) {
-  for (double value : {3.141592653589793, -1e-30, 1e30, 123456789.125, -0.1, 2.5e-38}) {
+  for (double value :
+       {3.141592653589793, -1e-30, 1e30, 123456789.125, -0.1, 2.5e-38}) {
     std::uint8_t bytes[8];
     WriteVaxDouble(bytes, value);
     EXPECT_EQ(ReadVaxDouble(bytes), value);
@@ -102,25 +109,28 @@ TEST(VaxDouble, OutOfRangeValuesSaturate) {
 TEST(Rad50, PacksThreeCharactersPerWord) {
   std::uint8_t bytes[4];
   EncodeRad50Name(bytes, 2, "MyCell");
-  EXPECT_EQ(ReadUInt16(bytes), 13 * 1600 + 25 * 40 + 3);  // M Y C
-  EXPECT_EQ(ReadUInt16(bytes + 2), 5 * 1600 + 12 * 40 + 12);  // E L L
+  EXPECT_EQ(ReadUInt16(bytes), 13 * 1600 + 25 * 40 + 3);     // M Y C
+  EXPECT_EQ(ReadUInt16(bytes + 2), 5 * 1600 + 12 * 40 + 12); // E L L
   EXPECT_EQ(DecodeRad50Name(bytes, 2), "MYCELL");
   EncodeRad50Name(bytes, 2, "A$.9");
   EXPECT_EQ(DecodeRad50Name(bytes, 2), "A$.9");
-  EXPECT_EQ(DecodeRad50(29 * 1600 + 1 * 40 + 39), "?A9");  // 29 is not in the alphabet
-  EXPECT_EQ(DecodeRad50(0xFFFF), "?8O");                   // 40 * 1600 + 38 * 40 + 15
+  EXPECT_EQ(DecodeRad50(29 * 1600 + 1 * 40 + 39),
+            "?A9");                      // 29 is not in the alphabet
+  EXPECT_EQ(DecodeRad50(0xFFFF), "?8O"); // 40 * 1600 + 38 * 40 + 15
 }
 
 TEST(Orientation, StoredQuaternionOfThirtyDegreesIsCounterClockwise) {
   // Written by another tool for a rotation of 30 degrees about z.
   Orientation o;
   o.isQuaternion = true;
-  o.quaternion = {2074309916 / kQuaternionScale, 0, 0, -555809666 / kQuaternionScale};
+  o.quaternion = {2074309916 / kQuaternionScale, 0, 0,
+                  -555809666 / kQuaternionScale};
   Matrix3 m = o.Matrix();
   const double pi = std::acos(-1.0);
   double c = std::cos(pi / 6), s = std::sin(pi / 6);
   const Matrix3 expected = {c, -s, 0, s, c, 0, 0, 0, 1};
-  for (int i = 0; i < 9; ++i) EXPECT_NEAR(m[i], expected[i], 1e-9) << i;
+  for (int i = 0; i < 9; ++i)
+    EXPECT_NEAR(m[i], expected[i], 1e-9) << i;
   std::array<double, 4> q = QuaternionAboutZ(30);
   // The other tool truncates; the stored units agree to within two.
   EXPECT_NEAR(q[0] * kQuaternionScale, 2074309916, 2);
@@ -149,5 +159,5 @@ TEST(Units, CommonMasterUnitNames) {
   EXPECT_EQ(MetresPerMasterUnit(""), 1.0);
 }
 
-}  // namespace
-}  // namespace DgnV7
+} // namespace
+} // namespace DgnV7

@@ -14,7 +14,8 @@
 namespace DgnV7 {
 namespace {
 
-std::vector<std::uint8_t> WithPrefix(std::vector<std::uint8_t> prefix, std::size_t size) {
+std::vector<std::uint8_t> WithPrefix(std::vector<std::uint8_t> prefix,
+                                     std::size_t size) {
   prefix.resize(size, 0x20);
   return prefix;
 }
@@ -27,12 +28,19 @@ TEST(Reader, ClassifiesFilesThatAreNotV7DesignFiles) {
   };
   const Case cases[] = {
       {"empty file", {}, ReadStatus::TooShort},
-      {"text file", WithPrefix({'h', 'e', 'l', 'l', 'o'}, 4000), ReadStatus::NotDesignFile},
-      {"cell library", WithPrefix({0x08, 0x05, 0x17, 0x00}, 4000), ReadStatus::NotDesignFile},
+      {"text file", WithPrefix({'h', 'e', 'l', 'l', 'o'}, 4000),
+       ReadStatus::NotDesignFile},
+      {"cell library", WithPrefix({0x08, 0x05, 0x17, 0x00}, 4000),
+       ReadStatus::NotDesignFile},
       {"three bytes of a signature", {0x08, 0x09, 0xFE}, ReadStatus::TooShort},
-      {"a signature and 100 bytes", WithPrefix({0x08, 0x09, 0xFE, 0x02}, 100), ReadStatus::TooShort},
-      {"compound file", WithPrefix({0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1}, 4096), ReadStatus::V8Format},
-      {"seven bytes of a compound file", {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A}, ReadStatus::NotDesignFile},
+      {"a signature and 100 bytes", WithPrefix({0x08, 0x09, 0xFE, 0x02}, 100),
+       ReadStatus::TooShort},
+      {"compound file",
+       WithPrefix({0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1}, 4096),
+       ReadStatus::V8Format},
+      {"seven bytes of a compound file",
+       {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A},
+       ReadStatus::NotDesignFile},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,7 +61,7 @@ TEST(Reader, AcceptsBothSignatures) {
     ReadResult result = ReadDesignBuffer(bytes);
     ASSERT_EQ(result.status, ReadStatus::Success);
     EXPECT_EQ(result.file->header.is3d, is3d);
-    EXPECT_EQ(result.file->elements.size(), 3u);  // the file header group only
+    EXPECT_EQ(result.file->elements.size(), 3u); // the file header group only
   }
 }
 
@@ -65,22 +73,26 @@ TEST(Reader, ReadsFromDisk) {
   ReadResult result = ReadDesignFile(path);
   ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
   EXPECT_EQ(result.file->bytes, encoded.bytes);
-  EXPECT_EQ(result.file->elements.size(), kHeaderElementCount + ExampleFile(true).elements.size());
+  EXPECT_EQ(result.file->elements.size(),
+            kHeaderElementCount + ExampleFile(true).elements.size());
   EXPECT_EQ(kVersionMajor, 7);
   EXPECT_EQ(kVersionMinor, 0);
 }
 
 TEST(Reader, StatusesOfPathsWithoutADesignFile) {
   TemporaryFolder dir;
-  EXPECT_EQ(ReadDesignFile(dir.File("missing.dgn")).status, ReadStatus::NotFound);
-  EXPECT_EQ(ReadDesignFile(dir.File("missing/inside.dgn")).status, ReadStatus::NotFound);
+  EXPECT_EQ(ReadDesignFile(dir.File("missing.dgn")).status,
+            ReadStatus::NotFound);
+  EXPECT_EQ(ReadDesignFile(dir.File("missing/inside.dgn")).status,
+            ReadStatus::NotFound);
   EXPECT_EQ(ReadDesignFile(dir.Path()).status, ReadStatus::IsDirectory);
   EXPECT_EQ(ReadDesignFile("/dev/null").status, ReadStatus::NotRegularFile);
   std::string text = dir.File("notes.dgn");
   ASSERT_TRUE(WriteBytes(text, {'n', 'o', 't', 'e', 's'}));
   EXPECT_EQ(ReadDesignFile(text).status, ReadStatus::NotDesignFile);
   std::string v8 = dir.File("v8.dgn");
-  ASSERT_TRUE(WriteBytes(v8, WithPrefix({0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1}, 1024)));
+  ASSERT_TRUE(WriteBytes(
+      v8, WithPrefix({0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1}, 1024)));
   EXPECT_EQ(ReadDesignFile(v8).status, ReadStatus::V8Format);
 }
 
@@ -89,11 +101,12 @@ TEST(Reader, UnreadableFile) {
   // whoever runs the test (permission bits do not stop the superuser).
   const char* path = "/proc/self/mem";
   std::FILE* probe = std::fopen(path, "rb");
-  if (!probe) GTEST_SKIP() << "no " << path << " on this system";
+  if (!probe)
+    GTEST_SKIP() << "no " << path << " on this system";
   std::fclose(probe);
   ReadResult result = ReadDesignFile(path);
   EXPECT_EQ(result.status, ReadStatus::Unreadable) << result.message;
 }
 
-}  // namespace
-}  // namespace DgnV7
+} // namespace
+} // namespace DgnV7

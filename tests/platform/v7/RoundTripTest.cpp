@@ -23,7 +23,8 @@ Payload ExpectedPayload(const ElementDescription& d, const Element& read) {
   std::visit(
       [&](auto& p) {
         using P = std::decay_t<decltype(p)>;
-        if constexpr (std::is_same_v<P, ComplexPayload> || std::is_same_v<P, SurfacePayload>) {
+        if constexpr (std::is_same_v<P, ComplexPayload> ||
+                      std::is_same_v<P, SurfacePayload>) {
           p.totalWords = total;
           p.componentCount = components;
         } else if constexpr (std::is_same_v<P, TextNodePayload>) {
@@ -34,21 +35,23 @@ Payload ExpectedPayload(const ElementDescription& d, const Element& read) {
           p.totalWords = total;
         } else if constexpr (std::is_same_v<P, BsplineCurvePayload> ||
                              std::is_same_v<P, BsplineSurfacePayload>) {
-          p.descriptionWords = static_cast<std::int32_t>((read.spanSize - 40) / 2);
+          p.descriptionWords =
+              static_cast<std::int32_t>((read.spanSize - 40) / 2);
         }
       },
       expected);
   return expected;
 }
 
-void ExpectMatches(const ElementDescription& d, const Element& e, bool isComponent,
-                   const EncodedFile& encoded) {
+void ExpectMatches(const ElementDescription& d, const Element& e,
+                   bool isComponent, const EncodedFile& encoded) {
   EXPECT_EQ(e.type, d.type);
   EXPECT_EQ(e.level, d.level);
   EXPECT_EQ(e.isComponent, isComponent);
   EXPECT_EQ(e.id, e.offset + 1);
   EXPECT_EQ(e.raw.size % 2, 0u);
-  bool isNamedView = d.type == ElementType::kGroupData && d.level == GroupDataLevel::kNamedView;
+  bool isNamedView = d.type == ElementType::kGroupData &&
+                     d.level == GroupDataLevel::kNamedView;
   EXPECT_TRUE(e.hasDisplayHeader);
   EXPECT_EQ(e.hasSymbology, !isNamedView);
   if (e.hasSymbology) {
@@ -58,15 +61,18 @@ void ExpectMatches(const ElementDescription& d, const Element& e, bool isCompone
   }
   EXPECT_EQ(e.ElementClassValue(), d.elementClass);
   EXPECT_EQ(e.graphicGroup, d.graphicGroup);
-  EXPECT_EQ(e.properties & ~Property::kAttributes, d.propertyBits | d.elementClass);
+  EXPECT_EQ(e.properties & ~Property::kAttributes,
+            d.propertyBits | d.elementClass);
   EXPECT_EQ(e.HasProperty(Property::kAttributes), !d.linkages.empty());
   ASSERT_EQ(e.linkages.size(), d.linkages.size());
   for (std::size_t i = 0; i < d.linkages.size(); ++i) {
-    EXPECT_EQ(std::vector<std::uint8_t>(e.linkages[i].bytes.begin(), e.linkages[i].bytes.end()),
+    EXPECT_EQ(std::vector<std::uint8_t>(e.linkages[i].bytes.begin(),
+                                        e.linkages[i].bytes.end()),
               d.linkages[i])
         << "linkage " << i;
   }
-  EXPECT_TRUE(ExpectedPayload(d, e) == e.payload) << "payload of type " << d.type;
+  EXPECT_TRUE(ExpectedPayload(d, e) == e.payload)
+      << "payload of type " << d.type;
   if (std::holds_alternative<NoPayload>(d.payload)) {
     std::vector<std::uint8_t> body(e.raw.begin() + 36, e.raw.end());
     body.resize(d.body.size());
@@ -74,7 +80,8 @@ void ExpectMatches(const ElementDescription& d, const Element& e, bool isCompone
   }
   bool found = false;
   for (const ElementLocation& at : encoded.locations) {
-    if (at.offset != e.offset) continue;
+    if (at.offset != e.offset)
+      continue;
     found = true;
     EXPECT_EQ(at.size, e.raw.size);
     EXPECT_EQ(at.spanSize, e.spanSize);
@@ -99,7 +106,8 @@ TEST_P(RoundTrip, EveryElementKindReadsBackAsWritten) {
     EncodedFile encoded = Encode(description);
     ReadResult result = ReadDesignBuffer(encoded.bytes);
     ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
-    ASSERT_TRUE(result.file->damages.empty()) << result.file->damages.front().message;
+    ASSERT_TRUE(result.file->damages.empty())
+        << result.file->damages.front().message;
     std::vector<const Element*> elements = ElementsAfterHeader(*result.file);
     ASSERT_EQ(elements.size(), 1u);
     ExpectMatches(kind.element, *elements[0], false, encoded);
@@ -116,7 +124,8 @@ TEST_P(RoundTrip, FileHeaderReadsBackAsWritten) {
   description.views[3].levelMask = {0x01, 0, 0, 0, 0, 0, 0, 0x80};
   description.views[3].rotation = {0, -1, 0, 1, 0, 0, 0, 0, 1};
   description.views[3].activeZ = -25;
-  description.levelSymbology = LevelSymbologyPayload{std::vector<std::uint16_t>(64, 0x0309), true, 5};
+  description.levelSymbology =
+      LevelSymbologyPayload{std::vector<std::uint16_t>(64, 0x0309), true, 5};
   ReadResult result = ReadDesignBuffer(Encode(description).bytes);
   ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
   const DesignFile& file = *result.file;
@@ -127,7 +136,8 @@ TEST_P(RoundTrip, FileHeaderReadsBackAsWritten) {
   EXPECT_EQ(file.header.masterUnitName, "ft");
   EXPECT_EQ(file.header.subUnitName, "in");
   EXPECT_EQ(file.header.globalOrigin, description.globalOrigin);
-  for (int i = 0; i < kViewCount; ++i) EXPECT_TRUE(file.header.views[i] == description.views[i]) << i;
+  for (int i = 0; i < kViewCount; ++i)
+    EXPECT_TRUE(file.header.views[i] == description.views[i]) << i;
   EXPECT_TRUE(file.header.views[0].IsOn());
   EXPECT_FALSE(file.header.views[1].IsOn());
   EXPECT_TRUE(file.header.views[3].IsLevelShown(1));
@@ -137,14 +147,16 @@ TEST_P(RoundTrip, FileHeaderReadsBackAsWritten) {
   EXPECT_TRUE(*file.levelSymbology == *description.levelSymbology);
   EXPECT_EQ(file.levelSymbology->WordOfLevel(63), 0x0309);
   ASSERT_TRUE(file.colorTable);
-  EXPECT_EQ(file.colorTable->byIndex[255], (Rgb{255, 0, 249}));  // the first stored triple
+  EXPECT_EQ(file.colorTable->byIndex[255],
+            (Rgb{255, 0, 249})); // the first stored triple
   EXPECT_EQ(file.colorTable->byIndex[3], (Rgb{3, 252, 21}));
   EXPECT_EQ(ElementsAfterHeader(file).size(), description.elements.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dimensions, RoundTrip, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& param) {
-                           return param.param ? std::string("ThreeD") : std::string("TwoD");
+                           return param.param ? std::string("ThreeD")
+                                              : std::string("TwoD");
                          });
 
 ElementDescription SimpleLine(int level) {
@@ -161,7 +173,8 @@ TEST(ElementStream, RangeIsDecodedFromOffsetBinary) {
   description.elements = {line};
   EncodedFile encoded = Encode(description);
   std::size_t at = encoded.TopLevel(0).offset;
-  EXPECT_EQ(encoded.bytes[at + 4 + 1], 0x7F);  // low x = -1000: top bit clear, high word first
+  EXPECT_EQ(encoded.bytes[at + 4 + 1],
+            0x7F); // low x = -1000: top bit clear, high word first
   ReadResult result = ReadDesignBuffer(encoded.bytes);
   const Element& e = *ElementsAfterHeader(*result.file)[0];
   EXPECT_EQ(e.range.low, (Point3d{-1000, -2500, 0}));
@@ -176,9 +189,12 @@ TEST(ElementStream, FullCircleSweepIsStoredAsZero) {
   description.elements = {arc};
   EncodedFile encoded = Encode(description);
   std::size_t at = encoded.TopLevel(0).offset;
-  for (int i = 40; i < 44; ++i) EXPECT_EQ(encoded.bytes[at + i], 0) << i;
+  for (int i = 40; i < 44; ++i)
+    EXPECT_EQ(encoded.bytes[at + i], 0) << i;
   ReadResult result = ReadDesignBuffer(encoded.bytes);
-  EXPECT_EQ(std::get<ArcPayload>(ElementsAfterHeader(*result.file)[0]->payload).sweepDegrees, 360.0);
+  EXPECT_EQ(std::get<ArcPayload>(ElementsAfterHeader(*result.file)[0]->payload)
+                .sweepDegrees,
+            360.0);
 }
 
 TEST(ElementStream, DeletedElementsAreSkippedAndCounted) {
@@ -207,7 +223,7 @@ struct StreamEndCase {
   const char* name;
   bool endMarker;
   bool pad;
-  std::vector<std::uint8_t> trailer;  // bytes added after what the writer wrote
+  std::vector<std::uint8_t> trailer; // bytes added after what the writer wrote
 };
 
 TEST(ElementStream, EndsAtTheMarkerPaddingOrEndOfFile) {
@@ -216,7 +232,8 @@ TEST(ElementStream, EndsAtTheMarkerPaddingOrEndOfFile) {
       {"marker and block padding", true, true, {}},
       {"marker then garbage", true, false, {0x12, 0x34, 0x56}},
       {"physical end", false, false, {}},
-      {"zero padding without marker", false, false, std::vector<std::uint8_t>(300, 0)},
+      {"zero padding without marker", false, false,
+       std::vector<std::uint8_t>(300, 0)},
   };
   for (const StreamEndCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,7 +242,8 @@ TEST(ElementStream, EndsAtTheMarkerPaddingOrEndOfFile) {
     description.writeEndMarker = c.endMarker;
     description.padToBlock = c.pad;
     EncodedFile encoded = Encode(description);
-    encoded.bytes.insert(encoded.bytes.end(), c.trailer.begin(), c.trailer.end());
+    encoded.bytes.insert(encoded.bytes.end(), c.trailer.begin(),
+                         c.trailer.end());
     ReadResult result = ReadDesignBuffer(encoded.bytes);
     ASSERT_EQ(result.status, ReadStatus::Success);
     EXPECT_TRUE(result.file->damages.empty());
@@ -251,7 +269,7 @@ TEST(ElementStream, ComponentsAreFoundByLengthNotByTheComplexBit) {
   const ElementLocation& header = encoded.TopLevel(0);
   std::uint8_t* h = encoded.bytes.data() + header.offset;
   h[0] |= 0x80;
-  h[30] = 4;  // attribute index: linkages at byte 40
+  h[30] = 4; // attribute index: linkages at byte 40
   h[33] |= 0x08;
   encoded.bytes[encoded.TopLevel(1).offset] |= 0x80;
   ReadResult result = ReadDesignBuffer(encoded.bytes);
@@ -274,14 +292,16 @@ TEST(ElementStream, IdsAreStableFilePositions) {
   ASSERT_EQ(first.file->elements.size(), second.file->elements.size());
   for (std::size_t i = 0; i < first.file->elements.size(); ++i) {
     EXPECT_EQ(first.file->elements[i].id, second.file->elements[i].id);
-    EXPECT_EQ(first.file->elements[i].id, encoded.locations[0].offset + 1 + first.file->elements[i].offset);
+    EXPECT_EQ(first.file->elements[i].id,
+              encoded.locations[0].offset + 1 + first.file->elements[i].offset);
   }
 }
 
 TEST(ElementStream, GraphicAndFileLevelElementsAreTold) {
   ReadResult result = ReadDesignBuffer(Encode(ExampleFile(false)).bytes);
   int graphic = 0, fileLevel = 0;
-  for (const Element& e : result.file->elements) (IsGraphic(e) ? graphic : fileLevel)++;
+  for (const Element& e : result.file->elements)
+    (IsGraphic(e) ? graphic : fileLevel)++;
   // File level: TCB, digitizer, level symbology, shared cell definition, tag
   // set, two references, named view, colour table.
   EXPECT_EQ(fileLevel, 9);
@@ -315,5 +335,5 @@ TEST(Linkages, KnownLinkagesDecode) {
   EXPECT_EQ(DecodeFillColor(elements[1]->linkages[0]), 83);
 }
 
-}  // namespace
-}  // namespace DgnV7
+} // namespace
+} // namespace DgnV7

@@ -18,7 +18,8 @@ inline std::vector<const Element*> ElementsAfterHeader(const DesignFile& file) {
   std::vector<const Element*> elements;
   std::size_t skipped = 0;
   for (const Element& e : file.elements) {
-    bool inHeader = skipped == 0 ? e.type == 9 : skipped < 3 && (e.type == 8 || e.type == 10);
+    bool inHeader = skipped == 0 ? e.type == 9
+                                 : skipped < 3 && (e.type == 8 || e.type == 10);
     if (inHeader && elements.empty()) {
       ++skipped;
       continue;
@@ -28,4 +29,4 @@ inline std::vector<const Element*> ElementsAfterHeader(const DesignFile& file) {
   return elements;
 }
 
-}  // namespace DgnV7
+} // namespace DgnV7

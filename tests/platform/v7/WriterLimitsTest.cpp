@@ -19,7 +19,8 @@ ElementDescription LineString(std::size_t vertices) {
   ElementDescription e;
   e.type = ElementType::kLineString;
   PointListPayload points;
-  for (std::size_t i = 0; i < vertices; ++i) points.points.push_back(Point3d{double(i), double(i % 3), 0});
+  for (std::size_t i = 0; i < vertices; ++i)
+    points.points.push_back(Point3d{double(i), double(i % 3), 0});
   e.payload = points;
   return e;
 }
@@ -42,7 +43,8 @@ ElementDescription LineWithLinkageOf(std::size_t words) {
 }
 
 // Writes a file of `element` alone, reads it and checks the element read.
-void ExpectWrittenAndRead(const ElementDescription& element, const std::function<void(const Element&)>& expect) {
+void ExpectWrittenAndRead(const ElementDescription& element,
+                          const std::function<void(const Element&)>& expect) {
   FileDescription file;
   file.elements = {element};
   ReadResult result = ReadDesignBuffer(Encode(file).bytes);
@@ -65,21 +67,28 @@ struct LimitCase {
 TEST(WriterLimits, AValueFitsItsFieldOrTheWriteIsRefused) {
   const LimitCase cases[] = {
       {"a text of 255 bytes", [] { return Text(255); }, "",
-       [](const Element& e) { EXPECT_EQ(std::get<TextPayload>(e.payload).characterCount, 255); }},
+       [](const Element& e) {
+         EXPECT_EQ(std::get<TextPayload>(e.payload).characterCount, 255);
+       }},
       {"a text of 256 bytes", [] { return Text(256); }, "text length", nullptr},
-      {"a user linkage of 254 data words", [] { return LineWithLinkageOf(254); }, "",
+      {"a user linkage of 254 data words",
+       [] { return LineWithLinkageOf(254); }, "",
        [](const Element& e) {
          ASSERT_EQ(e.linkages.size(), 1u);
          EXPECT_EQ(e.linkages.front().bytes.size, 4u + 2 * 254);
        }},
-      {"a user linkage of 255 data words", [] { return LineWithLinkageOf(255); }, "user linkage length",
-       nullptr},
+      {"a user linkage of 255 data words",
+       [] { return LineWithLinkageOf(255); }, "user linkage length", nullptr},
       // 2D line strings are 38 + 8n bytes: 16379 vertices make 65533 words
       // after the first two, 16381 make 65541.
       {"a line string of 65533 words", [] { return LineString(16379); }, "",
-       [](const Element& e) { EXPECT_EQ(std::get<PointListPayload>(e.payload).points.size(), 16379u); }},
-      {"a line string of 65541 words", [] { return LineString(16381); }, "element length in words", nullptr},
-      {"a line string of 65536 vertices", [] { return LineString(65536); }, "vertex count", nullptr},
+       [](const Element& e) {
+         EXPECT_EQ(std::get<PointListPayload>(e.payload).points.size(), 16379u);
+       }},
+      {"a line string of 65541 words", [] { return LineString(16381); },
+       "element length in words", nullptr},
+      {"a line string of 65536 vertices", [] { return LineString(65536); },
+       "vertex count", nullptr},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,10 +102,11 @@ TEST(WriterLimits, AValueFitsItsFieldOrTheWriteIsRefused) {
       Encode(file);
       ADD_FAILURE() << "the write was not refused";
     } catch (const std::length_error& error) {
-      EXPECT_NE(std::string(error.what()).find(c.refusal), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.refusal), std::string::npos)
+          << error.what();
     }
   }
 }
 
-}  // namespace
-}  // namespace DgnV7
+} // namespace
+} // namespace DgnV7

@@ -29,20 +29,22 @@ using standin::ElementData;
 
 // Storage units to master units, as the model states them.
 class MasterUnits {
- public:
+public:
   explicit MasterUnits(DgnModel& model) : m_is3d(model.Is3d()) {
     const ModelInfo& info = model.GetModelInfo();
     m_origin = info.GetGlobalOrigin();
-    m_uorPerMaster = info.GetUorPerMeter() / info.GetMasterUnit().GetUnitsPerMeter();
+    m_uorPerMaster =
+        info.GetUorPerMeter() / info.GetMasterUnit().GetUnitsPerMeter();
   }
   DPoint3d operator()(const DPoint3d& uor) const {
-    return DPoint3d{(uor.x - m_origin.x) / m_uorPerMaster, (uor.y - m_origin.y) / m_uorPerMaster,
+    return DPoint3d{(uor.x - m_origin.x) / m_uorPerMaster,
+                    (uor.y - m_origin.y) / m_uorPerMaster,
                     m_is3d ? (uor.z - m_origin.z) / m_uorPerMaster : 0.0};
   }
   double Resolution() const { return 1 / m_uorPerMaster; }
   bool Is3d() const { return m_is3d; }
 
- private:
+private:
   DPoint3d m_origin{0, 0, 0};
   double m_uorPerMaster = 1;
   bool m_is3d = false;
@@ -69,7 +71,8 @@ std::vector<DPoint3d> Outline(const ElementData& e) {
 }
 
 bool IsReportedSimpleType(int type) {
-  for (int t : {T::kLine, T::kLineString, T::kShape, T::kCurve, T::kEllipse, T::kArc, T::kText, T::kBsplinePole}) {
+  for (int t : {T::kLine, T::kLineString, T::kShape, T::kCurve, T::kEllipse,
+                T::kArc, T::kText, T::kBsplinePole}) {
     if (type == t)
       return true;
   }
@@ -79,7 +82,8 @@ bool IsReportedSimpleType(int type) {
 // GDAL reports the components of cells, text nodes, shared-cell definitions
 // and B-spline headers, and complex chains, shapes, surfaces and solids as
 // one feature each.
-void Collect(const ElementData& e, const MasterUnits& units, std::vector<Feature>& out) {
+void Collect(const ElementData& e, const MasterUnits& units,
+             std::vector<Feature>& out) {
   auto converted = [&](const ElementData& source) {
     std::vector<DPoint3d> points;
     for (const DPoint3d& p : Outline(source))
@@ -87,35 +91,37 @@ void Collect(const ElementData& e, const MasterUnits& units, std::vector<Feature
     return points;
   };
   switch (TypeOf(e)) {
-    case T::kCellHeader:
-    case T::kTextNode:
-    case T::kSharedCellDefinition:
-    case T::kBsplineCurveHeader:
-    case T::kBsplineSurfaceHeader:
-      for (const standin::ElementDataPtr& child : e.children)
-        Collect(*child, units, out);
-      return;
-    case T::kComplexChain:
-    case T::kComplexShape:
-    case T::kSurface:
-    case T::kSolid: {
-      Feature feature{&e, {}};
-      for (const standin::ElementDataPtr& child : e.children)
-        feature.parts.push_back(converted(*child));
-      out.push_back(feature);
-      return;
-    }
-    default:
-      if (IsReportedSimpleType(TypeOf(e)))
-        out.push_back(Feature{&e, {converted(e)}});
+  case T::kCellHeader:
+  case T::kTextNode:
+  case T::kSharedCellDefinition:
+  case T::kBsplineCurveHeader:
+  case T::kBsplineSurfaceHeader:
+    for (const standin::ElementDataPtr& child : e.children)
+      Collect(*child, units, out);
+    return;
+  case T::kComplexChain:
+  case T::kComplexShape:
+  case T::kSurface:
+  case T::kSolid: {
+    Feature feature{&e, {}};
+    for (const standin::ElementDataPtr& child : e.children)
+      feature.parts.push_back(converted(*child));
+    out.push_back(feature);
+    return;
+  }
+  default:
+    if (IsReportedSimpleType(TypeOf(e)))
+      out.push_back(Feature{&e, {converted(e)}});
   }
 }
 
 std::vector<Feature> Features(const Opened& opened, const MasterUnits& units) {
   std::vector<Feature> features;
-  for (const standin::ElementDataPtr& e : RecordsOf(opened.Model()->GetGraphicElementsP()))
+  for (const standin::ElementDataPtr& e :
+       RecordsOf(opened.Model()->GetGraphicElementsP()))
     Collect(*e, units, features);
-  for (const standin::ElementDataPtr& e : RecordsOf(opened.Dictionary().GetControlElementsP())) {
+  for (const standin::ElementDataPtr& e :
+       RecordsOf(opened.Dictionary().GetControlElementsP())) {
     if (TypeOf(*e) == T::kSharedCellDefinition)
       Collect(*e, units, features);
   }
@@ -138,8 +144,9 @@ std::optional<long> MsLinkOf(const ElementData& e) {
     bool user = (info & LinkageHeader::kUserDataFlag) != 0;
     if (!user)
       return long(data[4] | data[5] << 8 | data[6] << 16);
-    if ((id == DgnV7::kLinkageIdOdbc || id == DgnV7::kLinkageIdOracle || id == DgnV7::kLinkageIdXbase ||
-         id == DgnV7::kLinkageIdInformix || id == DgnV7::kLinkageIdRis || id == DgnV7::kLinkageIdSybase) &&
+    if ((id == DgnV7::kLinkageIdOdbc || id == DgnV7::kLinkageIdOracle ||
+         id == DgnV7::kLinkageIdXbase || id == DgnV7::kLinkageIdInformix ||
+         id == DgnV7::kLinkageIdRis || id == DgnV7::kLinkageIdSybase) &&
         size >= 8)
       return long(data[4] | data[5] << 8 | data[6] << 16 | long(data[7]) << 24);
     at += 4 + size;
@@ -147,7 +154,8 @@ std::optional<long> MsLinkOf(const ElementData& e) {
   return std::nullopt;
 }
 
-void ExpectNear(const DPoint3d& ours, const DgnV7::Point3d& gdal, double tolerance, bool is3d) {
+void ExpectNear(const DPoint3d& ours, const DgnV7::Point3d& gdal,
+                double tolerance, bool is3d) {
   EXPECT_NEAR(ours.x, gdal.x, tolerance);
   EXPECT_NEAR(ours.y, gdal.y, tolerance);
   if (is3d) {
@@ -155,7 +163,8 @@ void ExpectNear(const DPoint3d& ours, const DgnV7::Point3d& gdal, double toleran
   }
 }
 
-void ExpectSameGeometry(const Feature& ours, const DgnV7::OgrFeature& gdal, const MasterUnits& units) {
+void ExpectSameGeometry(const Feature& ours, const DgnV7::OgrFeature& gdal,
+                        const MasterUnits& units) {
   int type = TypeOf(*ours.element);
   bool stroked = type == T::kArc || type == T::kEllipse;
   // GDAL strokes curves, reports no solids, and ignores the 3D rotation of
@@ -165,7 +174,8 @@ void ExpectSameGeometry(const Feature& ours, const DgnV7::OgrFeature& gdal, cons
   ASSERT_FALSE(gdal.parts.empty());
   ASSERT_FALSE(ours.parts.empty());
   const double tolerance = 1e-6;
-  bool grouped = ours.parts.size() > 1 || type == T::kComplexChain || type == T::kComplexShape || type == T::kSurface;
+  bool grouped = ours.parts.size() > 1 || type == T::kComplexChain ||
+                 type == T::kComplexShape || type == T::kSurface;
   if (!stroked && !grouped) {
     ASSERT_EQ(gdal.parts.size(), 1u);
     ASSERT_EQ(gdal.parts[0].size(), ours.parts[0].size());
@@ -173,15 +183,20 @@ void ExpectSameGeometry(const Feature& ours, const DgnV7::OgrFeature& gdal, cons
       ExpectNear(ours.parts[0][i], gdal.parts[0][i], tolerance, units.Is3d());
     return;
   }
-  ExpectNear(ours.parts.front().front(), gdal.parts.front().front(), tolerance, units.Is3d());
-  ExpectNear(ours.parts.back().back(), gdal.parts.back().back(), tolerance, units.Is3d());
+  ExpectNear(ours.parts.front().front(), gdal.parts.front().front(), tolerance,
+             units.Is3d());
+  ExpectNear(ours.parts.back().back(), gdal.parts.back().back(), tolerance,
+             units.Is3d());
 }
 
 // The platform's level of a V7 level: level 0 is the default level.
-LevelId PlatformLevelOf(int v7Level) { return v7Level == 0 ? kLevelDefault : LevelId(v7Level); }
+LevelId PlatformLevelOf(int v7Level) {
+  return v7Level == 0 ? kLevelDefault : LevelId(v7Level);
+}
 
 // Every feature ogrinfo reports, against the platform's elements.
-void ExpectSameFeatures(const Opened& opened, const std::string& path, const std::string& scratch) {
+void ExpectSameFeatures(const Opened& opened, const std::string& path,
+                        const std::string& scratch) {
   MasterUnits units(*opened.Model());
   std::vector<Feature> ours = Features(opened, units);
   std::vector<DgnV7::OgrFeature> gdal = DgnV7::ReadWithOgrinfo(path, scratch);
@@ -190,7 +205,8 @@ void ExpectSameFeatures(const Opened& opened, const std::string& path, const std
   for (size_t i = 0; i < ours.size(); ++i) {
     const ElementData& e = *ours[i].element;
     const MSElement& el = *e.Element();
-    SCOPED_TRACE("feature " + std::to_string(i) + " (FID " + std::to_string(gdal[i].fid) + ", type " +
+    SCOPED_TRACE("feature " + std::to_string(i) + " (FID " +
+                 std::to_string(gdal[i].fid) + ", type " +
                  std::to_string(el.GetType()) + ")");
     EXPECT_EQ(gdal[i].IntField("Type"), el.GetType());
     EXPECT_EQ(PlatformLevelOf(gdal[i].IntField("Level")), el.GetLevel());
@@ -205,7 +221,8 @@ void ExpectSameFeatures(const Opened& opened, const std::string& path, const std
     }
     if (el.GetType() == T::kText && gdal[i].HasField("Text")) {
       std::wstring text = std::get<standin::TextPayload>(e.payload).text;
-      bool ascii = std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0x20 && c < 0x7F; });
+      bool ascii = std::all_of(text.begin(), text.end(),
+                               [](wchar_t c) { return c >= 0x20 && c < 0x7F; });
       if (ascii) {
         EXPECT_EQ(WString::FromUtf8(gdal[i].fields.at("Text")), text);
       }
@@ -217,10 +234,14 @@ void ExpectSameFeatures(const Opened& opened, const std::string& path, const std
 // --- GeoJSON -> ogr2ogr -> the platform --------------------------------------
 
 json GeoFeature(json geometry, json properties) {
-  return json{{"type", "Feature"}, {"properties", std::move(properties)}, {"geometry", std::move(geometry)}};
+  return json{{"type", "Feature"},
+              {"properties", std::move(properties)},
+              {"geometry", std::move(geometry)}};
 }
 
-json At(double x, double y, double z, bool is3d) { return is3d ? json::array({x, y, z}) : json::array({x, y}); }
+json At(double x, double y, double z, bool is3d) {
+  return is3d ? json::array({x, y, z}) : json::array({x, y});
+}
 
 // A line, a short and a long polyline (a complex chain), a polygon, a large
 // one (a complex shape), one with a hole (a cell of shapes), and points with
@@ -228,37 +249,59 @@ json At(double x, double y, double z, bool is3d) { return is3d ? json::array({x,
 json GeoJson(double x0, double y0, bool is3d) {
   json features = json::array();
   features.push_back(GeoFeature(
-      {{"type", "LineString"}, {"coordinates", {At(x0, y0, 10, is3d), At(x0 + 120.5, y0 + 40.25, 12.5, is3d)}}},
-      {{"Level", 1}, {"ColorIndex", 3}, {"Weight", 0}, {"Style", 0}, {"MSLink", 101}}));
+      {{"type", "LineString"},
+       {"coordinates",
+        {At(x0, y0, 10, is3d), At(x0 + 120.5, y0 + 40.25, 12.5, is3d)}}},
+      {{"Level", 1},
+       {"ColorIndex", 3},
+       {"Weight", 0},
+       {"Style", 0},
+       {"MSLink", 101}}));
   json polyline = json::array();
   for (int i = 0; i < 5; ++i)
     polyline.push_back(At(x0 + 10 * i, y0 + (i % 2) * 7.5, 20 + i, is3d));
-  features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", polyline}},
-                             {{"Level", 2}, {"ColorIndex", 4}, {"Weight", 2}, {"Style", 1}, {"MSLink", 102}}));
+  features.push_back(GeoFeature(
+      {{"type", "LineString"}, {"coordinates", polyline}}, {{"Level", 2},
+                                                            {"ColorIndex", 4},
+                                                            {"Weight", 2},
+                                                            {"Style", 1},
+                                                            {"MSLink", 102}}));
   json longLine = json::array();
   for (int i = 0; i < 100; ++i)
-    longLine.push_back(At(x0 + 3 * i, y0 - 50 + std::sin(i / 10.0) * 20, 5, is3d));
-  features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", longLine}},
-                             {{"Level", 3}, {"ColorIndex", 5}, {"Weight", 1}, {"Style", 2}}));
+    longLine.push_back(
+        At(x0 + 3 * i, y0 - 50 + std::sin(i / 10.0) * 20, 5, is3d));
+  features.push_back(GeoFeature(
+      {{"type", "LineString"}, {"coordinates", longLine}},
+      {{"Level", 3}, {"ColorIndex", 5}, {"Weight", 1}, {"Style", 2}}));
   auto square = [&](double x, double y, double size) {
-    return json::array({At(x, y, 0, is3d), At(x + size, y, 0, is3d), At(x + size, y + size, 0, is3d),
+    return json::array({At(x, y, 0, is3d), At(x + size, y, 0, is3d),
+                        At(x + size, y + size, 0, is3d),
                         At(x, y + size, 0, is3d), At(x, y, 0, is3d)});
   };
-  features.push_back(GeoFeature({{"type", "Polygon"}, {"coordinates", {square(x0, y0, 50)}}},
-                             {{"Level", 4}, {"ColorIndex", 6}, {"Weight", 3}}));
+  features.push_back(
+      GeoFeature({{"type", "Polygon"}, {"coordinates", {square(x0, y0, 50)}}},
+                 {{"Level", 4}, {"ColorIndex", 6}, {"Weight", 3}}));
   json circle = json::array();
   for (int i = 0; i < 60; ++i) {
     double t = i * 2 * std::acos(-1.0) / 60;
-    circle.push_back(At(x0 + 200 + 30 * std::cos(t), y0 + 200 + 30 * std::sin(t), 7, is3d));
+    circle.push_back(
+        At(x0 + 200 + 30 * std::cos(t), y0 + 200 + 30 * std::sin(t), 7, is3d));
   }
   circle.push_back(circle.front());
-  features.push_back(GeoFeature({{"type", "Polygon"}, {"coordinates", {circle}}}, {{"Level", 5}, {"ColorIndex", 7}}));
-  features.push_back(GeoFeature({{"type", "Polygon"}, {"coordinates", {square(x0 + 300, y0, 40), square(x0 + 310, y0 + 10, 10)}}},
-                             {{"Level", 9}, {"ColorIndex", 10}}));
-  features.push_back(GeoFeature({{"type", "Point"}, {"coordinates", At(x0 + 5, y0 + 6, 3, is3d)}},
-                             {{"Level", 6}, {"ColorIndex", 8}, {"Text", "Gate"}}));
   features.push_back(
-      GeoFeature({{"type", "Point"}, {"coordinates", At(x0 + 7, y0 + 8, 4, is3d)}}, {{"Level", 7}, {"ColorIndex", 9}}));
+      GeoFeature({{"type", "Polygon"}, {"coordinates", {circle}}},
+                 {{"Level", 5}, {"ColorIndex", 7}}));
+  features.push_back(
+      GeoFeature({{"type", "Polygon"},
+                  {"coordinates",
+                   {square(x0 + 300, y0, 40), square(x0 + 310, y0 + 10, 10)}}},
+                 {{"Level", 9}, {"ColorIndex", 10}}));
+  features.push_back(GeoFeature(
+      {{"type", "Point"}, {"coordinates", At(x0 + 5, y0 + 6, 3, is3d)}},
+      {{"Level", 6}, {"ColorIndex", 8}, {"Text", "Gate"}}));
+  features.push_back(GeoFeature(
+      {{"type", "Point"}, {"coordinates", At(x0 + 7, y0 + 8, 4, is3d)}},
+      {{"Level", 7}, {"ColorIndex", 9}}));
   return json{{"type", "FeatureCollection"}, {"features", features}};
 }
 
@@ -277,9 +320,11 @@ TEST_P(GdalFileTest, PlatformAnswersWhatOgrinfoReports) {
     GTEST_SKIP() << "ogr2ogr / ogrinfo are not installed";
   const GdalVariant& v = GetParam();
   TemporaryFolder dir;
-  std::ofstream(dir.File("input.geojson")) << GeoJson(500000, 5600000, v.is3d).dump();
+  std::ofstream(dir.File("input.geojson"))
+      << GeoJson(500000, 5600000, v.is3d).dump();
   std::string path = dir.File("gdal.dgn");
-  ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN -a_srs EPSG:25832 " + v.options + " '" + path + "' '" +
+  ASSERT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN -a_srs EPSG:25832 " + v.options +
+                                  " '" + path + "' '" +
                                   dir.File("input.geojson") + "'",
                               dir.File("ogr2ogr.txt")),
             0);
@@ -291,19 +336,22 @@ TEST_P(GdalFileTest, PlatformAnswersWhatOgrinfoReports) {
   EXPECT_EQ(model->Is3d(), v.is3d);
   const ModelInfo& info = model->GetModelInfo();
   EXPECT_EQ(info.GetMasterUnit().GetLabel(), WString::FromUtf8(v.masterUnit));
-  EXPECT_NEAR(info.GetUorPerMeter() / info.GetMasterUnit().GetUnitsPerMeter(), v.uorPerMaster, 1e-9);
+  EXPECT_NEAR(info.GetUorPerMeter() / info.GetMasterUnit().GetUnitsPerMeter(),
+              v.uorPerMaster, 1e-9);
   // Kinds of what GDAL wrote: line strings, a complex chain, a shape, a
   // complex shape, a cell of two shapes (the polygon with a hole), a text
   // and a zero-length line.
   std::vector<int> types;
-  for (const standin::ElementDataPtr& e : RecordsOf(model->GetGraphicElementsP()))
+  for (const standin::ElementDataPtr& e :
+       RecordsOf(model->GetGraphicElementsP()))
     types.push_back(TypeOf(*e));
   EXPECT_EQ(types, (std::vector<int>{4, 4, 12, 6, 14, 2, 17, 3}));
   ExpectSameFeatures(opened, path, dir.Path());
   // GDAL leaves the components of chains and shapes at level 0 and colour
   // 0; they are drawn in their header's symbology.
   int complexes = 0;
-  for (const standin::ElementDataPtr& e : RecordsOf(model->GetGraphicElementsP())) {
+  for (const standin::ElementDataPtr& e :
+       RecordsOf(model->GetGraphicElementsP())) {
     if (TypeOf(*e) != T::kComplexChain && TypeOf(*e) != T::kComplexShape)
       continue;
     ++complexes;
@@ -319,13 +367,19 @@ TEST_P(GdalFileTest, PlatformAnswersWhatOgrinfoReports) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, GdalFileTest,
-    testing::Values(GdalVariant{"TwoD", false, "", "m", 100},
-                    GdalVariant{"ThreeD", true, "-dsco 3D=YES -dsco ORIGIN=0,0,0", "m", 100},
-                    GdalVariant{"FeetAndInches", false,
-                                "-dsco MASTER_UNIT_NAME=ft -dsco SUB_UNIT_NAME=in -dsco SUB_UNITS_PER_MASTER_UNIT=12 "
-                                "-dsco UOR_PER_SUB_UNIT=100 -dsco ORIGIN=-400000,-5000000,0",
-                                "ft", 1200}),
-    [](const testing::TestParamInfo<GdalVariant>& param) { return std::string(param.param.name); });
+    testing::Values(
+        GdalVariant{"TwoD", false, "", "m", 100},
+        GdalVariant{"ThreeD", true, "-dsco 3D=YES -dsco ORIGIN=0,0,0", "m",
+                    100},
+        GdalVariant{
+            "FeetAndInches", false,
+            "-dsco MASTER_UNIT_NAME=ft -dsco SUB_UNIT_NAME=in -dsco "
+            "SUB_UNITS_PER_MASTER_UNIT=12 "
+            "-dsco UOR_PER_SUB_UNIT=100 -dsco ORIGIN=-400000,-5000000,0",
+            "ft", 1200}),
+    [](const testing::TestParamInfo<GdalVariant>& param) {
+      return std::string(param.param.name);
+    });
 
 // --- The project's files -> ogrinfo and the platform --------------------------
 
@@ -342,7 +396,8 @@ TEST(GdalCrossCheck, OgrinfoReportsWhatThePlatformLoadsFromOurFiles) {
   TemporaryFolder dir;
   for (const File& file : files) {
     SCOPED_TRACE(file.name);
-    std::string path = Write(dir, file.name, DgnV7::Encode(file.description).bytes);
+    std::string path =
+        Write(dir, file.name, DgnV7::Encode(file.description).bytes);
     Opened opened = Open(path);
     ASSERT_EQ(opened.status, 0);
     ExpectSameFeatures(opened, path, dir.Path());
@@ -353,9 +408,11 @@ TEST(GdalCrossCheck, OgrinfoReportsWhatThePlatformLoadsFromOurFiles) {
 
 // Writes `features` with ogr2ogr; the path of the DGN file.
 std::string WriteWithGdal(const TemporaryFolder& dir, const json& features) {
-  std::ofstream(dir.File("input.geojson")) << json{{"type", "FeatureCollection"}, {"features", features}}.dump();
+  std::ofstream(dir.File("input.geojson"))
+      << json{{"type", "FeatureCollection"}, {"features", features}}.dump();
   std::string path = dir.File("gdal.dgn");
-  EXPECT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN '" + path + "' '" + dir.File("input.geojson") + "'",
+  EXPECT_EQ(DgnV7::RunCommand("ogr2ogr -f DGN '" + path + "' '" +
+                                  dir.File("input.geojson") + "'",
                               dir.File("ogr2ogr.txt")),
             0);
   return path;
@@ -363,7 +420,8 @@ std::string WriteWithGdal(const TemporaryFolder& dir, const json& features) {
 
 std::string HexOf(const IntColorDef& color) {
   char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green,
+                color.blue);
   return text;
 }
 
@@ -377,30 +435,38 @@ TEST(GdalColours, EveryIndexOfAFileWithoutAColourTableHasGdalsColour) {
   json features = json::array();
   DgnV7::FileDescription ours;
   for (int index = 0; index < 256; ++index) {
-    features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", {At(index, 0, 0, false), At(index, 1, 0, false)}}},
-                                  {{"Level", 1}, {"ColorIndex", index}}));
+    features.push_back(GeoFeature(
+        {{"type", "LineString"},
+         {"coordinates", {At(index, 0, 0, false), At(index, 1, 0, false)}}},
+        {{"Level", 1}, {"ColorIndex", index}}));
     DgnV7::ElementDescription line;
     line.color = index;
-    line.payload = DgnV7::LinePayload{{index * 100.0, 0, 0}, {index * 100.0, 100, 0}};
+    line.payload =
+        DgnV7::LinePayload{{index * 100.0, 0, 0}, {index * 100.0, 100, 0}};
     ours.elements.push_back(line);
   }
   std::string gdalPath = WriteWithGdal(dir, features);
-  for (const std::string& path : {gdalPath, Write(dir, "ours.dgn", DgnV7::Encode(ours).bytes)}) {
+  for (const std::string& path :
+       {gdalPath, Write(dir, "ours.dgn", DgnV7::Encode(ours).bytes)}) {
     SCOPED_TRACE(path);
     Opened opened = Open(path);
     ASSERT_EQ(opened.status, 0);
-    std::vector<standin::ElementDataPtr> lines = RecordsOf(opened.Model()->GetGraphicElementsP());
-    std::vector<DgnV7::OgrFeature> gdal = DgnV7::ReadWithOgrinfo(path, dir.Path());
+    std::vector<standin::ElementDataPtr> lines =
+        RecordsOf(opened.Model()->GetGraphicElementsP());
+    std::vector<DgnV7::OgrFeature> gdal =
+        DgnV7::ReadWithOgrinfo(path, dir.Path());
     ASSERT_EQ(lines.size(), 256u);
     ASSERT_EQ(gdal.size(), 256u);
     for (size_t i = 0; i < lines.size(); ++i) {
       UInt32 index = lines[i]->Element()->GetColor();
       ASSERT_EQ(int(index), gdal[i].IntField("ColorIndex"));
       IntColorDef color{};
-      ASSERT_EQ(DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr, nullptr, nullptr, index,
+      ASSERT_EQ(DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr,
+                                                     nullptr, nullptr, index,
                                                      opened.file.get()),
                 SUCCESS);
-      EXPECT_EQ(HexOf(color), DgnV7::PenColor(gdal[i].style)) << "colour index " << index;
+      EXPECT_EQ(HexOf(color), DgnV7::PenColor(gdal[i].style))
+          << "colour index " << index;
     }
   }
 }
@@ -418,18 +484,27 @@ TEST(GdalLongChain, A20000VertexLineIsReadWholeWithEveryElementAfterIt) {
   json longLine = json::array();
   for (int i = 0; i < 20000; ++i)
     longLine.push_back(At(i * 0.01, std::sin(i / 100.0), 0, false));
-  features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", {At(0, 0, 0, false), At(9, 9, 0, false)}}},
-                                {{"Level", 1}, {"ColorIndex", 1}}));
-  features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", longLine}}, {{"Level", 5}, {"ColorIndex", 200}}));
-  features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", {At(1, 2, 0, false), At(3, 4, 0, false)}}},
-                                {{"Level", 6}, {"ColorIndex", 9}}));
-  features.push_back(GeoFeature({{"type", "Point"}, {"coordinates", At(7, 8, 0, false)}}, {{"Level", 7}, {"Text", "After"}}));
+  features.push_back(
+      GeoFeature({{"type", "LineString"},
+                  {"coordinates", {At(0, 0, 0, false), At(9, 9, 0, false)}}},
+                 {{"Level", 1}, {"ColorIndex", 1}}));
+  features.push_back(
+      GeoFeature({{"type", "LineString"}, {"coordinates", longLine}},
+                 {{"Level", 5}, {"ColorIndex", 200}}));
+  features.push_back(
+      GeoFeature({{"type", "LineString"},
+                  {"coordinates", {At(1, 2, 0, false), At(3, 4, 0, false)}}},
+                 {{"Level", 6}, {"ColorIndex", 9}}));
+  features.push_back(
+      GeoFeature({{"type", "Point"}, {"coordinates", At(7, 8, 0, false)}},
+                 {{"Level", 7}, {"Text", "After"}}));
   std::string path = WriteWithGdal(dir, features);
   standin::Console::Clear();
   Opened opened = Open(path);
   ASSERT_EQ(opened.status, 0);
   EXPECT_TRUE(standin::Console::CapturedLines().empty());
-  std::vector<standin::ElementDataPtr> graphics = RecordsOf(opened.Model()->GetGraphicElementsP());
+  std::vector<standin::ElementDataPtr> graphics =
+      RecordsOf(opened.Model()->GetGraphicElementsP());
   std::vector<int> types;
   for (const standin::ElementDataPtr& e : graphics)
     types.push_back(TypeOf(*e));
@@ -462,21 +537,27 @@ TEST(GdalDamage, AnElementDamagedInsideItsLengthCostsOnlyItself) {
   TemporaryFolder dir;
   json features = json::array();
   for (int i = 0; i < 9; ++i) {
-    features.push_back(GeoFeature({{"type", "LineString"}, {"coordinates", {At(i, 0, 0, false), At(i, 5, 0, false), At(i + 1, 7, 0, false)}}},
-                                  {{"Level", 1 + i}}));
-    features.push_back(GeoFeature({{"type", "Point"}, {"coordinates", At(i, 9, 0, false)}}, {{"Level", 1 + i}, {"Text", "T" + std::to_string(i)}}));
+    features.push_back(GeoFeature(
+        {{"type", "LineString"},
+         {"coordinates",
+          {At(i, 0, 0, false), At(i, 5, 0, false), At(i + 1, 7, 0, false)}}},
+        {{"Level", 1 + i}}));
+    features.push_back(
+        GeoFeature({{"type", "Point"}, {"coordinates", At(i, 9, 0, false)}},
+                   {{"Level", 1 + i}, {"Text", "T" + std::to_string(i)}}));
   }
   const std::string path = WriteWithGdal(dir, features);
   std::ifstream in(path, std::ios::binary);
-  const std::vector<std::uint8_t> intact{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> intact{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
   DgnV7::ReadResult read = DgnV7::ReadDesignBuffer(intact);
   ASSERT_EQ(read.status, DgnV7::ReadStatus::Success);
   ASSERT_TRUE(read.file->damages.empty());
   struct Case {
     const char* name;
     int type;
-    size_t field;        // byte of the count in the element
-    std::uint8_t value;  // written to the count's low byte
+    size_t field;       // byte of the count in the element
+    std::uint8_t value; // written to the count's low byte
   };
   const Case cases[] = {{"line string vertex count", T::kLineString, 36, 0xFF},
                         {"text character count", T::kText, 58, 0xFF}};
@@ -500,15 +581,19 @@ TEST(GdalDamage, AnElementDamagedInsideItsLengthCostsOnlyItself) {
       if (DgnV7::IsGraphic(e) && e.id != victim->id)
         expected.push_back(e.id);
     }
-    for (const standin::ElementDataPtr& e : RecordsOf(opened.Model()->GetGraphicElementsP()))
+    for (const standin::ElementDataPtr& e :
+         RecordsOf(opened.Model()->GetGraphicElementsP()))
       loaded.push_back(e->Id());
     EXPECT_EQ(loaded, expected);
     std::vector<std::string> lines = standin::Console::CapturedLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("at byte " + std::to_string(victim->offset) + ":"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("the element is not loaded"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("at byte " + std::to_string(victim->offset) + ":"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find("the element is not loaded"), std::string::npos)
+        << lines[0];
   }
 }
 
-}  // namespace
-}  // namespace v7load
+} // namespace
+} // namespace v7load

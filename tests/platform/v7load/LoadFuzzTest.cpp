@@ -19,35 +19,54 @@ namespace {
 // Byte-level damage of the kinds real files show: flipped bits, overwritten
 // length and count words, cut-off tails, spliced runs.
 class Mutator {
- public:
+public:
   explicit Mutator(unsigned seed) : m_random(seed) {}
 
   std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes) {
     int edits = Pick(1, 4);
     for (int i = 0; i < edits && bytes.size() > 4; ++i) {
       switch (Pick(0, 5)) {
-        case 0: bytes[Index(bytes)] ^= static_cast<std::uint8_t>(1u << Pick(0, 7)); break;
-        case 1: bytes[Index(bytes)] = static_cast<std::uint8_t>(Pick(0, 255)); break;
-        case 2: SetWord(bytes, Index(bytes) & ~std::size_t{1}, Word()); break;
-        case 3: bytes.resize(static_cast<std::size_t>(Pick(0, static_cast<int>(bytes.size())))); break;
-        case 4: Splice(bytes); break;
-        default: SetWord(bytes, (Index(bytes) & ~std::size_t{1}) | 2, Word()); break;
+      case 0:
+        bytes[Index(bytes)] ^= static_cast<std::uint8_t>(1u << Pick(0, 7));
+        break;
+      case 1:
+        bytes[Index(bytes)] = static_cast<std::uint8_t>(Pick(0, 255));
+        break;
+      case 2:
+        SetWord(bytes, Index(bytes) & ~std::size_t{1}, Word());
+        break;
+      case 3:
+        bytes.resize(
+            static_cast<std::size_t>(Pick(0, static_cast<int>(bytes.size()))));
+        break;
+      case 4:
+        Splice(bytes);
+        break;
+      default:
+        SetWord(bytes, (Index(bytes) & ~std::size_t{1}) | 2, Word());
+        break;
       }
     }
     return bytes;
   }
 
- private:
-  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+private:
+  int Pick(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(m_random);
+  }
   std::size_t Index(const std::vector<std::uint8_t>& bytes) {
-    return static_cast<std::size_t>(Pick(0, static_cast<int>(bytes.size()) - 1));
+    return static_cast<std::size_t>(
+        Pick(0, static_cast<int>(bytes.size()) - 1));
   }
   // Word values that matter most: 0, small, the largest, random.
   std::uint16_t Word() {
-    const std::uint16_t special[] = {0, 1, 2, 0x7FFF, 0x8000, 0xFFFF, 0x0800, 0x1000};
-    return Pick(0, 1) ? special[Pick(0, 7)] : static_cast<std::uint16_t>(Pick(0, 0xFFFF));
+    const std::uint16_t special[] = {0,      1,      2,      0x7FFF,
+                                     0x8000, 0xFFFF, 0x0800, 0x1000};
+    return Pick(0, 1) ? special[Pick(0, 7)]
+                      : static_cast<std::uint16_t>(Pick(0, 0xFFFF));
   }
-  static void SetWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value) {
+  static void SetWord(std::vector<std::uint8_t>& bytes, std::size_t at,
+                      std::uint16_t value) {
     if (at + 1 < bytes.size()) {
       bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
       bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
@@ -55,8 +74,11 @@ class Mutator {
   }
   void Splice(std::vector<std::uint8_t>& bytes) {
     std::size_t from = Index(bytes), to = Index(bytes);
-    std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(Pick(1, 64)), bytes.size() - std::max(from, to));
-    std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(from + count),
+    std::size_t count =
+        std::min<std::size_t>(static_cast<std::size_t>(Pick(1, 64)),
+                              bytes.size() - std::max(from, to));
+    std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+              bytes.begin() + static_cast<std::ptrdiff_t>(from + count),
               bytes.begin() + static_cast<std::ptrdiff_t>(to));
   }
 
@@ -73,7 +95,8 @@ TEST(LoadFuzz, MutatedFilesLoadConsistentlyOrFailWithAStatus) {
   Mutator mutator(20240611);
   int loaded = 0, failed = 0;
   for (int round = 0; round < 1500; ++round) {
-    std::vector<std::uint8_t> bytes = mutator.Mutate(seeds[static_cast<size_t>(round) % seeds.size()]);
+    std::vector<std::uint8_t> bytes =
+        mutator.Mutate(seeds[static_cast<size_t>(round) % seeds.size()]);
     std::string path = Write(dir, "mutated.dgn", bytes);
     standin::Console::Clear();
     Opened opened = Open(path);
@@ -81,8 +104,8 @@ TEST(LoadFuzz, MutatedFilesLoadConsistentlyOrFailWithAStatus) {
     if (opened.status != 0) {
       ++failed;
       // Not a design file, too short, a damaged header, an unknown format.
-      EXPECT_TRUE(opened.status == 0x13014 || opened.status == 0x13026 || opened.status == 0x13021 ||
-                  opened.status == 0x14011)
+      EXPECT_TRUE(opened.status == 0x13014 || opened.status == 0x13026 ||
+                  opened.status == 0x13021 || opened.status == 0x14011)
           << std::hex << opened.status;
       continue;
     }
@@ -97,5 +120,5 @@ TEST(LoadFuzz, MutatedFilesLoadConsistentlyOrFailWithAStatus) {
   EXPECT_GT(failed, 50);
 }
 
-}  // namespace
-}  // namespace v7load
+} // namespace
+} // namespace v7load

@@ -29,13 +29,17 @@ std::vector<std::uint8_t> SmallFile() {
 
 struct StatusCase {
   const char* name;
-  std::function<void(const std::string& path)> make;  // makes the file at path
+  std::function<void(const std::string& path)> make; // makes the file at path
   int status;
 };
 
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
 
-void WriteFileBytes(const std::string& path, std::vector<std::uint8_t> bytes) { DgnV7::WriteBytes(path, bytes); }
+void WriteFileBytes(const std::string& path, std::vector<std::uint8_t> bytes) {
+  DgnV7::WriteBytes(path, bytes);
+}
 
 class LoadStatusTest : public testing::TestWithParam<StatusCase> {};
 
@@ -58,7 +62,8 @@ TEST_P(LoadStatusTest, AnswersItsStatusAndLoadsNothing) {
   EXPECT_EQ(lines[0].back(), '\n');
 }
 
-std::vector<std::uint8_t> WithHeaderDamage(DgnV7::DamageKind kind, std::size_t location) {
+std::vector<std::uint8_t> WithHeaderDamage(DgnV7::DamageKind kind,
+                                           std::size_t location) {
   DgnV7::EncodedFile file = DgnV7::Encode(DgnV7::FileDescription());
   DgnV7::ApplyDamage(file, kind, location);
   return file.bytes;
@@ -68,14 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LoadStatusTest,
     testing::Values(
         StatusCase{"NoFile", [](const std::string&) {}, 0x13011},
-        StatusCase{"Directory", [](const std::string& path) { ::mkdir(path.c_str(), 0700); }, 0x13023},
-        StatusCase{"Pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, 0x13022},
-        StatusCase{"EmptyFile", [](const std::string& path) { WriteText(path, ""); }, 0x13026},
-        StatusCase{"Text", [](const std::string& path) { WriteText(path, "plain text, no design file"); }, 0x13014},
+        StatusCase{"Directory",
+                   [](const std::string& path) { ::mkdir(path.c_str(), 0700); },
+                   0x13023},
+        StatusCase{
+            "Pipe",
+            [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+            0x13022},
+        StatusCase{"EmptyFile",
+                   [](const std::string& path) { WriteText(path, ""); },
+                   0x13026},
+        StatusCase{"Text",
+                   [](const std::string& path) {
+                     WriteText(path, "plain text, no design file");
+                   },
+                   0x13014},
         StatusCase{"CellLibrary",
                    [](const std::string& path) {
                      std::vector<std::uint8_t> bytes = SmallFile();
-                     bytes[0] = 0x08, bytes[1] = 0x05, bytes[2] = 0x17, bytes[3] = 0x00;
+                     bytes[0] = 0x08, bytes[1] = 0x05, bytes[2] = 0x17,
+                     bytes[3] = 0x00;
                      WriteFileBytes(path, bytes);
                    },
                    0x13014},
@@ -88,23 +105,30 @@ INSTANTIATE_TEST_SUITE_P(
                    0x13026},
         StatusCase{"DigitizerSetupDamaged",
                    [](const std::string& path) {
-                     WriteFileBytes(path, WithHeaderDamage(DgnV7::DamageKind::kLengthPastEnd, 1));
+                     WriteFileBytes(path,
+                                    WithHeaderDamage(
+                                        DgnV7::DamageKind::kLengthPastEnd, 1));
                    },
                    0x13021},
         StatusCase{"LevelSymbologyTooShort",
                    [](const std::string& path) {
-                     WriteFileBytes(path, WithHeaderDamage(DgnV7::DamageKind::kShorterThanHeader, 2));
+                     WriteFileBytes(
+                         path, WithHeaderDamage(
+                                   DgnV7::DamageKind::kShorterThanHeader, 2));
                    },
                    0x13021},
         StatusCase{"CompoundFile",
                    [](const std::string& path) {
                      std::vector<std::uint8_t> bytes(4096, 0);
-                     const std::uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+                     const std::uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0,
+                                                        0xA1, 0xB1, 0x1A, 0xE1};
                      std::copy(signature, signature + 8, bytes.begin());
                      WriteFileBytes(path, bytes);
                    },
                    0x14011}),
-    [](const testing::TestParamInfo<StatusCase>& param) { return std::string(param.param.name); });
+    [](const testing::TestParamInfo<StatusCase>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST(LoadStatus, AnUnreadableFileAnswersAReadError) {
   TemporaryFolder dir;
@@ -123,7 +147,8 @@ TEST(LoadStatus, AnUnreadableFileAnswersAReadError) {
 
 TEST(LoadStatus, AFileWithOnlyItsHeaderOpensWithDictionaryContent) {
   TemporaryFolder dir;
-  Opened opened = Open(Write(dir, "header-only.dgn", DgnV7::Encode(DgnV7::FileDescription()).bytes));
+  Opened opened = Open(Write(dir, "header-only.dgn",
+                             DgnV7::Encode(DgnV7::FileDescription()).bytes));
   ASSERT_EQ(opened.status, 0);
   EXPECT_EQ(opened.Model()->GetElementCount(DgnModelSections::All), 0u);
   EXPECT_EQ(opened.Dictionary().GetElementCount(DgnModelSections::All), 3u);
@@ -138,9 +163,11 @@ TEST(LoadStatus, TheReaderIsInstalledWithTheLibrary) {
 // Ids of the top-level elements the platform loaded (model and dictionary).
 std::set<ElementId> LoadedIds(const Opened& opened) {
   std::set<ElementId> ids;
-  for (const standin::ElementDataPtr& record : RecordsOf(opened.Model()->GetGraphicElementsP()))
+  for (const standin::ElementDataPtr& record :
+       RecordsOf(opened.Model()->GetGraphicElementsP()))
     ids.insert(record->Id());
-  for (const standin::ElementDataPtr& record : RecordsOf(opened.Dictionary().GetControlElementsP()))
+  for (const standin::ElementDataPtr& record :
+       RecordsOf(opened.Dictionary().GetControlElementsP()))
     ids.insert(record->Id());
   return ids;
 }
@@ -157,19 +184,22 @@ class DamageTest : public testing::TestWithParam<bool> {};
 
 TEST_P(DamageTest, WhatTheReaderKeepsLoadsAndOneLineNamesTheFirstDamage) {
   TemporaryFolder dir;
-  const DgnV7::EncodedFile intact = DgnV7::Encode(DgnV7::ExampleFile(GetParam()));
+  const DgnV7::EncodedFile intact =
+      DgnV7::Encode(DgnV7::ExampleFile(GetParam()));
   int damaged = 0;
   for (DgnV7::DamageKind kind : DgnV7::kAllDamageKinds) {
-    for (std::size_t index = DgnV7::kHeaderElementCount; index < intact.locations.size(); ++index) {
+    for (std::size_t index = DgnV7::kHeaderElementCount;
+         index < intact.locations.size(); ++index) {
       DgnV7::EncodedFile file = intact;
       if (!DgnV7::ApplyDamage(file, kind, index))
         continue;
-      SCOPED_TRACE(std::string(DgnV7::ToString(kind)) + " at element " + std::to_string(index));
+      SCOPED_TRACE(std::string(DgnV7::ToString(kind)) + " at element " +
+                   std::to_string(index));
       std::string path = Write(dir, "damaged.dgn", file.bytes);
       DgnV7::ReadResult oracle = DgnV7::ReadDesignBuffer(file.bytes);
       ASSERT_EQ(oracle.status, DgnV7::ReadStatus::Success);
       if (oracle.file->damages.empty())
-        continue;  // a change the format tolerates
+        continue; // a change the format tolerates
       ++damaged;
       standin::Console::Clear();
       Opened opened = Open(path);
@@ -178,7 +208,9 @@ TEST_P(DamageTest, WhatTheReaderKeepsLoadsAndOneLineNamesTheFirstDamage) {
       std::vector<std::string> lines = standin::Console::CapturedLines();
       ASSERT_EQ(lines.size(), 1u);
       EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
-      EXPECT_NE(lines[0].find("at byte " + std::to_string(oracle.file->damages.front().offset) + ":"),
+      EXPECT_NE(lines[0].find(
+                    "at byte " +
+                    std::to_string(oracle.file->damages.front().offset) + ":"),
                 std::string::npos)
           << lines[0];
       EXPECT_EQ(lines[0].back(), '\n');
@@ -187,9 +219,11 @@ TEST_P(DamageTest, WhatTheReaderKeepsLoadsAndOneLineNamesTheFirstDamage) {
   EXPECT_GT(damaged, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dimensions, DamageTest, testing::Bool(), [](const testing::TestParamInfo<bool>& param) {
-  return param.param ? std::string("ThreeD") : std::string("TwoD");
-});
+INSTANTIATE_TEST_SUITE_P(Dimensions, DamageTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? std::string("ThreeD")
+                                              : std::string("TwoD");
+                         });
 
-}  // namespace
-}  // namespace v7load
+} // namespace
+} // namespace v7load

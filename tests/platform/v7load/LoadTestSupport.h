@@ -30,7 +30,9 @@ struct Opened {
   DgnFilePtr file;
   int status = -1;
 
-  DgnModel* Model() const { return file->LoadRootModelById(nullptr, 0, true, false); }
+  DgnModel* Model() const {
+    return file->LoadRootModelById(nullptr, 0, true, false);
+  }
   DgnModel& Dictionary() const {
     file->GetDictionaryModel().FillSections(DgnModelSections::All);
     return file->GetDictionaryModel();
@@ -50,14 +52,16 @@ inline Opened Open(const std::string& path) {
 }
 
 /// Writes an encoded V7 file and answers its path.
-inline std::string Write(const TemporaryFolder& dir, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+inline std::string Write(const TemporaryFolder& dir, const std::string& name,
+                         const std::vector<std::uint8_t>& bytes) {
   std::string path = dir.File(name);
   EXPECT_TRUE(DgnV7::WriteBytes(path, bytes)) << path;
   return path;
 }
 
 /// The records of a list of element references.
-inline std::vector<standin::ElementDataPtr> RecordsOf(const ElementRefList* list) {
+inline std::vector<standin::ElementDataPtr>
+RecordsOf(const ElementRefList* list) {
   std::vector<standin::ElementDataPtr> records;
   if (list != nullptr) {
     for (ElementRefP ref : *list)
@@ -67,7 +71,9 @@ inline std::vector<standin::ElementDataPtr> RecordsOf(const ElementRefList* list
 }
 
 /// Visits a record and all its children, depth first, in order.
-inline void VisitAll(const standin::ElementData& data, const std::function<void(const standin::ElementData&)>& visit) {
+inline void
+VisitAll(const standin::ElementData& data,
+         const std::function<void(const standin::ElementData&)>& visit) {
   visit(data);
   for (const standin::ElementDataPtr& child : data.children)
     VisitAll(*child, visit);
@@ -78,4 +84,4 @@ inline std::vector<Byte> LinkageData(const ConstElementLinkageIterator& it) {
   return std::vector<Byte>(it.GetData(), it.GetData() + it.GetDataSize());
 }
 
-}  // namespace v7load
+} // namespace v7load

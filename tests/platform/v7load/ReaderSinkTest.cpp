@@ -15,17 +15,18 @@ namespace {
 
 struct Streamed {
   DgnV7::ReadResult result;
-  std::vector<std::uint64_t> ids;  // of the elements handed over, in order
+  std::vector<std::uint64_t> ids; // of the elements handed over, in order
   std::vector<std::size_t> componentCounts;
 };
 
 Streamed ReadStreamed(const std::vector<std::uint8_t>& bytes) {
   Streamed streamed;
-  streamed.result = DgnV7::ReadDesignBuffer(bytes, [&](const DgnV7::DesignFile& file, DgnV7::Element&& element) {
-    EXPECT_TRUE(file.elements.empty());
-    streamed.ids.push_back(element.id);
-    streamed.componentCounts.push_back(element.components.size());
-  });
+  streamed.result = DgnV7::ReadDesignBuffer(
+      bytes, [&](const DgnV7::DesignFile& file, DgnV7::Element&& element) {
+        EXPECT_TRUE(file.elements.empty());
+        streamed.ids.push_back(element.id);
+        streamed.componentCounts.push_back(element.components.size());
+      });
   return streamed;
 }
 
@@ -62,7 +63,8 @@ TEST(ReaderSink, HandsOverWhatAWholeReadKeeps) {
     ExpectSameRead(intact.bytes);
     // Damage anywhere, the file header group included.
     for (std::size_t index = 0; index < intact.locations.size(); ++index) {
-      for (DgnV7::DamageKind kind : {DgnV7::DamageKind::kLengthPastEnd, DgnV7::DamageKind::kShorterThanHeader,
+      for (DgnV7::DamageKind kind : {DgnV7::DamageKind::kLengthPastEnd,
+                                     DgnV7::DamageKind::kShorterThanHeader,
                                      DgnV7::DamageKind::kTruncatedInside}) {
         DgnV7::EncodedFile file = intact;
         if (DgnV7::ApplyDamage(file, kind, index))
@@ -74,11 +76,12 @@ TEST(ReaderSink, HandsOverWhatAWholeReadKeeps) {
 
 TEST(ReaderSink, ADamagedFileHeaderGroupHandsOverNothing) {
   DgnV7::EncodedFile file = DgnV7::Encode(DgnV7::ExampleFile(false));
-  ASSERT_TRUE(DgnV7::ApplyDamage(file, DgnV7::DamageKind::kShorterThanHeader, 2));  // the level symbology
+  ASSERT_TRUE(DgnV7::ApplyDamage(file, DgnV7::DamageKind::kShorterThanHeader,
+                                 2)); // the level symbology
   Streamed streamed = ReadStreamed(file.bytes);
   EXPECT_EQ(streamed.result.status, DgnV7::ReadStatus::DamagedHeader);
   EXPECT_TRUE(streamed.ids.empty());
 }
 
-}  // namespace
-}  // namespace v7load
+} // namespace
+} // namespace v7load

@@ -28,7 +28,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The example file of one dimension, written, opened and filled.
 class ExampleFileTest : public testing::TestWithParam<bool> {
- protected:
+protected:
   void SetUp() override {
     m_description = DgnV7::ExampleFile(GetParam());
     m_encoded = DgnV7::Encode(m_description);
@@ -99,14 +99,16 @@ TEST_P(ExampleFileTest, ModelHasTheHeaderUnitsAndOrigin) {
   EXPECT_DOUBLE_EQ(info.GetMasterUnit().GetUnitsPerMeter(), 1.0);
   EXPECT_EQ(info.GetSubUnit().GetLabel(), L"mm");
   EXPECT_DOUBLE_EQ(info.GetSubUnit().GetUnitsPerMeter(), 1000.0);
-  EXPECT_DOUBLE_EQ(info.GetUorPerMeter(), 10000.0);  // 1000 mm per m, 10 storage units per mm
+  EXPECT_DOUBLE_EQ(info.GetUorPerMeter(),
+                   10000.0); // 1000 mm per m, 10 storage units per mm
   DPoint3d origin = info.GetGlobalOrigin();
   EXPECT_EQ(origin.x, -1000000);
   EXPECT_EQ(origin.y, -2000000);
   EXPECT_EQ(origin.z, Is3d() ? -50000 : 0);
 }
 
-TEST_P(ExampleFileTest, LevelsOneToSixtyThreeAndTheDefaultLevelAreNamedAndDisplayed) {
+TEST_P(ExampleFileTest,
+       LevelsOneToSixtyThreeAndTheDefaultLevelAreNamedAndDisplayed) {
   const LevelCache& levels = m_opened.file->GetLevelCache();
   ASSERT_EQ(levels.GetLevelCount(), 64u);
   for (LevelId id = 1; id <= 63; ++id) {
@@ -121,7 +123,8 @@ TEST_P(ExampleFileTest, LevelsOneToSixtyThreeAndTheDefaultLevelAreNamedAndDispla
   ASSERT_TRUE(defaultLevel.IsValid());
   EXPECT_EQ(WString(defaultLevel.GetName()), L"Default");
   EXPECT_TRUE(defaultLevel.GetDisplay());
-  EXPECT_EQ(defaultLevel.GetElementId(), standin::kV7LevelElementIdBase + kLevelDefault);
+  EXPECT_EQ(defaultLevel.GetElementId(),
+            standin::kV7LevelElementIdBase + kLevelDefault);
   EXPECT_FALSE(levels.GetLevel(0).IsValid());
   EXPECT_FALSE(levels.GetLevel(65).IsValid());
 }
@@ -131,8 +134,12 @@ TEST_P(ExampleFileTest, LevelsOneToSixtyThreeAndTheDefaultLevelAreNamedAndDispla
 struct ReportedSymbology : IQueryProperties {
   std::vector<LevelId> levels;
   std::vector<UInt32> colors;
-  void EachLevel(EachLevelArg& arg) override { levels.push_back(arg.GetStoredValue()); }
-  void EachColor(EachColorArg& arg) override { colors.push_back(arg.GetStoredValue()); }
+  void EachLevel(EachLevelArg& arg) override {
+    levels.push_back(arg.GetStoredValue());
+  }
+  void EachColor(EachColorArg& arg) override {
+    colors.push_back(arg.GetStoredValue());
+  }
 };
 
 ReportedSymbology SymbologyOf(const ElementData& record, DgnModel* model) {
@@ -142,7 +149,8 @@ ReportedSymbology SymbologyOf(const ElementData& record, DgnModel* model) {
   return reported;
 }
 
-TEST_P(ExampleFileTest, ComplexChainsAndShapesAreInTheirHeadersSymbologyCellsInTheirComponents) {
+TEST_P(ExampleFileTest,
+       ComplexChainsAndShapesAreInTheirHeadersSymbologyCellsInTheirComponents) {
   for (const char* name : {"complex chain", "complex shape"}) {
     SCOPED_TRACE(name);
     const ElementData& complex = Named(name);
@@ -156,8 +164,10 @@ TEST_P(ExampleFileTest, ComplexChainsAndShapesAreInTheirHeadersSymbologyCellsInT
       EXPECT_EQ(el.GetStyle(), header.GetStyle());
     }
     ReportedSymbology reported = SymbologyOf(complex, m_model);
-    EXPECT_EQ(reported.colors, std::vector<UInt32>(complex.children.size() + 1, header.GetColor()));
-    EXPECT_EQ(reported.levels, std::vector<LevelId>(complex.children.size() + 1, header.GetLevel()));
+    EXPECT_EQ(reported.colors, std::vector<UInt32>(complex.children.size() + 1,
+                                                   header.GetColor()));
+    EXPECT_EQ(reported.levels, std::vector<LevelId>(complex.children.size() + 1,
+                                                    header.GetLevel()));
   }
   // The example chain's components are stored in colours 4 and 2, not the
   // header's 7: the test above would not see a component's own colour.
@@ -170,13 +180,16 @@ TEST_P(ExampleFileTest, ComplexChainsAndShapesAreInTheirHeadersSymbologyCellsInT
   ASSERT_NE(described, nullptr);
   ASSERT_EQ(cell.children.size(), described->components.size());
   for (size_t i = 0; i < cell.children.size(); ++i)
-    EXPECT_EQ(int(cell.children[i]->Element()->GetColor()), described->components[i].color) << i;
+    EXPECT_EQ(int(cell.children[i]->Element()->GetColor()),
+              described->components[i].color)
+        << i;
 }
 
 TEST_P(ExampleFileTest, ColoursComeFromTheColourTable) {
   for (UInt32 index : {0u, 1u, 83u, 254u, 255u}) {
     IntColorDef color{};
-    ASSERT_EQ(DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr, nullptr, nullptr, index,
+    ASSERT_EQ(DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr,
+                                                   nullptr, nullptr, index,
                                                    m_opened.file.get()),
               SUCCESS);
     EXPECT_EQ(color.red, index) << index;
@@ -189,7 +202,7 @@ TEST_P(ExampleFileTest, TheEightHeaderViewsAreTheActiveViewGroup) {
   ViewGroupPtr group;
   ASSERT_EQ(ViewGroup::FindActiveViewGroup(group, *m_opened.file), SUCCESS);
   ASSERT_EQ(group->GetViewCount(), 8);
-  EXPECT_EQ(group->GetElementId(), 1u);  // the design-file header's id
+  EXPECT_EQ(group->GetElementId(), 1u); // the design-file header's id
   int first = -1;
   ASSERT_EQ(group->FindFirstOpenView(first), SUCCESS);
   EXPECT_EQ(first, 0);
@@ -202,17 +215,20 @@ TEST_P(ExampleFileTest, TheEightHeaderViewsAreTheActiveViewGroup) {
     EXPECT_FALSE(geom.IsCameraOn());
     EXPECT_TRUE(geom.GetRotation().IsIdentity());
     EXPECT_EQ(geom.GetDelta().x, 1000000);
-    EXPECT_EQ(geom.GetCenter().x, 500000);  // the stored corner (0, 0) plus half the extent
+    EXPECT_EQ(geom.GetCenter().x,
+              500000); // the stored corner (0, 0) plus half the extent
     EXPECT_EQ(geom.GetOrigin().y, 0);
   }
 }
 
 TEST_P(ExampleFileTest, GraphicElementsAreInTheModelAndTheRestInTheDictionary) {
   std::vector<DgnV7::ExampleKind> kinds = DgnV7::ExampleElementKinds(Is3d());
-  size_t graphic = 0, control = 3;  // the design-file header group is in the dictionary
+  size_t graphic = 0,
+         control = 3; // the design-file header group is in the dictionary
   for (size_t i = 0; i < kinds.size(); ++i) {
     int type = kinds[i].element.type;
-    bool isGraphic = type != T::kGroupData && type != T::kApplication && type != T::kSharedCellDefinition;
+    bool isGraphic = type != T::kGroupData && type != T::kApplication &&
+                     type != T::kSharedCellDefinition;
     (isGraphic ? graphic : control) += 1;
     const ElementData* record = Described(i);
     ASSERT_NE(record, nullptr) << kinds[i].name;
@@ -221,7 +237,8 @@ TEST_P(ExampleFileTest, GraphicElementsAreInTheModelAndTheRestInTheDictionary) {
   EXPECT_EQ(m_graphics.size(), graphic);
   EXPECT_EQ(m_controls.size(), control);
   EXPECT_EQ(m_model->GetElementCount(DgnModelSections::All), graphic);
-  const int headerTypes[] = {T::kDesignFileHeader, T::kDigitizerSetup, T::kLevelSymbology};
+  const int headerTypes[] = {T::kDesignFileHeader, T::kDigitizerSetup,
+                             T::kLevelSymbology};
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(m_controls[i]->Element()->GetType(), headerTypes[i]);
     EXPECT_EQ(m_controls[i]->kind, ElementKind::NonGraphic);
@@ -305,7 +322,8 @@ TEST_P(ExampleFileTest, HeaderFieldsAreInThePlatformLayout) {
   EXPECT_FALSE(el.IsNotDisplayed());
   EXPECT_EQ(el.GetLinkageStart(), MSElement::kHeaderSize);
   // The range of (-1000, 2000, 30) - (4000, -2500, 60); 2D files have no z.
-  const Int64 expected[6] = {-1000, -2500, Is3d() ? 30 : 0, 4000, 2000, Is3d() ? 60 : 0};
+  const Int64 expected[6] = {-1000, -2500, Is3d() ? 30 : 0,
+                             4000,  2000,  Is3d() ? 60 : 0};
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(el.GetRangeValue(i), expected[i]) << i;
 }
@@ -316,16 +334,20 @@ TEST_P(ExampleFileTest, LinkagesKeepTheirIdsAndBytes) {
   // The user linkage 0x1234 with three words of data.
   ConstElementLinkageIterator user = line.BeginElementLinkages(0x1234);
   ASSERT_TRUE(user.IsValid());
-  EXPECT_EQ(LinkageData(user), (std::vector<Byte>{0xEF, 0xBE, 0x01, 0x00, 0x02, 0x00}));
+  EXPECT_EQ(LinkageData(user),
+            (std::vector<Byte>{0xEF, 0xBE, 0x01, 0x00, 0x02, 0x00}));
   EXPECT_FALSE(user.ToNext().IsValid());
   // The ODBC linkage: the words after its id, MSLINK 4711 little-endian at +4.
-  ConstElementLinkageIterator odbc = line.BeginElementLinkages(DgnV7::kLinkageIdOdbc);
+  ConstElementLinkageIterator odbc =
+      line.BeginElementLinkages(DgnV7::kLinkageIdOdbc);
   ASSERT_TRUE(odbc.IsValid());
-  EXPECT_EQ(LinkageData(odbc), (std::vector<Byte>{0x81, 0x0F, 7, 0, 0x67, 0x12, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(LinkageData(odbc), (std::vector<Byte>{0x81, 0x0F, 7, 0, 0x67, 0x12,
+                                                  0, 0, 0, 0, 0, 0}));
   // All three in file order; the database linkage last, as its 8 V7 bytes.
   std::vector<UInt16> ids;
   std::vector<Byte> dmrs;
-  for (ConstElementLinkageIterator it = line.BeginElementLinkages(); it.IsValid(); it.ToNext()) {
+  for (ConstElementLinkageIterator it = line.BeginElementLinkages();
+       it.IsValid(); it.ToNext()) {
     ids.push_back(it->GetId());
     dmrs = LinkageData(it);
   }
@@ -349,14 +371,16 @@ TEST_P(ExampleFileTest, LineAndPointPayloadsHoldTheStoredCoordinates) {
   const auto& line = std::get<standin::LinePayload>(Named("line").payload);
   EXPECT_TRUE(line.segment.point[0].IsEqual(DPoint3d{-1000, 2000, 30 * z}, 0));
   EXPECT_TRUE(line.segment.point[1].IsEqual(DPoint3d{4000, -2500, 60 * z}, 0));
-  const auto& string = std::get<standin::PointsPayload>(Named("line string").payload);
+  const auto& string =
+      std::get<standin::PointsPayload>(Named("line string").payload);
   ASSERT_EQ(string.points.size(), 4u);
   EXPECT_TRUE(string.points[3].IsEqual(DPoint3d{0, 2000, 15 * z}, 0));
   const auto& curve = std::get<standin::PointsPayload>(Named("curve").payload);
-  ASSERT_EQ(curve.points.size(), 7u);  // the end-tangent points included
+  ASSERT_EQ(curve.points.size(), 7u); // the end-tangent points included
   EXPECT_EQ(curve.points.front().x, -100);
   EXPECT_EQ(curve.points.back().x, 2100);
-  const auto& points = std::get<standin::PointsPayload>(Named("point string").payload);
+  const auto& points =
+      std::get<standin::PointsPayload>(Named("point string").payload);
   ASSERT_EQ(points.points.size(), 3u);
   EXPECT_TRUE(points.points[1].IsEqual(DPoint3d{100, 50, 5 * z}, 0));
 }
@@ -368,34 +392,41 @@ TEST_P(ExampleFileTest, ArcsAndEllipsesAreEllipsesOfTheStoredAxes) {
     EXPECT_NEAR(v.y, y, 1e-6);
     EXPECT_NEAR(v.z, 0, 1e-6);
   };
-  const DEllipse3d& ellipse = std::get<standin::ArcPayload>(Named("ellipse").payload).ellipse;
+  const DEllipse3d& ellipse =
+      std::get<standin::ArcPayload>(Named("ellipse").payload).ellipse;
   double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
   expectNear(ellipse.vector0, 2500 * c30, 2500 * s30);
   expectNear(ellipse.vector90, -1250 * s30, 1250 * c30);
-  EXPECT_TRUE(ellipse.center.IsEqual(DPoint3d{10000, 5000, Is3d() ? 40.0 : 0.0}, 0));
+  EXPECT_TRUE(
+      ellipse.center.IsEqual(DPoint3d{10000, 5000, Is3d() ? 40.0 : 0.0}, 0));
   EXPECT_EQ(ellipse.start, 0);
   EXPECT_NEAR(ellipse.sweep, 2 * kPi, 1e-15);
 
-  const DEllipse3d& arc = std::get<standin::ArcPayload>(Named("arc").payload).ellipse;
+  const DEllipse3d& arc =
+      std::get<standin::ArcPayload>(Named("arc").payload).ellipse;
   double c60 = std::cos(kPi / 3), s60 = std::sin(kPi / 3);
   expectNear(arc.vector0, 1500 * c60, 1500 * s60);
   expectNear(arc.vector90, -1000 * s60, 1000 * c60);
   EXPECT_NEAR(arc.start, -kPi / 4, 1e-12);
-  EXPECT_NEAR(arc.sweep, -1.5 * kPi, 1e-12);  // clockwise
-  EXPECT_TRUE(arc.center.IsEqual(DPoint3d{-3000, 7000, Is3d() ? 80.0 : 0.0}, 0));
+  EXPECT_NEAR(arc.sweep, -1.5 * kPi, 1e-12); // clockwise
+  EXPECT_TRUE(
+      arc.center.IsEqual(DPoint3d{-3000, 7000, Is3d() ? 80.0 : 0.0}, 0));
 }
 
 TEST_P(ExampleFileTest, TextsHoldTheirCharactersAndOrigin) {
   const auto& text = std::get<standin::TextPayload>(Named("text").payload);
   EXPECT_EQ(text.text, L"Gate 7");
   EXPECT_TRUE(text.origin.IsEqual(DPoint3d{500, 600, Is3d() ? 7.0 : 0.0}, 0));
-  EXPECT_EQ(std::get<standin::TextPayload>(Named("wide text").payload).text, L"\u00c5rhus \u6771");
+  EXPECT_EQ(std::get<standin::TextPayload>(Named("wide text").payload).text,
+            L"\u00c5rhus \u6771");
   const ElementData& node = Named("text node");
   ASSERT_EQ(node.children.size(), 2u);
-  EXPECT_EQ(std::get<standin::TextPayload>(node.children[1]->payload).text, L"SECOND");
+  EXPECT_EQ(std::get<standin::TextPayload>(node.children[1]->payload).text,
+            L"SECOND");
 }
 
-TEST_P(ExampleFileTest, TextsAndNodesHoldTheirSizeFontJustificationAndRotation) {
+TEST_P(ExampleFileTest,
+       TextsAndNodesHoldTheirSizeFontJustificationAndRotation) {
   // The example text is 300 storage units wide, 360 high, font 1, left
   // baseline, turned 45 degrees; the node's texts 15 degrees.
   const double pi = std::acos(-1.0);
@@ -408,7 +439,8 @@ TEST_P(ExampleFileTest, TextsAndNodesHoldTheirSizeFontJustificationAndRotation) 
   const Expected cases[] = {
       {std::get<standin::TextPayload>(Named("text").payload), 300, 360, 45},
       {std::get<standin::TextPayload>(node.children[0]->payload), 300, 360, 15},
-      {std::get<standin::TextPayload>(node.payload), 50000 * 6.0 / 1000, 60000 * 6.0 / 1000, 15},
+      {std::get<standin::TextPayload>(node.payload), 50000 * 6.0 / 1000,
+       60000 * 6.0 / 1000, 15},
   };
   for (const Expected& c : cases) {
     SCOPED_TRACE(c.degrees);
@@ -421,8 +453,8 @@ TEST_P(ExampleFileTest, TextsAndNodesHoldTheirSizeFontJustificationAndRotation) 
     EXPECT_NEAR(x.y, std::sin(c.degrees * pi / 180), 1e-6);
   }
   EXPECT_EQ(std::get<standin::TextPayload>(node.payload).lineSpacing, 120);
-  EXPECT_TRUE(std::get<standin::TextPayload>(node.payload).origin.IsEqual(
-      DPoint3d{2000, 3000, Is3d() ? 5.0 : 0.0}, 0));
+  EXPECT_TRUE(std::get<standin::TextPayload>(node.payload)
+                  .origin.IsEqual(DPoint3d{2000, 3000, Is3d() ? 5.0 : 0.0}, 0));
 }
 
 TEST_P(ExampleFileTest, CellsHaveNamePlacementAndChildren) {
@@ -432,13 +464,16 @@ TEST_P(ExampleFileTest, CellsHaveNamePlacementAndChildren) {
   EXPECT_FALSE(payload.anonymous);
   EXPECT_TRUE(payload.placement.origin.IsEqual(DPoint3d{5000, 5000, 0}, 0));
   EXPECT_TRUE(payload.placement.rotation.IsIdentity());
-  EXPECT_NEAR(payload.placement.scale.x, 1.0, 1e-5);  // the stored 214748 is 1 to within 2e-6
+  EXPECT_NEAR(payload.placement.scale.x, 1.0,
+              1e-5); // the stored 214748 is 1 to within 2e-6
   EXPECT_NEAR(payload.placement.scale.y, 1.0, 1e-5);
   ASSERT_EQ(cell.children.size(), 3u);
   EXPECT_EQ(cell.children[0]->kind, ElementKind::Line);
   EXPECT_EQ(cell.children[1]->kind, ElementKind::Shape);
   EXPECT_EQ(cell.children[2]->kind, ElementKind::NormalCell);
-  EXPECT_EQ(standin::PayloadAs<standin::CellPayload>(cell.children[2]->payload).name, L"BOLT");
+  EXPECT_EQ(
+      standin::PayloadAs<standin::CellPayload>(cell.children[2]->payload).name,
+      L"BOLT");
   ASSERT_EQ(cell.children[2]->children.size(), 1u);
 
   ElementHandle handle(cell.Id(), m_model);
@@ -457,7 +492,8 @@ TEST_P(ExampleFileTest, CellsHaveNamePlacementAndChildren) {
 TEST_P(ExampleFileTest, SharedCellsAreAnonymousWithoutAKnownDefinition) {
   const ElementData& definition = Named("shared cell definition");
   EXPECT_FALSE(definition.Element()->IsGraphic());
-  EXPECT_TRUE(standin::PayloadAs<standin::CellPayload>(definition.payload).anonymous);
+  EXPECT_TRUE(
+      standin::PayloadAs<standin::CellPayload>(definition.payload).anonymous);
   EXPECT_EQ(definition.children.size(), 2u);
   ElementHandle instance(Named("shared cell instance").Id(), m_model);
   auto* query = dynamic_cast<ISharedCellQuery*>(instance.GetHandler());
@@ -473,7 +509,8 @@ TEST_P(ExampleFileTest, BsplineCurveHasPolesWeightsAndEveryKnot) {
   EXPECT_EQ(curve.order, 4);
   EXPECT_FALSE(curve.closed);
   ASSERT_EQ(curve.poles.size(), 5u);
-  EXPECT_TRUE(curve.poles[2].IsEqual(DPoint3d{3000, 2500, Is3d() ? 20.0 : 0.0}, 0));
+  EXPECT_TRUE(
+      curve.poles[2].IsEqual(DPoint3d{3000, 2500, Is3d() ? 20.0 : 0.0}, 0));
   ASSERT_EQ(curve.weights.size(), 5u);
   EXPECT_NEAR(curve.weights[2], 0.5, 1e-9);
   // Four clamped knots at each end around the one stored interior knot.
@@ -497,9 +534,11 @@ TEST_P(ExampleFileTest, CurveKindsGiveTheirCurves) {
     size_t primitives;
   };
   const Case cases[] = {
-      {"line", false, 1},          {"line string", false, 1},   {"shape", true, 1},
-      {"curve", false, 1},         {"complex chain", false, 2}, {"complex shape", true, 2},
-      {"ellipse", true, 1},        {"arc", false, 1},           {"B-spline curve", false, 1},
+      {"line", false, 1},           {"line string", false, 1},
+      {"shape", true, 1},           {"curve", false, 1},
+      {"complex chain", false, 2},  {"complex shape", true, 2},
+      {"ellipse", true, 1},         {"arc", false, 1},
+      {"B-spline curve", false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -511,7 +550,8 @@ TEST_P(ExampleFileTest, CurveKindsGiveTheirCurves) {
   }
   // The chain starts where its line string starts and ends where its arc
   // ends (centre (1000, 2000), radius 1000, from -90 through +90 degrees).
-  CurveVectorPtr chain = ICurvePathQuery::ElementToCurveVector(ElementHandle(Named("complex chain").Id(), m_model));
+  CurveVectorPtr chain = ICurvePathQuery::ElementToCurveVector(
+      ElementHandle(Named("complex chain").Id(), m_model));
   DPoint3d start, end;
   ASSERT_TRUE(chain->GetStartEnd(start, end));
   EXPECT_TRUE(start.IsEqual(DPoint3d{0, 0, 0}, 1e-9));
@@ -524,7 +564,8 @@ TEST_P(ExampleFileTest, ReferenceAttachmentsBecomeAttachmentsOfTheModel) {
   const standin::AttachmentRecord& attachment = record.attachments[0];
   EXPECT_EQ(attachment.elementId, Named("reference attachment").Id());
   EXPECT_EQ(attachment.attachFileName, L"c:\\site\\survey.dgn");
-  EXPECT_EQ(attachment.fullPath, WString::FromUtf8(m_dir.File("survey.dgn")));  // beside the master file
+  EXPECT_EQ(attachment.fullPath, WString::FromUtf8(m_dir.File(
+                                     "survey.dgn"))); // beside the master file
   EXPECT_EQ(attachment.logicalName, L"SURVEY");
   EXPECT_EQ(attachment.description, L"Survey of the site");
   EXPECT_TRUE(attachment.clipped);
@@ -536,12 +577,14 @@ TEST_P(ExampleFileTest, ReferenceAttachmentsBecomeAttachmentsOfTheModel) {
 
 INSTANTIATE_TEST_SUITE_P(Dimensions, ExampleFileTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& param) {
-                           return param.param ? std::string("ThreeD") : std::string("TwoD");
+                           return param.param ? std::string("ThreeD")
+                                              : std::string("TwoD");
                          });
 
 // --- Files with particular headers ----------------------------------------
 
-Opened OpenDescribed(const TemporaryFolder& dir, const DgnV7::FileDescription& description) {
+Opened OpenDescribed(const TemporaryFolder& dir,
+                     const DgnV7::FileDescription& description) {
   return Open(Write(dir, "described.dgn", DgnV7::Encode(description).bytes));
 }
 
@@ -552,11 +595,16 @@ TEST(V7LoadUnits, MasterUnitSizeFollowsItsName) {
     double unitsPerMetre;
   };
   const Case cases[] = {
-      {"m", UnitSystem::Metric, 1.0},          {"MM", UnitSystem::Metric, 1000.0},
-      {"cm", UnitSystem::Metric, 100.0},       {"km", UnitSystem::Metric, 0.001},
-      {"ft", UnitSystem::English, 1 / 0.3048}, {"in", UnitSystem::English, 1 / 0.0254},
-      {"\"", UnitSystem::English, 1 / 0.0254}, {"yd", UnitSystem::English, 1 / 0.9144},
-      {"mi", UnitSystem::English, 1 / 1609.344}, {"mu", UnitSystem::Undefined, 1.0},
+      {"m", UnitSystem::Metric, 1.0},
+      {"MM", UnitSystem::Metric, 1000.0},
+      {"cm", UnitSystem::Metric, 100.0},
+      {"km", UnitSystem::Metric, 0.001},
+      {"ft", UnitSystem::English, 1 / 0.3048},
+      {"in", UnitSystem::English, 1 / 0.0254},
+      {"\"", UnitSystem::English, 1 / 0.0254},
+      {"yd", UnitSystem::English, 1 / 0.9144},
+      {"mi", UnitSystem::English, 1 / 1609.344},
+      {"mu", UnitSystem::Undefined, 1.0},
   };
   TemporaryFolder dir;
   for (const Case& c : cases) {
@@ -571,10 +619,13 @@ TEST(V7LoadUnits, MasterUnitSizeFollowsItsName) {
     const ModelInfo& info = opened.Model()->GetModelInfo();
     EXPECT_EQ(info.GetMasterUnit().GetSystem(), c.system);
     EXPECT_EQ(info.GetMasterUnit().GetLabel(), WString::FromUtf8(c.name));
-    EXPECT_NEAR(info.GetMasterUnit().GetUnitsPerMeter(), c.unitsPerMetre, 1e-12 * c.unitsPerMetre);
-    EXPECT_NEAR(info.GetSubUnit().GetUnitsPerMeter(), 12 * c.unitsPerMetre, 1e-12 * c.unitsPerMetre);
+    EXPECT_NEAR(info.GetMasterUnit().GetUnitsPerMeter(), c.unitsPerMetre,
+                1e-12 * c.unitsPerMetre);
+    EXPECT_NEAR(info.GetSubUnit().GetUnitsPerMeter(), 12 * c.unitsPerMetre,
+                1e-12 * c.unitsPerMetre);
     EXPECT_EQ(info.GetSubUnit().GetLabel(), L"su");
-    EXPECT_NEAR(info.GetUorPerMeter(), 1200 * c.unitsPerMetre, 1e-9 * c.unitsPerMetre);
+    EXPECT_NEAR(info.GetUorPerMeter(), 1200 * c.unitsPerMetre,
+                1e-9 * c.unitsPerMetre);
   }
 }
 
@@ -597,11 +648,12 @@ TEST(V7LoadViews, ViewsAnswerStoredFlagsGeometryAndLevelMasks) {
   DgnV7::ViewInfo& view = description.views[2];
   view.flags = 0x0080;
   view.levelMask.fill(0xFF);
-  view.levelMask[0] = 0xFB;   // level 3 off
-  view.levelMask[7] = 0x3F;   // levels 63 and 64 off
+  view.levelMask[0] = 0xFB; // level 3 off
+  view.levelMask[7] = 0x3F; // levels 63 and 64 off
   view.origin = DgnV7::Point3d{100, 200, 300};
   view.delta = DgnV7::Point3d{1000, 600, 400};
-  view.rotation = {0, 1, 0, -1, 0, 0, 0, 0, 1};  // rows: view x = world y, view y = -world x
+  view.rotation = {0, 1, 0, -1, 0,
+                   0, 0, 0, 1}; // rows: view x = world y, view y = -world x
   description.views[0].flags = 0;
   Opened opened = OpenDescribed(dir, description);
   ASSERT_EQ(opened.status, 0);
@@ -613,11 +665,14 @@ TEST(V7LoadViews, ViewsAnswerStoredFlagsGeometryAndLevelMasks) {
   EXPECT_EQ(first, 2);
   ViewInfo& info = group->GetViewInfo(2);
   EXPECT_EQ(info.GetGeomInfo().GetViewFlags().word0, 0x0080u);
-  EXPECT_TRUE(info.GetGeomInfo().GetRotation().GetRow(0).IsEqual(DVec3d{0, 1, 0}));
+  EXPECT_TRUE(
+      info.GetGeomInfo().GetRotation().GetRow(0).IsEqual(DVec3d{0, 1, 0}));
   EXPECT_TRUE(info.GetGeomInfo().GetDelta().IsEqual(DVec3d{1000, 600, 400}));
   // Half the extent along the view's axes: 500 along world y, 300 along -x.
-  EXPECT_TRUE(info.GetGeomInfo().GetCenter().IsEqual(DPoint3d{100 - 300, 200 + 500, 300 + 200}, 1e-12));
-  EXPECT_TRUE(info.GetGeomInfo().GetOrigin().IsEqual(DPoint3d{100, 200, 300}, 1e-9));
+  EXPECT_TRUE(info.GetGeomInfo().GetCenter().IsEqual(
+      DPoint3d{100 - 300, 200 + 500, 300 + 200}, 1e-12));
+  EXPECT_TRUE(
+      info.GetGeomInfo().GetOrigin().IsEqual(DPoint3d{100, 200, 300}, 1e-9));
   for (LevelId level : {1u, 2u, 3u, 4u, 62u, 63u}) {
     bool displayed = false;
     ASSERT_EQ(info.GetEffectiveLevelDisplay(level, model, displayed), SUCCESS);
@@ -632,11 +687,13 @@ TEST(V7LoadColours, WithoutAColourTableTheFormatsDefaultTableStands) {
   const struct {
     UInt32 index;
     IntColorDef color;
-  } cases[] = {{0, {255, 255, 255, 0}}, {3, {255, 0, 0, 0}},     {14, {176, 176, 176, 0}},
-               {83, {180, 0, 0, 0}},    {200, {75, 75, 75, 0}},  {255, {28, 0, 100, 0}}};
+  } cases[] = {{0, {255, 255, 255, 0}},  {3, {255, 0, 0, 0}},
+               {14, {176, 176, 176, 0}}, {83, {180, 0, 0, 0}},
+               {200, {75, 75, 75, 0}},   {255, {28, 0, 100, 0}}};
   for (const auto& c : cases) {
     IntColorDef color{};
-    ASSERT_EQ(DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr, nullptr, nullptr, c.index,
+    ASSERT_EQ(DgnColorMap::ExtractElementColorInfo(&color, nullptr, nullptr,
+                                                   nullptr, nullptr, c.index,
                                                    opened.file.get()),
               SUCCESS);
     EXPECT_EQ(color, c.color) << c.index;
@@ -648,12 +705,16 @@ TEST(V7LoadLevels, LevelSymbologyGivesTheByLevelColour) {
   DgnV7::FileDescription description;
   DgnV7::LevelSymbologyPayload symbology;
   symbology.words.assign(64, 0);
-  symbology.words[4] = 0x2A13;  // level 5: colour 42, weight 2, style 3
+  symbology.words[4] = 0x2A13; // level 5: colour 42, weight 2, style 3
   description.levelSymbology = symbology;
   Opened opened = OpenDescribed(dir, description);
   ASSERT_EQ(opened.status, 0);
-  EXPECT_EQ(opened.file->GetLevelCache().GetLevel(5).GetByLevelColor().GetColor(), 42u);
-  EXPECT_EQ(opened.file->GetLevelCache().GetLevel(6).GetByLevelColor().GetColor(), 0u);
+  EXPECT_EQ(
+      opened.file->GetLevelCache().GetLevel(5).GetByLevelColor().GetColor(),
+      42u);
+  EXPECT_EQ(
+      opened.file->GetLevelCache().GetLevel(6).GetByLevelColor().GetColor(),
+      0u);
 }
 
 TEST(V7LoadLevels, GraphicElementsOnLevelZeroAreOnTheDefaultLevel) {
@@ -682,9 +743,12 @@ TEST(V7LoadLevels, GraphicElementsOnLevelZeroAreOnTheDefaultLevel) {
   description.elements.push_back(chain);
   Opened opened = OpenDescribed(dir, description);
   ASSERT_EQ(opened.status, 0);
-  std::vector<ElementDataPtr> graphics = RecordsOf(opened.Model()->GetGraphicElementsP());
+  std::vector<ElementDataPtr> graphics =
+      RecordsOf(opened.Model()->GetGraphicElementsP());
   ASSERT_EQ(graphics.size(), 3u);
-  auto levelOf = [](const ElementDataPtr& record) { return record->Element()->GetLevel(); };
+  auto levelOf = [](const ElementDataPtr& record) {
+    return record->Element()->GetLevel();
+  };
   EXPECT_EQ(levelOf(graphics[0]), kLevelDefault);
   EXPECT_EQ(levelOf(graphics[1]), 2u);
   ASSERT_EQ(graphics[1]->children.size(), 2u);
@@ -698,7 +762,8 @@ TEST(V7LoadLevels, GraphicElementsOnLevelZeroAreOnTheDefaultLevel) {
   EXPECT_TRUE(opened.file->GetLevelCache().GetLevel(kLevelDefault).IsValid());
   // Non-graphic elements keep their level, which says what they are: the
   // digitizer setup and level symbology stay on 0.
-  for (const ElementDataPtr& control : RecordsOf(opened.Dictionary().GetControlElementsP())) {
+  for (const ElementDataPtr& control :
+       RecordsOf(opened.Dictionary().GetControlElementsP())) {
     int type = control->Element()->GetType();
     if (type == T::kDigitizerSetup || type == T::kLevelSymbology) {
       EXPECT_EQ(levelOf(control), 0u) << type;
@@ -709,7 +774,7 @@ TEST(V7LoadLevels, GraphicElementsOnLevelZeroAreOnTheDefaultLevel) {
 TEST(V7LoadCells, RotatedScaledAndMirroredCellsGetTheirPlacement) {
   struct Case {
     const char* name;
-    double a, b, c, d;  // the 2D matrix, row-major, the cell's axes as columns
+    double a, b, c, d; // the 2D matrix, row-major, the cell's axes as columns
     double rotationDegrees, xScale, yScale;
   };
   const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
@@ -736,12 +801,16 @@ TEST(V7LoadCells, RotatedScaledAndMirroredCellsGetTheirPlacement) {
     description.elements.push_back(cell);
     Opened opened = OpenDescribed(dir, description);
     ASSERT_EQ(opened.status, 0);
-    std::vector<ElementDataPtr> graphics = RecordsOf(opened.Model()->GetGraphicElementsP());
+    std::vector<ElementDataPtr> graphics =
+        RecordsOf(opened.Model()->GetGraphicElementsP());
     ASSERT_EQ(graphics.size(), 1u);
-    const standin::Placement& placement = standin::PayloadAs<standin::CellPayload>(graphics[0]->payload).placement;
+    const standin::Placement& placement =
+        standin::PayloadAs<standin::CellPayload>(graphics[0]->payload)
+            .placement;
     EXPECT_NEAR(placement.scale.x, c.xScale, 1e-5);
     EXPECT_NEAR(placement.scale.y, c.yScale, 1e-5);
-    double angle = std::atan2(placement.rotation.GetColumn(0).y, placement.rotation.GetColumn(0).x);
+    double angle = std::atan2(placement.rotation.GetColumn(0).y,
+                              placement.rotation.GetColumn(0).x);
     EXPECT_NEAR(std::fabs(angle), c.rotationDegrees * kPi / 180, 1e-5);
     EXPECT_NEAR(placement.rotation.Determinant(), 1.0, 1e-9);
     // The placement reproduces the stored matrix.
@@ -760,7 +829,8 @@ TEST(V7LoadCells, SharedCellsFindTheDefinitionOfTheirName) {
     e.payload = DgnV7::LinePayload{{0, y, 0}, {100, y, 0}};
     return e;
   };
-  auto cell = [](int type, const std::string& name, DgnV7::Point3d origin = {}) {
+  auto cell = [](int type, const std::string& name,
+                 DgnV7::Point3d origin = {}) {
     DgnV7::ElementDescription e;
     e.type = type;
     DgnV7::CellPayload payload;
@@ -799,15 +869,21 @@ TEST(V7LoadCells, SharedCellsFindTheDefinitionOfTheirName) {
   ASSERT_NE(doorDefinition, nullptr);
   const ElementData& doorData = *doorDefinition->GetData();
   EXPECT_EQ(doorData.kind, ElementKind::SharedCellDefinition);
-  EXPECT_EQ(standin::PayloadAs<standin::CellPayload>(doorData.payload).name, L"DOOR");
-  EXPECT_FALSE(standin::PayloadAs<standin::CellPayload>(doorData.payload).anonymous);
+  EXPECT_EQ(standin::PayloadAs<standin::CellPayload>(doorData.payload).name,
+            L"DOOR");
+  EXPECT_FALSE(
+      standin::PayloadAs<standin::CellPayload>(doorData.payload).anonymous);
   EXPECT_EQ(doorData.children.size(), 2u);
   const ElementData& selfData = *dictionary.FindElementById(selfId)->GetData();
-  EXPECT_EQ(standin::PayloadAs<standin::SharedCellPayload>(selfData.children[1]->payload).definitionId, selfId)
+  EXPECT_EQ(standin::PayloadAs<standin::SharedCellPayload>(
+                selfData.children[1]->payload)
+                .definitionId,
+            selfId)
       << "a definition that places itself is placed by its own id";
 
   DgnModel* model = opened.Model();
-  std::vector<ElementDataPtr> graphics = RecordsOf(model->GetGraphicElementsP());
+  std::vector<ElementDataPtr> graphics =
+      RecordsOf(model->GetGraphicElementsP());
   ASSERT_EQ(graphics.size(), 4u) << "three instances and the cell";
   auto definitionOf = [&](const ElementHandle& instance) {
     auto* query = dynamic_cast<ISharedCellQuery*>(instance.GetHandler());
@@ -816,14 +892,20 @@ TEST(V7LoadCells, SharedCellsFindTheDefinitionOfTheirName) {
   };
   ElementHandle placed(graphics[0]->Id(), model);
   EXPECT_EQ(definitionOf(placed), doorDefinition);
-  const auto& instance = standin::PayloadAs<standin::SharedCellPayload>(graphics[0]->payload);
+  const auto& instance =
+      standin::PayloadAs<standin::SharedCellPayload>(graphics[0]->payload);
   EXPECT_EQ(instance.name, L"DOOR");
   EXPECT_FALSE(instance.hasOverrides);
   EXPECT_EQ(instance.placement.origin.x, 1000);
   EXPECT_EQ(instance.placement.origin.y, 2000);
-  EXPECT_EQ(definitionOf(ElementHandle(graphics[1]->Id(), model)), nullptr) << "no such name";
-  EXPECT_EQ(definitionOf(ElementHandle(graphics[2]->Id(), model)), nullptr) << "defined after";
-  EXPECT_EQ(standin::PayloadAs<standin::SharedCellPayload>(graphics[3]->children[1]->payload).definitionId, doorId)
+  EXPECT_EQ(definitionOf(ElementHandle(graphics[1]->Id(), model)), nullptr)
+      << "no such name";
+  EXPECT_EQ(definitionOf(ElementHandle(graphics[2]->Id(), model)), nullptr)
+      << "defined after";
+  EXPECT_EQ(standin::PayloadAs<standin::SharedCellPayload>(
+                graphics[3]->children[1]->payload)
+                .definitionId,
+            doorId)
       << "an instance inside a cell";
 }
 
@@ -835,11 +917,13 @@ TEST(V7LoadCells, ATotalLengthLeavingOutTheCellsOwnLinkagesKeepsItsComponents) {
   DgnV7::ElementDescription cell;
   cell.type = T::kCellHeader;
   cell.payload = DgnV7::CellPayload{};
-  cell.linkages = {DgnV7::ShapeFillLinkage(6), DgnV7::DatabaseUserLinkage(DgnV7::kLinkageIdOdbc, 0, 0)};
+  cell.linkages = {DgnV7::ShapeFillLinkage(6),
+                   DgnV7::DatabaseUserLinkage(DgnV7::kLinkageIdOdbc, 0, 0)};
   for (int i = 0; i < 2; ++i) {
     DgnV7::ElementDescription shape;
     shape.type = T::kShape;
-    shape.payload = DgnV7::PointListPayload{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0}}};
+    shape.payload = DgnV7::PointListPayload{
+        {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0}}};
     cell.components.push_back(shape);
   }
   description.elements.push_back(cell);
@@ -848,7 +932,7 @@ TEST(V7LoadCells, ATotalLengthLeavingOutTheCellsOwnLinkagesKeepsItsComponents) {
   description.elements.push_back(after);
   const DgnV7::EncodedFile intact = DgnV7::Encode(description);
   const size_t totalLength = intact.TopLevel(0).offset + 36;
-  const UInt16 linkageWords = 16;  // 16 + 16 bytes of linkages
+  const UInt16 linkageWords = 16; // 16 + 16 bytes of linkages
 
   struct Case {
     const char* name;
@@ -856,17 +940,20 @@ TEST(V7LoadCells, ATotalLengthLeavingOutTheCellsOwnLinkagesKeepsItsComponents) {
     size_t graphics;
     size_t consoleLines;
   };
-  for (const Case& c : {Case{"without the linkages", linkageWords, 2, 0}, Case{"shorter still", 20, 0, 1}}) {
+  for (const Case& c : {Case{"without the linkages", linkageWords, 2, 0},
+                        Case{"shorter still", 20, 0, 1}}) {
     SCOPED_TRACE(c.name);
     DgnV7::EncodedFile file = intact;
     UInt16 stored = DgnV7::ReadUInt16(file.bytes.data() + totalLength);
-    DgnV7::WriteUInt16(file.bytes.data() + totalLength, static_cast<UInt16>(stored - c.shortBy));
+    DgnV7::WriteUInt16(file.bytes.data() + totalLength,
+                       static_cast<UInt16>(stored - c.shortBy));
     TemporaryFolder dir;
     standin::Console::Clear();
     Opened opened = Open(Write(dir, "cell.dgn", file.bytes));
     ASSERT_EQ(opened.status, 0);
     EXPECT_EQ(standin::Console::CapturedLines().size(), c.consoleLines);
-    std::vector<ElementDataPtr> graphics = RecordsOf(opened.Model()->GetGraphicElementsP());
+    std::vector<ElementDataPtr> graphics =
+        RecordsOf(opened.Model()->GetGraphicElementsP());
     ASSERT_EQ(graphics.size(), c.graphics);
     if (c.graphics > 0) {
       EXPECT_EQ(graphics[0]->children.size(), 2u);
@@ -880,7 +967,8 @@ TEST(V7LoadBspline, ClosedCurvesGetPeriodicKnotsAndBadKnotsUniformOnes) {
   auto curveFile = [](bool closed, std::vector<double> interior) {
     DgnV7::FileDescription description;
     DgnV7::BsplineCurvePayload header;
-    header.flags = static_cast<std::uint8_t>((3 - 2) | (closed ? 0x80 : 0));  // order 3
+    header.flags =
+        static_cast<std::uint8_t>((3 - 2) | (closed ? 0x80 : 0)); // order 3
     header.poleCount = 4;
     header.knotCount = static_cast<int>(interior.size());
     DgnV7::ElementDescription e;
@@ -894,7 +982,8 @@ TEST(V7LoadBspline, ClosedCurvesGetPeriodicKnotsAndBadKnotsUniformOnes) {
     }
     DgnV7::ElementDescription poles;
     poles.type = T::kBsplinePole;
-    poles.payload = DgnV7::PointListPayload{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}};
+    poles.payload = DgnV7::PointListPayload{
+        {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}};
     e.components.push_back(poles);
     description.elements.push_back(e);
     return description;
@@ -903,9 +992,11 @@ TEST(V7LoadBspline, ClosedCurvesGetPeriodicKnotsAndBadKnotsUniformOnes) {
     TemporaryFolder dir;
     Opened opened = OpenDescribed(dir, description);
     EXPECT_EQ(opened.status, 0);
-    std::vector<ElementDataPtr> graphics = RecordsOf(opened.Model()->GetGraphicElementsP());
+    std::vector<ElementDataPtr> graphics =
+        RecordsOf(opened.Model()->GetGraphicElementsP());
     EXPECT_EQ(graphics.size(), 1u);
-    return std::get<standin::BsplineCurvePayload>(graphics.at(0)->payload).knots;
+    return std::get<standin::BsplineCurvePayload>(graphics.at(0)->payload)
+        .knots;
   };
   const double q = DgnV7::Quantised(0.25, DgnV7::kUnitFractionScale);
   const double h = DgnV7::Quantised(0.5, DgnV7::kUnitFractionScale);
@@ -919,7 +1010,7 @@ TEST(V7LoadBspline, ClosedCurvesGetPeriodicKnotsAndBadKnotsUniformOnes) {
   // Open, 4 poles, order 3: one interior knot; two given do not fit.
   EXPECT_EQ(knotsOf(curveFile(false, {h})).size(), 7u);
   EXPECT_TRUE(knotsOf(curveFile(false, {q, h})).empty());
-  EXPECT_TRUE(knotsOf(curveFile(true, {h, q, t})).empty());  // out of order
+  EXPECT_TRUE(knotsOf(curveFile(true, {h, q, t})).empty()); // out of order
 }
 
 // A file of many line strings and complex chains, more than a model keeps
@@ -937,7 +1028,8 @@ DgnV7::FileDescription ManyElements(size_t count) {
       piece.payload = DgnV7::LinePayload{{0, y, 0}, {50, y, 0}};
       e.components = {piece, piece};
     } else {
-      e.payload = DgnV7::PointListPayload{{{0, y, 0}, {10, y + 1, 0}, {20, y, 0}}};
+      e.payload =
+          DgnV7::PointListPayload{{{0, y, 0}, {10, y + 1, 0}, {20, y, 0}}};
     }
     description.elements.push_back(e);
   }
@@ -947,8 +1039,10 @@ DgnV7::FileDescription ManyElements(size_t count) {
 // What a record answers, to compare records made again with the first.
 std::string Answers(const ElementData& record) {
   std::string text(record.bytes.begin(), record.bytes.end());
-  text += std::to_string(static_cast<int>(record.kind)) + ";" + std::to_string(record.children.size());
-  if (const auto* points = standin::PayloadIf<standin::PointsPayload>(record.payload))
+  text += std::to_string(static_cast<int>(record.kind)) + ";" +
+          std::to_string(record.children.size());
+  if (const auto* points =
+          standin::PayloadIf<standin::PointsPayload>(record.payload))
     for (const Bentley::DPoint3d& point : points->points)
       text += ";" + std::to_string(point.x) + "," + std::to_string(point.y);
   for (const ElementDataPtr& child : record.children)
@@ -977,7 +1071,8 @@ TEST(V7LoadRecords, RecordsLetGoAreMadeAgainTheSameAndHeldHandlesKeepTheirs) {
     ElementHandle element(ref, model);
     ASSERT_NE(element.GetData(), nullptr);
     EXPECT_EQ(element.GetElementId(), element.GetData()->Id());
-    EXPECT_EQ(element.GetHandler(), standin::HandlerForKind(element.GetData()->kind));
+    EXPECT_EQ(element.GetHandler(),
+              standin::HandlerForKind(element.GetData()->kind));
     first.push_back(Answers(*element.GetData()));
   }
   EXPECT_TRUE(unheld.expired()) << "a record no handle holds is let go";
@@ -994,7 +1089,8 @@ TEST(V7LoadRecords, RecordsLetGoAreMadeAgainTheSameAndHeldHandlesKeepTheirs) {
   ElementHandle found(componentId, model);
   ASSERT_TRUE(found.IsValid());
   EXPECT_EQ(Answers(*found.GetData()), Answers(*chain.GetData()->children[0]));
-  EXPECT_EQ(ElementHandle(componentId + 1, model).IsValid(), false) << "no element starts there";
+  EXPECT_EQ(ElementHandle(componentId + 1, model).IsValid(), false)
+      << "no element starts there";
 }
 
 TEST(V7LoadRecords, HandlesHeldPastEmptyStillAnswerTheirElements) {
@@ -1013,9 +1109,10 @@ TEST(V7LoadRecords, HandlesHeldPastEmptyStillAnswerTheirElements) {
   EXPECT_EQ(Answers(*line.GetData()), expected[0]);
   ChildElemIter component(chain);
   ASSERT_TRUE(component.IsValid());
-  EXPECT_EQ(component.GetElementRef()->GetParentElementRef(), chain.GetElementRef());
+  EXPECT_EQ(component.GetElementRef()->GetParentElementRef(),
+            chain.GetElementRef());
   EXPECT_EQ(Answers(*chain.GetData()), expected[4]);
 }
 
-}  // namespace
-}  // namespace v7load
+} // namespace
+} // namespace v7load

@@ -47,13 +47,16 @@ public:
   friend bool operator==(const ChildId &a, const ChildId &b) {
     return a.id == b.id && a.kind == b.kind;
   }
-  friend bool operator!=(const ChildId &a, const ChildId &b) { return !(a == b); }
+  friend bool operator!=(const ChildId &a, const ChildId &b) {
+    return !(a == b);
+  }
   friend bool operator<(const ChildId &a, const ChildId &b) {
     return a.id < b.id || (a.id == b.id && a.kind < b.kind);
   }
 
 protected:
-  ChildId(const UTF8String &idValue, ChildKindEnum kindValue) : id(idValue), kind(kindValue) {}
+  ChildId(const UTF8String &idValue, ChildKindEnum kindValue)
+      : id(idValue), kind(kindValue) {}
   ChildId(const IObject *object, ChildKindEnum childKind);
   ChildId(const IInstance *instance);
   ChildId(const IFile *file);
@@ -80,12 +83,14 @@ public:
   AssemblyChildId() = default;
   explicit AssemblyChildId(const IInstance *instance) : ChildId(instance) {}
   explicit AssemblyChildId(const IGeometry *geometry) : ChildId(geometry) {}
-  explicit AssemblyChildId(const IAnnotationCallout *callout) : ChildId(callout) {}
+  explicit AssemblyChildId(const IAnnotationCallout *callout)
+      : ChildId(callout) {}
   /// The id of any object; the kind follows from the object's interfaces.
   static AssemblyChildId Create(const IObject *object);
 
 private:
-  AssemblyChildId(const IObject *object, ChildKindEnum childKind) : ChildId(object, childKind) {}
+  AssemblyChildId(const IObject *object, ChildKindEnum childKind)
+      : ChildId(object, childKind) {}
 };
 
 /// A child of a part: a geometry or an annotation callout.
@@ -123,12 +128,14 @@ public:
 class VESK_API_EXPORT AnnotationCalloutElementChildId : public ChildId {
 public:
   AnnotationCalloutElementChildId() = default;
-  explicit AnnotationCalloutElementChildId(const IGeometry *geometry) : ChildId(geometry) {}
+  explicit AnnotationCalloutElementChildId(const IGeometry *geometry)
+      : ChildId(geometry) {}
   /// The id of any object; the kind follows from the object's interfaces.
   static AnnotationCalloutElementChildId Create(const IObject *object);
 
 private:
-  AnnotationCalloutElementChildId(const IObject *object, ChildKindEnum childKind)
+  AnnotationCalloutElementChildId(const IObject *object,
+                                  ChildKindEnum childKind)
       : ChildId(object, childKind) {}
 };
 
@@ -141,7 +148,9 @@ public:
   const UTF8String &Id() const { return id; }
   bool IsEmpty() const { return id.IsEmpty(); }
 
-  friend bool operator==(const RootId &a, const RootId &b) { return a.id == b.id; }
+  friend bool operator==(const RootId &a, const RootId &b) {
+    return a.id == b.id;
+  }
   friend bool operator!=(const RootId &a, const RootId &b) { return !(a == b); }
 
 private:

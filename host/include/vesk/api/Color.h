@@ -13,7 +13,8 @@ namespace Vesk {
 class VESK_API_EXPORT Color {
 public:
   Color() = default;
-  Color(std::uint8_t redValue, std::uint8_t greenValue, std::uint8_t blueValue, std::uint8_t alphaValue = 255)
+  Color(std::uint8_t redValue, std::uint8_t greenValue, std::uint8_t blueValue,
+        std::uint8_t alphaValue = 255)
       : red(redValue), green(greenValue), blue(blueValue), alpha(alphaValue) {}
 
   void SetRGBA(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -29,7 +30,8 @@ public:
   std::uint8_t Alpha() const { return alpha; }
 
   friend bool operator==(const Color &a, const Color &b) {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue && a.alpha == b.alpha;
+    return a.red == b.red && a.green == b.green && a.blue == b.blue &&
+           a.alpha == b.alpha;
   }
   friend bool operator!=(const Color &a, const Color &b) { return !(a == b); }
 

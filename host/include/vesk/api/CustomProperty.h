@@ -22,7 +22,9 @@ public:
   friend bool operator==(const CustomProperty &a, const CustomProperty &b) {
     return a.name == b.name && a.value == b.value;
   }
-  friend bool operator!=(const CustomProperty &a, const CustomProperty &b) { return !(a == b); }
+  friend bool operator!=(const CustomProperty &a, const CustomProperty &b) {
+    return !(a == b);
+  }
 
 private:
   UTF16String name;

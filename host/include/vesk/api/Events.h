@@ -75,7 +75,9 @@ public:
   ~FilterEvent() override;
 
   /// Whether the component leaves invisible objects out itself.
-  void SetInvisibleObjectsFilteredInProducer(bool value) { invisibleFiltered = value; }
+  void SetInvisibleObjectsFilteredInProducer(bool value) {
+    invisibleFiltered = value;
+  }
   bool InvisibleObjectsFilteredInProducer() const { return invisibleFiltered; }
 
   EventKindEnum Kind() const override;
@@ -105,7 +107,8 @@ public:
 
 private:
   UTF16String fileName;
-  FileException::FileErrorCodeEnum errorCode = FileException::FileErrorCodeEnum::Unknown;
+  FileException::FileErrorCodeEnum errorCode =
+      FileException::FileErrorCodeEnum::Unknown;
 };
 
 /// A warning described by its text, with severity Warning.

@@ -59,16 +59,16 @@ public:
   /// and 10 have names of the products' own, the other names are this
   /// library's.
   enum class FileErrorCodeEnum : std::int32_t {
-    Unknown = 0,          ///< no document or no file could be made
+    Unknown = 0, ///< no document or no file could be made
     FileNotFound = 1,
     AccessDenied = 2,
-    ReadFailed = 3,       ///< the file could not be read
+    ReadFailed = 3, ///< the file could not be read
     BadFile = 4,
     NoContent = 5,
     MissingModel = 7,
     RightsNotGranted = 10,
     UnsupportedVersion = 13,
-    Corrupt = 16,         ///< the file's data is damaged
+    Corrupt = 16, ///< the file's data is damaged
   };
 
   FileException();
@@ -97,7 +97,8 @@ using FileErrorCodeEnum = FileException::FileErrorCodeEnum;
 class VESK_API_EXPORT GeneralException : public Exception {
 public:
   GeneralException() = default;
-  explicit GeneralException(const UTF8String &messageText) : Exception(messageText) {}
+  explicit GeneralException(const UTF8String &messageText)
+      : Exception(messageText) {}
   ~GeneralException() override;
 
   Exception *Clone() const override;

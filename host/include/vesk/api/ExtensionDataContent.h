@@ -18,9 +18,11 @@ class VESK_API_EXPORT ExtensionDataContent {
 public:
   /// Empty type id and data, unit Unset, path type Unspecified.
   ExtensionDataContent() = default;
-  ExtensionDataContent(const UTF8String &typeIdValue, const UTF8String &dataValue, UnitTypeEnum unitValue,
+  ExtensionDataContent(const UTF8String &typeIdValue,
+                       const UTF8String &dataValue, UnitTypeEnum unitValue,
                        ObjectPathTypeEnum pathTypeValue)
-      : typeId(typeIdValue), data(dataValue), unit(unitValue), pathType(pathTypeValue) {}
+      : typeId(typeIdValue), data(dataValue), unit(unitValue),
+        pathType(pathTypeValue) {}
 
   void SetTypeId(const UTF8String &value) { typeId = value; }
   void SetData(const UTF8String &value) { data = value; }
@@ -32,11 +34,13 @@ public:
   UnitTypeEnum Unit() const { return unit; }
   ObjectPathTypeEnum PathType() const { return pathType; }
 
-  friend bool operator==(const ExtensionDataContent &a, const ExtensionDataContent &b) {
+  friend bool operator==(const ExtensionDataContent &a,
+                         const ExtensionDataContent &b) {
     return a.typeId == b.typeId && a.data == b.data && a.unit == b.unit &&
            a.pathType == b.pathType;
   }
-  friend bool operator!=(const ExtensionDataContent &a, const ExtensionDataContent &b) {
+  friend bool operator!=(const ExtensionDataContent &a,
+                         const ExtensionDataContent &b) {
     return !(a == b);
   }
 

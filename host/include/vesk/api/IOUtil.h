@@ -27,8 +27,10 @@ public:
 
   /// \p folder and \p name joined with one "\", unless \p folder is empty
   /// (then \p name alone) or already ends with "\" or "/".
-  static UTF16String AppendFilePath(const UTF16String &folder, const UTF16String &name);
-  static UTF8String AppendFilePath(const UTF8String &folder, const UTF8String &name);
+  static UTF16String AppendFilePath(const UTF16String &folder,
+                                    const UTF16String &name);
+  static UTF8String AppendFilePath(const UTF8String &folder,
+                                   const UTF8String &name);
 };
 
 } // namespace Vesk

@@ -17,7 +17,8 @@ namespace Vesk {
 class VESK_API_EXPORT LocaleHelper {
 public:
   explicit LocaleHelper(const UTF8String &localeName);
-  explicit LocaleHelper(const char *localeName) : LocaleHelper(UTF8String(localeName)) {}
+  explicit LocaleHelper(const char *localeName)
+      : LocaleHelper(UTF8String(localeName)) {}
   LocaleHelper(const LocaleHelper &) = delete;
   LocaleHelper &operator=(const LocaleHelper &) = delete;
   ~LocaleHelper();

@@ -31,7 +31,8 @@ public:
   TransformUtil() = delete;
 
   /// "Apply \p first, then \p second": the product second x first.
-  static Matrix3d ConcatenateTransforms(const Matrix3d &first, const Matrix3d &second);
+  static Matrix3d ConcatenateTransforms(const Matrix3d &first,
+                                        const Matrix3d &second);
 };
 
 class VESK_API_EXPORT UnitUtil {

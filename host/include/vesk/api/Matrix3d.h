@@ -63,7 +63,9 @@ private:
 
 /// Exact equality of all sixteen elements.
 VESK_API_EXPORT bool operator==(const Matrix3d &a, const Matrix3d &b);
-inline bool operator!=(const Matrix3d &a, const Matrix3d &b) { return !(a == b); }
+inline bool operator!=(const Matrix3d &a, const Matrix3d &b) {
+  return !(a == b);
+}
 
 } // namespace Vesk
 

@@ -13,8 +13,10 @@ public:
 
   /// The id made of two segments: the UTF-8 text of \p first directly
   /// followed by \p second (no separator is inserted).
-  static UTF8String ComposeDualSegmentId(const UTF16String &first, const UTF8String &second);
-  static UTF8String ComposeDualSegmentId(const UTF8String &first, const UTF8String &second);
+  static UTF8String ComposeDualSegmentId(const UTF16String &first,
+                                         const UTF8String &second);
+  static UTF8String ComposeDualSegmentId(const UTF8String &first,
+                                         const UTF8String &second);
 };
 
 } // namespace Vesk

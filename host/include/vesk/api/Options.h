@@ -48,7 +48,9 @@ public:
   void SetWantPoint(bool value) { wantPoint = value; }
   void SetWantInvisiblePoint(bool value) { wantInvisiblePoint = value; }
   void SetWantPolygonMesh(bool value) { wantPolygonMesh = value; }
-  void SetWantInvisiblePolygonMesh(bool value) { wantInvisiblePolygonMesh = value; }
+  void SetWantInvisiblePolygonMesh(bool value) {
+    wantInvisiblePolygonMesh = value;
+  }
   void SetWantAnyInvisible(bool value) { wantAnyInvisible = value; }
   void SetWantPMI(bool value) { wantPMI = value; }
   void SetWantInvisiblePMI(bool value) { wantInvisiblePMI = value; }

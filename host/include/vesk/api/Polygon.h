@@ -36,12 +36,17 @@ public:
   void SetNormalIndices(std::uint32_t count, const std::uint32_t *indices);
   void SetNormalIndices(std::uint32_t count, const std::int32_t *indices);
 
-  const std::vector<std::uint32_t> &VertexIndices() const { return vertexIndices; }
-  const std::vector<std::uint32_t> &NormalIndices() const { return normalIndices; }
+  const std::vector<std::uint32_t> &VertexIndices() const {
+    return vertexIndices;
+  }
+  const std::vector<std::uint32_t> &NormalIndices() const {
+    return normalIndices;
+  }
 
 private:
   friend class PolygonFactory;
-  explicit EditablePolygon(std::uint32_t cornerCountValue) : cornerCount(cornerCountValue) {}
+  explicit EditablePolygon(std::uint32_t cornerCountValue)
+      : cornerCount(cornerCountValue) {}
   ~EditablePolygon();
 
   std::uint32_t cornerCount;

@@ -76,7 +76,8 @@ private:
 /// A UTF-16 text.
 class VESK_API_EXPORT ValueWString : public IValue {
 public:
-  explicit ValueWString(const UTF16String &initialValue) : value(initialValue) {}
+  explicit ValueWString(const UTF16String &initialValue)
+      : value(initialValue) {}
   ~ValueWString() override;
   const UTF16String &Value() const { return value; }
   ValueKindEnum Kind() const override;

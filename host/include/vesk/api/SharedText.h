@@ -29,7 +29,8 @@ public:
     if (block)
       block->references.fetch_add(1, std::memory_order_relaxed);
   }
-  SharedText(SharedText &&other) noexcept : block(std::exchange(other.block, nullptr)) {}
+  SharedText(SharedText &&other) noexcept
+      : block(std::exchange(other.block, nullptr)) {}
   SharedText &operator=(SharedText other) noexcept {
     std::swap(block, other.block);
     return *this;
@@ -40,7 +41,9 @@ public:
   const Text &operator*() const { return block->text; }
   const Text *operator->() const { return &block->text; }
   /// Whether both hold the same block (or both none).
-  friend bool operator==(const SharedText &a, const SharedText &b) { return a.block == b.block; }
+  friend bool operator==(const SharedText &a, const SharedText &b) {
+    return a.block == b.block;
+  }
 
   void reset() noexcept {
     Drop();

@@ -47,7 +47,8 @@ public:
   StringUtil() = delete;
 
   static UTF8String FromInt(int value, const char *format = "%d");
-  static UTF8String FromUnsignedlong(unsigned long value, const char *format = "%lu");
+  static UTF8String FromUnsignedlong(unsigned long value,
+                                     const char *format = "%lu");
   static UTF8String FromUnsignedlonglong(unsigned long long value,
                                          const char *format = "%llu");
   static UTF8String FromSizet(std::size_t value, const char *format = "%llu");

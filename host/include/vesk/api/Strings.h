@@ -44,7 +44,8 @@ public:
   UTF8String() = default;
   UTF8String(const char *text);
   UTF8String(const char *text, std::size_t length);
-  UTF8String(const std::string &textValue) : text(Share(std::string(textValue))) {}
+  UTF8String(const std::string &textValue)
+      : text(Share(std::string(textValue))) {}
   UTF8String(std::string &&textValue) : text(Share(std::move(textValue))) {}
   /// Converts UTF-16 to UTF-8.
   explicit UTF8String(const UTF16String &text);
@@ -64,7 +65,9 @@ public:
   }
   /// <0, 0, >0 as this text sorts before, equal to or after \p other
   /// (byte order, which for UTF-8 is code point order).
-  int Compare(const UTF8String &other) const { return Str().compare(other.Str()); }
+  int Compare(const UTF8String &other) const {
+    return Str().compare(other.Str());
+  }
 
   UTF8String &operator+=(const UTF8String &more) {
     if (!more.IsEmpty())
@@ -94,20 +97,39 @@ public:
   friend bool operator==(const UTF8String &a, const UTF8String &b) {
     return a.text == b.text || a.Str() == b.Str();
   }
-  friend bool operator!=(const UTF8String &a, const UTF8String &b) { return !(a == b); }
-  friend bool operator<(const UTF8String &a, const UTF8String &b) { return a.Str() < b.Str(); }
-  friend bool operator>(const UTF8String &a, const UTF8String &b) { return a.Str() > b.Str(); }
-  friend bool operator<=(const UTF8String &a, const UTF8String &b) { return a.Str() <= b.Str(); }
-  friend bool operator>=(const UTF8String &a, const UTF8String &b) { return a.Str() >= b.Str(); }
-  friend bool operator==(const UTF8String &a, const char *b) { return a.Str() == b; }
-  friend bool operator!=(const UTF8String &a, const char *b) { return a.Str() != b; }
-  friend bool operator==(const char *a, const UTF8String &b) { return b.Str() == a; }
-  friend bool operator!=(const char *a, const UTF8String &b) { return b.Str() != a; }
+  friend bool operator!=(const UTF8String &a, const UTF8String &b) {
+    return !(a == b);
+  }
+  friend bool operator<(const UTF8String &a, const UTF8String &b) {
+    return a.Str() < b.Str();
+  }
+  friend bool operator>(const UTF8String &a, const UTF8String &b) {
+    return a.Str() > b.Str();
+  }
+  friend bool operator<=(const UTF8String &a, const UTF8String &b) {
+    return a.Str() <= b.Str();
+  }
+  friend bool operator>=(const UTF8String &a, const UTF8String &b) {
+    return a.Str() >= b.Str();
+  }
+  friend bool operator==(const UTF8String &a, const char *b) {
+    return a.Str() == b;
+  }
+  friend bool operator!=(const UTF8String &a, const char *b) {
+    return a.Str() != b;
+  }
+  friend bool operator==(const char *a, const UTF8String &b) {
+    return b.Str() == a;
+  }
+  friend bool operator!=(const char *a, const UTF8String &b) {
+    return b.Str() != a;
+  }
 
 private:
   static const std::string &Empty();
   static SharedText<std::string> Share(std::string &&value) {
-    return value.empty() ? SharedText<std::string>() : SharedText<std::string>(std::move(value));
+    return value.empty() ? SharedText<std::string>()
+                         : SharedText<std::string>(std::move(value));
   }
   /// The text, made this string's own; never shared afterwards until copied.
   std::string &Own();
@@ -126,7 +148,8 @@ public:
   UTF16String(const char16_t *text);
   /// Reads wchar_t text (UTF-16 or UTF-32, as wchar_t is wide).
   UTF16String(const wchar_t *text);
-  UTF16String(const std::u16string &textValue) : text(Share(std::u16string(textValue))) {}
+  UTF16String(const std::u16string &textValue)
+      : text(Share(std::u16string(textValue))) {}
   UTF16String(std::u16string &&textValue) : text(Share(std::move(textValue))) {}
   explicit UTF16String(const std::wstring &text);
   /// Converts UTF-8 to UTF-16.
@@ -150,7 +173,9 @@ public:
   }
   /// <0, 0, >0 as this text sorts before, equal to or after \p other
   /// (code unit order).
-  int Compare(const UTF16String &other) const { return Str().compare(other.Str()); }
+  int Compare(const UTF16String &other) const {
+    return Str().compare(other.Str());
+  }
 
   /// Removes every leading \p character; returns this string.
   UTF16String &LTrim(char16_t character);
@@ -174,16 +199,27 @@ public:
   friend bool operator==(const UTF16String &a, const UTF16String &b) {
     return a.text == b.text || a.Str() == b.Str();
   }
-  friend bool operator!=(const UTF16String &a, const UTF16String &b) { return !(a == b); }
-  friend bool operator<(const UTF16String &a, const UTF16String &b) { return a.Str() < b.Str(); }
-  friend bool operator>(const UTF16String &a, const UTF16String &b) { return a.Str() > b.Str(); }
-  friend bool operator<=(const UTF16String &a, const UTF16String &b) { return a.Str() <= b.Str(); }
-  friend bool operator>=(const UTF16String &a, const UTF16String &b) { return a.Str() >= b.Str(); }
+  friend bool operator!=(const UTF16String &a, const UTF16String &b) {
+    return !(a == b);
+  }
+  friend bool operator<(const UTF16String &a, const UTF16String &b) {
+    return a.Str() < b.Str();
+  }
+  friend bool operator>(const UTF16String &a, const UTF16String &b) {
+    return a.Str() > b.Str();
+  }
+  friend bool operator<=(const UTF16String &a, const UTF16String &b) {
+    return a.Str() <= b.Str();
+  }
+  friend bool operator>=(const UTF16String &a, const UTF16String &b) {
+    return a.Str() >= b.Str();
+  }
 
 private:
   static const std::u16string &Empty();
   static SharedText<std::u16string> Share(std::u16string &&value) {
-    return value.empty() ? SharedText<std::u16string>() : SharedText<std::u16string>(std::move(value));
+    return value.empty() ? SharedText<std::u16string>()
+                         : SharedText<std::u16string>(std::move(value));
   }
   /// The text, made this string's own; never shared afterwards until copied.
   std::u16string &Own();
@@ -206,8 +242,10 @@ VESK_API_EXPORT std::string WideToUTF8(const std::wstring &wide);
 VESK_API_EXPORT std::wstring UTF8ToWide(const std::string &utf8);
 
 /// Writes the text (UTF-16 as UTF-8); for diagnostics and test output.
-VESK_API_EXPORT std::ostream &operator<<(std::ostream &out, const UTF8String &text);
-VESK_API_EXPORT std::ostream &operator<<(std::ostream &out, const UTF16String &text);
+VESK_API_EXPORT std::ostream &operator<<(std::ostream &out,
+                                         const UTF8String &text);
+VESK_API_EXPORT std::ostream &operator<<(std::ostream &out,
+                                         const UTF16String &text);
 
 } // namespace Vesk
 

@@ -23,8 +23,8 @@ public:
   /// Reports one file warning: a FileWarningEvent with reporter \p role,
   /// severity Warning, the file text \p file and \p code, given to
   /// \p events->AddEvent. A null manager reports nothing.
-  static void AddFileException(const EventManager *events, ComponentRoleEnum role,
-                               const UTF16String &file,
+  static void AddFileException(const EventManager *events,
+                               ComponentRoleEnum role, const UTF16String &file,
                                FileException::FileErrorCodeEnum code);
 };
 

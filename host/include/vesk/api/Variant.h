@@ -46,12 +46,16 @@ public:
   /// ("%lld", "%.17g"), the text itself (UTF-16 as UTF-8), or "" when empty.
   UTF8String ToString() const;
 
-  friend bool operator==(const Variant &a, const Variant &b) { return a.value == b.value; }
-  friend bool operator!=(const Variant &a, const Variant &b) { return !(a == b); }
+  friend bool operator==(const Variant &a, const Variant &b) {
+    return a.value == b.value;
+  }
+  friend bool operator!=(const Variant &a, const Variant &b) {
+    return !(a == b);
+  }
 
 private:
-  using Storage =
-      std::variant<std::monostate, bool, std::int64_t, double, UTF8String, UTF16String>;
+  using Storage = std::variant<std::monostate, bool, std::int64_t, double,
+                               UTF8String, UTF16String>;
   explicit Variant(Storage initialValue) : value(std::move(initialValue)) {}
 
   Storage value;

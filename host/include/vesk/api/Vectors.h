@@ -19,7 +19,8 @@ namespace Vesk {
 class VESK_API_EXPORT Position {
 public:
   Position() = default;
-  Position(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
+  Position(double xValue, double yValue, double zValue)
+      : x(xValue), y(yValue), z(zValue) {}
 
   double X() const { return x; }
   double Y() const { return y; }
@@ -31,7 +32,9 @@ public:
   friend bool operator==(const Position &a, const Position &b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
   }
-  friend bool operator!=(const Position &a, const Position &b) { return !(a == b); }
+  friend bool operator!=(const Position &a, const Position &b) {
+    return !(a == b);
+  }
 
 private:
   double x = 0.0;
@@ -43,7 +46,8 @@ private:
 class VESK_API_EXPORT Vector {
 public:
   Vector() = default;
-  Vector(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
+  Vector(double xValue, double yValue, double zValue)
+      : x(xValue), y(yValue), z(zValue) {}
 
   double X() const { return x; }
   double Y() const { return y; }
@@ -84,7 +88,9 @@ public:
   friend bool operator==(const UnitVector &a, const UnitVector &b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
   }
-  friend bool operator!=(const UnitVector &a, const UnitVector &b) { return !(a == b); }
+  friend bool operator!=(const UnitVector &a, const UnitVector &b) {
+    return !(a == b);
+  }
 
 private:
   double x = 0.0;
@@ -96,7 +102,8 @@ private:
 class VESK_API_EXPORT PolygonVertex {
 public:
   PolygonVertex() = default;
-  PolygonVertex(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
+  PolygonVertex(double xValue, double yValue, double zValue)
+      : x(xValue), y(yValue), z(zValue) {}
 
   double X() const { return x; }
   double Y() const { return y; }
@@ -111,7 +118,9 @@ public:
   friend bool operator==(const PolygonVertex &a, const PolygonVertex &b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
   }
-  friend bool operator!=(const PolygonVertex &a, const PolygonVertex &b) { return !(a == b); }
+  friend bool operator!=(const PolygonVertex &a, const PolygonVertex &b) {
+    return !(a == b);
+  }
 
 private:
   double x = 0.0;
@@ -124,7 +133,8 @@ private:
 class VESK_API_EXPORT Normal {
 public:
   Normal() = default;
-  Normal(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
+  Normal(double xValue, double yValue, double zValue)
+      : x(xValue), y(yValue), z(zValue) {}
 
   double X() const { return x; }
   double Y() const { return y; }
@@ -151,7 +161,8 @@ private:
 class VESK_API_EXPORT Interval {
 public:
   Interval() = default;
-  Interval(double startValue, double endValue) : start(startValue), end(endValue) {}
+  Interval(double startValue, double endValue)
+      : start(startValue), end(endValue) {}
 
   double Start() const { return start; }
   double End() const { return end; }
@@ -165,7 +176,9 @@ public:
   friend bool operator==(const Interval &a, const Interval &b) {
     return a.start == b.start && a.end == b.end;
   }
-  friend bool operator!=(const Interval &a, const Interval &b) { return !(a == b); }
+  friend bool operator!=(const Interval &a, const Interval &b) {
+    return !(a == b);
+  }
 
 private:
   double start = 0.0;

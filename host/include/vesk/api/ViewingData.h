@@ -16,7 +16,9 @@ public:
   void SetUpVector(const Vector &up) { upVector = up; }
   void SetUpVector(const UnitVector &up) { upVector = up.ToVector(); }
   void SetFrontVector(const Vector &front) { frontVector = front; }
-  void SetFrontVector(const UnitVector &front) { frontVector = front.ToVector(); }
+  void SetFrontVector(const UnitVector &front) {
+    frontVector = front.ToVector();
+  }
 
   const Vector &UpVector() const { return upVector; }
   const Vector &FrontVector() const { return frontVector; }

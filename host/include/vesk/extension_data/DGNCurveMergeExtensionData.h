@@ -49,11 +49,14 @@ public:
 
   void AddSegment(unsigned long endCount, std::int64_t displayPriority);
   /// Adds the pair unless the record holds it already.
-  void AddSegmentProperty(unsigned long segmentIndex, const UTF8String &propertyId);
+  void AddSegmentProperty(unsigned long segmentIndex,
+                          const UTF8String &propertyId);
 
   std::size_t SegmentCount() const { return segments.size(); }
   const std::vector<Segment> &Segments() const { return segments; }
-  const std::vector<SegmentProperty> &SegmentProperties() const { return properties; }
+  const std::vector<SegmentProperty> &SegmentProperties() const {
+    return properties;
+  }
 
   /// Compact JSON text; the same for equal records.
   UTF8String SerializeToString() const;

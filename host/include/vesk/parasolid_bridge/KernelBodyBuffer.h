@@ -71,7 +71,8 @@ inline void AppendUInt32(std::string &out, std::uint32_t value) {
 inline std::uint32_t ReadUInt32(const char *data, std::size_t offset) {
   std::uint32_t value = 0;
   for (int i = 3; i >= 0; --i)
-    value = (value << 8) | static_cast<unsigned char>(data[offset + static_cast<std::size_t>(i)]);
+    value = (value << 8) | static_cast<unsigned char>(
+                               data[offset + static_cast<std::size_t>(i)]);
   return value;
 }
 
@@ -100,8 +101,9 @@ inline DecodeResult Decode(const char *data, std::size_t size) {
   if (data == nullptr || size == 0)
     return detail::Failure("Kernel buffer is empty.");
   if (size < kHeaderSize)
-    return detail::Failure("Kernel buffer is too short: " + std::to_string(size) +
-                           " bytes, its header needs " + std::to_string(kHeaderSize) + ".");
+    return detail::Failure(
+        "Kernel buffer is too short: " + std::to_string(size) +
+        " bytes, its header needs " + std::to_string(kHeaderSize) + ".");
   if (std::string(data, sizeof(kMagic)) != std::string(kMagic, sizeof(kMagic)))
     return detail::Failure("Kernel buffer does not start with \"VKB1\".");
 
@@ -114,8 +116,8 @@ inline DecodeResult Decode(const char *data, std::size_t size) {
   result.bodies.reserve(count < plausible ? count : plausible);
 
   for (std::uint32_t index = 0; index < count; ++index) {
-    const std::string where =
-        " body " + std::to_string(index + 1) + " of " + std::to_string(count) + ".";
+    const std::string where = " body " + std::to_string(index + 1) + " of " +
+                              std::to_string(count) + ".";
     if (size - offset < kBodyFixedSize)
       return detail::Failure("Kernel buffer ends inside" + where);
     BodyDescription body;
@@ -129,7 +131,8 @@ inline DecodeResult Decode(const char *data, std::size_t size) {
     result.bodies.push_back(std::move(body));
   }
   if (offset != size)
-    return detail::Failure("Kernel buffer has " + std::to_string(size - offset) +
+    return detail::Failure("Kernel buffer has " +
+                           std::to_string(size - offset) +
                            " bytes after its last body.");
   return result;
 }

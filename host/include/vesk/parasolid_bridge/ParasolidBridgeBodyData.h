@@ -38,7 +38,8 @@ class VESK_PARASOLID_BRIDGE_EXPORT ParasolidBridgeBodyData : public IBrep {
 public:
   /// A body of \p sourceType, called \p bufferName in its buffer and
   /// labelled \p displayName.
-  ParasolidBridgeBodyData(ProducerGeometryTypeEnum sourceType, const UTF8String &bufferName,
+  ParasolidBridgeBodyData(ProducerGeometryTypeEnum sourceType,
+                          const UTF8String &bufferName,
                           const UTF16String &displayName);
   ~ParasolidBridgeBodyData() override;
   ParasolidBridgeBodyData(const ParasolidBridgeBodyData &) = delete;
@@ -73,7 +74,9 @@ public:
   /// The name the buffer gave the body.
   const UTF8String &KernelName() const { return kernelName; }
   /// The appended properties, in order (not owned).
-  const std::vector<const IProperty *> &AppendedProperties() const { return properties; }
+  const std::vector<const IProperty *> &AppendedProperties() const {
+    return properties;
+  }
 
 private:
   ProducerGeometryTypeEnum geometryType;

@@ -27,7 +27,9 @@ class VESK_PARASOLID_BRIDGE_EXPORT ParasolidBridgeBodyDataPairSet {
 public:
   using Pair = std::pair<ParasolidBridgeBodyData *, int>;
 
-  void Add(ParasolidBridgeBodyData *body, int tag) { pairs.emplace_back(body, tag); }
+  void Add(ParasolidBridgeBodyData *body, int tag) {
+    pairs.emplace_back(body, tag);
+  }
   std::size_t Size() const { return pairs.size(); }
   /// The pair at \p index; (null, 0) past the end.
   Pair At(std::size_t index) const {

@@ -33,8 +33,9 @@ public:
 
   /// Appends to \p bodies one body per body of the \p byteCount bytes at
   /// \p buffer, each labelled \p name.
-  static int PSBodyInterface(const char *buffer, int byteCount, const UTF16String &name,
-                             bool reportFailures, const EventManager *events,
+  static int PSBodyInterface(const char *buffer, int byteCount,
+                             const UTF16String &name, bool reportFailures,
+                             const EventManager *events,
                              ParasolidBridgeBodyDataPairSet &bodies);
 };
 

@@ -34,7 +34,8 @@ public:
   ScopedParasolidStartFailure();
   ~ScopedParasolidStartFailure();
   ScopedParasolidStartFailure(const ScopedParasolidStartFailure &) = delete;
-  ScopedParasolidStartFailure &operator=(const ScopedParasolidStartFailure &) = delete;
+  ScopedParasolidStartFailure &
+  operator=(const ScopedParasolidStartFailure &) = delete;
 
 private:
   bool previous;

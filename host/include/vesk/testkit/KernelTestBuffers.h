@@ -25,11 +25,12 @@ struct TestBody {
 };
 
 /// A buffer holding \p bodies, in order.
-VESK_HOST_TESTKIT_EXPORT std::string MakeBuffer(const std::vector<TestBody> &bodies);
+VESK_HOST_TESTKIT_EXPORT std::string
+MakeBuffer(const std::vector<TestBody> &bodies);
 
 /// A buffer of \p count solids named "<prefix>1", "<prefix>2", ...
-VESK_HOST_TESTKIT_EXPORT std::string MakeSolids(std::size_t count,
-                                                const std::string &prefix = "body");
+VESK_HOST_TESTKIT_EXPORT std::string
+MakeSolids(std::size_t count, const std::string &prefix = "body");
 
 /// The ways a buffer can be damaged.
 enum class Damage {

@@ -123,20 +123,24 @@ public:
   ///   "singleSided" and the segment and texture counts.
   /// - IAnnotationCallout: "text", "annotationPlane", "materials";
   ///   IAnnotationCalloutElement: "styles".
-  static TestkitJson DescribeObject(const IObject &object, const WalkOptions &options,
+  static TestkitJson DescribeObject(const IObject &object,
+                                    const WalkOptions &options,
                                     const PropertyDatabase *properties,
                                     std::vector<UTF8String> &reached);
   /// The entry alone.
-  static TestkitJson DescribeObject(const IObject &object, const WalkOptions &options,
+  static TestkitJson DescribeObject(const IObject &object,
+                                    const WalkOptions &options,
                                     const PropertyDatabase *properties);
   /// Appends the ids \p object names, in the order they are followed: its
   /// children, the instanced child, the ten attribute sets, styles and net
   /// styles, materials, layer members, view members, their styles and
   /// cameras, and the style ids of overriding styles.
-  static void AppendNamedIds(const IObject &object, std::vector<UTF8String> &reached);
+  static void AppendNamedIds(const IObject &object,
+                             std::vector<UTF8String> &reached);
 
   /// The number of entries of each kind in a walked document's "objects".
-  static std::map<std::string, std::size_t> KindCounts(const TestkitJson &walked);
+  static std::map<std::string, std::size_t>
+  KindCounts(const TestkitJson &walked);
 
 private:
   IProducer &producer;

@@ -16,8 +16,8 @@ namespace Vesk {
 
 class VESK_ZEPH_INTERFACE_EXPORT DetachableZephBrep : public ZephBrep {
 public:
-  DetachableZephBrep(const UTF8String &objectId, const UTF16String &displayName, BODY *kernelBody,
-                     ProducerGeometryTypeEnum sourceType);
+  DetachableZephBrep(const UTF8String &objectId, const UTF16String &displayName,
+                     BODY *kernelBody, ProducerGeometryTypeEnum sourceType);
   ~DetachableZephBrep() override;
 
   /// Hands the body over to the caller, who frees it with

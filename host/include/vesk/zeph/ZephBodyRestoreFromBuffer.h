@@ -38,10 +38,12 @@ class VESK_ZEPH_INTERFACE_EXPORT ZephBodyRestoreFromBuffer {
 public:
   /// Restores the bodies of the \p size bytes at \p data (null counts as
   /// empty).
-  ZephBodyRestoreFromBuffer(const char *data, std::uint64_t size, bool requireBodies);
+  ZephBodyRestoreFromBuffer(const char *data, std::uint64_t size,
+                            bool requireBodies);
   ~ZephBodyRestoreFromBuffer();
   ZephBodyRestoreFromBuffer(const ZephBodyRestoreFromBuffer &) = delete;
-  ZephBodyRestoreFromBuffer &operator=(const ZephBodyRestoreFromBuffer &) = delete;
+  ZephBodyRestoreFromBuffer &
+  operator=(const ZephBodyRestoreFromBuffer &) = delete;
 
   /// Number of restored bodies; 0 when the restore failed.
   std::size_t BodyCount() const { return bodies.size(); }

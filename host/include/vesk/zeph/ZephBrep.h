@@ -34,8 +34,8 @@ namespace Vesk {
 
 class VESK_ZEPH_INTERFACE_EXPORT ZephBrep : public IBrep {
 public:
-  ZephBrep(const UTF8String &objectId, const UTF16String &displayName, BODY *kernelBody,
-           ProducerGeometryTypeEnum sourceType);
+  ZephBrep(const UTF8String &objectId, const UTF16String &displayName,
+           BODY *kernelBody, ProducerGeometryTypeEnum sourceType);
   ~ZephBrep() override;
   ZephBrep(const ZephBrep &) = delete;
   ZephBrep &operator=(const ZephBrep &) = delete;

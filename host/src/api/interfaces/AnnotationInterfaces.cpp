@@ -40,7 +40,8 @@ void IAnnotationCalloutElement::AcceptVisitor(ObjectVisitor *visitor) const {
 
 std::size_t IAnnotationCalloutElement::NumberOfChildren() const { return 0; }
 
-AnnotationCalloutElementChildId IAnnotationCalloutElement::Child(std::size_t) const {
+AnnotationCalloutElementChildId
+IAnnotationCalloutElement::Child(std::size_t) const {
   throw std::out_of_range("IAnnotationCalloutElement: no child at this index");
 }
 

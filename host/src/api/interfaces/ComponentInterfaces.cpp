@@ -12,7 +12,8 @@
 
 namespace Vesk {
 namespace {
-constexpr IsValueSpecifiedEnum kNotSpecified = IsValueSpecifiedEnum::NotSpecified;
+constexpr IsValueSpecifiedEnum kNotSpecified =
+    IsValueSpecifiedEnum::NotSpecified;
 
 [[noreturn]] void ThrowNoChild(const char *kind) {
   throw std::out_of_range(std::string(kind) + ": no child at this index");
@@ -20,11 +21,15 @@ constexpr IsValueSpecifiedEnum kNotSpecified = IsValueSpecifiedEnum::NotSpecifie
 } // namespace
 
 IComponent::~IComponent() = default;
-const ::Vesk::FileProperties *IComponent::FileProperties() const { return nullptr; }
+const ::Vesk::FileProperties *IComponent::FileProperties() const {
+  return nullptr;
+}
 IdSet IComponent::Styles() const { return IdSet(); }
 bool IComponent::IsSingleUnderRoot_ex() const { return false; }
 IdSet IComponent::ConfigSet() const { return IdSet(); }
-IsValueSpecifiedEnum IComponent::DefaultConfigId(UTF8String &) const { return kNotSpecified; }
+IsValueSpecifiedEnum IComponent::DefaultConfigId(UTF8String &) const {
+  return kNotSpecified;
+}
 IdSet IComponent::Materials() const { return IdSet(); }
 
 IAssembly::~IAssembly() = default;
@@ -35,13 +40,16 @@ void IAssembly::AcceptVisitor(ObjectVisitor *visitor) const {
 }
 
 std::size_t IAssembly::NumberOfChildren() const { return 0; }
-AssemblyChildId IAssembly::Child(std::size_t) const { ThrowNoChild("IAssembly"); }
+AssemblyChildId IAssembly::Child(std::size_t) const {
+  ThrowNoChild("IAssembly");
+}
 std::size_t IAssembly::NumberOfOverridingVisibilities() const { return 0; }
 void IAssembly::OverridingVisibility(std::size_t, IdSet &, bool &) const {}
 std::size_t IAssembly::NumberOfOverridingStyles() const { return 0; }
 void IAssembly::OverridingStyles(std::size_t, IdSet &, IdSet &) const {}
 std::size_t IAssembly::NumberOfOverridingTransformation() const { return 0; }
-void IAssembly::OverridingTransformation(std::size_t, IdSet &, Matrix3d &) const {}
+void IAssembly::OverridingTransformation(std::size_t, IdSet &,
+                                         Matrix3d &) const {}
 
 IPart::~IPart() = default;
 
@@ -60,8 +68,12 @@ void IFile::AcceptVisitor(ObjectVisitor *visitor) const {
     visitor->VisitFile(*this);
 }
 
-IsValueSpecifiedEnum IFile::LengthUnit(UnitTypeEnum &) const { return kNotSpecified; }
-IsValueSpecifiedEnum IFile::DisplayAngleUnit(UnitTypeEnum &) const { return kNotSpecified; }
+IsValueSpecifiedEnum IFile::LengthUnit(UnitTypeEnum &) const {
+  return kNotSpecified;
+}
+IsValueSpecifiedEnum IFile::DisplayAngleUnit(UnitTypeEnum &) const {
+  return kNotSpecified;
+}
 
 IsValueSpecifiedEnum IFile::DisplayLengthUnit(UnitTypeEnum &unit) const {
   if (!hasDisplayLengthUnit)
@@ -80,11 +92,14 @@ void IFile::SetDisplayLengthUnit(UnitTypeEnum unit) {
   hasDisplayLengthUnit = true;
 }
 
-IsValueSpecifiedEnum IFile::FullPath(UTF16String &) const { return kNotSpecified; }
+IsValueSpecifiedEnum IFile::FullPath(UTF16String &) const {
+  return kNotSpecified;
+}
 IsValueSpecifiedEnum IFile::TimeStamp(Time &) const { return kNotSpecified; }
 std::size_t IFile::RefFileCount() const { return 0; }
 
-IsValueSpecifiedEnum IFile::RefFileIdAndPath(std::size_t, UTF8String &, UTF16String &) const {
+IsValueSpecifiedEnum IFile::RefFileIdAndPath(std::size_t, UTF8String &,
+                                             UTF16String &) const {
   return kNotSpecified;
 }
 
@@ -96,7 +111,9 @@ void IInstance::AcceptVisitor(ObjectVisitor *visitor) const {
 }
 
 InstanceChildId IInstance::InstanceChild() const { return InstanceChildId(); }
-IsValueSpecifiedEnum IInstance::ConfigId(UTF8String &) const { return kNotSpecified; }
+IsValueSpecifiedEnum IInstance::ConfigId(UTF8String &) const {
+  return kNotSpecified;
+}
 IdSet IInstance::Materials() const { return IdSet(); }
 IdSet IInstance::Styles() const { return IdSet(); }
 

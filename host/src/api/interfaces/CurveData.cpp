@@ -56,18 +56,27 @@ template <typename Getter> void AddTriple(CheckSumBuilder &sum, Getter getter) {
 } // namespace
 
 IBaseData::~IBaseData() = default;
-DataReturnCodeEnum IBaseData::DataId(UTF8String &) const { return kNotAvailable; }
-DataReturnCodeEnum IBaseData::EntityColor(Color &) const { return kNotAvailable; }
+DataReturnCodeEnum IBaseData::DataId(UTF8String &) const {
+  return kNotAvailable;
+}
+DataReturnCodeEnum IBaseData::EntityColor(Color &) const {
+  return kNotAvailable;
+}
 
 IDataResourceManager::~IDataResourceManager() = default;
 
 ICurveData::~ICurveData() = default;
-DataReturnCodeEnum ICurveData::ParameterRange(Interval &) const { return kNotAvailable; }
+DataReturnCodeEnum ICurveData::ParameterRange(Interval &) const {
+  return kNotAvailable;
+}
 DataReturnCodeEnum ICurveData::IsClosed(bool &) const { return kNotAvailable; }
-DataReturnCodeEnum ICurveData::IsPeriodic(bool &) const { return kNotAvailable; }
+DataReturnCodeEnum ICurveData::IsPeriodic(bool &) const {
+  return kNotAvailable;
+}
 void ICurveData::AcceptVisitor(ObjectVisitor *) const {}
 
-DataReturnCodeEnum ICurveData::StartPoint_ex(double &, double &, double &) const {
+DataReturnCodeEnum ICurveData::StartPoint_ex(double &, double &,
+                                             double &) const {
   return kNotAvailable;
 }
 
@@ -75,11 +84,13 @@ DataReturnCodeEnum ICurveData::EndPoint_ex(double &, double &, double &) const {
   return kNotAvailable;
 }
 
-DataReturnCodeEnum ICurveData::Evaluate_ex(double, double &, double &, double &) const {
+DataReturnCodeEnum ICurveData::Evaluate_ex(double, double &, double &,
+                                           double &) const {
   return kNotAvailable;
 }
 
-DataReturnCodeEnum ICurveData::Param_ex(double, double, double, double &) const {
+DataReturnCodeEnum ICurveData::Param_ex(double, double, double,
+                                        double &) const {
   return kNotAvailable;
 }
 
@@ -91,7 +102,8 @@ DataReturnCodeEnum IStraightData::Origin(double &, double &, double &) const {
   return kNotAvailable;
 }
 
-DataReturnCodeEnum IStraightData::Direction(double &, double &, double &) const {
+DataReturnCodeEnum IStraightData::Direction(double &, double &,
+                                            double &) const {
   return kNotAvailable;
 }
 
@@ -102,20 +114,30 @@ void IStraightData::AcceptVisitor(ObjectVisitor *visitor) const {
 
 std::uint64_t IStraightData::CheckSum() const {
   CheckSumBuilder sum;
-  AddTriple(sum, [this](double &x, double &y, double &z) { return Origin(x, y, z); });
-  AddTriple(sum, [this](double &x, double &y, double &z) { return Direction(x, y, z); });
+  AddTriple(
+      sum, [this](double &x, double &y, double &z) { return Origin(x, y, z); });
+  AddTriple(sum, [this](double &x, double &y, double &z) {
+    return Direction(x, y, z);
+  });
   return sum.Sum();
 }
 
 IPolyLineData::~IPolyLineData() = default;
-DataReturnCodeEnum IPolyLineData::PointCount(std::uint32_t &) const { return kNotAvailable; }
-
-DataReturnCodeEnum IPolyLineData::PointAt(std::int32_t, double &, double &, double &) const {
+DataReturnCodeEnum IPolyLineData::PointCount(std::uint32_t &) const {
   return kNotAvailable;
 }
 
-DataReturnCodeEnum IPolyLineData::IsPlanar_ex(bool &) const { return kNotAvailable; }
-DataReturnCodeEnum IPolyLineData::IsSelfIntersect_ex(bool &) const { return kNotAvailable; }
+DataReturnCodeEnum IPolyLineData::PointAt(std::int32_t, double &, double &,
+                                          double &) const {
+  return kNotAvailable;
+}
+
+DataReturnCodeEnum IPolyLineData::IsPlanar_ex(bool &) const {
+  return kNotAvailable;
+}
+DataReturnCodeEnum IPolyLineData::IsSelfIntersect_ex(bool &) const {
+  return kNotAvailable;
+}
 
 void IPolyLineData::AcceptVisitor(ObjectVisitor *visitor) const {
   if (visitor)
@@ -151,7 +173,9 @@ DataReturnCodeEnum IEllipseData::MajorAxis(double &, double &, double &) const {
   return kNotAvailable;
 }
 
-DataReturnCodeEnum IEllipseData::RadiusRatio(double &) const { return kNotAvailable; }
+DataReturnCodeEnum IEllipseData::RadiusRatio(double &) const {
+  return kNotAvailable;
+}
 
 void IEllipseData::AcceptVisitor(ObjectVisitor *visitor) const {
   if (visitor)
@@ -160,9 +184,13 @@ void IEllipseData::AcceptVisitor(ObjectVisitor *visitor) const {
 
 std::uint64_t IEllipseData::CheckSum() const {
   CheckSumBuilder sum;
-  AddTriple(sum, [this](double &x, double &y, double &z) { return Center(x, y, z); });
-  AddTriple(sum, [this](double &x, double &y, double &z) { return Normal(x, y, z); });
-  AddTriple(sum, [this](double &x, double &y, double &z) { return MajorAxis(x, y, z); });
+  AddTriple(
+      sum, [this](double &x, double &y, double &z) { return Center(x, y, z); });
+  AddTriple(
+      sum, [this](double &x, double &y, double &z) { return Normal(x, y, z); });
+  AddTriple(sum, [this](double &x, double &y, double &z) {
+    return MajorAxis(x, y, z);
+  });
   double ratio = 0;
   if (sum.Read(RadiusRatio(ratio)))
     sum.Add(ratio);
@@ -175,24 +203,38 @@ std::uint64_t IEllipseData::CheckSum() const {
 }
 
 INurbsCurveData::~INurbsCurveData() = default;
-DataReturnCodeEnum INurbsCurveData::Degree(std::uint32_t &) const { return kNotAvailable; }
-DataReturnCodeEnum INurbsCurveData::KnotCount(std::uint32_t &) const { return kNotAvailable; }
-DataReturnCodeEnum INurbsCurveData::PoleCount(std::uint32_t &) const { return kNotAvailable; }
-DataReturnCodeEnum INurbsCurveData::IsRational(bool &) const { return kNotAvailable; }
-DataReturnCodeEnum INurbsCurveData::KnotAt(std::int32_t, double &) const { return kNotAvailable; }
-
-DataReturnCodeEnum INurbsCurveData::PoleAt(std::int32_t, double &, double &, double &,
-                                           double &) const {
+DataReturnCodeEnum INurbsCurveData::Degree(std::uint32_t &) const {
+  return kNotAvailable;
+}
+DataReturnCodeEnum INurbsCurveData::KnotCount(std::uint32_t &) const {
+  return kNotAvailable;
+}
+DataReturnCodeEnum INurbsCurveData::PoleCount(std::uint32_t &) const {
+  return kNotAvailable;
+}
+DataReturnCodeEnum INurbsCurveData::IsRational(bool &) const {
+  return kNotAvailable;
+}
+DataReturnCodeEnum INurbsCurveData::KnotAt(std::int32_t, double &) const {
   return kNotAvailable;
 }
 
-DataReturnCodeEnum INurbsCurveData::ReservedValue(std::int64_t &) const { return kNotAvailable; }
+DataReturnCodeEnum INurbsCurveData::PoleAt(std::int32_t, double &, double &,
+                                           double &, double &) const {
+  return kNotAvailable;
+}
+
+DataReturnCodeEnum INurbsCurveData::ReservedValue(std::int64_t &) const {
+  return kNotAvailable;
+}
 
 DataReturnCodeEnum INurbsCurveData::CurveContinuity(std::int32_t &) const {
   return kNotAvailable;
 }
 
-DataReturnCodeEnum INurbsCurveData::Negate_ex(bool &) const { return kNotAvailable; }
+DataReturnCodeEnum INurbsCurveData::Negate_ex(bool &) const {
+  return kNotAvailable;
+}
 
 void INurbsCurveData::AcceptVisitor(ObjectVisitor *visitor) const {
   if (visitor)

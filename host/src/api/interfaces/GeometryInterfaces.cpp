@@ -13,7 +13,8 @@
 
 namespace Vesk {
 namespace {
-constexpr IsValueSpecifiedEnum kNotSpecified = IsValueSpecifiedEnum::NotSpecified;
+constexpr IsValueSpecifiedEnum kNotSpecified =
+    IsValueSpecifiedEnum::NotSpecified;
 } // namespace
 
 IGeometry::~IGeometry() = default;
@@ -88,20 +89,29 @@ void IPolygonMesh::AcceptVisitor(ObjectVisitor *visitor) const {
 }
 
 unsigned long IPolygonMesh::VertexCount() const { return 0; }
-PolygonVertex IPolygonMesh::VertexAt(std::uint32_t) const { return PolygonVertex(); }
+PolygonVertex IPolygonMesh::VertexAt(std::uint32_t) const {
+  return PolygonVertex();
+}
 unsigned long IPolygonMesh::NormalCount() const { return 0; }
-::Vesk::Normal IPolygonMesh::NormalAt(std::uint32_t) const { return ::Vesk::Normal(); }
+::Vesk::Normal IPolygonMesh::NormalAt(std::uint32_t) const {
+  return ::Vesk::Normal();
+}
 unsigned long IPolygonMesh::VertexTextureSetCount() const { return 0; }
 
-IsValueSpecifiedEnum IPolygonMesh::VertexTextureSetAt(std::uint32_t, UTF8String &) const {
+IsValueSpecifiedEnum IPolygonMesh::VertexTextureSetAt(std::uint32_t,
+                                                      UTF8String &) const {
   return kNotSpecified;
 }
 
 unsigned long IPolygonMesh::PolygonCount() const { return 0; }
-bool IPolygonMesh::PolygonAt(std::uint32_t, const EditablePolygon *&) const { return false; }
+bool IPolygonMesh::PolygonAt(std::uint32_t, const EditablePolygon *&) const {
+  return false;
+}
 std::uint32_t IPolygonMesh::ReservedFlag() const { return 0; }
 std::int32_t IPolygonMesh::ReservedQuery() const { return 0; }
-IsValueSpecifiedEnum IPolygonMesh::LodId(UTF8String &) const { return kNotSpecified; }
+IsValueSpecifiedEnum IPolygonMesh::LodId(UTF8String &) const {
+  return kNotSpecified;
+}
 unsigned long IPolygonMesh::FaceSegmentCount() const { return 0; }
 
 IsValueSpecifiedEnum IPolygonMesh::FaceSegmentAt(std::uint32_t, std::uint32_t &,
@@ -129,7 +139,9 @@ void IBrep::AcceptVisitor(ObjectVisitor *visitor) const {
     visitor->VisitBrep(*this);
 }
 
-ProducerGeometryTypeEnum IBrep::SrcGeomType() const { return ProducerGeometryTypeEnum::Unknown; }
+ProducerGeometryTypeEnum IBrep::SrcGeomType() const {
+  return ProducerGeometryTypeEnum::Unknown;
+}
 bool IBrep::IsGraphicPMI_ex() const { return false; }
 
 } // namespace Vesk

@@ -14,7 +14,8 @@
 namespace Vesk {
 
 namespace {
-constexpr IsValueSpecifiedEnum kNotSpecified = IsValueSpecifiedEnum::NotSpecified;
+constexpr IsValueSpecifiedEnum kNotSpecified =
+    IsValueSpecifiedEnum::NotSpecified;
 } // namespace
 
 IObject::~IObject() = default;
@@ -28,22 +29,26 @@ UTF8String IObject::Id() const { return UTF8String(); }
 UTF16String IObject::Label() const { return UTF16String(); }
 bool IObject::IsThreadSafe() const { return false; }
 
-IsValueSpecifiedEnum IObject::ExtensionDataByTypeId(const UTF8String &,
-                                                    ExtensionDataContent &) const {
+IsValueSpecifiedEnum
+IObject::ExtensionDataByTypeId(const UTF8String &,
+                               ExtensionDataContent &) const {
   return kNotSpecified;
 }
 
-IsValueSpecifiedEnum IObject::ExtensionDataChangeKeyByTypeId(const UTF8String &,
-                                                             SnapshotVersionEnum,
-                                                             UTF8String &) const {
+IsValueSpecifiedEnum
+IObject::ExtensionDataChangeKeyByTypeId(const UTF8String &, SnapshotVersionEnum,
+                                        UTF8String &) const {
   return kNotSpecified;
 }
 
-IsValueSpecifiedEnum IObject::ChangeKey(SnapshotVersionEnum, UTF8String &) const {
+IsValueSpecifiedEnum IObject::ChangeKey(SnapshotVersionEnum,
+                                        UTF8String &) const {
   return kNotSpecified;
 }
 
-IsValueSpecifiedEnum IObject::VersionPersistentId(UTF8String &) const { return kNotSpecified; }
+IsValueSpecifiedEnum IObject::VersionPersistentId(UTF8String &) const {
+  return kNotSpecified;
+}
 
 const IdSet &IObject::Properties() const {
   static const IdSet none;
@@ -52,11 +57,19 @@ const IdSet &IObject::Properties() const {
 
 const IDomainData *IObject::DomainData() const { return nullptr; }
 
-IsValueSpecifiedEnum IObject::KeyframeAnimationChannels(IdSet &) const { return kNotSpecified; }
+IsValueSpecifiedEnum IObject::KeyframeAnimationChannels(IdSet &) const {
+  return kNotSpecified;
+}
 
-IsValueSpecifiedEnum IUnit::LengthUnit(UnitTypeEnum &) const { return kNotSpecified; }
-IsValueSpecifiedEnum IUnit::DisplayAngleUnit(UnitTypeEnum &) const { return kNotSpecified; }
-IsValueSpecifiedEnum IUnit::DisplayLengthUnit(UnitTypeEnum &) const { return kNotSpecified; }
+IsValueSpecifiedEnum IUnit::LengthUnit(UnitTypeEnum &) const {
+  return kNotSpecified;
+}
+IsValueSpecifiedEnum IUnit::DisplayAngleUnit(UnitTypeEnum &) const {
+  return kNotSpecified;
+}
+IsValueSpecifiedEnum IUnit::DisplayLengthUnit(UnitTypeEnum &) const {
+  return kNotSpecified;
+}
 IUnit::~IUnit() = default;
 
 const Matrix3d *ITransformable::Transform() const { return nullptr; }
@@ -68,8 +81,9 @@ IVisible::~IVisible() = default;
 SubEntityToStylesMap *ISubEntityStyles::StylesMap() const { return nullptr; }
 ISubEntityStyles::~ISubEntityStyles() = default;
 
-IsValueSpecifiedEnum ISubObjectPersistentIds::SubObjectPersistentId(const UTF8String &,
-                                                                    UTF8String &) const {
+IsValueSpecifiedEnum
+ISubObjectPersistentIds::SubObjectPersistentId(const UTF8String &,
+                                               UTF8String &) const {
   return kNotSpecified;
 }
 ISubObjectPersistentIds::~ISubObjectPersistentIds() = default;
@@ -110,7 +124,8 @@ void ObjectVisitor::VisitPointCloud(const IPointCloud &) {}
 void ObjectVisitor::VisitPolygonMesh(const IPolygonMesh &) {}
 void ObjectVisitor::VisitBrep(const IBrep &) {}
 void ObjectVisitor::VisitAnnotationCallout(const IAnnotationCallout &) {}
-void ObjectVisitor::VisitAnnotationCalloutElement(const IAnnotationCalloutElement &) {}
+void ObjectVisitor::VisitAnnotationCalloutElement(
+    const IAnnotationCalloutElement &) {}
 void ObjectVisitor::VisitStraightData(const IStraightData &) {}
 void ObjectVisitor::VisitPolyLineData(const IPolyLineData &) {}
 void ObjectVisitor::VisitEllipseData(const IEllipseData &) {}

@@ -29,4 +29,4 @@ struct ByteView {
   }
 };
 
-}  // namespace DgnV7
+} // namespace DgnV7

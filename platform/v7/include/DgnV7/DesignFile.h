@@ -39,9 +39,10 @@ constexpr int kVersionMinor = 0;
 // run out, the complex elements from there on end at their stated total
 // lengths (noted once, at the header that found none left).
 struct Damage {
-  std::size_t offset = 0;   // byte offset of the innermost element whose bytes are bad
-  std::string message;      // one console line naming the offset and what is lost
-  bool endsStream = false;  // nothing from this element on is loaded
+  std::size_t offset =
+      0; // byte offset of the innermost element whose bytes are bad
+  std::string message; // one console line naming the offset and what is lost
+  bool endsStream = false; // nothing from this element on is loaded
 };
 
 struct DesignFile {
@@ -75,13 +76,14 @@ struct DesignFile {
 
   // Every damage, in file order; only the last can end the stream.
   std::vector<Damage> damages;
-  std::size_t deletedElementCount = 0;  // skipped deleted elements, components included
+  std::size_t deletedElementCount =
+      0; // skipped deleted elements, components included
   // Where the element stream ends: the end-of-design marker (FF FF), the
   // start of zero bytes that run to the end of the file, the file size, or
   // the offset of the top-level element whose damage ended the stream.
   std::size_t endOffset = 0;
 
-  std::vector<std::uint8_t> bytes;  // the whole file
+  std::vector<std::uint8_t> bytes; // the whole file
 };
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -28,7 +28,8 @@ constexpr int kCellLibraryHeader = 1;
 constexpr int kCellHeader = 2;
 constexpr int kLine = 3;
 constexpr int kLineString = 4;
-constexpr int kGroupData = 5;  // colour table (level 1), named view (3), reference (9)
+constexpr int kGroupData =
+    5; // colour table (level 1), named view (3), reference (9)
 constexpr int kShape = 6;
 constexpr int kTextNode = 7;
 constexpr int kDigitizerSetup = 8;
@@ -55,19 +56,19 @@ constexpr int kSharedCellDefinition = 34;
 constexpr int kSharedCellInstance = 35;
 constexpr int kMultiLine = 36;
 constexpr int kTagValue = 37;
-constexpr int kApplication = 66;  // reference (level 5), tag set (24), others
-}  // namespace ElementType
+constexpr int kApplication = 66; // reference (level 5), tag set (24), others
+} // namespace ElementType
 
 // Levels that select the meaning of type 5 and type 66 elements.
 namespace GroupDataLevel {
 constexpr int kColorTable = 1;
 constexpr int kNamedView = 3;
 constexpr int kReferenceAttachment = 9;
-}  // namespace GroupDataLevel
+} // namespace GroupDataLevel
 namespace ApplicationLevel {
 constexpr int kReferenceAttachment = 5;
 constexpr int kTagSetDefinition = 24;
-}  // namespace ApplicationLevel
+} // namespace ApplicationLevel
 
 // Bits of the properties word.
 namespace Property {
@@ -79,8 +80,9 @@ constexpr std::uint16_t kAttributes = 0x0800;
 constexpr std::uint16_t kViewIndependent = 0x1000;
 constexpr std::uint16_t kNonPlanar = 0x2000;
 constexpr std::uint16_t kNotSnappable = 0x4000;
-constexpr std::uint16_t kHole = 0x8000;  // also: orphan cell, infinite line, disjoint
-}  // namespace Property
+constexpr std::uint16_t kHole =
+    0x8000; // also: orphan cell, infinite line, disjoint
+} // namespace Property
 
 // Element classes (properties bits 0-3).
 namespace ElementClass {
@@ -91,17 +93,17 @@ constexpr int kDimension = 3;
 constexpr int kPrimaryRule = 4;
 constexpr int kLinearPatterned = 5;
 constexpr int kConstructionRule = 6;
-}  // namespace ElementClass
+} // namespace ElementClass
 
 struct Range {
-  Point3d low, high;  // UOR, decoded from offset binary
+  Point3d low, high; // UOR, decoded from offset binary
 };
 
 struct Element {
   // Stable id: the element's byte offset in the file plus one, so every read
   // of the same file gives the same ids and none is 0.
   std::uint64_t id = 0;
-  std::size_t offset = 0;  // byte offset of the element in the file
+  std::size_t offset = 0; // byte offset of the element in the file
   // The element's own bytes (4 + 2 * wtf); components of a complex element
   // are not included: they are in `components`.
   ByteView raw;
@@ -111,7 +113,7 @@ struct Element {
 
   int type = 0;
   int level = 0;
-  bool isComponent = false;  // the complex bit of byte 0
+  bool isComponent = false; // the complex bit of byte 0
   Range range;
 
   bool hasDisplayHeader = false;
@@ -146,4 +148,4 @@ bool IsGraphic(const Element& element);
 // them.
 bool TypeIsComplexHeader(int type);
 
-}  // namespace DgnV7
+} // namespace DgnV7

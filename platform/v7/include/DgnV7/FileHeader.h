@@ -32,13 +32,13 @@ struct FileHeader {
   std::int32_t masterUnitsPerDesign = 0;
   std::int32_t subUnitsPerMaster = 0;
   std::int32_t uorPerSubUnit = 0;
-  std::string masterUnitName;  // trailing NULs and spaces removed
+  std::string masterUnitName; // trailing NULs and spaces removed
   std::string subUnitName;
-  Point3d globalOrigin;  // UOR
+  Point3d globalOrigin; // UOR
   std::array<ViewInfo, kViewCount> views;
 
   // Storage units per master unit; 1 when the header holds no usable units.
   double UorPerMasterUnit() const;
 };
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -21,7 +21,9 @@ inline bool operator!=(const Point3d& a, const Point3d& b) { return !(a == b); }
 struct Point2d {
   double x = 0, y = 0;
 };
-inline bool operator==(const Point2d& a, const Point2d& b) { return a.x == b.x && a.y == b.y; }
+inline bool operator==(const Point2d& a, const Point2d& b) {
+  return a.x == b.x && a.y == b.y;
+}
 
 // A 3x3 matrix, row-major: m[3 * row + column].
 using Matrix3 = std::array<double, 9>;
@@ -37,8 +39,8 @@ Matrix3 IdentityMatrix();
 // (cos theta/2, 0, 0, -sin theta/2), as files written by other tools show.
 struct Orientation {
   bool isQuaternion = false;
-  double angleDegrees = 0;                    // 2D files
-  std::array<double, 4> quaternion{1, 0, 0, 0};  // 3D files: w, x, y, z
+  double angleDegrees = 0;                      // 2D files
+  std::array<double, 4> quaternion{1, 0, 0, 0}; // 3D files: w, x, y, z
 
   // The local-to-world rotation: columns are the element's x, y and z axes in
   // world coordinates.
@@ -51,13 +53,13 @@ inline bool operator==(const Orientation& a, const Orientation& b) {
 
 // Stored units of angles and quaternion parts.
 constexpr double kAngleUnitsPerDegree = 360000.0;
-constexpr double kQuaternionScale = 2147483648.0;  // 2^31
+constexpr double kQuaternionScale = 2147483648.0; // 2^31
 // Scale of knots, weights, boundary points and point-string orientations.
-constexpr double kUnitFractionScale = 2147483647.0;  // 2^31 - 1
+constexpr double kUnitFractionScale = 2147483647.0; // 2^31 - 1
 // Cell matrices: a stored 214748 (= 2^31 / 10000) is 1.0.
 constexpr double kCellMatrixScale = 2147483648.0 / 10000.0;
 
 // The quaternion of a rotation of `degrees` about z, in the stored convention.
 std::array<double, 4> QuaternionAboutZ(double degrees);
 
-}  // namespace DgnV7
+} // namespace DgnV7

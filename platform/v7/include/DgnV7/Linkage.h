@@ -25,15 +25,15 @@
 namespace DgnV7 {
 
 struct Linkage {
-  ByteView bytes;               // the whole linkage, header word included
+  ByteView bytes; // the whole linkage, header word included
   std::uint16_t headerWord = 0;
-  bool isUserData = false;      // U bit set
-  std::uint16_t userId = 0;     // user-data linkages: the 16-bit id; DMRS: 0
+  bool isUserData = false;  // U bit set
+  std::uint16_t userId = 0; // user-data linkages: the 16-bit id; DMRS: 0
 };
 
 // Known user ids.
 constexpr std::uint16_t kLinkageIdShapeFill = 0x0041;
-constexpr std::uint16_t kLinkageIdAssociation = 0x7D2F;  // also tag-set numbers
+constexpr std::uint16_t kLinkageIdAssociation = 0x7D2F; // also tag-set numbers
 constexpr std::uint16_t kLinkageIdInformix = 0x3848;
 constexpr std::uint16_t kLinkageIdOdbc = 0x5E62;
 constexpr std::uint16_t kLinkageIdOracle = 0x6091;
@@ -47,7 +47,7 @@ constexpr std::uint16_t kUserDataLinkageBit = 0x1000;
 // linkage of one of the database ids above (entity u16 at +6, MSLINK u32 at +8,
 // both little-endian).
 struct DatabaseLink {
-  std::uint16_t databaseId = 0;  // 0 for DMRS
+  std::uint16_t databaseId = 0; // 0 for DMRS
   std::uint16_t entityNumber = 0;
   std::uint32_t mslink = 0;
 };
@@ -59,4 +59,4 @@ std::optional<int> DecodeFillColor(const Linkage& linkage);
 // The little-endian 32-bit value at +4 of an association-id linkage.
 std::optional<std::uint32_t> DecodeAssociationId(const Linkage& linkage);
 
-}  // namespace DgnV7
+} // namespace DgnV7

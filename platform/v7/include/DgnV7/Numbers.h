@@ -59,4 +59,4 @@ std::string DecodeRad50Name(const std::uint8_t* p, int wordCount);
 // Encodes up to 3 * wordCount characters of `name`, padding with spaces.
 void EncodeRad50Name(std::uint8_t* p, int wordCount, const std::string& name);
 
-}  // namespace DgnV7
+} // namespace DgnV7

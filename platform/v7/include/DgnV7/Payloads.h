@@ -83,7 +83,7 @@ struct TextPayload {
   std::int32_t lengthMultiplier = 0, heightMultiplier = 0;
   Orientation orientation;
   Point3d origin;
-  int characterCount = 0;  // stored byte count of the characters
+  int characterCount = 0; // stored byte count of the characters
   TextString text;
   std::vector<EnterDataField> enterDataFields;
 
@@ -154,7 +154,9 @@ struct CellPayload {
 };
 
 // The bytes of the cell header's layout up to the end of the origin.
-constexpr std::size_t CellHeaderSize(bool is3d) { return Layout::Cell::Size(is3d); }
+constexpr std::size_t CellHeaderSize(bool is3d) {
+  return Layout::Cell::Size(is3d);
+}
 
 // Type 34 shared cell definition too short for the cell header's layout:
 // complex, total words @36.
@@ -273,7 +275,8 @@ struct NamedViewPayload {
 // and char[42] @318, level symbology mask @360 and [63] words @362, z delta
 // @488, clip vertex count @492, clip points (2 x 32-bit) @494. Clip points of a
 // type 66 attachment may contain disconnects (both values 0x80000000).
-constexpr std::int32_t kClipPointDisconnect = -2147483647 - 1;  // both values of a disconnect
+constexpr std::int32_t kClipPointDisconnect =
+    -2147483647 - 1; // both values of a disconnect
 
 struct ReferenceAttachmentPayload {
   std::string fileSpec;
@@ -287,7 +290,7 @@ struct ReferenceAttachmentPayload {
   Point3d masterOrigin;
   std::string logicalName, description;
   std::uint16_t levelSymbologyMask = 0;
-  std::vector<std::uint16_t> levelSymbology;  // 63 words
+  std::vector<std::uint16_t> levelSymbology; // 63 words
   std::int32_t zDelta = 0;
   std::vector<Point2d> clipPoints;
 
@@ -305,7 +308,7 @@ inline bool operator==(const Rgb& a, const Rgb& b) {
 }
 struct ColorTablePayload {
   int screenFlag = 0;
-  std::vector<Rgb> byIndex;  // 256 entries
+  std::vector<Rgb> byIndex; // 256 entries
 };
 
 // Type 10 level symbology: 64 symbology words from @28 (same layout as an
@@ -313,7 +316,7 @@ struct ColorTablePayload {
 // 64-bit level masks. When the high bit of range word 12 (bytes 24-25) is set,
 // its low three bits choose which parts of the level symbology apply.
 struct LevelSymbologyPayload {
-  std::vector<std::uint16_t> words;  // 64 entries
+  std::vector<std::uint16_t> words; // 64 entries
   bool hasApplyMask = false;
   int applyMask = 0;
 
@@ -328,12 +331,12 @@ struct LevelSymbologyPayload {
 // header's content is in DesignFile::header.
 using NoPayload = std::monostate;
 
-using Payload =
-    std::variant<NoPayload, LinePayload, PointListPayload, PointStringPayload, EllipsePayload,
-                 ArcPayload, TextPayload, TextNodePayload, ComplexPayload, SurfacePayload,
-                 ConePayload, CellPayload, SharedCellDefinitionPayload, BsplineCurvePayload,
-                 BsplineSurfacePayload, BsplineBoundaryPayload, BsplineValuesPayload,
-                 TagValuePayload, TagSetPayload, NamedViewPayload, ReferenceAttachmentPayload,
-                 ColorTablePayload, LevelSymbologyPayload>;
+using Payload = std::variant<
+    NoPayload, LinePayload, PointListPayload, PointStringPayload,
+    EllipsePayload, ArcPayload, TextPayload, TextNodePayload, ComplexPayload,
+    SurfacePayload, ConePayload, CellPayload, SharedCellDefinitionPayload,
+    BsplineCurvePayload, BsplineSurfacePayload, BsplineBoundaryPayload,
+    BsplineValuesPayload, TagValuePayload, TagSetPayload, NamedViewPayload,
+    ReferenceAttachmentPayload, ColorTablePayload, LevelSymbologyPayload>;
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -34,23 +34,23 @@ namespace DgnV7 {
 // before the rest is.
 enum class ReadStatus {
   Success,
-  NotFound,        // no file at the path
-  IsDirectory,     // the path names a directory
-  NotRegularFile,  // a device, pipe or socket: never read (reading may not end)
-  Unreadable,      // the file exists but cannot be opened or read
-  TooShort,        // a V7 signature, but the file ends inside the file header
-  NotDesignFile,   // no V7 signature (an empty file, a cell library, ...)
-  V8Format,        // an OLE compound file: a V8 design file, which is not read
-  DamagedHeader,   // the design file header group is damaged
+  NotFound,       // no file at the path
+  IsDirectory,    // the path names a directory
+  NotRegularFile, // a device, pipe or socket: never read (reading may not end)
+  Unreadable,     // the file exists but cannot be opened or read
+  TooShort,       // a V7 signature, but the file ends inside the file header
+  NotDesignFile,  // no V7 signature (an empty file, a cell library, ...)
+  V8Format,       // an OLE compound file: a V8 design file, which is not read
+  DamagedHeader,  // the design file header group is damaged
 };
 
 const char* ToString(ReadStatus status);
 
 struct ReadResult {
   ReadStatus status = ReadStatus::NotDesignFile;
-  std::unique_ptr<DesignFile> file;  // set on Success
-  std::string message;               // why, when not Success, in words
-                                     // that do not repeat the path
+  std::unique_ptr<DesignFile> file; // set on Success
+  std::string message;              // why, when not Success, in words
+                                    // that do not repeat the path
 };
 
 // Reads and decodes the file at `path` (wide paths on Windows).
@@ -61,7 +61,8 @@ ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes);
 
 // Receives each top-level element, whole, in file order; `file` is the file
 // being read (its header and bytes are there; its elements stay empty).
-using ElementSink = std::function<void(const DesignFile& file, Element&& element)>;
+using ElementSink =
+    std::function<void(const DesignFile& file, Element&& element)>;
 
 // The same reads, handing each top-level element to `sink` as soon as it is
 // decoded instead of keeping it in the result's `elements`, for callers that
@@ -69,8 +70,10 @@ using ElementSink = std::function<void(const DesignFile& file, Element&& element
 // Everything else of the result is as above. The elements of the design-file
 // header group reach the sink only once the group is known to be whole: when
 // it is damaged the read answers NotDesignFile and nothing reached the sink.
-ReadResult ReadDesignFile(const std::filesystem::path& path, const ElementSink& sink);
-ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes, const ElementSink& sink);
+ReadResult ReadDesignFile(const std::filesystem::path& path,
+                          const ElementSink& sink);
+ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes,
+                            const ElementSink& sink);
 
 // Decodes again the top-level element at `offset` of a file one of the
 // reads above returned, given the span the read delivered it with
@@ -80,7 +83,8 @@ ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes, const ElementSink& 
 // outside the file's bytes, nor past the span). Damage met again is not
 // noted again. The cost is bounded by the span: the search for where a
 // complex element ends is not made again.
-bool DecodeElementAt(const DesignFile& file, std::size_t offset, std::size_t span, Element& element);
+bool DecodeElementAt(const DesignFile& file, std::size_t offset,
+                     std::size_t span, Element& element);
 
 // One line about the damage of a file's element stream, for a console (no
 // line end; empty without damage): the first damage's message and, when
@@ -96,4 +100,4 @@ std::string DamageLine(const DesignFile& file);
 bool HasDesignFileSignature(const std::uint8_t* data, std::size_t size);
 bool HasCompoundFileSignature(const std::uint8_t* data, std::size_t size);
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -14,4 +14,4 @@ std::optional<double> MetresPerUnitName(const std::string& name);
 // As above, with 1 (metres) for unknown names.
 double MetresPerMasterUnit(const std::string& name);
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -16,8 +16,10 @@ void Bounds::Add(const Point3d& p) {
     empty = false;
     return;
   }
-  low = Point3d{std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-  high = Point3d{std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  low =
+      Point3d{std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+  high = Point3d{std::max(high.x, p.x), std::max(high.y, p.y),
+                 std::max(high.z, p.z)};
 }
 
 void Bounds::AddBox(const Point3d& centre, double radius, bool is3d) {
@@ -27,7 +29,8 @@ void Bounds::AddBox(const Point3d& centre, double radius, bool is3d) {
 }
 
 void Bounds::Add(const Bounds& other) {
-  if (other.empty) return;
+  if (other.empty)
+    return;
   Add(other.low);
   Add(other.high);
 }
@@ -37,15 +40,17 @@ namespace {
 std::int32_t ToInt32(double value) {
   constexpr double kMin = std::numeric_limits<std::int32_t>::min();
   constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-  if (!(value > kMin)) return std::numeric_limits<std::int32_t>::min();
-  if (value >= kMax) return std::numeric_limits<std::int32_t>::max();
+  if (!(value > kMin))
+    return std::numeric_limits<std::int32_t>::min();
+  if (value >= kMax)
+    return std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(std::llround(value));
 }
 
 // The bytes of one element, written at absolute offsets; writing past the
 // end grows the buffer.
 class Builder {
- public:
+public:
   Builder(std::size_t size, bool is3d) : bytes_(size), is3d_(is3d) {}
 
   std::vector<std::uint8_t>& bytes() { return bytes_; }
@@ -54,18 +59,31 @@ class Builder {
   std::size_t VaxPointSize() const { return Layout::VaxPointSize(is3d_); }
   std::size_t RotationSize() const { return Layout::RotationSize(is3d_); }
 
-  void U8(std::size_t at, int value) { At(at, 1)[0] = static_cast<std::uint8_t>(value); }
-  void U16(std::size_t at, int value) { WriteUInt16(At(at, 2), static_cast<std::uint16_t>(value)); }
+  void U8(std::size_t at, int value) {
+    At(at, 1)[0] = static_cast<std::uint8_t>(value);
+  }
+  void U16(std::size_t at, int value) {
+    WriteUInt16(At(at, 2), static_cast<std::uint16_t>(value));
+  }
   // A count into an 8-bit or a 16-bit field; throws std::length_error when
   // it does not fit.
-  void Count8(std::size_t at, std::size_t count, const char* what) { U8(at, FitField<std::uint8_t>(count, what)); }
-  void Count16(std::size_t at, std::size_t count, const char* what) { U16(at, FitField<std::uint16_t>(count, what)); }
-  void I32(std::size_t at, double value) { WriteInt32Middle(At(at, 4), ToInt32(value)); }
-  void U32Le(std::size_t at, std::uint32_t value) { WriteUInt32LittleEndian(At(at, 4), value); }
+  void Count8(std::size_t at, std::size_t count, const char* what) {
+    U8(at, FitField<std::uint8_t>(count, what));
+  }
+  void Count16(std::size_t at, std::size_t count, const char* what) {
+    U16(at, FitField<std::uint16_t>(count, what));
+  }
+  void I32(std::size_t at, double value) {
+    WriteInt32Middle(At(at, 4), ToInt32(value));
+  }
+  void U32Le(std::size_t at, std::uint32_t value) {
+    WriteUInt32LittleEndian(At(at, 4), value);
+  }
   void Vax(std::size_t at, double value) { WriteVaxDouble(At(at, 8), value); }
   void Bytes(std::size_t at, const std::string& text, std::size_t count) {
     std::uint8_t* p = At(at, count);
-    for (std::size_t i = 0; i < count && i < text.size(); ++i) p[i] = static_cast<std::uint8_t>(text[i]);
+    for (std::size_t i = 0; i < count && i < text.size(); ++i)
+      p[i] = static_cast<std::uint8_t>(text[i]);
   }
   // A NUL-terminated string; returns the offset past the NUL.
   std::size_t Terminated(std::size_t at, const std::string& text) {
@@ -77,15 +95,18 @@ class Builder {
   void Point(std::size_t at, const Point3d& p) {
     I32(at, p.x);
     I32(at + 4, p.y);
-    if (is3d_) I32(at + 8, p.z);
+    if (is3d_)
+      I32(at + 8, p.z);
   }
   void VaxPoint(std::size_t at, const Point3d& p) {
     Vax(at, p.x);
     Vax(at + 8, p.y);
-    if (is3d_) Vax(at + 16, p.z);
+    if (is3d_)
+      Vax(at + 16, p.z);
   }
   void Quaternion(std::size_t at, const Orientation& o) {
-    for (std::size_t i = 0; i < 4; ++i) I32(at + 4 * i, o.quaternion[i] * kQuaternionScale);
+    for (std::size_t i = 0; i < 4; ++i)
+      I32(at + 4 * i, o.quaternion[i] * kQuaternionScale);
   }
   void Rotation(std::size_t at, const Orientation& o) {
     if (is3d_) {
@@ -100,11 +121,14 @@ class Builder {
     I32(at + 8, p.z);
   }
   // The bytes [at, at + count), grown into the buffer when needed.
-  std::uint8_t* Span(std::size_t at, std::size_t count) { return At(at, count); }
+  std::uint8_t* Span(std::size_t at, std::size_t count) {
+    return At(at, count);
+  }
 
- private:
+private:
   std::uint8_t* At(std::size_t at, std::size_t count) {
-    if (bytes_.size() < at + count) bytes_.resize(at + count);
+    if (bytes_.size() < at + count)
+      bytes_.resize(at + count);
     return bytes_.data() + at;
   }
 
@@ -115,30 +139,36 @@ class Builder {
 void EncodeViewInfo(Builder& b, std::size_t at, const ViewInfo& view) {
   namespace L = Layout::ViewInfo;
   b.U16(at + L::kFlags, view.flags);
-  for (std::size_t i = 0; i < L::kLevelMaskSize; ++i) b.U8(at + L::kLevelMask + i, view.levelMask[i]);
+  for (std::size_t i = 0; i < L::kLevelMaskSize; ++i)
+    b.U8(at + L::kLevelMask + i, view.levelMask[i]);
   b.ThreeInts(at + L::kOrigin, view.origin);
   b.ThreeInts(at + L::kDelta, view.delta);
-  for (std::size_t i = 0; i < 9; ++i) b.Vax(at + L::kRotation + 8 * i, view.rotation[i]);
+  for (std::size_t i = 0; i < 9; ++i)
+    b.Vax(at + L::kRotation + 8 * i, view.rotation[i]);
   b.Vax(at + L::kConversion, view.conversion);
   b.I32(at + L::kActiveZ, view.activeZ);
 }
 
 std::uint32_t SweepStored(double degrees) {
-  if (degrees == 360.0) return 0;
-  auto magnitude = static_cast<std::uint32_t>(std::llround(std::fabs(degrees) * kAngleUnitsPerDegree));
+  if (degrees == 360.0)
+    return 0;
+  auto magnitude = static_cast<std::uint32_t>(
+      std::llround(std::fabs(degrees) * kAngleUnitsPerDegree));
   magnitude &= 0x7FFFFFFFu;
   return degrees < 0 ? (magnitude | 0x80000000u) : magnitude;
 }
 
 // Encodes the payload of one element kind; the layouts mirror the reader's.
 class PayloadEncoder {
- public:
-  PayloadEncoder(Builder& b, const ElementDescription& d, Bounds& bounds, bool is3d)
+public:
+  PayloadEncoder(Builder& b, const ElementDescription& d, Bounds& bounds,
+                 bool is3d)
       : b_(b), d_(d), bounds_(bounds), is3d_(is3d) {}
 
   void operator()(const NoPayload&) {
     std::size_t start = TypeHasDisplayHeader(d_.type) ? 36 : 28;
-    for (std::size_t i = 0; i < d_.body.size(); ++i) b_.U8(start + i, d_.body[i]);
+    for (std::size_t i = 0; i < d_.body.size(); ++i)
+      b_.U8(start + i, d_.body[i]);
   }
   void operator()(const LinePayload& p) {
     b_.Point(Layout::Line::kStart, p.start);
@@ -161,9 +191,13 @@ class PayloadEncoder {
     for (std::size_t i = 0; i < p.points.size(); ++i) {
       b_.Point(L::kPoints + i * b_.PointSize(), p.points[i]);
       bounds_.Add(p.points[i]);
-      std::array<double, 4> values = i < p.orientations.size() ? p.orientations[i] : std::array<double, 4>{};
+      std::array<double, 4> values = i < p.orientations.size()
+                                         ? p.orientations[i]
+                                         : std::array<double, 4>{};
       for (std::size_t k = 0; k < 4; ++k) {
-        b_.I32(orientationsAt + L::kOrientationSize * i + L::kOrientationValueSize * k, values[k] * kUnitFractionScale);
+        b_.I32(orientationsAt + L::kOrientationSize * i +
+                   L::kOrientationValueSize * k,
+               values[k] * kUnitFractionScale);
       }
     }
   }
@@ -195,7 +229,8 @@ class PayloadEncoder {
     b_.Point(L::OriginAt(is3d_), p.origin);
     std::string chars = TextBytes(p.text);
     b_.Count8(L::CharacterCountAt(is3d_), chars.size(), "text length");
-    b_.Count8(L::FieldCountAt(is3d_), p.enterDataFields.size(), "enter-data field count");
+    b_.Count8(L::FieldCountAt(is3d_), p.enterDataFields.size(),
+              "enter-data field count");
     b_.Bytes(L::CharactersAt(is3d_), chars, chars.size());
     std::size_t fieldsAt = L::CharactersAt(is3d_) + chars.size();
     for (std::size_t i = 0; i < p.enterDataFields.size(); ++i) {
@@ -206,8 +241,11 @@ class PayloadEncoder {
       b_.U8(at + 2, f.justification);
     }
     bounds_.Add(p.origin);
-    bounds_.Add(Point3d{p.origin.x + std::fabs(p.Width()) * static_cast<double>(std::max<std::size_t>(chars.size(), 1)),
-                        p.origin.y + p.Height(), p.origin.z});
+    bounds_.Add(Point3d{
+        p.origin.x +
+            std::fabs(p.Width()) *
+                static_cast<double>(std::max<std::size_t>(chars.size(), 1)),
+        p.origin.y + p.Height(), p.origin.z});
   }
   void operator()(const TextNodePayload& p) {
     namespace L = Layout::TextNode;
@@ -225,11 +263,13 @@ class PayloadEncoder {
   }
   // The four attribute words, zero.
   void operator()(const ComplexPayload&) {
-    b_.Span(Layout::Complex::kAttributeWords, Layout::Complex::kAttributeWordsSize);
+    b_.Span(Layout::Complex::kAttributeWords,
+            Layout::Complex::kAttributeWordsSize);
   }
   void operator()(const SurfacePayload& p) {
     b_.U8(Layout::Surface::kSurfaceType, p.surfaceType);
-    b_.U8(Layout::Surface::kBoundaryElementsMinusOne, p.boundaryElementsMinusOne);
+    b_.U8(Layout::Surface::kBoundaryElementsMinusOne,
+          p.boundaryElementsMinusOne);
   }
   void operator()(const ConePayload& p) {
     namespace L = Layout::Cone;
@@ -249,20 +289,25 @@ class PayloadEncoder {
   }
   void operator()(const CellPayload& p) {
     namespace L = Layout::Cell;
-    EncodeRad50Name(b_.Span(L::kName, 2 * L::kNameWords), static_cast<int>(L::kNameWords), p.name);
+    EncodeRad50Name(b_.Span(L::kName, 2 * L::kNameWords),
+                    static_cast<int>(L::kNameWords), p.name);
     b_.U16(L::kClassMap, p.classMap);
-    for (std::size_t i = 0; i < 4; ++i) b_.U16(L::kLevelsUsed + 2 * i, p.levelsUsed[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+      b_.U16(L::kLevelsUsed + 2 * i, p.levelsUsed[i]);
     b_.Point(L::kRangeLow, p.rangeLow);
     b_.Point(L::RangeHighAt(is3d_), p.rangeHigh);
     // A 2D file stores the upper 2x2 part of the matrix only.
     static constexpr std::size_t k2dParts[] = {0, 1, 3, 4};
     for (std::size_t i = 0; i < L::MatrixValues(is3d_); ++i) {
-      b_.I32(L::MatrixAt(is3d_) + L::kMatrixValueSize * i, p.matrix[is3d_ ? i : k2dParts[i]] * kCellMatrixScale);
+      b_.I32(L::MatrixAt(is3d_) + L::kMatrixValueSize * i,
+             p.matrix[is3d_ ? i : k2dParts[i]] * kCellMatrixScale);
     }
     b_.Point(L::OriginAt(is3d_), p.origin);
     bounds_.Add(p.origin);
   }
-  void operator()(const SharedCellDefinitionPayload&) { b_.U16(Layout::SharedCellDefinition::kTotalWords, 0); }
+  void operator()(const SharedCellDefinitionPayload&) {
+    b_.U16(Layout::SharedCellDefinition::kTotalWords, 0);
+  }
   void operator()(const BsplineCurvePayload& p) {
     namespace L = Layout::BsplineCurve;
     b_.U8(L::kFlags, p.flags);
@@ -311,13 +356,22 @@ class PayloadEncoder {
     b_.U16(L::kDataBytes, p.dataBytes);
     b_.U16(L::kDataBytesAgain, p.dataBytes);
     switch (p.dataType) {
-      case 1: b_.Terminated(L::kValue, p.stringValue); break;
-      case 3: b_.U32Le(L::kValue, static_cast<std::uint32_t>(p.integerValue)); break;
-      case 4: b_.Vax(L::kValue, p.doubleValue); break;
-      case 5:
-        for (std::size_t i = 0; i < p.binaryValue.size(); ++i) b_.U8(L::kValue + i, p.binaryValue[i]);
-        break;
-      default: b_.U8(L::kValue, 0); break;
+    case 1:
+      b_.Terminated(L::kValue, p.stringValue);
+      break;
+    case 3:
+      b_.U32Le(L::kValue, static_cast<std::uint32_t>(p.integerValue));
+      break;
+    case 4:
+      b_.Vax(L::kValue, p.doubleValue);
+      break;
+    case 5:
+      for (std::size_t i = 0; i < p.binaryValue.size(); ++i)
+        b_.U8(L::kValue + i, p.binaryValue[i]);
+      break;
+    default:
+      b_.U8(L::kValue, 0);
+      break;
     }
   }
   void operator()(const TagSetPayload& p) {
@@ -325,19 +379,30 @@ class PayloadEncoder {
     b_.Count16(L::kTagCount, p.tags.size(), "tag count");
     b_.U16(L::kFlags, p.flags);
     std::size_t at = b_.Terminated(L::kName, p.name);
-    for (std::size_t i = 0; i < L::kBytesAfterName; ++i) b_.U8(at++, 0);
+    for (std::size_t i = 0; i < L::kBytesAfterName; ++i)
+      b_.U8(at++, 0);
     for (const TagDefinition& tag : p.tags) {
       at = b_.Terminated(at, tag.name);
       b_.U16(at, tag.tagId);
       at = b_.Terminated(at + 2, tag.prompt);
       b_.U16(at, tag.dataType);
       at += 2;
-      for (std::size_t i = 0; i < L::kReservedAfterDataType; ++i) b_.U8(at++, 0);
+      for (std::size_t i = 0; i < L::kReservedAfterDataType; ++i)
+        b_.U8(at++, 0);
       switch (tag.dataType) {
-        case 1: at = b_.Terminated(at, tag.defaultString); break;
-        case 3: b_.U32Le(at, static_cast<std::uint32_t>(tag.defaultInteger)); at += 4; break;
-        case 4: b_.Vax(at, tag.defaultDouble); at += 8; break;
-        default: break;
+      case 1:
+        at = b_.Terminated(at, tag.defaultString);
+        break;
+      case 3:
+        b_.U32Le(at, static_cast<std::uint32_t>(tag.defaultInteger));
+        at += 4;
+        break;
+      case 4:
+        b_.Vax(at, tag.defaultDouble);
+        at += 8;
+        break;
+      default:
+        break;
       }
     }
   }
@@ -353,21 +418,28 @@ class PayloadEncoder {
   }
   void operator()(const ReferenceAttachmentPayload& p) {
     namespace L = Layout::ReferenceAttachment;
-    CountedText(L::kFileSpecLength, L::kFileSpec, p.fileSpec, L::kFileSpecCapacity);
+    CountedText(L::kFileSpecLength, L::kFileSpec, p.fileSpec,
+                L::kFileSpecCapacity);
     b_.U8(L::kFileNumber, p.fileNumber);
     b_.U16(L::kBuilderOptions, p.builderOptions);
     b_.U16(L::kDisplayerOptions, p.displayerOptions);
-    for (std::size_t i = 0; i < L::kDisplayFlagCount; ++i) b_.U8(L::kDisplayFlags + i, p.displayFlags[i]);
-    for (std::size_t i = 0; i < L::kLevelFlagWords; ++i) b_.U16(L::kLevelFlags + 2 * i, p.levelFlags[i]);
+    for (std::size_t i = 0; i < L::kDisplayFlagCount; ++i)
+      b_.U8(L::kDisplayFlags + i, p.displayFlags[i]);
+    for (std::size_t i = 0; i < L::kLevelFlagWords; ++i)
+      b_.U16(L::kLevelFlags + 2 * i, p.levelFlags[i]);
     b_.ThreeInts(L::kReferenceOrigin, p.referenceOrigin);
-    for (std::size_t i = 0; i < 9; ++i) b_.Vax(L::kMatrix + 8 * i, p.matrix[i]);
+    for (std::size_t i = 0; i < 9; ++i)
+      b_.Vax(L::kMatrix + 8 * i, p.matrix[i]);
     b_.Vax(L::kConversion, p.conversion);
     b_.ThreeInts(L::kMasterOrigin, p.masterOrigin);
-    CountedText(L::kLogicalNameLength, L::kLogicalName, p.logicalName, L::kLogicalNameCapacity);
-    CountedText(L::kDescriptionLength, L::kDescription, p.description, L::kDescriptionCapacity);
+    CountedText(L::kLogicalNameLength, L::kLogicalName, p.logicalName,
+                L::kLogicalNameCapacity);
+    CountedText(L::kDescriptionLength, L::kDescription, p.description,
+                L::kDescriptionCapacity);
     b_.U16(L::kLevelSymbologyMask, p.levelSymbologyMask);
     for (std::size_t i = 0; i < L::kLevelSymbologyWords; ++i) {
-      b_.U16(L::kLevelSymbology + 2 * i, i < p.levelSymbology.size() ? p.levelSymbology[i] : 0);
+      b_.U16(L::kLevelSymbology + 2 * i,
+             i < p.levelSymbology.size() ? p.levelSymbology[i] : 0);
     }
     b_.I32(L::kZDelta, p.zDelta);
     b_.Count16(L::kClipPointCount, p.clipPoints.size(), "clip point count");
@@ -391,19 +463,22 @@ class PayloadEncoder {
   }
   void operator()(const LevelSymbologyPayload& p) {
     namespace L = Layout::LevelSymbology;
-    if (p.hasApplyMask) b_.U16(L::kFlagWord, 0x8000 | (p.applyMask & 0x7));
-    for (std::size_t i = 0; i < L::kWordCount; ++i) b_.U16(L::kWords + 2 * i, i < p.words.size() ? p.words[i] : 0);
+    if (p.hasApplyMask)
+      b_.U16(L::kFlagWord, 0x8000 | (p.applyMask & 0x7));
+    for (std::size_t i = 0; i < L::kWordCount; ++i)
+      b_.U16(L::kWords + 2 * i, i < p.words.size() ? p.words[i] : 0);
   }
 
- private:
-  void CountedText(std::size_t lengthAt, std::size_t textAt, const std::string& text,
-                   std::size_t capacity) {
+private:
+  void CountedText(std::size_t lengthAt, std::size_t textAt,
+                   const std::string& text, std::size_t capacity) {
     std::size_t length = std::min(text.size(), capacity);
     b_.U16(lengthAt, static_cast<int>(length));
     b_.Bytes(textAt, text, capacity);
   }
   static std::string TextBytes(const TextString& text) {
-    if (!text.isWide) return text.narrow;
+    if (!text.isWide)
+      return text.narrow;
     std::string bytes = "\xFF\xFD";
     for (char16_t unit : text.wide) {
       bytes += static_cast<char>(unit & 0xFF);
@@ -419,59 +494,72 @@ class PayloadEncoder {
 };
 
 std::size_t FixedPartSize(const ElementDescription& d) {
-  if (!TypeHasDisplayHeader(d.type)) return Layout::Header::kEnd;
+  if (!TypeHasDisplayHeader(d.type))
+    return Layout::Header::kEnd;
   return Layout::DisplayHeader::kEnd;
 }
 
-}  // namespace
+} // namespace
 
 void WriteRange(std::uint8_t* element, const Range& range) {
   const double values[6] = {range.low.x,  range.low.y,  range.low.z,
                             range.high.x, range.high.y, range.high.z};
   namespace H = Layout::Header;
   for (std::size_t i = 0; i < 6; ++i) {
-    WriteUInt32Middle(element + H::kRange + H::kRangeValueSize * i, ToOffsetBinary(ToInt32(values[i])));
+    WriteUInt32Middle(element + H::kRange + H::kRangeValueSize * i,
+                      ToOffsetBinary(ToInt32(values[i])));
   }
 }
 
-std::vector<std::uint8_t> EncodeElementBytes(const ElementDescription& d, bool is3d,
-                                             bool isComponent, Bounds& bounds) {
+std::vector<std::uint8_t> EncodeElementBytes(const ElementDescription& d,
+                                             bool is3d, bool isComponent,
+                                             Bounds& bounds) {
   Builder b(FixedPartSize(d), is3d);
   std::visit(PayloadEncoder(b, d, bounds, is3d), d.payload);
   std::vector<std::uint8_t>& bytes = b.bytes();
-  if (bytes.size() % 2) bytes.push_back(0);
+  if (bytes.size() % 2)
+    bytes.push_back(0);
   bool hasDisplayHeader = TypeHasDisplayHeader(d.type);
-  bool isNamedView = d.type == ElementType::kGroupData && d.level == GroupDataLevel::kNamedView;
-  std::uint16_t properties = static_cast<std::uint16_t>((d.propertyBits & ~(Property::kClassMask | Property::kAttributes)) |
-                                                        (d.elementClass & Property::kClassMask));
+  bool isNamedView = d.type == ElementType::kGroupData &&
+                     d.level == GroupDataLevel::kNamedView;
+  std::uint16_t properties = static_cast<std::uint16_t>(
+      (d.propertyBits & ~(Property::kClassMask | Property::kAttributes)) |
+      (d.elementClass & Property::kClassMask));
   // The attribute index marks the end of the element's own data whether or
   // not linkages follow, as files written by other tools have it.
   namespace H = Layout::Header;
   namespace D = Layout::DisplayHeader;
   if (hasDisplayHeader) {
-    WriteUInt16(bytes.data() + D::kAttributeIndex,
-                FitField<std::uint16_t>((bytes.size() - D::kAttributeIndexBase) / 2, "attribute index"));
+    WriteUInt16(
+        bytes.data() + D::kAttributeIndex,
+        FitField<std::uint16_t>((bytes.size() - D::kAttributeIndexBase) / 2,
+                                "attribute index"));
   }
   if (hasDisplayHeader && !d.linkages.empty()) {
     properties |= Property::kAttributes;
     for (const std::vector<std::uint8_t>& linkage : d.linkages) {
       bytes.insert(bytes.end(), linkage.begin(), linkage.end());
     }
-    if (bytes.size() % 2) bytes.push_back(0);
+    if (bytes.size() % 2)
+      bytes.push_back(0);
   }
-  bytes[H::kLevel] = static_cast<std::uint8_t>((d.level & 0x3F) | (isComponent ? 0x80 : 0));
-  bytes[H::kType] = static_cast<std::uint8_t>((d.type & 0x7F) | (d.deleted ? 0x80 : 0));
+  bytes[H::kLevel] =
+      static_cast<std::uint8_t>((d.level & 0x3F) | (isComponent ? 0x80 : 0));
+  bytes[H::kType] =
+      static_cast<std::uint8_t>((d.type & 0x7F) | (d.deleted ? 0x80 : 0));
   WriteUInt16(bytes.data() + H::kWords,
-              FitField<std::uint16_t>((bytes.size() - H::kWordsBase) / 2, "element length in words"));
+              FitField<std::uint16_t>((bytes.size() - H::kWordsBase) / 2,
+                                      "element length in words"));
   if (hasDisplayHeader) {
     WriteUInt16(bytes.data() + D::kGraphicGroup, d.graphicGroup);
     WriteUInt16(bytes.data() + D::kProperties, properties);
     if (!isNamedView) {
-      bytes[D::kStyleAndWeight] = static_cast<std::uint8_t>((d.style & 0x7) | ((d.weight & 0x1F) << 3));
+      bytes[D::kStyleAndWeight] =
+          static_cast<std::uint8_t>((d.style & 0x7) | ((d.weight & 0x1F) << 3));
       bytes[D::kColor] = static_cast<std::uint8_t>(d.color & 0xFF);
     }
   }
   return bytes;
 }
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -22,10 +22,11 @@ struct Bounds {
 // The total length and component count of a complex header are left zero for
 // the caller to fill in; the range is left for the caller too. `bounds` grows
 // by the element's geometry.
-std::vector<std::uint8_t> EncodeElementBytes(const ElementDescription& element, bool is3d,
-                                             bool isComponent, Bounds& bounds);
+std::vector<std::uint8_t> EncodeElementBytes(const ElementDescription& element,
+                                             bool is3d, bool isComponent,
+                                             Bounds& bounds);
 
 // Writes `range` into the range slots of an element at `element`.
 void WriteRange(std::uint8_t* element, const Range& range);
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -49,7 +49,8 @@ class ObjectVisitor;
 /// it belongs to (null for a top-level piece).
 class VESK_API_EXPORT IBaseData {
 public:
-  explicit IBaseData(const IBaseData *parentValue = nullptr) : parent(parentValue) {}
+  explicit IBaseData(const IBaseData *parentValue = nullptr)
+      : parent(parentValue) {}
   virtual ~IBaseData();
 
   virtual DataReturnCodeEnum DataId(UTF8String &id) const;
@@ -79,11 +80,13 @@ public:
   virtual DataReturnCodeEnum IsPeriodic(bool &periodic) const;
   /// Does nothing here; each kind interface calls its visitor member.
   virtual void AcceptVisitor(ObjectVisitor *visitor) const;
-  virtual DataReturnCodeEnum StartPoint_ex(double &x, double &y, double &z) const;
+  virtual DataReturnCodeEnum StartPoint_ex(double &x, double &y,
+                                           double &z) const;
   virtual DataReturnCodeEnum EndPoint_ex(double &x, double &y, double &z) const;
   virtual DataReturnCodeEnum Evaluate_ex(double parameter, double &x, double &y,
                                          double &z) const;
-  virtual DataReturnCodeEnum Param_ex(double x, double y, double z, double &parameter) const;
+  virtual DataReturnCodeEnum Param_ex(double x, double y, double z,
+                                      double &parameter) const;
   /// 0 here; see the kind interfaces.
   virtual std::uint64_t CheckSum() const;
 };
@@ -145,7 +148,8 @@ class VESK_API_EXPORT INurbsCurveData : public IBaseData,
                                         public IDataResourceManager,
                                         public ICurveData {
 public:
-  explicit INurbsCurveData(const IBaseData *parentData) : IBaseData(parentData) {}
+  explicit INurbsCurveData(const IBaseData *parentData)
+      : IBaseData(parentData) {}
   ~INurbsCurveData() override;
 
   virtual DataReturnCodeEnum Degree(std::uint32_t &degree) const;
@@ -153,8 +157,8 @@ public:
   virtual DataReturnCodeEnum PoleCount(std::uint32_t &count) const;
   virtual DataReturnCodeEnum IsRational(bool &rational) const;
   virtual DataReturnCodeEnum KnotAt(std::int32_t index, double &knot) const;
-  virtual DataReturnCodeEnum PoleAt(std::int32_t index, double &x, double &y, double &z,
-                                    double &weight) const;
+  virtual DataReturnCodeEnum PoleAt(std::int32_t index, double &x, double &y,
+                                    double &z, double &weight) const;
   /// Reserved.
   virtual DataReturnCodeEnum ReservedValue(std::int64_t &value) const;
   /// The continuity class (0 for positional, 1 tangent, 2 curvature).

@@ -26,7 +26,9 @@
 
 namespace Vesk {
 
-class VESK_API_EXPORT ICamera : public IObject, public IVisible, public ITransformable {
+class VESK_API_EXPORT ICamera : public IObject,
+                                public IVisible,
+                                public ITransformable {
 public:
   ICamera() = default;
   ~ICamera() override;

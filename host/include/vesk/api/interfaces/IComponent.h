@@ -21,7 +21,9 @@ namespace Vesk {
 
 class FileProperties;
 
-class VESK_API_EXPORT IComponent : public IObject, public IAttributeSets, public IUnit {
+class VESK_API_EXPORT IComponent : public IObject,
+                                   public IAttributeSets,
+                                   public IUnit {
 public:
   IComponent() = default;
   ~IComponent() override;

@@ -25,7 +25,9 @@
 
 namespace Vesk {
 
-class VESK_API_EXPORT IFile : public IAttributeSets, public IObject, public IUnit {
+class VESK_API_EXPORT IFile : public IAttributeSets,
+                              public IObject,
+                              public IUnit {
 public:
   IFile() = default;
   ~IFile() override;
@@ -55,8 +57,8 @@ public:
   virtual std::size_t RefFileCount() const;
   /// The id and path of the referred file at \p index; not specified by
   /// default.
-  virtual IsValueSpecifiedEnum RefFileIdAndPath(std::size_t index, UTF8String &id,
-                                                UTF16String &path) const;
+  virtual IsValueSpecifiedEnum
+  RefFileIdAndPath(std::size_t index, UTF8String &id, UTF16String &path) const;
 
 private:
   UnitTypeEnum displayLengthUnit = UnitTypeEnum::Unset;

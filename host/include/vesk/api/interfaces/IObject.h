@@ -46,17 +46,20 @@ public:
   virtual bool IsThreadSafe() const;
   /// Writes the extension data of \p typeId into \p content; not specified
   /// by default.
-  virtual IsValueSpecifiedEnum ExtensionDataByTypeId(const UTF8String &typeId,
-                                                     ExtensionDataContent &content) const;
+  virtual IsValueSpecifiedEnum
+  ExtensionDataByTypeId(const UTF8String &typeId,
+                        ExtensionDataContent &content) const;
   /// The change key of that extension data; not specified by default.
-  virtual IsValueSpecifiedEnum ExtensionDataChangeKeyByTypeId(const UTF8String &typeId,
-                                                              SnapshotVersionEnum version,
-                                                              UTF8String &changeKey) const;
+  virtual IsValueSpecifiedEnum
+  ExtensionDataChangeKeyByTypeId(const UTF8String &typeId,
+                                 SnapshotVersionEnum version,
+                                 UTF8String &changeKey) const;
   /// The object's change key; not specified by default.
   virtual IsValueSpecifiedEnum ChangeKey(SnapshotVersionEnum version,
                                          UTF8String &changeKey) const;
   /// An id that stays the same across versions; not specified by default.
-  virtual IsValueSpecifiedEnum VersionPersistentId(UTF8String &persistentId) const;
+  virtual IsValueSpecifiedEnum
+  VersionPersistentId(UTF8String &persistentId) const;
   /// The ids of the object's properties; an empty set (which lives as long
   /// as the library) by default.
   virtual const IdSet &Properties() const;

@@ -24,7 +24,8 @@ public:
   virtual std::uint64_t PointCount() const;
   /// Writes the point at \p index; an index past the end (every index, by
   /// default) leaves the outputs untouched.
-  virtual void PointAt(std::uint64_t index, double &x, double &y, double &z) const;
+  virtual void PointAt(std::uint64_t index, double &x, double &y,
+                       double &z) const;
 };
 
 } // namespace Vesk

@@ -45,13 +45,14 @@ public:
   virtual unsigned long VertexTextureSetCount() const;
   /// The id of the texture-coordinate set at \p index; not specified by
   /// default.
-  virtual IsValueSpecifiedEnum VertexTextureSetAt(std::uint32_t index,
-                                                  UTF8String &textureSetId) const;
+  virtual IsValueSpecifiedEnum
+  VertexTextureSetAt(std::uint32_t index, UTF8String &textureSetId) const;
   /// 0 by default.
   virtual unsigned long PolygonCount() const;
   /// Writes the polygon at \p index, owned by the mesh, and answers true;
   /// false with \p polygon untouched past the end (every index, by default).
-  virtual bool PolygonAt(std::uint32_t index, const EditablePolygon *&polygon) const;
+  virtual bool PolygonAt(std::uint32_t index,
+                         const EditablePolygon *&polygon) const;
   /// Reserved; 0 by default.
   virtual std::uint32_t ReservedFlag() const;
   /// Reserved; 0 by default.
@@ -61,12 +62,14 @@ public:
   /// 0 by default.
   virtual unsigned long FaceSegmentCount() const;
   /// Not specified by default.
-  virtual IsValueSpecifiedEnum FaceSegmentAt(std::uint32_t index, std::uint32_t &first,
+  virtual IsValueSpecifiedEnum FaceSegmentAt(std::uint32_t index,
+                                             std::uint32_t &first,
                                              std::uint32_t &count) const;
   /// 0 by default.
   virtual unsigned long EdgeSegmentCount() const;
   /// Not specified by default.
-  virtual IsValueSpecifiedEnum EdgeSegmentAt(std::uint32_t index, std::uint32_t &first,
+  virtual IsValueSpecifiedEnum EdgeSegmentAt(std::uint32_t index,
+                                             std::uint32_t &first,
                                              std::uint32_t &count) const;
   /// Empty by default.
   virtual IdSet VertexStyles() const;

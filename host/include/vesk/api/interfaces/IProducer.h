@@ -54,7 +54,8 @@ public:
   virtual void EndProcess();
   virtual void WorkflowId(const UTF8String &workflowId);
   virtual UTF8String SerializedJournalString() const;
-  virtual IsValueSpecifiedEnum ParseSerializedJournalString(const UTF8String &journal);
+  virtual IsValueSpecifiedEnum
+  ParseSerializedJournalString(const UTF8String &journal);
 };
 
 } // namespace Vesk

@@ -18,8 +18,9 @@ public:
 
   /// The persistent id of the sub-object (face, edge, vertex) named by
   /// \p subObjectKey; not specified by default.
-  virtual IsValueSpecifiedEnum SubObjectPersistentId(const UTF8String &subObjectKey,
-                                                     UTF8String &persistentId) const;
+  virtual IsValueSpecifiedEnum
+  SubObjectPersistentId(const UTF8String &subObjectKey,
+                        UTF8String &persistentId) const;
 
   virtual ~ISubObjectPersistentIds();
 };

@@ -41,8 +41,8 @@ public:
   virtual unsigned NumberOfUniverseProperties() const;
   /// The name and value of the universe property at \p index; not
   /// specified by default.
-  virtual IsValueSpecifiedEnum UniversePropertyAt(unsigned index, UTF8String &name,
-                                                  Variant &value) const;
+  virtual IsValueSpecifiedEnum
+  UniversePropertyAt(unsigned index, UTF8String &name, Variant &value) const;
   /// The database of every property object of the run, owned by the
   /// universe; null by default.
   virtual ::Vesk::PropertyDatabase *PropertyDatabase() const;

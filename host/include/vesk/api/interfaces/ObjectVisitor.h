@@ -63,7 +63,8 @@ public:
   virtual void VisitPolygonMesh(const IPolygonMesh &mesh);
   virtual void VisitBrep(const IBrep &brep);
   virtual void VisitAnnotationCallout(const IAnnotationCallout &callout);
-  virtual void VisitAnnotationCalloutElement(const IAnnotationCalloutElement &element);
+  virtual void
+  VisitAnnotationCalloutElement(const IAnnotationCalloutElement &element);
   virtual void VisitStraightData(const IStraightData &data);
   virtual void VisitPolyLineData(const IPolyLineData &data);
   virtual void VisitEllipseData(const IEllipseData &data);

@@ -51,4 +51,4 @@ double Quantised(double value, double scale);
 // quantised quaternion in 3D.
 Orientation ExampleOrientation(bool is3d, double degrees);
 
-}  // namespace DgnV7
+} // namespace DgnV7

@@ -28,7 +28,7 @@ struct ElementDescription {
   std::uint16_t propertyBits = 0;
   std::uint16_t graphicGroup = 0;
   bool deleted = false;
-  std::optional<Range> range;  // else computed from the geometry
+  std::optional<Range> range; // else computed from the geometry
   // Raw linkages, each a whole linkage with its header word (even length).
   std::vector<std::vector<std::uint8_t>> linkages;
   Payload payload;
@@ -50,7 +50,7 @@ struct FileDescription {
   std::optional<LevelSymbologyPayload> levelSymbology;
   std::vector<ElementDescription> elements;
   bool writeEndMarker = true;
-  bool padToBlock = false;  // pad with zeros to a multiple of 512 bytes
+  bool padToBlock = false; // pad with zeros to a multiple of 512 bytes
   // Store a 16-bit total length longer than 65535 words modulo 2^16, as
   // GDAL's writer does, instead of refusing the element.
   bool wrapLongTotalLengths = false;
@@ -62,13 +62,17 @@ struct FileDescription {
 // level 5 with `application`): every level shown in every view, scale 1,
 // the reference's origin on the master's origin, the identity matrix, no
 // clip. Set further fields of its payload before writing.
-ElementDescription ReferenceAttachmentElement(const std::string& fileSpec, bool application = false);
+ElementDescription ReferenceAttachmentElement(const std::string& fileSpec,
+                                              bool application = false);
 
 // Linkage builders.
-std::vector<std::uint8_t> UserLinkage(std::uint16_t userId, const std::vector<std::uint16_t>& words);
-std::vector<std::uint8_t> DatabaseUserLinkage(std::uint16_t databaseId, std::uint16_t entity,
+std::vector<std::uint8_t> UserLinkage(std::uint16_t userId,
+                                      const std::vector<std::uint16_t>& words);
+std::vector<std::uint8_t> DatabaseUserLinkage(std::uint16_t databaseId,
+                                              std::uint16_t entity,
                                               std::uint32_t mslink);
-std::vector<std::uint8_t> DmrsLinkage(std::uint16_t entity, std::uint32_t mslink);
+std::vector<std::uint8_t> DmrsLinkage(std::uint16_t entity,
+                                      std::uint32_t mslink);
 std::vector<std::uint8_t> ShapeFillLinkage(int fillColor);
 
-}  // namespace DgnV7
+} // namespace DgnV7

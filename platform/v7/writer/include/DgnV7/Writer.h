@@ -23,10 +23,10 @@ namespace DgnV7 {
 // components).
 struct ElementLocation {
   std::size_t offset = 0;
-  std::size_t size = 0;      // the element's own bytes
-  std::size_t spanSize = 0;  // with its components
+  std::size_t size = 0;     // the element's own bytes
+  std::size_t spanSize = 0; // with its components
   int type = 0;
-  int depth = 0;             // 0 for top-level elements
+  int depth = 0; // 0 for top-level elements
 };
 
 struct EncodedFile {
@@ -44,6 +44,7 @@ constexpr std::size_t kHeaderElementCount = 3;
 EncodedFile Encode(const FileDescription& description);
 
 // Writes bytes to a file; false on failure.
-bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+bool WriteBytes(const std::string& path,
+                const std::vector<std::uint8_t>& bytes);
 
-}  // namespace DgnV7
+} // namespace DgnV7
