@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(cmake g++ make binutils
+packages=(cmake g++ make binutils clang-format
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           libssl-dev libutfcpp-dev nlohmann-json3-dev
           libgeos-dev
