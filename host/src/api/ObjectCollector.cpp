@@ -22,9 +22,7 @@ namespace Vesk {
 
 namespace {
 
-std::uint32_t HashOf(const UTF8String &id) {
-  return static_cast<std::uint32_t>(std::hash<UTF8String>()(id));
-}
+std::uint32_t HashOf(const UTF8String &id) { return id.Hash32(); }
 
 /// The object registered under an id and its place in the owned list. The
 /// id is the object's own: the table keeps no copy of it.

@@ -82,7 +82,7 @@ class VisitedIds {
 public:
   /// True when \p id was not visited yet (it is now).
   bool Insert(const UTF8String &id) {
-    const auto hash = static_cast<std::uint32_t>(std::hash<UTF8String>()(id));
+    const std::uint32_t hash = id.Hash32();
     auto [entry, inserted] = ids.Insert(
         hash, [&id](const Entry &visited) { return visited.id == id; });
     if (inserted)
@@ -98,6 +98,33 @@ private:
     bool Used() const { return used; }
   };
   OpenHashTable<Entry> ids;
+};
+
+/// The number of objects of each kind, counted by the kind's name as KindOf
+/// answers it: one of a few texts that live as long as the program, so that
+/// counting an object compares pointers instead of making a std::string and
+/// looking it up in a map.
+class KindTally {
+public:
+  void Add(const char *kind) {
+    for (auto &[name, count] : counts)
+      if (name == kind) {
+        ++count;
+        return;
+      }
+    counts.emplace_back(kind, 1);
+  }
+
+  /// The counts by kind name (two pointers to equal texts add up).
+  std::map<std::string, std::size_t> ByName() const {
+    std::map<std::string, std::size_t> byName;
+    for (const auto &[name, count] : counts)
+      byName[name] += count;
+    return byName;
+  }
+
+private:
+  std::vector<std::pair<const char *, std::size_t>> counts;
 };
 
 /// Walks depth first from the root: \p onObject for each object reached,
@@ -166,12 +193,12 @@ TestkitJson ObjectWalker::Visit(const EntryHandler &onEntry) {
 }
 
 std::map<std::string, std::size_t> ObjectWalker::CountKinds() {
-  std::map<std::string, std::size_t> counts;
+  KindTally tally;
   WalkFromRoot(
       producer, producer.RootObjectId(),
-      [&](const IObject &object) { ++counts[testkit::KindOf(object)]; },
-      [&](const UTF8String &, const std::string &) { ++counts["Missing"]; });
-  return counts;
+      [&](const IObject &object) { tally.Add(testkit::KindOf(object)); },
+      [&](const UTF8String &, const std::string &) { tally.Add("Missing"); });
+  return tally.ByName();
 }
 
 std::map<std::string, std::size_t>

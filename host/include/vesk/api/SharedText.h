@@ -11,6 +11,11 @@
 // the holder a block of its own first when another holder shares it (copy on
 // write), so a shared text never changes.
 //
+// The block also keeps a hash of its text once Hash() has worked it out, so
+// that a text looked up in several tables (an id in the registry and in a
+// walk's visited set) is hashed once however many copies name it. Changing
+// the text through Own() forgets the hash.
+//
 //===----------------------------------------------------------------------===//
 #ifndef VESK_API_SHAREDTEXT_H
 #define VESK_API_SHAREDTEXT_H
@@ -45,6 +50,18 @@ public:
     return a.block == b.block;
   }
 
+  /// \p hashOf(text) as 32 bits, worked out on the first call and kept
+  /// with the text. Zero is never kept: a text whose hash is zero is hashed
+  /// at every call. Requires a text (operator bool).
+  template <class HashOf> std::uint32_t Hash(HashOf hashOf) const {
+    std::uint32_t hash = block->hash.load(std::memory_order_relaxed);
+    if (hash == 0) {
+      hash = static_cast<std::uint32_t>(hashOf(block->text));
+      block->hash.store(hash, std::memory_order_relaxed);
+    }
+    return hash;
+  }
+
   void reset() noexcept {
     Drop();
     block = nullptr;
@@ -56,6 +73,8 @@ public:
       block = new Block(Text());
     else if (block->references.load(std::memory_order_acquire) != 1)
       *this = SharedText(Text(block->text));
+    else
+      block->hash.store(0, std::memory_order_relaxed);
     return block->text;
   }
 
@@ -63,6 +82,9 @@ private:
   struct Block {
     explicit Block(Text &&value) : text(std::move(value)) {}
     std::atomic<std::uint32_t> references{1};
+    /// Hash() of the text, or 0 while not worked out. Fits beside the
+    /// count, so the block is no larger for it.
+    std::atomic<std::uint32_t> hash{0};
     Text text;
   };
 

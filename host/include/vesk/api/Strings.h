@@ -26,6 +26,7 @@
 #include "vesk/api/SharedText.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -62,6 +63,15 @@ public:
   /// Position of the first \p needle at or after \p from, or npos.
   std::size_t Find(const UTF8String &needle, std::size_t from = 0) const {
     return Str().find(needle.Str(), from);
+  }
+  /// The low 32 bits of std::hash of the text, as the registry and the test
+  /// kit's walker key ids. Worked out once per shared text: the copies of
+  /// an id share it.
+  std::uint32_t Hash32() const {
+    const auto hashOf = [](const std::string &value) {
+      return static_cast<std::uint32_t>(std::hash<std::string>()(value));
+    };
+    return text ? text.Hash(hashOf) : hashOf(Empty());
   }
   /// <0, 0, >0 as this text sorts before, equal to or after \p other
   /// (byte order, which for UTF-8 is code point order).
