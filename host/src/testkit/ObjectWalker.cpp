@@ -3,6 +3,7 @@
 #include "vesk/testkit/ObjectWalker.h"
 
 #include "NamedIds.h"
+#include "ObjectInterfaces.h"
 #include "OpenHashTable.h"
 
 #include "vesk/api/ChildIds.h"
@@ -44,7 +45,7 @@ const PropertyDatabase *PropertiesOf(IProducer &producer) {
 /// One object whose named ids the walk is following: its children by
 /// index, then the other ids it names.
 struct Frame {
-  explicit Frame(const IObject &object) {
+  explicit Frame(const testkit::ObjectInterfaces &object) {
     try {
       children.emplace(object);
     } catch (...) {
@@ -127,7 +128,8 @@ private:
   std::vector<std::pair<const char *, std::size_t>> counts;
 };
 
-/// Walks depth first from the root: \p onObject for each object reached,
+/// Walks depth first from the root: \p onObject for each object reached
+/// (with its interfaces, found once for the walk and the callback),
 /// \p onMissing for each id that Load does not find (with the load's
 /// error text, or empty).
 template <class OnObject, class OnMissing>
@@ -151,8 +153,9 @@ void WalkFromRoot(IProducer &producer, const RootId &root, OnObject onObject,
       onMissing(id, loadError);
       return;
     }
-    onObject(*object);
-    stack.emplace_back(*object);
+    const testkit::ObjectInterfaces interfaces(*object);
+    onObject(*object, interfaces);
+    stack.emplace_back(interfaces);
   };
   visit(root.Id());
   UTF8String next;
@@ -183,7 +186,7 @@ TestkitJson ObjectWalker::Visit(const EntryHandler &onEntry) {
   const PropertyDatabase *properties = PropertiesOf(producer);
   WalkFromRoot(
       producer, root,
-      [&](const IObject &object) {
+      [&](const IObject &object, const testkit::ObjectInterfaces &) {
         onEntry(DescribeObject(object, options, properties));
       },
       [&](const UTF8String &id, const std::string &error) {
@@ -196,7 +199,9 @@ std::map<std::string, std::size_t> ObjectWalker::CountKinds() {
   KindTally tally;
   WalkFromRoot(
       producer, producer.RootObjectId(),
-      [&](const IObject &object) { tally.Add(testkit::KindOf(object)); },
+      [&](const IObject &, const testkit::ObjectInterfaces &interfaces) {
+        tally.Add(testkit::KindOf(interfaces));
+      },
       [&](const UTF8String &, const std::string &) { tally.Add("Missing"); });
   return tally.ByName();
 }
