@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 using namespace Vesk;
 
 namespace {
@@ -114,6 +118,26 @@ TEST(StringsTest, CopiesShareTheirTextUntilOneIsChanged) {
   EXPECT_TRUE(cleared.IsEmpty());
   EXPECT_EQ(cleared, UTF8String(""));
   EXPECT_EQ(id.Length(), 40u);
+}
+
+TEST(StringsTest, KeptHashFollowsTheTextThroughCopiesAndChanges) {
+  const auto hashOf = [](const std::string &text) {
+    return static_cast<std::uint32_t>(std::hash<std::string>()(text));
+  };
+  UTF8String id("0123456789abcdef0123456789abcdef01234567");
+  const UTF8String copy = id;
+  EXPECT_EQ(id.Hash32(), hashOf(id.Str()));
+  EXPECT_EQ(copy.Hash32(), id.Hash32()) << "a copy shares the kept hash";
+  EXPECT_EQ(UTF8String(id.Str()).Hash32(), id.Hash32()) << "an equal text";
+
+  // A shared text is copied before it changes; an unshared one forgets its
+  // hash.
+  id += "_1";
+  EXPECT_EQ(id.Hash32(), hashOf(id.Str()));
+  EXPECT_EQ(copy.Hash32(), hashOf(copy.Str()));
+  id += '2';
+  EXPECT_EQ(id.Hash32(), hashOf("0123456789abcdef0123456789abcdef01234567_12"));
+  EXPECT_EQ(UTF8String().Hash32(), hashOf(""));
 }
 
 } // namespace
