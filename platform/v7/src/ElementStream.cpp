@@ -555,7 +555,12 @@ void DecodeElementStream(DesignFile& file, const ElementSink* sink,
 
 bool DecodeElementAt(const DesignFile& file, std::size_t offset,
                      std::size_t span, Element& element) {
-  DesignFile notes;
+  // What the decode notes is dropped: one set of notes per thread, emptied
+  // before each decode, spares building a whole design file (its header and
+  // views) for every element decoded again.
+  thread_local DesignFile notes;
+  notes.damages.clear();
+  notes.deletedElementCount = 0;
   StreamDecoder decoder(file, notes);
   return decoder.DecodeOne(offset, span, element);
 }
