@@ -34,8 +34,8 @@ namespace {
 
 enum class Filter { Curve, Point };
 
-/// What steps 1 to 4 of the course (DGNGeometryUtilCreators.h) find out
-/// about the element.
+/// What admitting an element finds out: its symbology, whether it is
+/// displayed, and the id and label its object gets.
 struct Admission {
   DGNAttributeCollector symbology;
   bool displayed = false;
@@ -48,8 +48,9 @@ ObjectCollector *currentCollector() {
   return producer ? producer->Collector() : nullptr;
 }
 
-/// Steps 1 to 4 of the course; false when the element is left out (or
-/// nothing could own the object).
+/// Collects the element's symbology, decides its visibility, applies the
+/// curve or point filter and makes the object's id and label; false when
+/// the element is left out (or nothing could own the object).
 bool admit(const GeometryInfo &info, Filter filter,
            const Transform *parentTransform, Admission &out) {
   if (!currentCollector())
@@ -75,7 +76,8 @@ bool elementIs3d(const ElementHandle &element) {
   return model && model->Is3d();
 }
 
-/// Step 8 of the course: the object's local transform.
+/// The object's local transform: the origin compensation outside a shared
+/// cell, composed with the parent transform where one applies.
 Matrix3d elementTransform(const GeometryInfo &info,
                           const Transform *parentTransform,
                           bool withParentTransform) {
@@ -93,7 +95,8 @@ DgnFile *elementFile(const ElementHandle &element) {
   return model ? model->GetDgnFileP() : nullptr;
 }
 
-/// Steps 5 to 10 of the course for a made object.
+/// Registers a made object and gives it its styles, visible flag, transform
+/// and level entry; returns it.
 template <class Object>
 Object *finish(std::unique_ptr<Object> made, GeometryInfo &info,
                const Admission &admission, LevelMemberMap &levelMembers,
