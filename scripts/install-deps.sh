@@ -7,6 +7,7 @@ packages=(cmake g++ make binutils clang-format
           libgeos-dev
           gdal-bin
           libfreetype-dev fonts-dejavu-core
+          libmimalloc-dev
           clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
