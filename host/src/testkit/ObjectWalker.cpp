@@ -43,20 +43,25 @@ const PropertyDatabase *PropertiesOf(IProducer &producer) {
 }
 
 /// One object whose named ids the walk is following: its children by
-/// index, then the other ids it names.
+/// index, then the other ids it names. Those lie in the walk's list of
+/// pending ids, from \c firstOther on, above the ids of the
+/// objects further down the stack: one list serves the whole walk instead
+/// of one vector per object.
 struct Frame {
-  explicit Frame(const testkit::ObjectInterfaces &object) {
+  Frame(const testkit::ObjectInterfaces &object,
+        std::vector<UTF8String> &pending)
+      : firstOther(pending.size()), nextOther(pending.size()) {
     try {
       children.emplace(object);
     } catch (...) {
       children.reset();
       return; // an object whose children cannot be read names nothing
     }
-    testkit::AppendOtherNamedIds(object, others);
+    testkit::AppendOtherNamedIds(object, pending);
   }
 
   /// The next id to follow; false when there is none.
-  bool Next(UTF8String &id) {
+  bool Next(const std::vector<UTF8String> &pending, UTF8String &id) {
     try {
       if (children && nextChild < children->Count()) {
         id = children->IdAt(nextChild++);
@@ -65,8 +70,8 @@ struct Frame {
     } catch (...) {
       return false; // as in AppendNamedIds: the list ends at that child
     }
-    if (nextOther < others.size()) {
-      id = others[nextOther++];
+    if (nextOther < pending.size()) {
+      id = pending[nextOther++];
       return true;
     }
     return false;
@@ -74,8 +79,11 @@ struct Frame {
 
   std::optional<testkit::ChildCursor> children;
   std::size_t nextChild = 0;
-  std::vector<UTF8String> others;
-  std::size_t nextOther = 0;
+  /// Where this object's other named ids begin in the pending list, and the
+  /// next of them to follow. They end where the list ends while the frame
+  /// is on top: the frames above it have taken theirs away again.
+  std::size_t firstOther;
+  std::size_t nextOther;
 };
 
 /// The ids already visited, each with its hash.
@@ -139,6 +147,7 @@ void WalkFromRoot(IProducer &producer, const RootId &root, OnObject onObject,
     return;
   VisitedIds visited;
   std::vector<Frame> stack;
+  std::vector<UTF8String> pending;
   auto visit = [&](const UTF8String &id) {
     if (!visited.Insert(id))
       return;
@@ -155,15 +164,17 @@ void WalkFromRoot(IProducer &producer, const RootId &root, OnObject onObject,
     }
     const testkit::ObjectInterfaces interfaces(*object);
     onObject(*object, interfaces);
-    stack.emplace_back(interfaces);
+    stack.emplace_back(interfaces, pending);
   };
   visit(root.Id());
   UTF8String next;
   while (!stack.empty()) {
-    if (stack.back().Next(next))
+    if (stack.back().Next(pending, next)) {
       visit(next);
-    else
+    } else {
+      pending.resize(stack.back().firstOther);
       stack.pop_back();
+    }
   }
 }
 
