@@ -203,46 +203,66 @@ const EVP_MD *Sha1() {
   return sha1;
 }
 
-/// A digest context per thread, reused by every digest of the thread.
-class DigestContext {
+/// The digest contexts of a thread: a fresh SHA-1 context, set up once, and
+/// the one each digest works in. Copying the fresh context is cheaper than
+/// setting a context up again, which gives up and remakes its state.
+class DigestContexts {
 public:
-  DigestContext() : context(EVP_MD_CTX_new()) {}
-  ~DigestContext() { EVP_MD_CTX_free(context); }
-  DigestContext(const DigestContext &) = delete;
-  DigestContext &operator=(const DigestContext &) = delete;
-  EVP_MD_CTX *get() const { return context; }
+  DigestContexts() : fresh(EVP_MD_CTX_new()), work(EVP_MD_CTX_new()) {
+    const EVP_MD *sha1 = Sha1();
+    ready =
+        sha1 && fresh && work && EVP_DigestInit_ex2(fresh, sha1, nullptr) == 1;
+  }
+  ~DigestContexts() {
+    EVP_MD_CTX_free(work);
+    EVP_MD_CTX_free(fresh);
+  }
+  DigestContexts(const DigestContexts &) = delete;
+  DigestContexts &operator=(const DigestContexts &) = delete;
+
+  /// The SHA-1 digest of \p size bytes at \p bytes into \p digest.
+  bool Digest(const char *bytes, std::size_t size, unsigned char *digest,
+              unsigned int &length) {
+    return ready && EVP_MD_CTX_copy_ex(work, fresh) == 1 &&
+           EVP_DigestUpdate(work, bytes, size) == 1 &&
+           EVP_DigestFinal_ex(work, digest, &length) == 1;
+  }
 
 private:
-  EVP_MD_CTX *context;
+  EVP_MD_CTX *fresh;
+  EVP_MD_CTX *work;
+  bool ready = false;
 };
 
-bool DigestSha1(const UTF8String &text, unsigned char *digest,
-                unsigned int &length) {
-  thread_local DigestContext context;
-  const EVP_MD *sha1 = Sha1();
-  EVP_MD_CTX *ctx = context.get();
-  return sha1 && ctx && EVP_DigestInit_ex2(ctx, sha1, nullptr) == 1 &&
-         EVP_DigestUpdate(ctx, text.c_str(), text.Length()) == 1 &&
-         EVP_DigestFinal_ex(ctx, digest, &length) == 1;
-}
+/// The two lowercase hex digits of every byte value, so that a digest's
+/// text is written one byte at a time.
+struct HexPairs {
+  char digits[256][2];
+  constexpr HexPairs() : digits() {
+    constexpr char kHex[] = "0123456789abcdef";
+    for (int byte = 0; byte < 256; ++byte) {
+      digits[byte][0] = kHex[byte >> 4];
+      digits[byte][1] = kHex[byte & 0x0F];
+    }
+  }
+};
+constexpr HexPairs kHexPairs;
 
 } // namespace
 
 UTF8String StringUtil::AStringToSHA1(const UTF8String &text) {
+  constexpr unsigned int kSha1Bytes = 20;
+  thread_local DigestContexts contexts;
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (!DigestSha1(text, digest, length))
+  if (!contexts.Digest(text.c_str(), text.Length(), digest, length) ||
+      length != kSha1Bytes)
     throw std::runtime_error(
         "StringUtil::AStringToSHA1: the SHA-1 digest failed");
-  // Written into a buffer and copied once: appending digit by digit costs
-  // more than the digest itself.
-  static const char kHex[] = "0123456789abcdef";
-  char hex[2 * EVP_MAX_MD_SIZE];
-  for (unsigned int i = 0; i < length; ++i) {
-    hex[2 * i] = kHex[digest[i] >> 4];
-    hex[2 * i + 1] = kHex[digest[i] & 0x0F];
-  }
-  return UTF8String(hex, 2 * static_cast<std::size_t>(length));
+  char hex[2 * kSha1Bytes];
+  for (unsigned int i = 0; i < kSha1Bytes; ++i)
+    std::memcpy(hex + 2 * i, kHexPairs.digits[digest[i]], 2);
+  return UTF8String(hex, sizeof hex);
 }
 
 UTF8String StringUtil::ToBase64(const void *bytes, std::size_t size) {

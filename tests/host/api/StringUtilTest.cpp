@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace Vesk;
 
@@ -24,6 +26,49 @@ TEST(StringUtilTest, SHA1IsLowercaseHexAndDependsOnlyOnTheInput) {
             StringUtil::AStringToSHA1(UTF8String(id.Str())));
   EXPECT_NE(StringUtil::AStringToSHA1(id),
             StringUtil::AStringToSHA1("site.dgn_Default_43"));
+}
+
+// Lengths around the 55/56 and 64 byte block boundaries and several blocks;
+// digested one after another, so that a context reused between digests
+// would carry state from one into the next.
+struct Sha1Case {
+  std::string input;
+  const char *expected;
+};
+
+std::vector<Sha1Case> Sha1Cases() {
+  return {{"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+          {std::string(55, 'a'), "c1c8bbdc22796e28c0e15163d20899b65621d65a"},
+          {std::string(56, 'a'), "c2db330f6083854c99d4b5bfb6e8f29f201be699"},
+          {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+          {std::string(64, 'a'), "0098ba824b5c16427bd7a1122a5a442a25ec644d"},
+          {std::string(1000, 'a'), "291e9a6c66994949b57ba5e650361e98fc36b1ba"},
+          {"\xC3\xA9t\xC3\xA9", "64d0cbc5f02c3904ee4f439ca476480b67b5e3e1"}};
+}
+
+TEST(StringUtilTest, SHA1OfInputsAroundTheBlockSizeInTurn) {
+  for (int round = 0; round < 2; ++round)
+    for (const Sha1Case &c : Sha1Cases())
+      EXPECT_EQ(StringUtil::AStringToSHA1(UTF8String(c.input)), c.expected)
+          << c.input.size() << " bytes, round " << round;
+}
+
+TEST(StringUtilTest, SHA1OnSeveralThreadsAtOnceAgrees) {
+  const std::vector<Sha1Case> cases = Sha1Cases();
+  std::vector<std::vector<std::string>> answers(4);
+  std::vector<std::thread> threads;
+  for (auto &answer : answers)
+    threads.emplace_back([&cases, &answer] {
+      for (int round = 0; round < 50; ++round)
+        for (const Sha1Case &c : cases)
+          answer.push_back(
+              StringUtil::AStringToSHA1(UTF8String(c.input)).Str());
+    });
+  for (std::thread &thread : threads)
+    thread.join();
+  for (const auto &answer : answers)
+    for (std::size_t i = 0; i < answer.size(); ++i)
+      ASSERT_EQ(answer[i], cases[i % cases.size()].expected) << i;
 }
 
 TEST(StringUtilTest, Base64OfTheStandardVectors) {
