@@ -24,21 +24,26 @@ namespace {
 
 std::uint32_t HashOf(const UTF8String &id) { return id.Hash32(); }
 
-/// The object registered under an id and its place in the owned list. The
-/// id is the object's own: the table keeps no copy of it.
+/// A slot of the id table: the hash of an id and the place of its current
+/// object in the owned list, counted from one so that zero is the empty
+/// slot. Eight bytes: the table of a large file stays small enough to keep
+/// in cache, and the object itself is read only to compare ids.
 struct Registration {
-  IObject *object = nullptr;
   std::uint32_t hash = 0;
-  std::uint32_t owned = 0;
-  bool Used() const { return object != nullptr; }
+  std::uint32_t place = 0;
+  bool Used() const { return place != 0; }
+  std::uint32_t Owned() const { return place - 1; }
 };
+
+std::uint32_t PlaceOf(std::uint32_t owned) { return owned + 1; }
 
 } // namespace
 
 // Objects are owned in the order they were first given: `owned` holds them
-// in that order, a disposed one leaving a null slot. `byId` finds the
-// current object of an id by comparing the objects' own ids. Places in
-// `owned` are 32-bit: a registry holds at most 2^32 objects.
+// in that order, a disposed one leaving a null slot. `byId` finds the place
+// in `owned` of the current object of an id, comparing the objects' own
+// ids. Places are 32-bit and counted from one: a registry holds fewer than
+// 2^32 objects.
 struct ObjectCollector::Store {
   OpenHashTable<Registration> byId;
   std::vector<IObject *> owned;
@@ -47,9 +52,13 @@ struct ObjectCollector::Store {
   /// in `owned`: added again, they are owned once still. Usually empty.
   std::unordered_map<const IObject *, std::uint32_t> shadowed;
 
-  static auto HasId(const UTF8String &id) {
-    return [&id](const Registration &registration) {
-      return registration.object->Id() == id;
+  IObject *ObjectOf(const Registration &registration) const {
+    return owned[registration.Owned()];
+  }
+
+  auto HasId(const UTF8String &id) const {
+    return [this, &id](const Registration &registration) {
+      return ObjectOf(registration)->Id() == id;
     };
   }
 
@@ -57,7 +66,7 @@ struct ObjectCollector::Store {
     return byId.Find(HashOf(id), HasId(id));
   }
 
-  /// The slot of \p object in `owned`: the one it kept while shadowed, or
+  /// The place of \p object in `owned`: the one it kept while shadowed, or
   /// a new one.
   std::uint32_t SlotOf(IObject *object) {
     if (!shadowed.empty()) {
@@ -73,10 +82,11 @@ struct ObjectCollector::Store {
     return static_cast<std::uint32_t>(owned.size() - 1);
   }
 
-  void Release(const Registration &registration) {
-    owned[registration.owned] = nullptr;
+  void Release(std::uint32_t slot) {
+    IObject *object = owned[slot];
+    owned[slot] = nullptr;
     --ownedCount;
-    delete registration.object;
+    delete object;
   }
 };
 
@@ -89,17 +99,18 @@ bool ObjectCollector::AddObject(IObject *object) {
     return false;
   const UTF8String id = object->Id();
   const std::uint32_t hash = HashOf(id);
-  auto [registration, inserted] = store->byId.Insert(hash, Store::HasId(id));
+  auto [registration, inserted] = store->byId.Insert(hash, store->HasId(id));
   if (inserted) {
-    *registration = Registration{object, hash, store->SlotOf(object)};
+    *registration = Registration{hash, PlaceOf(store->SlotOf(object))};
     return true;
   }
   // The same object again changes nothing; another object shadows the one
   // it replaces, which stays owned.
-  if (registration->object == object)
+  IObject *current = store->ObjectOf(*registration);
+  if (current == object)
     return false;
-  store->shadowed.emplace(registration->object, registration->owned);
-  *registration = Registration{object, hash, store->SlotOf(object)};
+  store->shadowed.emplace(current, registration->Owned());
+  *registration = Registration{hash, PlaceOf(store->SlotOf(object))};
   return false;
 }
 
@@ -109,16 +120,16 @@ bool ObjectCollector::HasObject(const UTF8String &id) const {
 
 IObject *ObjectCollector::QueryObject(const UTF8String &id) const {
   const Registration *found = store->Find(id);
-  return found ? found->object : nullptr;
+  return found ? store->ObjectOf(*found) : nullptr;
 }
 
 bool ObjectCollector::Dispose(const UTF8String &id) {
   Registration *found = store->Find(id);
   if (!found)
     return false;
-  const Registration registration = *found;
+  const std::uint32_t slot = found->Owned();
   store->byId.Erase(found);
-  store->Release(registration);
+  store->Release(slot);
   return true;
 }
 

@@ -144,4 +144,31 @@ TEST(ObjectCollectorTest, RegistryIsUsableAfterDestroy) {
   EXPECT_NE(registry.QueryObject("a"), nullptr);
 }
 
+TEST(ObjectCollectorTest, ManyIdsStayFoundThroughGrowthAndDisposal) {
+  std::vector<std::string> destroyed;
+  ObjectCollector registry;
+  constexpr int kCount = 5000;
+  std::vector<IObject *> objects;
+  for (int i = 0; i < kCount; ++i) {
+    objects.push_back(
+        new TracedObject(("id" + std::to_string(i)).c_str(), destroyed));
+    ASSERT_TRUE(registry.AddObject(objects.back()));
+  }
+  for (int i = 0; i < kCount; i += 2)
+    ASSERT_TRUE(registry.Dispose(UTF8String("id" + std::to_string(i))));
+  for (int i = 0; i < kCount; ++i) {
+    const UTF8String id("id" + std::to_string(i));
+    EXPECT_EQ(registry.QueryObject(id), i % 2 ? objects[i] : nullptr) << i;
+  }
+  EXPECT_EQ(registry.Size(), static_cast<std::size_t>(kCount / 2));
+  EXPECT_EQ(registry.OwnedCount(), static_cast<std::size_t>(kCount / 2));
+
+  // What is left goes in the order it came.
+  destroyed.clear();
+  registry.Destroy();
+  ASSERT_EQ(destroyed.size(), static_cast<std::size_t>(kCount / 2));
+  for (int i = 1; i < kCount; i += 2)
+    EXPECT_EQ(destroyed[i / 2], "id" + std::to_string(i));
+}
+
 } // namespace
