@@ -8,7 +8,9 @@
 #include "vesk/api/StringUtil.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "DgnPlatform/DgnFile.h"
 #include "DgnPlatform/Handler.h"
@@ -26,13 +28,37 @@ UTF8String digest(const UTF8String &text) {
   return StringUtil::AStringToSHA1(text);
 }
 
+/// The digest of \p parts joined, written into one buffer of the joined
+/// size: every element's id is one.
+UTF8String digestOfJoined(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view part : parts)
+    size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view part : parts)
+    text.append(part.data(), part.size());
+  return digest(UTF8String(std::move(text)));
+}
+
+/// \p number in decimal, as "%llu" or "%d" prints it, in a buffer of the
+/// caller's.
+template <class Number> struct DecimalDigits {
+  explicit DecimalDigits(Number number)
+      : end(std::to_chars(digits, digits + sizeof digits, number).ptr) {}
+  std::string_view View() const {
+    return std::string_view(digits, static_cast<std::size_t>(end - digits));
+  }
+
+  char digits[24];
+  char *end;
+};
+
 /// \p number in decimal, as "%llu" or "%d" prints it; written directly,
 /// since every element's id has one.
 template <class Number> UTF8String decimalText(Number number) {
-  char digits[24];
-  const std::to_chars_result end =
-      std::to_chars(digits, digits + sizeof digits, number);
-  return UTF8String(digits, static_cast<std::size_t>(end.ptr - digits));
+  const DecimalDigits<Number> digits(number);
+  return UTF8String(digits.View().data(), digits.View().size());
 }
 
 UTF8String unsignedText(std::uint64_t number) { return decimalText(number); }
@@ -79,19 +105,9 @@ UTF8String sharedCellIdentity(const ICellQuery &query,
 
 void DGNUtil::MakeElementId(const UTF8String &prefix, std::uint64_t number,
                             UTF8String &out) {
-  // The digest's input in one buffer, as every element's id needs one.
-  char digits[24];
-  const std::to_chars_result end =
-      std::to_chars(digits, digits + sizeof digits, number);
-  const std::size_t digitCount = static_cast<std::size_t>(end.ptr - digits);
-  std::string text;
-  text.reserve(out.Length() + prefix.Length() + IdSeparator.Length() +
-               digitCount);
-  text += out.Str();
-  text += prefix.Str();
-  text += IdSeparator.Str();
-  text.append(digits, digitCount);
-  out = digest(UTF8String(std::move(text)));
+  const DecimalDigits<std::uint64_t> digits(number);
+  out = digestOfJoined(
+      {out.Str(), prefix.Str(), IdSeparator.Str(), digits.View()});
 }
 
 void DGNUtil::MakeElementObjectId(const UTF8String &prefix,
@@ -123,10 +139,8 @@ void DGNUtil::MakeGeometryIdFor(const GeometryInfo *info,
     MakeGeometryId(info, out);
     return;
   }
-  out += info->componentId;
-  out += IdSeparator;
-  out += info->geometryId;
-  out = digest(out);
+  out = digestOfJoined({out.Str(), info->componentId.Str(), IdSeparator.Str(),
+                        info->geometryId.Str()});
 }
 
 void DGNUtil::MakeModelObjectId(const UTF8String &prefix, DgnModel *model,
