@@ -4,6 +4,7 @@
 
 #include "geometry/DGNAnnotationCalloutElement.h"
 #include "geometry/DGNGeometricSet.h"
+#include "geometry/DGNPolygonMesh.h"
 #include "geometry/ElementGraphicsProcessor.h"
 #include "model/DGNAttributeCollector.h"
 #include "model/DGNRenderStyles.h"
@@ -127,11 +128,11 @@ bool DGNAnnotationCallout::Populate(GeometryInfo *info,
     piece.componentId = elementId;
     piece.geometryId = numbered(id, "_agm_", i);
     IObject *mesh = nullptr;
-    ElementGraphicsProcessor::CreatePolygonMeshObject(
-        record, &piece, DGNGeometricSet::MeshName(label, i), visible,
-        levelMembers, pendingSymbology, pendingStyleSets, parentTransform, mesh,
-        displayPriority);
-    calloutElement->AddChild(mesh);
+    calloutElement->AddGeometryChild(
+        ElementGraphicsProcessor::CreatePolygonMeshObject(
+            record, &piece, DGNGeometricSet::MeshName(label, i), visible,
+            levelMembers, pendingSymbology, pendingStyleSets, parentTransform,
+            mesh, displayPriority));
   }
 
   std::vector<CurveRecord *> curveRecords;
@@ -151,7 +152,7 @@ bool DGNAnnotationCallout::Populate(GeometryInfo *info,
       &curvePiece, id, label, visible, levelMembers, pendingSymbology,
       pendingStyleSets, parentTransform, curves, displayPriority);
   for (const IGeometry *curve : curves)
-    calloutElement->AddChild(curve);
+    calloutElement->AddGeometryChild(curve);
 
   std::vector<UTF8String> &members =
       levelMembers[level < 0 ? kNoLevel : static_cast<std::uint32_t>(level)];

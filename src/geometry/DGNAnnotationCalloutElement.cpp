@@ -13,4 +13,9 @@ void DGNAnnotationCalloutElement::AddChild(const IObject *object) {
     Base::AddChild(AnnotationCalloutElementChildId::Create(object));
 }
 
+void DGNAnnotationCalloutElement::AddGeometryChild(const IGeometry *geometry) {
+  if (geometry)
+    Base::AddChild(AnnotationCalloutElementChildId(geometry));
+}
+
 } // namespace Vesk

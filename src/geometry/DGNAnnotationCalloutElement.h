@@ -39,6 +39,11 @@ public:
   /// Lists \p object (a registered mesh or curve) as the next child; a null
   /// object is ignored.
   void AddChild(const IObject *object);
+  /// Lists \p geometry as the next child, of kind Geometry: what AddChild
+  /// finds for it, without asking the object for its interfaces (each
+  /// cross-cast of a deep object costs more than the rest of the listing).
+  /// A null geometry is ignored.
+  void AddGeometryChild(const IGeometry *geometry);
 };
 
 } // namespace Vesk

@@ -1,6 +1,7 @@
 //===- DGNGeometricSet.cpp - The objects of one extended element ----------===//
 
 #include "geometry/DGNGeometricSet.h"
+#include "geometry/DGNPolygonMesh.h"
 
 #include "geometry/ElementGraphicsProcessor.h"
 #include "model/DGNUtil.h"
@@ -67,11 +68,10 @@ bool DGNGeometricSet::LoadChildren(GeometryInfo *info,
       continue;
     info->geometryId = MeshGeometryId(id, i);
     IObject *mesh = nullptr;
-    ElementGraphicsProcessor::CreatePolygonMeshObject(
+    AddGeometryChild(ElementGraphicsProcessor::CreatePolygonMeshObject(
         record, info, MeshName(label, i), visible, levelMembers,
         pendingSymbology, pendingStyleSets, parentTransform, mesh,
-        displayPriority);
-    AddGeometryChild(dynamic_cast<const IGeometry *>(mesh));
+        displayPriority));
   }
   info->geometryId = savedGeometryId;
 

@@ -79,16 +79,18 @@ MeshRecord *ElementGraphicsProcessor::MeshRecordAt(std::size_t index) const {
 }
 
 bool ElementGraphicsProcessor::MeshKeyLess(const MeshKey &a, const MeshKey &b) {
-  DPoint3d pa[4], pb[4];
-  a.transform.Get4Points(pa);
-  b.transform.Get4Points(pb);
-  for (int i = 0; i < 4; ++i) {
-    const double va[3] = {pa[i].x, pa[i].y, pa[i].z};
-    const double vb[3] = {pb[i].x, pb[i].y, pb[i].z};
+  // The four points of Transform::Get4Points (the origin, then the origin
+  // plus each column), each summed only when the points before it tie.
+  const auto &fa = a.transform.form3d;
+  const auto &fb = b.transform.form3d;
+  for (int k = 0; k < 3; ++k)
+    if (int order = CompareDoubles(fa[k][3], fb[k][3]))
+      return order < 0;
+  for (int column = 0; column < 3; ++column)
     for (int k = 0; k < 3; ++k)
-      if (int order = CompareDoubles(va[k], vb[k]))
+      if (int order = CompareDoubles(fa[k][3] + fa[k][column],
+                                     fb[k][3] + fb[k][column]))
         return order < 0;
-  }
   if (a.colour != b.colour)
     return a.colour < b.colour;
   if (a.level != b.level)

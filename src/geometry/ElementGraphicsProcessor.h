@@ -162,7 +162,9 @@ public:
                                  std::vector<IGeometry *> &out,
                                  std::int64_t displayPriority);
 
-  static void CreatePolygonMeshObject(
+  /// Also answers the mesh it stores in \p out (null when none was made,
+  /// \p out then unchanged), so that callers keep its static type.
+  static DGNPolygonMesh *CreatePolygonMeshObject(
       const MeshRecord *record, GeometryInfo *info, const UTF16String &label,
       bool visible, LevelMemberMap &levelMembers,
       ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,

@@ -199,18 +199,20 @@ DGNPolygonMesh *ElementGraphicsProcessor::RegisterPolygonMeshObject(
   return mesh;
 }
 
-void ElementGraphicsProcessor::CreatePolygonMeshObject(
+DGNPolygonMesh *ElementGraphicsProcessor::CreatePolygonMeshObject(
     const MeshRecord *record, GeometryInfo *info, const UTF16String &label,
     bool visible, LevelMemberMap &levelMembers,
     ContainmentMap &pendingSymbology, PendingStyleMap &pendingStyleSets,
     const Transform *parentTransform, IObject *&out,
     std::int64_t displayPriority) {
   if (!record || !info)
-    return;
-  out = RegisterPolygonMeshObject(
+    return nullptr;
+  DGNPolygonMesh *mesh = RegisterPolygonMeshObject(
       MakePolygonMeshObject(record, info, label, visible, pendingSymbology,
                             parentTransform, displayPriority),
       levelMembers, pendingStyleSets);
+  out = mesh;
+  return mesh;
 }
 
 } // namespace Vesk

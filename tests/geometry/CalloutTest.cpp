@@ -360,6 +360,20 @@ TEST(Callouts, AddChildIgnoresANullObject) {
   EXPECT_THROW(callout.Child(0), GeneralException);
 }
 
+TEST(Callouts, AGeometryChildIsListedAsAnyObjectChildIsListed) {
+  ScopedProducerContext context(true);
+  DGNPolygonMesh mesh("m");
+  DGNAnnotationCalloutElement byObject("a", UTF16String("Text"));
+  DGNAnnotationCalloutElement byGeometry("b", UTF16String("Text"));
+  byObject.AddChild(&mesh);
+  byGeometry.AddGeometryChild(&mesh);
+  byGeometry.AddGeometryChild(nullptr);
+  ASSERT_EQ(byGeometry.NumberOfChildren(), 1u);
+  EXPECT_EQ(byGeometry.Child(0), byObject.Child(0));
+  EXPECT_EQ(byGeometry.Child(0).Id(), UTF8String("m"));
+  EXPECT_EQ(byGeometry.Child(0).Kind(), ChildKindEnum::Geometry);
+}
+
 TEST(Callouts, ATextOnlyModelIsNotReportedEmpty) {
   build::FileBuilder file = DesignFile(L"C:\\p\\notes.dgn");
   file.Model(0, L"Default")

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Geom/GeomApi.h"
 
@@ -103,6 +105,40 @@ TEST(TransformTest, RowValuesEntriesAndFourPoints) {
       points[3].IsEqual(DPoint3d{3, -5, 7.5})); // origin + column 2 (0, 0, 0.5)
   EXPECT_TRUE(Transform::FromIdentity().IsIdentity());
   EXPECT_FALSE(t.IsIdentity());
+}
+
+TEST(TransformTest, ManyPointsGetTheBitsOfOnePointAtATime) {
+  // Entries and points whose products round, so that another order of the
+  // sums would show in the last bits.
+  const Transform transforms[] = {
+      Transform::FromIdentity(),
+      Transform::FromRowValues(0.1, 0.7, -0.3, 1e8 / 3, 1.0 / 3, 0.2, 0.9,
+                               -7.77, 0.6, -0.11, 1.3, 0.1),
+      Transform::FromRowValues(-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0)};
+  const DPoint3d points[] = {
+      {0.1, 0.2, 0.3}, {1e15 / 7, -3.3, 0}, {-0.0, 2.0 / 3, 1e-9}, {5, 5, 5}};
+  constexpr size_t count = sizeof points / sizeof points[0];
+  for (const Transform& t : transforms) {
+    const auto& f = t.form3d;
+    DPoint3d inPlace[count], copied[count];
+    std::copy(points, points + count, inPlace);
+    t.Multiply(inPlace, count);
+    t.Multiply(copied, points, count);
+    for (size_t i = 0; i < count; ++i) {
+      const DPoint3d& p = points[i];
+      const DPoint3d expected{
+          f[0][0] * p.x + f[0][1] * p.y + f[0][2] * p.z + f[0][3],
+          f[1][0] * p.x + f[1][1] * p.y + f[1][2] * p.z + f[1][3],
+          f[2][0] * p.x + f[2][1] * p.y + f[2][2] * p.z + f[2][3]};
+      DPoint3d single = p, out{};
+      t.Multiply(single);
+      t.Multiply(out, p);
+      for (const DPoint3d& got : {single, out, inPlace[i], copied[i]}) {
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0)
+            << "point " << i << ": " << got.x << " " << got.y << " " << got.z;
+      }
+    }
+  }
 }
 
 TEST(RotMatrixTest, QuarterTurnsAreExact) {

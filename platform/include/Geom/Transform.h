@@ -65,6 +65,8 @@ struct DGNPLATFORM_EXPORT Transform {
   /// out = T * in.
   void Multiply(DPoint3d& out, const DPoint3d& in) const;
   void Multiply(DPoint3d* points, size_t count) const;
+  /// out[i] = T * in[i] for `count` points; `out` may be `in`.
+  void Multiply(DPoint3d* out, const DPoint3d* in, size_t count) const;
   /// vector = M * vector (the linear part only).
   void MultiplyMatrixOnly(DVec3d& vector) const;
   /// out = T * in, exactly: the centre as a point, both vectors by the

@@ -243,8 +243,15 @@ PolyfaceHeaderPtr Placed(const PolyfaceHeader& facets,
                          const Transform& placement,
                          const RotMatrix& normalMatrix, double determinant) {
   PolyfaceHeaderPtr placed = PolyfaceHeader::CreateVariableSizeIndexed();
-  placed->CopyFrom(facets);
-  placement.Multiply(placed->Point().data(), placed->Point().size());
+  // The points are written once, already placed: a copy of the kept facets'
+  // points transformed afterwards would go over them twice.
+  Bentley::BlockedVector<DPoint3d>& points = placed->Point();
+  points.SetActive(facets.Point().Active());
+  points.resize(facets.Point().size());
+  placement.Multiply(points.data(), facets.Point().data(), points.size());
+  placed->Normal() = facets.Normal();
+  placed->PointIndex() = facets.PointIndex();
+  placed->NormalIndex() = facets.NormalIndex();
   for (DVec3d& normal : placed->Normal()) {
     normalMatrix.Multiply(normal);
     normal.Normalize();

@@ -1,5 +1,7 @@
 #include "geom/PlanarTriangulation.h"
 
+#include "geom/SimpleLoopProof.h"
+
 #include <geos_c.h>
 
 #include <algorithm>
@@ -128,6 +130,8 @@ Geometry ParityRegion(const std::vector<Loop>& loops) {
       holes.push_back(&cleaned[i]);
   }
   Geometry direct = MakePolygon(cleaned[outer], holes);
+  if (direct != nullptr && holes.empty() && IsCertainlySimple(cleaned[outer]))
+    return direct;
   if (IsValid(direct.get()))
     return direct;
   // Otherwise each loop repaired alone, combined by parity.
@@ -227,8 +231,10 @@ bool TriangulateRegion(const std::vector<Loop>& loops,
 
 bool TriangulateSimpleLoop(const Loop& loop, std::vector<Triangle>& triangles) {
   triangles.clear();
-  Geometry polygon = MakePolygon(Cleaned(loop), {});
-  if (!IsValid(polygon.get()))
+  const Loop cleaned = Cleaned(loop);
+  Geometry polygon = MakePolygon(cleaned, {});
+  if (polygon == nullptr ||
+      (!IsCertainlySimple(cleaned) && !IsValid(polygon.get())))
     return false;
   TriangulateGeometry(polygon.get(), triangles);
   return !triangles.empty();

@@ -19,6 +19,8 @@
 //   self-intersecting loop) is first made valid by GEOS (each loop repaired,
 //   then combined by symmetric difference); the triangles may then have
 //   corners that are no input vertex (where loops cross).
+// - A single loop that geom/SimpleLoopProof.h proves simple skips GEOS's
+//   validity test (it would pass); every other region takes it.
 // - Every triangle is answered counter-clockwise (positive area).
 // - A region without area (fewer than three distinct points, collinear
 //   loops) has no triangles: the result is false.

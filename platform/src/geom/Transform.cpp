@@ -107,21 +107,41 @@ void Transform::Get4Points(DPoint3d points[4]) const {
                              origin.z + form3d[2][j]};
 }
 
+namespace {
+
+/// T * p, each row summed left to right: m0 x + m1 y + m2 z, then + t. Every
+/// way of applying a transform to points goes through here, so that they all
+/// give the same bits.
+inline DPoint3d Applied(const double (&f)[3][4], const DPoint3d& p) {
+  return DPoint3d{f[0][0] * p.x + f[0][1] * p.y + f[0][2] * p.z + f[0][3],
+                  f[1][0] * p.x + f[1][1] * p.y + f[1][2] * p.z + f[1][3],
+                  f[2][0] * p.x + f[2][1] * p.y + f[2][2] * p.z + f[2][3]};
+}
+
+} // namespace
+
 void Transform::Multiply(DPoint3d& point) const {
-  Multiply(point, DPoint3d(point));
+  point = Applied(form3d, point);
 }
 
 void Transform::Multiply(DPoint3d& out, const DPoint3d& in) const {
-  const auto& f = form3d;
-  DPoint3d p = in;
-  out = DPoint3d{f[0][0] * p.x + f[0][1] * p.y + f[0][2] * p.z + f[0][3],
-                 f[1][0] * p.x + f[1][1] * p.y + f[1][2] * p.z + f[1][3],
-                 f[2][0] * p.x + f[2][1] * p.y + f[2][2] * p.z + f[2][3]};
+  out = Applied(form3d, in);
 }
 
 void Transform::Multiply(DPoint3d* points, size_t count) const {
+  Multiply(points, points, count);
+}
+
+void Transform::Multiply(DPoint3d* out, const DPoint3d* in,
+                         size_t count) const {
+  // The entries are read once, not again for each point (a store through
+  // `out` could otherwise alias them).
+  double f[3][4];
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 4; ++column)
+      f[row][column] = form3d[row][column];
   for (size_t i = 0; i < count; ++i)
-    Multiply(points[i]);
+    out[i] = Applied(f, in[i]);
 }
 
 void Transform::MultiplyMatrixOnly(DVec3d& vector) const {
