@@ -4,40 +4,7 @@
 
 namespace DgnV7 {
 
-bool FieldReader::Require(std::size_t at, std::size_t count) {
-  if (data_.Contains(at, count))
-    return true;
-  Fail(at);
-  return false;
-}
-
-void FieldReader::Fail(std::size_t at) {
-  if (ok_)
-    failedAt_ = at;
-  ok_ = false;
-}
-
-std::uint8_t FieldReader::U8(std::size_t at) {
-  return Require(at, 1) ? data_[at] : 0;
-}
-
-std::uint16_t FieldReader::U16(std::size_t at) {
-  return Require(at, 2) ? ReadUInt16(data_.data + at) : 0;
-}
-
-std::int32_t FieldReader::I32(std::size_t at) {
-  return Require(at, 4) ? ReadInt32Middle(data_.data + at) : 0;
-}
-
-std::uint32_t FieldReader::U32Le(std::size_t at) {
-  return Require(at, 4) ? ReadUInt32LittleEndian(data_.data + at) : 0;
-}
-
-double FieldReader::Vax(std::size_t at) {
-  return Require(at, 8) ? ReadVaxDouble(data_.data + at) : 0.0;
-}
-
-Point3d FieldReader::Point(std::size_t at) {
+Point3d FieldReader::PointPiecewise(std::size_t at) {
   Point3d p;
   p.x = I32(at);
   p.y = I32(at + 4);

@@ -3,7 +3,8 @@
 // Reads outside the view return zero and mark the reader failed, remembering
 // the first offending offset; a decoder reads all its fields and checks ok()
 // once at the end, so a short or inconsistent element can never be read past
-// its bytes.
+// its bytes. The reads of numbers and points are inline: they are the
+// decoders' inner loops.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include "DgnV7/ByteView.h"
 #include "DgnV7/Geometry.h"
+#include "DgnV7/Numbers.h"
 #include "DgnV7/RecordLayout.h"
 
 namespace DgnV7 {
@@ -27,17 +29,46 @@ public:
   std::size_t failedAt() const { return failedAt_; }
 
   // Checks that [at, at + count) fits, and marks the reader failed if not.
-  bool Require(std::size_t at, std::size_t count);
+  bool Require(std::size_t at, std::size_t count) {
+    if (data_.Contains(at, count))
+      return true;
+    Fail(at);
+    return false;
+  }
   // Marks the reader failed at `at`: a stored count exceeds its field.
-  void Fail(std::size_t at);
+  void Fail(std::size_t at) {
+    if (ok_)
+      failedAt_ = at;
+    ok_ = false;
+  }
 
-  std::uint8_t U8(std::size_t at);
-  std::uint16_t U16(std::size_t at);
-  std::int32_t I32(std::size_t at);    // middle-endian, signed
-  std::uint32_t U32Le(std::size_t at); // little-endian
-  double Vax(std::size_t at);
+  std::uint8_t U8(std::size_t at) { return Require(at, 1) ? data_[at] : 0; }
+  std::uint16_t U16(std::size_t at) {
+    return Require(at, 2) ? ReadUInt16(data_.data + at) : 0;
+  }
+  // Middle-endian, signed.
+  std::int32_t I32(std::size_t at) {
+    return Require(at, 4) ? ReadInt32Middle(data_.data + at) : 0;
+  }
+  // Little-endian.
+  std::uint32_t U32Le(std::size_t at) {
+    return Require(at, 4) ? ReadUInt32LittleEndian(data_.data + at) : 0;
+  }
+  double Vax(std::size_t at) {
+    return Require(at, 8) ? ReadVaxDouble(data_.data + at) : 0.0;
+  }
   // 2 (2D) or 3 (3D) middle-endian 32-bit values.
-  Point3d Point(std::size_t at);
+  Point3d Point(std::size_t at) {
+    if (!data_.Contains(at, PointSize()))
+      return PointPiecewise(at);
+    const std::uint8_t* p = data_.data + at;
+    Point3d point;
+    point.x = ReadInt32Middle(p);
+    point.y = ReadInt32Middle(p + 4);
+    if (is3d_)
+      point.z = ReadInt32Middle(p + 8);
+    return point;
+  }
   // Three VAX doubles, or two in a 2D file.
   Point3d VaxPoint(std::size_t at);
   // A 2D angle (one 32-bit value) or a 3D quaternion (four).
@@ -52,6 +83,9 @@ public:
   std::size_t RotationSize() const { return Layout::RotationSize(is3d_); }
 
 private:
+  // Point, value by value: the reader fails at the first that does not fit.
+  Point3d PointPiecewise(std::size_t at);
+
   ByteView data_;
   bool is3d_;
   bool ok_ = true;

@@ -6,35 +6,14 @@
 
 namespace DgnV7 {
 
-std::uint16_t ReadUInt16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
 void WriteUInt16(std::uint8_t* p, std::uint16_t value) {
   p[0] = static_cast<std::uint8_t>(value & 0xFF);
   p[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
-std::uint32_t ReadUInt32LittleEndian(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(ReadUInt16(p)) |
-         (static_cast<std::uint32_t>(ReadUInt16(p + 2)) << 16);
-}
-
 void WriteUInt32LittleEndian(std::uint8_t* p, std::uint32_t value) {
   WriteUInt16(p, static_cast<std::uint16_t>(value & 0xFFFF));
   WriteUInt16(p + 2, static_cast<std::uint16_t>(value >> 16));
-}
-
-std::uint32_t ReadUInt32Middle(const std::uint8_t* p) {
-  return (static_cast<std::uint32_t>(ReadUInt16(p)) << 16) |
-         static_cast<std::uint32_t>(ReadUInt16(p + 2));
-}
-
-std::int32_t ReadInt32Middle(const std::uint8_t* p) {
-  std::uint32_t raw = ReadUInt32Middle(p);
-  std::int32_t value;
-  std::memcpy(&value, &raw, sizeof value);
-  return value;
 }
 
 void WriteUInt32Middle(std::uint8_t* p, std::uint32_t value) {
@@ -48,13 +27,6 @@ void WriteInt32Middle(std::uint8_t* p, std::int32_t value) {
   WriteUInt32Middle(p, raw);
 }
 
-std::int32_t FromOffsetBinary(std::uint32_t stored) {
-  std::uint32_t flipped = stored ^ 0x80000000u;
-  std::int32_t value;
-  std::memcpy(&value, &flipped, sizeof value);
-  return value;
-}
-
 std::uint32_t ToOffsetBinary(std::int32_t value) {
   std::uint32_t raw;
   std::memcpy(&raw, &value, sizeof raw);
@@ -64,18 +36,9 @@ std::uint32_t ToOffsetBinary(std::int32_t value) {
 namespace {
 
 constexpr int kVaxExponentBits = 8;
-constexpr int kVaxFractionBits = 55;
-constexpr int kIeeeFractionBits = 52;
-// IEEE biased exponent = VAX biased exponent + 894: VAX scales 0.1f by
-// 2^(e-128), that is 1.f by 2^(e-129), and IEEE's bias is 1023.
-constexpr int kExponentShift = 1023 - 129;
-
-std::uint64_t ReadVaxBits(const std::uint8_t* p) {
-  std::uint64_t bits = 0;
-  for (int word = 0; word < 4; ++word)
-    bits = (bits << 16) | ReadUInt16(p + 2 * word);
-  return bits;
-}
+using detail::kIeeeFractionBits;
+using detail::kVaxFractionBits;
+constexpr int kExponentShift = detail::kVaxToIeeeExponentShift;
 
 void WriteVaxBits(std::uint8_t* p, std::uint64_t bits) {
   for (int word = 3; word >= 0; --word) {
@@ -85,22 +48,6 @@ void WriteVaxBits(std::uint8_t* p, std::uint64_t bits) {
 }
 
 } // namespace
-
-double ReadVaxDouble(const std::uint8_t* p) {
-  std::uint64_t vax = ReadVaxBits(p);
-  std::uint64_t sign = vax >> 63;
-  int exponent = static_cast<int>((vax >> kVaxFractionBits) & 0xFF);
-  if (exponent == 0)
-    return 0.0;
-  std::uint64_t fraction = vax & ((std::uint64_t{1} << kVaxFractionBits) - 1);
-  std::uint64_t ieee = (sign << 63) |
-                       (static_cast<std::uint64_t>(exponent + kExponentShift)
-                        << kIeeeFractionBits) |
-                       (fraction >> (kVaxFractionBits - kIeeeFractionBits));
-  double value;
-  std::memcpy(&value, &ieee, sizeof value);
-  return value;
-}
 
 void WriteVaxDouble(std::uint8_t* p, double value) {
   constexpr std::uint64_t kLargest =
