@@ -372,6 +372,11 @@ struct AreaFill {
 };
 
 struct ElementData {
+  ElementData() = default;
+  /// A record holding `buffer` as its header and linkage area (at least
+  /// MSElement::kHeaderSize bytes), made in one allocation by its reader.
+  explicit ElementData(std::vector<Byte> buffer) : bytes(std::move(buffer)) {}
+
   ElementKind kind = ElementKind::None;
   /// Header and linkage area; at least MSElement::kHeaderSize bytes.
   std::vector<Byte> bytes =

@@ -25,13 +25,18 @@ void WriteRange(const DgnV7::Range& range, bool is3d, MSElement& el) {
   el.SetRangeValue(5, is3d ? RangeValue(range.high.z) : 0);
 }
 
-void WriteLinkages(const DgnV7::Element& element, std::vector<Byte>& bytes) {
+// The record's buffer: a header's worth of zeros (WriteHeader fills it)
+// and the imported linkages, in one allocation.
+std::vector<Byte> HeaderAndLinkages(const DgnV7::Element& element) {
   size_t size = MSElement::kHeaderSize;
   for (const DgnV7::Linkage& linkage : element.linkages)
     size += ImportedLinkageSize(linkage);
+  std::vector<Byte> bytes;
   bytes.reserve(size);
+  bytes.resize(MSElement::kHeaderSize, 0);
   for (const DgnV7::Linkage& linkage : element.linkages)
     AppendImportedLinkage(linkage, bytes);
+  return bytes;
 }
 
 // Graphic elements on V7 level 0, which V7 does not number, go on the
@@ -150,11 +155,10 @@ namespace {
 std::shared_ptr<ElementData> ImportRecord(const DgnV7::Element& element,
                                           bool is3d, bool isComponent,
                                           const SharedCellIndex* sharedCells) {
-  auto data = std::make_shared<ElementData>();
+  auto data = std::make_shared<ElementData>(HeaderAndLinkages(element));
   data->kind = KindOf(element);
   data->payload = PayloadOf(element, sharedCells);
   data->fill = FillOf(element);
-  WriteLinkages(element, data->bytes);
   WriteHeader(element, is3d, isComponent, *data);
   data->children.reserve(element.components.size());
   bool headerGoverns = IsDrawnInHeaderSymbology(data->kind);

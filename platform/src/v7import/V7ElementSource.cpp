@@ -36,7 +36,8 @@ bool V7ElementSource::MayHoldChild(size_t index, ElementId id) const {
 
 ElementDataPtr V7ElementSource::Decode(size_t index) const {
   const Entry& entry = m_entries[index];
-  DgnV7::Element element;
+  // One element per thread to decode into: the reader reuses its storage.
+  thread_local DgnV7::Element element;
   const std::size_t span =
       entry.span == std::numeric_limits<std::uint32_t>::max() ? 0 : entry.span;
   if (m_file == nullptr ||

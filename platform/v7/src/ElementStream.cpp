@@ -54,6 +54,34 @@ std::optional<int> StatedComponentCount(const Element& header) {
   return std::nullopt;
 }
 
+// Makes `e` ready for the next decode into it: every field as in a default
+// element but the payload, which a decode sets before it delivers the
+// element (and whose point storage it reuses), and the linkages and
+// components emptied with their storage kept, so that decoding element after
+// element into one Element allocates only for the larger ones.
+void Recycle(Element& e) {
+  static_assert(sizeof(void*) != 8 || sizeof(Element) == 560,
+                "Recycle resets every field of Element");
+  e.id = 0;
+  e.offset = 0;
+  e.raw = ByteView();
+  e.spanSize = 0;
+  e.type = 0;
+  e.level = 0;
+  e.isComponent = false;
+  e.range = Range();
+  e.hasDisplayHeader = false;
+  e.graphicGroup = 0;
+  e.attributeIndex = 0;
+  e.properties = 0;
+  e.hasSymbology = false;
+  e.color = 0;
+  e.weight = 0;
+  e.style = 0;
+  e.linkages.clear();
+  e.components.clear();
+}
+
 // Decodes elements from a byte range: the whole file for top-level elements,
 // the span of a complex header for its components.
 class StreamDecoder {
@@ -212,6 +240,8 @@ void StreamDecoder::DecodeTopLevel() {
   // vector's regrowth on large files at little cost on small ones.
   if (!sink_)
     file_.elements.reserve(bytes_.size / 64);
+  // One element for all: what the sink leaves of it is recycled.
+  Element element;
   while (offset < bytes_.size) {
     std::size_t left = bytes_.size - offset;
     if (left >= 2 && WordAt(offset) == kEndOfDesign) {
@@ -223,7 +253,7 @@ void StreamDecoder::DecodeTopLevel() {
       file_.endOffset = offset; // zero padding without an end marker
       break;
     }
-    Element element;
+    Recycle(element);
     std::size_t next = 0;
     Outcome outcome = Decode(offset, bytes_.size, 0, element, next);
     if (outcome == Outcome::kUnframed) {
@@ -247,6 +277,7 @@ bool StreamDecoder::DecodeOne(std::size_t offset, std::size_t span,
   const std::size_t limit =
       span != 0 && span <= bytes_.size - offset ? offset + span : bytes_.size;
   searchSteps_ = kSearchStepsPerByte * (limit - offset);
+  Recycle(element);
   std::size_t next = 0;
   return Decode(offset, limit, 0, element, next) == Outcome::kElement;
 }

@@ -9,9 +9,12 @@ namespace DgnV7 {
 
 namespace {
 
-PointListPayload DecodePointList(FieldReader& r) {
+// Decodes into `storage`, an empty vector whose capacity is reused.
+PointListPayload DecodePointList(FieldReader& r,
+                                 std::vector<Point3d> storage) {
   namespace L = Layout::PointList;
   PointListPayload p;
+  p.points = std::move(storage);
   std::size_t count = r.U16(L::kCount);
   if (!r.Require(L::kPoints, count * r.PointSize()))
     return p;
@@ -19,6 +22,17 @@ PointListPayload DecodePointList(FieldReader& r) {
   for (std::size_t i = 0; i < count; ++i)
     p.points.push_back(r.Point(L::kPoints + i * r.PointSize()));
   return p;
+}
+
+// The points of a point-list payload left in `payload` by an earlier
+// decode, emptied, for the next point list to fill.
+std::vector<Point3d> SparePoints(Payload& payload) {
+  std::vector<Point3d> points;
+  if (auto* list = std::get_if<PointListPayload>(&payload)) {
+    points = std::move(list->points);
+    points.clear();
+  }
+  return points;
 }
 
 PointStringPayload DecodePointString(FieldReader& r) {
@@ -450,7 +464,9 @@ Payload DecodeApplication(FieldReader& r, int level) {
   }
 }
 
-Payload DecodeByType(FieldReader& r, int type, int level) {
+// `previous`: the payload the element held before, whose storage may be
+// reused.
+Payload DecodeByType(FieldReader& r, int type, int level, Payload& previous) {
   namespace T = ElementType;
   switch (type) {
   case T::kCellHeader:
@@ -461,7 +477,7 @@ Payload DecodeByType(FieldReader& r, int type, int level) {
   case T::kShape:
   case T::kCurve:
   case T::kBsplinePole:
-    return DecodePointList(r);
+    return DecodePointList(r, SparePoints(previous));
   case T::kGroupData:
     return DecodeGroupData(r, level);
   case T::kTextNode:
@@ -525,7 +541,8 @@ ViewInfo DecodeViewInfo(FieldReader& r, std::size_t at) {
 bool DecodePayload(Element& element, ByteView data, bool is3d,
                    std::string& problem) {
   FieldReader reader(data, is3d);
-  element.payload = DecodeByType(reader, element.type, element.level);
+  element.payload =
+      DecodeByType(reader, element.type, element.level, element.payload);
   if (reader.ok())
     return true;
   char text[160];

@@ -11,7 +11,8 @@ namespace DgnV7 {
 
 // Decodes element.payload from `data`, the element's bytes up to its linkages,
 // for element.type and element.level. Returns false when a field, count or
-// offset does not fit the data; `problem` then says which.
+// offset does not fit the data; `problem` then says which. The storage of a
+// point list the payload held before is reused.
 bool DecodePayload(Element& element, ByteView data, bool is3d,
                    std::string& problem);
 

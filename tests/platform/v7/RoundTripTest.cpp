@@ -114,6 +114,33 @@ TEST_P(RoundTrip, EveryElementKindReadsBackAsWritten) {
   }
 }
 
+// Decoding again reuses the element it decodes into: nothing of the element
+// decoded before (its linkages, points, symbology, components) may stay.
+TEST_P(RoundTrip, EveryElementKindDecodesAgainIntoOneElementAsWritten) {
+  bool is3d = GetParam();
+  FileDescription description;
+  description.is3d = is3d;
+  std::vector<ExampleKind> kinds = ExampleElementKinds(is3d);
+  for (const ExampleKind& kind : kinds)
+    description.elements.push_back(kind.element);
+  EncodedFile encoded = Encode(description);
+  ReadResult result = ReadDesignBuffer(encoded.bytes);
+  ASSERT_EQ(result.status, ReadStatus::Success) << result.message;
+  std::vector<const Element*> elements = ElementsAfterHeader(*result.file);
+  ASSERT_EQ(elements.size(), kinds.size());
+  Element again;
+  auto decodeAgain = [&](std::size_t i) {
+    SCOPED_TRACE(kinds[i].name);
+    ASSERT_TRUE(DecodeElementAt(*result.file, elements[i]->offset,
+                                elements[i]->spanSize, again));
+    ExpectMatches(kinds[i].element, again, false, encoded);
+  };
+  for (std::size_t i = 0; i < kinds.size(); ++i)
+    decodeAgain(i);
+  for (std::size_t i = kinds.size(); i-- > 0;)
+    decodeAgain(i);
+}
+
 TEST_P(RoundTrip, FileHeaderReadsBackAsWritten) {
   FileDescription description = ExampleFile(GetParam());
   description.subUnitsPerMaster = 12;

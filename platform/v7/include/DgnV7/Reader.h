@@ -82,7 +82,10 @@ ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes,
 // as delivered; false where no whole element starts (nothing is read
 // outside the file's bytes, nor past the span). Damage met again is not
 // noted again. The cost is bounded by the span: the search for where a
-// complex element ends is not made again.
+// complex element ends is not made again. What `element` held before is
+// replaced (on false, what it then holds is unspecified); the storage of
+// its linkages and points is reused, so a caller that decodes element after
+// element into the same one allocates only for the larger ones.
 bool DecodeElementAt(const DesignFile& file, std::size_t offset,
                      std::size_t span, Element& element);
 
