@@ -10,8 +10,7 @@ namespace DgnV7 {
 namespace {
 
 // Decodes into `storage`, an empty vector whose capacity is reused.
-PointListPayload DecodePointList(FieldReader& r,
-                                 std::vector<Point3d> storage) {
+PointListPayload DecodePointList(FieldReader& r, std::vector<Point3d> storage) {
   namespace L = Layout::PointList;
   PointListPayload p;
   p.points = std::move(storage);

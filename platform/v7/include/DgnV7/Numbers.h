@@ -110,7 +110,8 @@ inline double ReadVaxDouble(const std::uint8_t* p) {
   int exponent = static_cast<int>((vax >> D::kVaxFractionBits) & 0xFF);
   if (exponent == 0)
     return 0.0;
-  std::uint64_t fraction = vax & ((std::uint64_t{1} << D::kVaxFractionBits) - 1);
+  std::uint64_t fraction =
+      vax & ((std::uint64_t{1} << D::kVaxFractionBits) - 1);
   std::uint64_t ieee =
       (sign << 63) |
       (static_cast<std::uint64_t>(exponent + D::kVaxToIeeeExponentShift)
