@@ -51,8 +51,25 @@ bool isCalloutDescription(const UTF16String &description) {
   return false;
 }
 
-bool isLabelDescription(const ElementHandle &element) {
-  return descriptionOf(element).Str() == u"Label";
+bool isLabelDescription(const UTF16String &description) {
+  return description.Str() == u"Label";
+}
+
+/// The annotation test, with \p describe answering the element's handler
+/// description when a test needs it.
+template <class Describe>
+bool isAnnotation(const ElementHandle &element, const Describe &describe) {
+  if (DGNElementUtil::HasAreaFillPattern(element))
+    return true;
+  if (queryOf<ICellQuery>(element) && isLabelDescription(describe()))
+    return true;
+  if (DGNElementUtil::IsDimensionElement(element))
+    return true;
+  if (DGNCast<const TextTableHandler>(element.GetHandler()))
+    return true;
+  if (isCalloutDescription(describe()))
+    return true;
+  return queryOf<ITextQuery>(element) != nullptr;
 }
 
 /// One dimension search: the shared-cell definitions on its path, how often
@@ -171,7 +188,8 @@ bool DGNElementUtil::HasAreaFillPattern(const ElementHandle &element) {
 }
 
 bool DGNElementUtil::IsLabelCell(const ElementHandle &element) {
-  return queryOf<ICellQuery>(element) && isLabelDescription(element);
+  return queryOf<ICellQuery>(element) &&
+         isLabelDescription(descriptionOf(element));
 }
 
 bool DGNElementUtil::IsDimensionElement(const ElementHandle &element) {
@@ -183,17 +201,13 @@ bool DGNElementUtil::IsCalloutElement(const ElementHandle &element) {
 }
 
 bool DGNElementUtil::IsAnnotationElement(const ElementHandle &element) {
-  if (HasAreaFillPattern(element))
-    return true;
-  if (IsLabelCell(element))
-    return true;
-  if (IsDimensionElement(element))
-    return true;
-  if (DGNCast<const TextTableHandler>(element.GetHandler()))
-    return true;
-  if (IsCalloutElement(element))
-    return true;
-  return queryOf<ITextQuery>(element) != nullptr;
+  return isAnnotation(element, [&] { return descriptionOf(element); });
+}
+
+bool DGNElementUtil::IsAnnotationElement(const GeometryInfo &info) {
+  return isAnnotation(info.element, [&]() -> const UTF16String & {
+    return info.ElementDescription();
+  });
 }
 
 int DGNElementUtil::DropToSimpleGeometry(const ElementHandle &element,

@@ -11,7 +11,10 @@
 //                        or "Drawing Boundary" (whatever the handler)
 //   HasAreaFillPattern   a closed element with an area pattern
 //   IsAnnotationElement  the first that holds of: a fill pattern, a label
-//                        cell, a dimension, a text table, a callout, a text
+//                        cell, a dimension, a text table, a callout, a text;
+//                        given a GeometryInfo, the same for its element,
+//                        with the description it keeps for the element
+//                        (GeometryInfo::ElementDescription)
 //   DropToSimpleGeometry drops the element to simpler elements (drop options
 //                        32); 1 dropped, 0 not
 //   CollectCellsWithDimensions
@@ -35,6 +38,8 @@
 #ifndef VESK_DGN_GEOMETRY_DGNELEMENTUTIL_H
 #define VESK_DGN_GEOMETRY_DGNELEMENTUTIL_H
 
+#include "model/GeometryInfo.h"
+
 #include "Bentley/bvector.h"
 #include "DgnPlatform/ElementHandle.h"
 
@@ -43,6 +48,7 @@ namespace Vesk {
 namespace DGNElementUtil {
 
 bool IsAnnotationElement(const Bentley::DgnPlatform::ElementHandle &element);
+bool IsAnnotationElement(const GeometryInfo &info);
 bool IsCalloutElement(const Bentley::DgnPlatform::ElementHandle &element);
 bool IsDimensionElement(const Bentley::DgnPlatform::ElementHandle &element);
 bool IsLabelCell(const Bentley::DgnPlatform::ElementHandle &element);

@@ -23,6 +23,7 @@
 #include "DgnPlatform/DropGeometry.h"
 #include "DgnPlatform/Handler.h"
 
+#include <cstring>
 #include <memory>
 
 using namespace Bentley;
@@ -67,7 +68,7 @@ bool admit(const GeometryInfo &info, Filter filter,
   if (filteredOut)
     return false;
   DGNUtil::MakeGeometryIdFor(&info, parentTransform, out.id);
-  DGNUtil::GetHandlerDescription(element, out.label);
+  out.label = info.ElementDescription();
   return true;
 }
 
@@ -76,18 +77,59 @@ bool elementIs3d(const ElementHandle &element) {
   return model && model->Is3d();
 }
 
-/// The object's local transform: the origin compensation outside a shared
-/// cell, composed with the parent transform where one applies.
-Matrix3d elementTransform(const GeometryInfo &info,
-                          const Transform *parentTransform,
-                          bool withParentTransform) {
+bool sameBits(double a, double b) {
+  return std::memcmp(&a, &b, sizeof(double)) == 0;
+}
+
+bool sameUnits(const UnitInfo &a, const UnitInfo &b) {
+  return sameBits(a.scale, b.scale) && sameBits(a.origin.X(), b.origin.X()) &&
+         sameBits(a.origin.Y(), b.origin.Y()) &&
+         sameBits(a.origin.Z(), b.origin.Z());
+}
+
+/// The origin compensation of a model's units and whether it is the
+/// identity, worked out once for the units the elements of a walk share.
+struct OriginCompensation {
+  UnitInfo units;
+  Matrix3d matrix;
+  bool identity = true;
+};
+
+const OriginCompensation &originCompensation(const UnitInfo &units) {
+  thread_local OriginCompensation last;
+  thread_local bool known = false;
+  if (!known || !sameUnits(last.units, units)) {
+    last.units = units;
+    last.matrix = DGNGeometryUtil::OriginCompensationTransform(units);
+    last.identity = last.matrix.IsIdentity();
+    known = true;
+  }
+  return last;
+}
+
+/// Gives \p object its local transform unless that is the identity: the
+/// origin compensation outside a shared cell, composed with the parent
+/// transform where one applies.
+template <class Object>
+void applyElementTransform(Object &object, const GeometryInfo &info,
+                           const Transform *parentTransform,
+                           bool withParentTransform) {
+  const bool composed = withParentTransform && parentTransform &&
+                        (info.inSharedCell || elementIs3d(info.element));
+  if (!composed) {
+    if (info.inSharedCell)
+      return;
+    const OriginCompensation &compensation = originCompensation(info.unitInfo);
+    if (!compensation.identity)
+      object.SetTransform(compensation.matrix);
+    return;
+  }
   Matrix3d m;
   if (!info.inSharedCell)
-    m = DGNGeometryUtil::OriginCompensationTransform(info.unitInfo);
-  if (withParentTransform && parentTransform &&
-      (info.inSharedCell || elementIs3d(info.element)))
-    m = DGNGeometryUtil::ElementLocalTransform(m, parentTransform, true, false);
-  return m;
+    m = originCompensation(info.unitInfo).matrix;
+  m = DGNGeometryUtil::ElementLocalTransform(m, parentTransform, true, false);
+  if (!m.IsIdentity())
+    object.SetTransform(m);
 }
 
 DgnFile *elementFile(const ElementHandle &element) {
@@ -109,17 +151,15 @@ Object *finish(std::unique_ptr<Object> made, GeometryInfo &info,
   info.geometryId = object->Id();
 
   bool pending = false;
-  const IdSet styles = ResolveElementStyleSet(
+  std::shared_ptr<const IdSet> styles = ResolveSharedElementStyleSet(
       &info, admission.symbology, pendingSymbology, pending, skipFill);
-  object->SetStyles(styles);
   if (pending)
-    StoreStyleSet(info.geometryId, styles, pendingStyleSets);
+    StoreStyleSet(info.geometryId, styles ? *styles : IdSet(),
+                  pendingStyleSets);
+  object->SetSharedStyles(std::move(styles));
 
   object->SetVisible(admission.displayed);
-  const Matrix3d m =
-      elementTransform(info, parentTransform, withParentTransform);
-  if (!m.IsIdentity())
-    object->SetTransform(m);
+  applyElementTransform(*object, info, parentTransform, withParentTransform);
 
   const std::uint32_t level =
       DGNUtil::FirstValidLevel(elementFile(info.element), admission.symbology);

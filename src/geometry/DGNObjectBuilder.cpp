@@ -70,7 +70,7 @@ DGNObjectBuilder::Create(WalkContext *context, GeometryInfo *info,
   const Handler *handler = element.GetHandler(MissingHandlerPermissions::None);
   if (!handler || DGNGeometryUtil::HasInvalidRange(element))
     return nullptr;
-  if (DGNElementUtil::IsAnnotationElement(element))
+  if (DGNElementUtil::IsAnnotationElement(*info))
     return std::make_unique<DGNAnnotationBuilder>(TakeOrderNumber());
 
   const bool treatedAs2d = CurrentModelTreatedAs2d();

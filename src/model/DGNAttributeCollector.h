@@ -42,7 +42,9 @@ public:
 
   DGNAttributeCollector() = default;
   DGNAttributeCollector(const DGNAttributeCollector &) = default;
+  DGNAttributeCollector(DGNAttributeCollector &&) noexcept = default;
   DGNAttributeCollector &operator=(const DGNAttributeCollector &) = default;
+  DGNAttributeCollector &operator=(DGNAttributeCollector &&) noexcept = default;
   ~DGNAttributeCollector() override;
 
   void EachLevel(Bentley::DgnPlatform::EachLevelArg &arg) override;

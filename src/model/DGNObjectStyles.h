@@ -17,6 +17,7 @@
 #include "vesk/api/IdSet.h"
 
 #include <memory>
+#include <utility>
 
 namespace Vesk {
 
@@ -28,6 +29,10 @@ public:
 
   void SetStyles(const IdSet &styleIds) {
     styles = styleIds.IsEmpty() ? nullptr : ShareStyleSet(styleIds);
+  }
+  /// Takes a set shared already (ShareStyleSet); null or empty for none.
+  void SetSharedStyles(std::shared_ptr<const IdSet> shared) {
+    styles = shared && !shared->IsEmpty() ? std::move(shared) : nullptr;
   }
   void AddStyle(const UTF8String &styleId) {
     IdSet changed = Styles();

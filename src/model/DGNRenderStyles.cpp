@@ -118,25 +118,69 @@ void recordInheritance(const GeometryInfo &info, std::uint32_t color,
   pending = true;
 }
 
-/// What the two element entries share: the style resolved from the file
-/// style set, as a set of its one id, and the record of an inherited colour
-/// for an element in a shared cell. Empty without a file style set or a
-/// style.
-IdSet resolveForRecord(const GeometryInfo &info, std::uint32_t color,
-                       double transparency, std::uint32_t level,
-                       ContainmentMap &pendingSymbology, bool &pending) {
+/// What resolving a colour answers: the style (null when the colour does not
+/// resolve) and, when the answer is kept for the run, its cache entry.
+struct Resolution {
+  IRenderStyle *style = nullptr;
+  DGNRunCaches::ResolvedStyle *kept = nullptr;
+};
+
+Resolution resolve(IdSet &fileStyles, const ElementHandle &element,
+                   std::uint32_t color, double transparency,
+                   std::uint32_t level, IdSet *elementStyles);
+
+/// The style the element of \p info resolves to from the file style set,
+/// and the record of an inherited colour for an element in a shared cell;
+/// no style without a file style set.
+Resolution resolveForRecord(const GeometryInfo &info, std::uint32_t color,
+                            double transparency, std::uint32_t level,
+                            ContainmentMap &pendingSymbology, bool &pending) {
   IdSet *fileStyles = currentFileStyles();
   if (!fileStyles)
-    return IdSet();
-  IdSet scratch;
-  const IRenderStyle *style = ResolveRenderStyle(
-      *fileStyles, info.element, color, transparency, level, scratch);
-  if (!style)
-    return IdSet();
+    return Resolution();
+  const Resolution resolution =
+      resolve(*fileStyles, info.element, color, transparency, level, nullptr);
+  if (resolution.style)
+    recordInheritance(info, color, pendingSymbology, pending);
+  return resolution;
+}
+
+/// The set of the resolved style's id alone; empty without a style.
+IdSet setOf(const Resolution &resolution) {
   IdSet result;
-  result.AddWithUniquenessCheck(style->Id());
-  recordInheritance(info, color, pendingSymbology, pending);
+  if (resolution.style)
+    result.AddWithUniquenessCheck(resolution.style->Id());
   return result;
+}
+
+/// The same set as shared with the run's objects (ShareStyleSet); a style
+/// kept for the run keeps its shared set. Null without a style.
+std::shared_ptr<const IdSet> sharedSetOf(const Resolution &resolution) {
+  if (!resolution.style)
+    return nullptr;
+  if (!resolution.kept)
+    return ShareStyleSet(setOf(resolution));
+  std::shared_ptr<const IdSet> &alone = resolution.kept->alone;
+  if (!alone)
+    alone = ShareStyleSet(setOf(resolution));
+  return alone;
+}
+
+/// The colour, transparency and level ResolveElementStyleSet resolves for
+/// \p symbology; false when it resolves none.
+bool elementColor(const GeometryInfo *info,
+                  const DGNAttributeCollector &symbology, bool skipFill,
+                  std::uint32_t &color, std::uint32_t &level) {
+  if (!info || symbology.colors.empty())
+    return false;
+  DgnFile *file = elementFile(info->element);
+  if (!file)
+    return false;
+  color = symbology.colors.back();
+  if (!skipFill)
+    GetSolidFillColor(info->element, color);
+  level = DGNUtil::FirstValidLevel(file, symbology);
+  return true;
 }
 
 } // namespace
@@ -164,14 +208,15 @@ bool GetColorInfo(std::uint32_t color, const DgnFile *file, IntColorDef &bytes,
   return true;
 }
 
-IRenderStyle *ResolveRenderStyle(IdSet &fileStyles,
-                                 const ElementHandle &element,
-                                 std::uint32_t color, double transparency,
-                                 std::uint32_t level, IdSet &elementStyles) {
+namespace {
+
+Resolution resolve(IdSet &fileStyles, const ElementHandle &element,
+                   std::uint32_t color, double transparency,
+                   std::uint32_t level, IdSet *elementStyles) {
   DGNProducerImpl *producer = DGNProducerImpl::Current();
   DgnFile *file = elementFile(element);
   if (!producer || !file)
-    return nullptr;
+    return Resolution();
   const bool overrideMode = isOverrideMode();
   const DGNRunCaches::StyleKey key{file, color, transparency, level,
                                    overrideMode};
@@ -182,8 +227,9 @@ IRenderStyle *ResolveRenderStyle(IdSet &fileStyles,
     DGNRunCaches::ResolvedStyle &found = known->second;
     if (found.fileStyles != &fileStyles)
       fileStyles.AddWithUniquenessCheck(found.id);
-    elementStyles.AddWithUniquenessCheck(found.id);
-    return found.style;
+    if (elementStyles)
+      elementStyles->AddWithUniquenessCheck(found.id);
+    return Resolution{found.style, &found};
   }
 
   // A lookup that faults counts as an invalid level, and is not kept.
@@ -198,16 +244,29 @@ IRenderStyle *ResolveRenderStyle(IdSet &fileStyles,
   IntColorDef bytes{};
   UTF16String name;
   if (!GetColorInfo(used, file, bytes, name))
-    return nullptr;
+    return Resolution();
   const UTF8String styleId = MakeStyleId(bytes, combined);
   IRenderStyle *style =
       findOrCreateStyle(*producer, styleId, name, bytes, combined);
   fileStyles.AddWithUniquenessCheck(styleId);
-  elementStyles.AddWithUniquenessCheck(styleId);
-  if (lookedUp)
-    resolved.emplace(key,
-                     DGNRunCaches::ResolvedStyle{style, styleId, &fileStyles});
-  return style;
+  if (elementStyles)
+    elementStyles->AddWithUniquenessCheck(styleId);
+  if (!lookedUp)
+    return Resolution{style, nullptr};
+  auto kept = resolved.emplace(
+      key, DGNRunCaches::ResolvedStyle{style, styleId, &fileStyles, nullptr});
+  return Resolution{style, &kept.first->second};
+}
+
+} // namespace
+
+IRenderStyle *ResolveRenderStyle(IdSet &fileStyles,
+                                 const ElementHandle &element,
+                                 std::uint32_t color, double transparency,
+                                 std::uint32_t level, IdSet &elementStyles) {
+  return resolve(fileStyles, element, color, transparency, level,
+                 &elementStyles)
+      .style;
 }
 
 IRenderStyle *ResolveRenderStyleForSymbology(
@@ -227,17 +286,24 @@ IdSet ResolveElementStyleSet(const GeometryInfo *info,
                              const DGNAttributeCollector &symbology,
                              ContainmentMap &pendingSymbology, bool &pending,
                              bool skipFill) {
-  if (!info || symbology.colors.empty())
+  std::uint32_t color = 0;
+  std::uint32_t level = 0;
+  if (!elementColor(info, symbology, skipFill, color, level))
     return IdSet();
-  DgnFile *file = elementFile(info->element);
-  if (!file)
-    return IdSet();
-  std::uint32_t color = symbology.colors.back();
-  if (!skipFill)
-    GetSolidFillColor(info->element, color);
-  return resolveForRecord(*info, color, firstTransparency(symbology),
-                          DGNUtil::FirstValidLevel(file, symbology),
-                          pendingSymbology, pending);
+  return setOf(resolveForRecord(*info, color, firstTransparency(symbology),
+                                level, pendingSymbology, pending));
+}
+
+std::shared_ptr<const IdSet> ResolveSharedElementStyleSet(
+    const GeometryInfo *info, const DGNAttributeCollector &symbology,
+    ContainmentMap &pendingSymbology, bool &pending, bool skipFill) {
+  std::uint32_t color = 0;
+  std::uint32_t level = 0;
+  if (!elementColor(info, symbology, skipFill, color, level))
+    return nullptr;
+  return sharedSetOf(resolveForRecord(*info, color,
+                                      firstTransparency(symbology), level,
+                                      pendingSymbology, pending));
 }
 
 IdSet ResolveElementStyleSetFromColor(const GeometryInfo *info,
@@ -247,8 +313,8 @@ IdSet ResolveElementStyleSetFromColor(const GeometryInfo *info,
                                       bool &pending) {
   if (!info)
     return IdSet();
-  return resolveForRecord(*info, color, transparency, level, pendingSymbology,
-                          pending);
+  return setOf(resolveForRecord(*info, color, transparency, level,
+                                pendingSymbology, pending));
 }
 
 void StoreStyleSet(const UTF8String &objectId, const IdSet &styleIds,
@@ -290,7 +356,7 @@ bool IsColorByLevelOnDefaultLevel(const DGNAttributeCollector &symbology,
          DGNUtil::FirstValidLevel(file, symbology) == DGNUtil::DefaultLevelId;
 }
 
-bool GetSolidFillColor(ElementHandle element, std::uint32_t &color) {
+bool GetSolidFillColor(const ElementHandle &element, std::uint32_t &color) {
   const auto *fill =
       DGNCast<const IAreaFillPropertiesQuery>(element.GetHandler());
   Bentley::UInt32 fillColor = 0;

@@ -19,6 +19,8 @@
 //                           resolve it again per instance path (elements in
 //                           shared cells); \p skipFill keeps the element's own
 //                           colour when it has a solid fill
+//   ResolveSharedElementStyleSet
+//                           the same set, shared (DGNRunCaches.h)
 //   ResolveElementStyleSetFromColor
 //                           the same with colour, transparency and level given
 //   StoreStyleSet           records \p styleIds for the registered object
@@ -58,6 +60,7 @@
 #include "DgnPlatform/ElementHandle.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Vesk {
 
@@ -92,6 +95,13 @@ IdSet ResolveElementStyleSet(const GeometryInfo *info,
                              ContainmentMap &pendingSymbology, bool &pending,
                              bool skipFill);
 
+/// ResolveElementStyleSet's set as the run's shared copy (ShareStyleSet);
+/// null for an empty set. A style kept for the run keeps its shared set, so
+/// the elements of one colour share it without looking it up.
+std::shared_ptr<const IdSet> ResolveSharedElementStyleSet(
+    const GeometryInfo *info, const DGNAttributeCollector &symbology,
+    ContainmentMap &pendingSymbology, bool &pending, bool skipFill);
+
 IdSet ResolveElementStyleSetFromColor(const GeometryInfo *info,
                                       std::uint32_t color, double transparency,
                                       std::uint32_t level,
@@ -115,7 +125,7 @@ bool IsColorByCell(const DGNAttributeCollector &symbology);
 bool IsColorByLevelOnDefaultLevel(const DGNAttributeCollector &symbology,
                                   Bentley::DgnPlatform::DgnFile *file);
 
-bool GetSolidFillColor(Bentley::DgnPlatform::ElementHandle element,
+bool GetSolidFillColor(const Bentley::DgnPlatform::ElementHandle &element,
                        std::uint32_t &color);
 
 } // namespace Vesk

@@ -91,12 +91,14 @@ public:
     }
   };
 
-  /// A colour resolved to a registered style, and the file style set the
-  /// style's id was added to.
+  /// A colour resolved to a registered style, the file style set the
+  /// style's id was added to, and the shared set of the style's id alone
+  /// (ShareStyleSet), made when an element first needs it.
   struct ResolvedStyle {
     IRenderStyle *style = nullptr;
     UTF8String id;
     const IdSet *fileStyles = nullptr;
+    std::shared_ptr<const IdSet> alone;
   };
 
   struct KeyHash {

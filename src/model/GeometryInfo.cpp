@@ -2,6 +2,7 @@
 
 #include "model/GeometryInfo.h"
 
+#include "model/DGNUtil.h"
 #include "model/DGNUtilLevels.h"
 
 namespace Vesk {
@@ -27,6 +28,27 @@ void GeometryInfo::BeginElement(
   elementVisible = DGNUtil::IsGraphicAndDisplayed(handle);
   canConvertToCurveVector = false;
   geometryId.Clear();
+}
+
+namespace {
+
+/// A handle to a stored element, whose data (and so its description) is
+/// the element's own for the whole run.
+bool isStored(const Bentley::DgnPlatform::ElementHandle &handle) {
+  return handle.IsPersistent() && handle.GetElementDescrCP() == nullptr;
+}
+
+} // namespace
+
+const UTF16String &GeometryInfo::ElementDescription() const {
+  if (isStored(element) && isStored(describedElement) &&
+      describedElement.GetElementRef() == element.GetElementRef())
+    return description;
+  description = UTF16String();
+  DGNUtil::GetHandlerDescription(element, description);
+  describedElement =
+      isStored(element) ? element : Bentley::DgnPlatform::ElementHandle();
+  return description;
 }
 
 } // namespace Vesk

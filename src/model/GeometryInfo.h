@@ -23,6 +23,12 @@
 // - A copy (the callouts make one per piece) copies every field except
 //   elementVisible, which the copy sets to true. Assignment is not offered:
 //   a record is filled once and then changed field by field.
+// - ElementDescription asks the handler once per stored element: the
+//   kind test and the object's label both need the text, and the walks may
+//   put another element in `element` without BeginElement, so the answer
+//   is kept together with the handle it was asked of and is asked again
+//   whenever `element` holds another stored element. An element that is
+//   not stored (an edited or dropped copy) is asked every time.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_GEOMETRYINFO_H
@@ -67,6 +73,10 @@ public:
   /// canConvertToCurveVector false, geometryId empty).
   void BeginElement(const Bentley::DgnPlatform::ElementHandle &handle);
 
+  /// The handler description of `element` (DGNUtil::GetHandlerDescription);
+  /// empty without a handler or a text.
+  const UTF16String &ElementDescription() const;
+
   /// The owner was made for a shared cell or lies below one.
   bool inSharedCell = false;
   /// The element converts to a curve vector (set by the geometry collection).
@@ -96,6 +106,11 @@ public:
   /// Occurrence number of the element; non-zero makes the geometry id derive
   /// from subElementId with this number appended.
   std::uint32_t subIndex = 0;
+
+private:
+  /// The stored element the description was asked of, and its answer.
+  mutable Bentley::DgnPlatform::ElementHandle describedElement;
+  mutable UTF16String description;
 };
 
 } // namespace Vesk

@@ -191,6 +191,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Position(0, 0, 0)}),
     [](const auto &param) { return std::string(param.param.name); });
 
+// Records of different units, one after the other: each object takes the
+// compensation of its own record's units, not of the units asked before.
+TEST(Creators, EachObjectTakesTheCompensationOfItsRecordsUnits) {
+  struct Case {
+    double scale;
+    Position origin, expected;
+  } cases[] = {
+      {1000, Position(500, 500, 0), Position(-0.5, -0.5, 0)},
+      {1000, Position(0, 0, 0), Position(0, 0, 0)},
+      {1000, Position(500, 500, 0), Position(-0.5, -0.5, 0)},
+      {2000, Position(500, 500, 0), Position(-0.25, -0.25, 0)},
+      {1000, Position(500, -500, 100), Position(-0.5, 0.5, -0.1)},
+  };
+  build::FileBuilder file = DesignFile();
+  ModelBuilder &model = file.Model(0, L"Default").Is3d(false).TreatAs3d(false);
+  const ElementId first = 30;
+  for (ElementId id = first; id < first + std::size(cases); ++id)
+    model.Line(id, {0, 0, 0}, {1000, 0, 0});
+  ElementWalk walk(file, true);
+  ElementId id = first;
+  for (const Case &c : cases) {
+    walk.info.unitInfo.scale = c.scale;
+    walk.info.unitInfo.origin = c.origin;
+    DGNCurve *curve = MakeCurve(walk, id++);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(Origin(curve), c.expected) << c.scale << " " << c.origin.X();
+  }
+}
+
 TEST(Creators, ADroppedCurveTakesTheOriginCompensationAlone) {
   build::FileBuilder file = DesignFile();
   file.Model(0, L"Default")

@@ -107,8 +107,14 @@ TEST_F(ElementKinds, AnnotationAndItsParts) {
       {17, false, false, false, false, true}, // text table
       {18, false, false, false, false, false},
   };
+  // One record for every case, its element changed without BeginElement as
+  // the walks may: the record's test must read each element's own
+  // description (after 15, the callout, the next description asked is 18's).
+  GeometryInfo info;
   for (const Case &c : cases) {
     const ElementHandle element = E(c.id);
+    info.element = element;
+    EXPECT_EQ(DGNElementUtil::IsAnnotationElement(info), c.annotation) << c.id;
     EXPECT_EQ(DGNElementUtil::IsLabelCell(element), c.label) << c.id;
     EXPECT_EQ(DGNElementUtil::IsCalloutElement(element), c.callout) << c.id;
     EXPECT_EQ(DGNElementUtil::IsDimensionElement(element), c.dimension) << c.id;
@@ -117,6 +123,37 @@ TEST_F(ElementKinds, AnnotationAndItsParts) {
         << c.id;
   }
   EXPECT_FALSE(DGNElementUtil::IsAnnotationElement(ElementHandle()));
+  info.element = ElementHandle();
+  EXPECT_FALSE(DGNElementUtil::IsAnnotationElement(info));
+}
+
+// The description a record keeps is always its current element's: a stored
+// element's is asked once, an edited copy's (not stored) every time.
+TEST_F(ElementKinds, TheRecordDescribesItsCurrentElement) {
+  auto edited = std::make_shared<standin::ElementData>(*E(18).GetData());
+  edited->description = std::make_shared<const std::wstring>(L"Edited");
+  const ElementHandle copy(
+      Bentley::DgnPlatform::MSElementDescr::Create(edited, nullptr), nullptr);
+  struct Case {
+    ElementHandle element;
+    const char16_t *expected;
+  } cases[] = {
+      {E(15), u"A Detail Callout here"},
+      {E(15), u"A Detail Callout here"},
+      {E(18), u"Line"},
+      {copy, u"Edited"},
+      {E(18), u"Line"},
+      {copy, u"Edited"},
+      {ElementHandle(), u""},
+      {E(10), u"Label"},
+  };
+  GeometryInfo info;
+  for (const Case &c : cases) {
+    info.element = c.element;
+    EXPECT_EQ(info.ElementDescription().Str(), c.expected);
+  }
+  info.BeginElement(E(11));
+  EXPECT_EQ(info.ElementDescription().Str(), u"Label 2");
 }
 
 TEST_F(ElementKinds, OnlyOutermostSharedCellsWithDimensionsAreCollected) {

@@ -4,6 +4,7 @@
 #include "DesignTestSupport.h"
 
 #include "model/DGNRenderStyles.h"
+#include "model/DGNRunCaches.h"
 #include "model/DGNStyle.h"
 
 #include "vesk/api/ObjectCollector.h"
@@ -112,9 +113,27 @@ protected:
     info.geometryId = "g" + std::to_string(id);
     info.componentId = "component";
     pending = false;
-    return ResolveElementStyleSet(&info,
-                                  DGNAttributeCollector::Collect(info.element),
-                                  pendingSymbology, pending, skipFill);
+    const DGNAttributeCollector symbology =
+        DGNAttributeCollector::Collect(info.element);
+    const IdSet set = ResolveElementStyleSet(&info, symbology, pendingSymbology,
+                                             pending, skipFill);
+    // The shared form answers the same set and the same pending flag.
+    ContainmentMap sharedPending;
+    bool sharedIsPending = false;
+    const std::shared_ptr<const IdSet> shared = ResolveSharedElementStyleSet(
+        &info, symbology, sharedPending, sharedIsPending, skipFill);
+    EXPECT_EQ(shared ? *shared : IdSet(), set) << id;
+    EXPECT_EQ(sharedIsPending, pending) << id;
+    return set;
+  }
+
+  /// The shared style set of the element.
+  std::shared_ptr<const IdSet> Shared(ElementId id) {
+    info.BeginElement(design.Element(id));
+    pending = false;
+    return ResolveSharedElementStyleSet(
+        &info, DGNAttributeCollector::Collect(info.element), pendingSymbology,
+        pending, false);
   }
 
   const DGNStyle *Style(const IdSet &set) {
@@ -241,6 +260,18 @@ TEST_F(Styles, EqualBytesShareOneStyleListedOnceInTheFileSet) {
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(DiffuseOf(*style), Color(255, 128, 0, 255));
   EXPECT_DOUBLE_EQ(OpacityOf(*style), 1.0);
+}
+
+// Elements whose colours resolve to one style hold the run's one copy of
+// its set, the copy ShareStyleSet gives every other holder of those ids.
+TEST_F(Styles, TheSharedSetIsTheRunsOneCopy) {
+  const std::shared_ptr<const IdSet> first = Shared(kOrangeLine);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(*first, IdSet{"dgn_style_255_128_0_0_0.0"});
+  EXPECT_EQ(Shared(kOrangeLine), first) << "asked again";
+  EXPECT_EQ(Shared(kAlsoOrangeLine), first) << "another colour, equal bytes";
+  EXPECT_EQ(ShareStyleSet(*first), first);
+  EXPECT_EQ(Shared(kUnresolvable), nullptr);
 }
 
 TEST_F(Styles, LevelTransparencyCombinesAndTheFirstStyleStaysAsMade) {
