@@ -16,6 +16,10 @@
 #include "vesk/api/interfaces/IBrep.h"
 #include "vesk/api/interfaces/IGeometry.h"
 
+#include <charconv>
+#include <limits>
+#include <string>
+
 namespace Vesk {
 
 DGNGeometricSet::DGNGeometricSet(std::int64_t priority) {
@@ -101,8 +105,19 @@ UTF8String DGNGeometricSet::MeshGeometryId(const UTF8String &setId,
 
 UTF16String DGNGeometricSet::MeshName(const UTF16String &setLabel,
                                       std::size_t index) {
-  return setLabel + UTF16String("_mesh_") +
-         UTF16String(StringUtil::FromSizet(index, "%llu"));
+  // Written in place: the suffix and the decimal digits are ASCII, so each
+  // byte is its own UTF-16 unit (no formatting and converting per mesh).
+  char digits[std::numeric_limits<std::size_t>::digits10 + 1];
+  const char *digitsEnd =
+      std::to_chars(digits, digits + sizeof digits, index).ptr;
+  static constexpr char16_t kSuffix[] = u"_mesh_";
+  std::u16string name;
+  name.reserve(setLabel.Length() + (sizeof kSuffix / sizeof kSuffix[0]) +
+               static_cast<std::size_t>(digitsEnd - digits));
+  name += setLabel.Str();
+  name += kSuffix;
+  name.append(static_cast<const char *>(digits), digitsEnd);
+  return UTF16String(std::move(name));
 }
 
 } // namespace Vesk

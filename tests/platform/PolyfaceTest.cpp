@@ -82,9 +82,16 @@ TEST(Polyface, AppendingShiftsIndicesKeepingSignsOnlyForMatchingLayouts) {
   EXPECT_EQ(first->PointIndex(), (bvector<int>{1, 2, 3, 0, -4, 5, 6, 0}));
   EXPECT_EQ(first->GetPointCount(), 6u);
 
+  // Indices beyond whole groups of four, signs and face ends mixed.
+  PolyfaceHeaderPtr third =
+      MeshOf({{0, 0, 2}, {1, 0, 2}, {1, 1, 2}}, {1, -2, 3, 0, -3, 2, -1, 0, 2});
+  ASSERT_TRUE(first->AddIfMatchedLayout(*third));
+  EXPECT_EQ(first->PointIndex(), (bvector<int>{1, 2, 3, 0, -4, 5, 6, 0, 7, -8,
+                                               9, 0, -9, 8, -7, 0, 8}));
+
   second->Normal().SetActive(true);
   EXPECT_FALSE(first->AddIfMatchedLayout(*second));
-  EXPECT_EQ(first->GetPointCount(), 6u);
+  EXPECT_EQ(first->GetPointCount(), 9u);
 }
 
 TEST(Polyface, NormalFixupFlipsDisagreeingNormalsAndSplitsSharedOnes) {

@@ -262,19 +262,26 @@ std::shared_ptr<Font> ResolveFont(const FontConfiguration& configuration) {
 
 } // namespace
 
+namespace {
+
+/// Whether the font of `a` is the font of `b`: the same folders to search.
+bool SameFontFolders(const FontConfiguration& a, const FontConfiguration& b) {
+  return a.configurationFilePath == b.configurationFilePath &&
+         a.rscFontPaths == b.rscFontPaths && a.shxFontPaths == b.shxFontPaths;
+}
+
+} // namespace
+
 std::shared_ptr<Font> CurrentFont() {
   static std::mutex mutex;
-  static std::wstring resolvedFor;
+  static FontConfiguration resolvedFor;
   static bool resolved = false;
   static std::shared_ptr<Font> font;
   const FontConfiguration configuration = GetFontConfiguration();
-  const std::wstring key = configuration.configurationFilePath + L"|" +
-                           configuration.rscFontPaths + L"|" +
-                           configuration.shxFontPaths;
   std::lock_guard<std::mutex> lock(mutex);
-  if (!resolved || key != resolvedFor) {
+  if (!resolved || !SameFontFolders(configuration, resolvedFor)) {
     font = ResolveFont(configuration);
-    resolvedFor = key;
+    resolvedFor = configuration;
     resolved = true;
   }
   return font;

@@ -63,17 +63,20 @@ Loop Cleaned(const Loop& loop) {
 
 // A closed GEOS ring of the cleaned loop; null for fewer than 3 points.
 GEOSGeometry* MakeRing(const Loop& loop) {
+  static_assert(sizeof(DPoint2d) == 2 * sizeof(double),
+                "a loop's points are x, y pairs of doubles one after another");
   if (loop.size() < 3)
     return nullptr;
   GEOSContextHandle_t ctx = Context();
-  GEOSCoordSequence* sequence =
-      GEOSCoordSeq_create_r(ctx, static_cast<unsigned>(loop.size() + 1), 2);
+  // The closed ring's coordinates handed over in one call.
+  Loop closed;
+  closed.reserve(loop.size() + 1);
+  closed.assign(loop.begin(), loop.end());
+  closed.push_back(loop.front());
+  GEOSCoordSequence* sequence = GEOSCoordSeq_copyFromBuffer_r(
+      ctx, &closed.front().x, static_cast<unsigned>(closed.size()), 0, 0);
   if (sequence == nullptr)
     return nullptr;
-  for (size_t i = 0; i <= loop.size(); ++i) {
-    const DPoint2d& p = loop[i % loop.size()];
-    GEOSCoordSeq_setXY_r(ctx, sequence, static_cast<unsigned>(i), p.x, p.y);
-  }
   return GEOSGeom_createLinearRing_r(ctx, sequence);
 }
 

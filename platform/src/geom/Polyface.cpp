@@ -6,6 +6,10 @@
 #include <map>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "geom/PlaneFrame.h"
 #include "geom/PlanarTriangulation.h"
 
@@ -210,16 +214,38 @@ PolyfaceHeaderPtr PolyfaceHeader::Clone() const {
 
 namespace {
 
+/// `entry` moved past `offset` entries: away from zero by `offset`, a
+/// face-ending zero staying zero.
+inline int Shifted(int entry, int offset) {
+  return entry == 0 ? 0 : entry > 0 ? entry + offset : entry - offset;
+}
+
 /// Appends the one-based signed indices \p from to \p to, each moved past
 /// \p offset entries (a face-ending zero stays zero). One resize keeps the
 /// vector's geometric growth when many meshes are merged into one.
 void AppendShiftedIndices(bvector<int>& to, const bvector<int>& from,
                           int offset) {
-  const std::size_t start = to.size();
-  to.resize(start + from.size());
+  const std::size_t start = to.size(), count = from.size();
+  to.resize(start + count);
   int* out = to.data() + start;
-  for (int entry : from)
-    *out++ = entry == 0 ? 0 : entry > 0 ? entry + offset : entry - offset;
+  const int* in = from.data();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Four entries at a time: entry + (offset where entry > 0)
+  // - (offset where entry < 0), the same sums without a branch per entry.
+  const __m128i shift = _mm_set1_epi32(offset);
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= count; i += 4) {
+    const __m128i entries =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i up = _mm_and_si128(_mm_cmpgt_epi32(entries, zero), shift);
+    const __m128i down = _mm_and_si128(_mm_cmplt_epi32(entries, zero), shift);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_sub_epi32(_mm_add_epi32(entries, up), down));
+  }
+#endif
+  for (; i < count; ++i)
+    out[i] = Shifted(in[i], offset);
 }
 
 } // namespace

@@ -155,6 +155,106 @@ bool StrokeRegionLoops(const CurveVector& region, const IFacetOptions& options,
   return true;
 }
 
+namespace {
+
+using PlaneKey = std::pair<double, double>;
+
+/// A region's boundary as its triangles are looked up in: the point each
+/// projected corner came from (the first, when several project alike) and
+/// the directed edges of its loops, both ways.
+class OrderedBoundary {
+public:
+  void AddCorner(const PlaneKey& key, const DPoint3d& point) {
+    m_source.emplace(key, point);
+  }
+  void AddEdge(const PlaneKey& from, const PlaneKey& to) {
+    m_edges.insert({from, to});
+  }
+  const DPoint3d* SourceOf(const PlaneKey& key) const {
+    auto found = m_source.find(key);
+    return found != m_source.end() ? &found->second : nullptr;
+  }
+  bool HasEdge(const PlaneKey& from, const PlaneKey& to) const {
+    return m_edges.count({from, to}) > 0;
+  }
+
+private:
+  std::map<PlaneKey, DPoint3d> m_source;
+  std::set<std::pair<PlaneKey, PlaneKey>> m_edges;
+};
+
+/// OrderedBoundary's answers for a small region, found by going through
+/// lists in turn: cheaper than the ordered containers' nodes for a few
+/// points.
+class ListedBoundary {
+public:
+  void AddCorner(const PlaneKey& key, const DPoint3d& point) {
+    m_source.emplace_back(key, point);
+  }
+  void AddEdge(const PlaneKey& from, const PlaneKey& to) {
+    m_edges.emplace_back(from, to);
+  }
+  const DPoint3d* SourceOf(const PlaneKey& key) const {
+    for (const auto& [corner, point] : m_source)
+      if (corner == key)
+        return &point;
+    return nullptr;
+  }
+  bool HasEdge(const PlaneKey& from, const PlaneKey& to) const {
+    for (const auto& edge : m_edges)
+      if (edge.first == from && edge.second == to)
+        return true;
+    return false;
+  }
+
+private:
+  std::vector<std::pair<PlaneKey, DPoint3d>> m_source;
+  std::vector<std::pair<PlaneKey, PlaneKey>> m_edges;
+};
+
+/// Most points of a region whose boundary is looked up in lists.
+constexpr size_t kMaxPointsLookedUpInTurn = 32;
+
+/// The triangles in space: each corner at the point it was projected from
+/// (or lifted back from the plane, where loops crossed), each edge visible
+/// when it runs along a loop.
+template <class Boundary>
+void PlaceTriangles(const std::vector<bvector<DPoint3d>>& loops,
+                    const std::vector<planar::Loop>& projected,
+                    const PlaneFrame& frame,
+                    const std::vector<planar::Triangle>& triangles,
+                    FlatPiece& piece) {
+  Boundary boundary;
+  for (size_t l = 0; l < loops.size(); ++l) {
+    const planar::Loop& flat = projected[l];
+    for (size_t i = 0; i < flat.size(); ++i)
+      boundary.AddCorner(PlaneKey{flat[i].x, flat[i].y}, loops[l][i]);
+    for (size_t i = 0; i < flat.size(); ++i) {
+      const DPoint2d& a = flat[i];
+      const DPoint2d& b = flat[(i + 1) % flat.size()];
+      boundary.AddEdge(PlaneKey{a.x, a.y}, PlaneKey{b.x, b.y});
+      boundary.AddEdge(PlaneKey{b.x, b.y}, PlaneKey{a.x, a.y});
+    }
+  }
+  piece.triangles.reserve(triangles.size());
+  piece.visible.reserve(triangles.size());
+  for (const planar::Triangle& t : triangles) {
+    std::array<DPoint3d, 3> corners;
+    std::array<bool, 3> visible;
+    for (int k = 0; k < 3; ++k) {
+      const DPoint3d* source = boundary.SourceOf(PlaneKey{t[k].x, t[k].y});
+      corners[k] = source != nullptr ? *source : frame.Unproject(t[k]);
+      const DPoint2d& next = t[(k + 1) % 3];
+      visible[k] =
+          boundary.HasEdge(PlaneKey{t[k].x, t[k].y}, PlaneKey{next.x, next.y});
+    }
+    piece.triangles.push_back(corners);
+    piece.visible.push_back(visible);
+  }
+}
+
+} // namespace
+
 bool TriangulateLoops(const std::vector<bvector<DPoint3d>>& loops,
                       FlatPiece& piece) {
   piece = FlatPiece();
@@ -182,43 +282,29 @@ bool TriangulateLoops(const std::vector<bvector<DPoint3d>>& loops,
   const PlaneFrame frame =
       PlaneFrame::FromOriginAndNormal(loops[largest][0], largestNormal);
 
-  using Key = std::pair<double, double>;
   std::vector<planar::Loop> projected;
-  std::map<Key, DPoint3d> source;
-  std::set<std::pair<Key, Key>> boundaryEdges;
+  size_t pointCount = 0;
+  bool anyNaN = false;
   for (const bvector<DPoint3d>& loop : loops) {
     planar::Loop flat;
     flat.reserve(loop.size());
     for (const DPoint3d& p : loop) {
       flat.push_back(frame.Project(p));
-      source.emplace(Key{flat.back().x, flat.back().y}, p);
+      anyNaN = anyNaN || std::isnan(flat.back().x) || std::isnan(flat.back().y);
     }
-    for (size_t i = 0; i < flat.size(); ++i) {
-      const DPoint2d& a = flat[i];
-      const DPoint2d& b = flat[(i + 1) % flat.size()];
-      boundaryEdges.insert({Key{a.x, a.y}, Key{b.x, b.y}});
-      boundaryEdges.insert({Key{b.x, b.y}, Key{a.x, a.y}});
-    }
+    pointCount += flat.size();
     projected.push_back(std::move(flat));
   }
   std::vector<planar::Triangle> triangles;
   if (!planar::TriangulateRegion(projected, triangles))
     return false;
   piece.normal = largestNormal;
-  for (const planar::Triangle& t : triangles) {
-    std::array<DPoint3d, 3> corners;
-    std::array<bool, 3> visible;
-    for (int k = 0; k < 3; ++k) {
-      auto found = source.find(Key{t[k].x, t[k].y});
-      corners[k] =
-          found != source.end() ? found->second : frame.Unproject(t[k]);
-      const DPoint2d& next = t[(k + 1) % 3];
-      visible[k] =
-          boundaryEdges.count({Key{t[k].x, t[k].y}, Key{next.x, next.y}}) > 0;
-    }
-    piece.triangles.push_back(corners);
-    piece.visible.push_back(visible);
-  }
+  // Both lookups answer alike wherever no coordinate is NaN (a NaN key
+  // leaves the ordered containers' answers to the order of insertion).
+  if (!anyNaN && pointCount <= kMaxPointsLookedUpInTurn)
+    PlaceTriangles<ListedBoundary>(loops, projected, frame, triangles, piece);
+  else
+    PlaceTriangles<OrderedBoundary>(loops, projected, frame, triangles, piece);
   return true;
 }
 
