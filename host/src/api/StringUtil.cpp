@@ -2,6 +2,8 @@
 
 #include "vesk/api/StringUtil.h"
 
+#include "Sha1Digest.h"
+
 #include <openssl/evp.h>
 
 #include <cstdarg>
@@ -196,44 +198,6 @@ UTF8String StringUtil::FromDouble(double value, const char *format) {
 
 namespace {
 
-/// The SHA-1 implementation, fetched once: fetching it for every digest is
-/// most of a short digest's cost.
-const EVP_MD *Sha1() {
-  static EVP_MD *sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);
-  return sha1;
-}
-
-/// The digest contexts of a thread: a fresh SHA-1 context, set up once, and
-/// the one each digest works in. Copying the fresh context is cheaper than
-/// setting a context up again, which gives up and remakes its state.
-class DigestContexts {
-public:
-  DigestContexts() : fresh(EVP_MD_CTX_new()), work(EVP_MD_CTX_new()) {
-    const EVP_MD *sha1 = Sha1();
-    ready =
-        sha1 && fresh && work && EVP_DigestInit_ex2(fresh, sha1, nullptr) == 1;
-  }
-  ~DigestContexts() {
-    EVP_MD_CTX_free(work);
-    EVP_MD_CTX_free(fresh);
-  }
-  DigestContexts(const DigestContexts &) = delete;
-  DigestContexts &operator=(const DigestContexts &) = delete;
-
-  /// The SHA-1 digest of \p size bytes at \p bytes into \p digest.
-  bool Digest(const char *bytes, std::size_t size, unsigned char *digest,
-              unsigned int &length) {
-    return ready && EVP_MD_CTX_copy_ex(work, fresh) == 1 &&
-           EVP_DigestUpdate(work, bytes, size) == 1 &&
-           EVP_DigestFinal_ex(work, digest, &length) == 1;
-  }
-
-private:
-  EVP_MD_CTX *fresh;
-  EVP_MD_CTX *work;
-  bool ready = false;
-};
-
 /// The two lowercase hex digits of every byte value, so that a digest's
 /// text is written one byte at a time.
 struct HexPairs {
@@ -251,16 +215,12 @@ constexpr HexPairs kHexPairs;
 } // namespace
 
 UTF8String StringUtil::AStringToSHA1(const UTF8String &text) {
-  constexpr unsigned int kSha1Bytes = 20;
-  thread_local DigestContexts contexts;
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (!contexts.Digest(text.c_str(), text.Length(), digest, length) ||
-      length != kSha1Bytes)
+  unsigned char digest[kSha1DigestBytes];
+  if (!Sha1Digest(text.c_str(), text.Length(), digest))
     throw std::runtime_error(
         "StringUtil::AStringToSHA1: the SHA-1 digest failed");
-  char hex[2 * kSha1Bytes];
-  for (unsigned int i = 0; i < kSha1Bytes; ++i)
+  char hex[2 * kSha1DigestBytes];
+  for (std::size_t i = 0; i < kSha1DigestBytes; ++i)
     std::memcpy(hex + 2 * i, kHexPairs.digits[digest[i]], 2);
   return UTF8String(hex, sizeof hex);
 }
