@@ -1,5 +1,6 @@
 #include "geom/PlanarTriangulation.h"
 
+#include "geom/RegionTriangleCache.h"
 #include "geom/SimpleLoopProof.h"
 
 #include <geos_c.h>
@@ -227,8 +228,14 @@ double TwiceSignedArea(const Loop& loop) {
 bool TriangulateRegion(const std::vector<Loop>& loops,
                        std::vector<Triangle>& triangles) {
   triangles.clear();
+  RegionTriangleCache& cache = RegionTriangleCache::ForThisThread();
+  if (const std::vector<Triangle>* kept = cache.Find(loops)) {
+    triangles = *kept;
+    return !triangles.empty();
+  }
   Geometry region = ParityRegion(loops);
   TriangulateGeometry(region.get(), triangles);
+  cache.Keep(loops, triangles);
   return !triangles.empty();
 }
 

@@ -21,6 +21,8 @@
 //   corners that are no input vertex (where loops cross).
 // - A single loop that geom/SimpleLoopProof.h proves simple skips GEOS's
 //   validity test (it would pass); every other region takes it.
+// - TriangulateRegion answers a small region it met before on the same
+//   thread, with the very same bits, from geom/RegionTriangleCache.h.
 // - Every triangle is answered counter-clockwise (positive area).
 // - A region without area (fewer than three distinct points, collinear
 //   loops) has no triangles: the result is false.
