@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Vesk;
@@ -43,6 +44,36 @@ TEST(IdSetTest, LargeSetsStayUniqueAcrossCopies) {
   EXPECT_FALSE(set.Contains("new"));
   EXPECT_EQ(copy.Size(), 201u);
   EXPECT_EQ(copy.At(200), "new");
+}
+
+TEST(IdSetTest, LargeSetsAnswerMembershipThroughDuplicatesMovesAndClear) {
+  IdSet set;
+  for (int i = 0; i < 100; ++i)
+    set.AddWithoutUniquenessCheck(std::to_string(i));
+  for (int i = 0; i < 10; ++i)
+    set.AddWithoutUniquenessCheck(std::to_string(i));
+  set.AddWithoutUniquenessCheck("");
+  for (int i = 0; i < 100; ++i)
+    EXPECT_TRUE(set.Contains(std::to_string(i))) << i;
+  EXPECT_TRUE(set.Contains(""));
+  EXPECT_FALSE(set.Contains("100"));
+  EXPECT_FALSE(set.AddWithUniquenessCheck("5"));
+  EXPECT_TRUE(set.AddWithUniquenessCheck("100"));
+  EXPECT_EQ(set.Size(), 112u);
+
+  IdSet moved(std::move(set));
+  EXPECT_TRUE(moved.Contains("100"));
+  EXPECT_FALSE(moved.AddWithUniquenessCheck("99"));
+  IdSet assigned;
+  assigned = std::move(moved);
+  EXPECT_TRUE(assigned.AddWithUniquenessCheck("101"));
+  EXPECT_TRUE(assigned.Contains("101"));
+  EXPECT_EQ(assigned.At(112), "101");
+
+  assigned.Clear();
+  EXPECT_FALSE(assigned.Contains("0"));
+  EXPECT_TRUE(assigned.AddWithUniquenessCheck("0"));
+  EXPECT_EQ(assigned.Size(), 1u);
 }
 
 TEST(IdSetTest, OrderIsLexicographicOverTheSequence) {

@@ -20,7 +20,6 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 namespace Vesk {
@@ -29,12 +28,12 @@ class VESK_API_EXPORT IdSet {
 public:
   using const_iterator = std::vector<UTF8String>::const_iterator;
 
-  IdSet() = default;
+  IdSet();
   IdSet(std::initializer_list<UTF8String> ids);
   IdSet(const IdSet &other);
-  IdSet(IdSet &&other) noexcept = default;
+  IdSet(IdSet &&other) noexcept;
   IdSet &operator=(const IdSet &other);
-  IdSet &operator=(IdSet &&other) noexcept = default;
+  IdSet &operator=(IdSet &&other) noexcept;
   ~IdSet();
 
   /// Appends \p id unless the set holds it already; true when it was added.
@@ -53,11 +52,13 @@ public:
   const_iterator end() const { return ids.end(); }
 
 private:
+  struct Index;
+
   void IndexIfLarge() const;
 
   std::vector<UTF8String> ids;
   /// Membership index, present only once the set is large.
-  mutable std::unique_ptr<std::unordered_set<UTF8String>> index;
+  mutable std::unique_ptr<Index> index;
 };
 
 /// Equal sequences of ids.
