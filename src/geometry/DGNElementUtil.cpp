@@ -55,21 +55,31 @@ bool isLabelDescription(const UTF16String &description) {
   return description.Str() == u"Label";
 }
 
+/// An area pattern through the element's fill properties.
+bool hasAreaFillPattern(const Handler *handler, const ElementHandle &element) {
+  const auto *query = DGNCast<const IAreaFillPropertiesQuery>(handler);
+  if (!query)
+    return false;
+  PatternParamsPtr params;
+  return query->GetPattern(element, params, nullptr, nullptr, 0);
+}
+
 /// The annotation test, with \p describe answering the element's handler
-/// description when a test needs it.
+/// description when a test needs it. The handler is looked up once.
 template <class Describe>
 bool isAnnotation(const ElementHandle &element, const Describe &describe) {
-  if (DGNElementUtil::HasAreaFillPattern(element))
+  const Handler *handler = element.GetHandler();
+  if (hasAreaFillPattern(handler, element))
     return true;
-  if (queryOf<ICellQuery>(element) && isLabelDescription(describe()))
+  if (DGNCast<const ICellQuery>(handler) && isLabelDescription(describe()))
     return true;
-  if (DGNElementUtil::IsDimensionElement(element))
+  if (DGNCast<const IDimensionQuery>(handler))
     return true;
-  if (DGNCast<const TextTableHandler>(element.GetHandler()))
+  if (DGNCast<const TextTableHandler>(handler))
     return true;
   if (isCalloutDescription(describe()))
     return true;
-  return queryOf<ITextQuery>(element) != nullptr;
+  return DGNCast<const ITextQuery>(handler) != nullptr;
 }
 
 /// One dimension search: the shared-cell definitions on its path, how often
@@ -180,11 +190,7 @@ bool searchCell(const ElementHandle &cell, Bentley::bvector<ElementHandle> &out,
 } // namespace
 
 bool DGNElementUtil::HasAreaFillPattern(const ElementHandle &element) {
-  const auto *query = queryOf<IAreaFillPropertiesQuery>(element);
-  if (!query)
-    return false;
-  PatternParamsPtr params;
-  return query->GetPattern(element, params, nullptr, nullptr, 0);
+  return hasAreaFillPattern(element.GetHandler(), element);
 }
 
 bool DGNElementUtil::IsLabelCell(const ElementHandle &element) {

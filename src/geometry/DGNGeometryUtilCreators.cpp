@@ -90,6 +90,7 @@ bool sameUnits(const UnitInfo &a, const UnitInfo &b) {
 /// The origin compensation of a model's units and whether it is the
 /// identity, worked out once for the units the elements of a walk share.
 struct OriginCompensation {
+  bool known = false;
   UnitInfo units;
   Matrix3d matrix;
   bool identity = true;
@@ -97,14 +98,14 @@ struct OriginCompensation {
 
 const OriginCompensation &originCompensation(const UnitInfo &units) {
   thread_local OriginCompensation last;
-  thread_local bool known = false;
-  if (!known || !sameUnits(last.units, units)) {
-    last.units = units;
-    last.matrix = DGNGeometryUtil::OriginCompensationTransform(units);
-    last.identity = last.matrix.IsIdentity();
-    known = true;
+  OriginCompensation &kept = last;
+  if (!kept.known || !sameUnits(kept.units, units)) {
+    kept.units = units;
+    kept.matrix = DGNGeometryUtil::OriginCompensationTransform(units);
+    kept.identity = kept.matrix.IsIdentity();
+    kept.known = true;
   }
-  return last;
+  return kept;
 }
 
 /// Gives \p object its local transform unless that is the identity: the

@@ -10,7 +10,7 @@ namespace Vesk {
 
 namespace {
 
-template <class T> void appendOnce(std::vector<T> &list, T value) {
+template <class List, class T> void appendOnce(List &list, T value) {
   if (std::find(list.begin(), list.end(), value) == list.end())
     list.push_back(value);
 }

@@ -22,14 +22,20 @@
 // The visibility test takes the levels, the style resolution the last
 // colour and the first transparency, the merge groups the first valid level.
 //
+// Decision: an element reports one value of each kind as a rule, a cell a
+// few, so each list keeps its first kInPlace values inside the collector
+// (InlineValues.h) and collecting an element allocates nothing.
+//
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNATTRIBUTECOLLECTOR_H
 #define VESK_DGN_MODEL_DGNATTRIBUTECOLLECTOR_H
 
+#include "model/InlineValues.h"
+
 #include "DgnPlatform/PropertyContext.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace Vesk {
 
@@ -61,9 +67,12 @@ public:
   void RecordColor(std::uint32_t color, std::uint32_t flags);
   void RecordTransparency(double transparency, std::uint32_t flags);
 
-  std::vector<std::uint32_t> levels;
-  std::vector<std::uint32_t> colors;
-  std::vector<double> transparencies;
+  /// The values each list keeps in place.
+  static constexpr std::size_t kInPlace = 4;
+
+  InlineValues<std::uint32_t, kInPlace> levels;
+  InlineValues<std::uint32_t, kInPlace> colors;
+  InlineValues<double, kInPlace> transparencies;
 };
 
 } // namespace Vesk

@@ -42,6 +42,8 @@ void DGNRunCaches::Clear() {
   styleSets.clear();
   transforms.clear();
   meshGeometries.Clear();
+  lastFirstValidLevel = FirstValidLevelMemo();
+  lastLevelVisibility = LevelVisibilityMemo();
 }
 
 DGNRunCaches *CurrentRunCaches() {

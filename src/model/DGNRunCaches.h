@@ -18,6 +18,12 @@
 //                one matrix between them instead of one copy each
 //   meshGeometries  the geometry of the last few distinct polyfaces meshes
 //                were filled from (DGNMeshGeometryCache)
+//   lastFirstValidLevel, lastLevelVisibility
+//                the last answer of DGNUtil::FirstValidLevel (level table,
+//                collected levels) and of DGNUtil::IsLevelVisible (view
+//                group, level, model reference): the elements of a model
+//                ask the same as the element before them as a rule, and the
+//                memo answers that without the lookups behind it
 //
 // Decisions:
 // - The level table, the views and the colour map do not change while a
@@ -25,6 +31,7 @@
 //   answer stays right for the run.
 // - A lookup that faulted (DGNCrashGuard) is not kept: the next asker runs
 //   it again, with its console lines, as without the caches.
+//   Neither is an answer in which such a lookup took part (the two memos).
 // - Every run starts with empty caches (DGNProducerImpl::BeginProcess and
 //   EndProcess clear them), so nothing kept refers to objects of an earlier
 //   run. Without a producer context nothing is kept.
@@ -36,6 +43,8 @@
 #define VESK_DGN_MODEL_DGNRUNCACHES_H
 
 #include "geometry/DGNMeshGeometryCache.h"
+#include "model/DGNAttributeCollector.h"
+#include "model/InlineValues.h"
 
 #include "vesk/api/IdSet.h"
 #include "vesk/api/Matrix3d.h"
@@ -101,6 +110,20 @@ public:
     std::shared_ptr<const IdSet> alone;
   };
 
+  /// The last first valid level worked out, and what it was asked of.
+  struct FirstValidLevelMemo {
+    const Bentley::DgnPlatform::LevelCache *table = nullptr;
+    InlineValues<std::uint32_t, DGNAttributeCollector::kInPlace> levels;
+    std::uint32_t level = 0;
+  };
+  /// The last level visibility worked out, and what it was asked of.
+  struct LevelVisibilityMemo {
+    bool known = false;
+    const Bentley::DgnPlatform::ViewGroup *views = nullptr;
+    std::uint32_t level = 0;
+    const Bentley::DgnPlatform::DgnModelRef *modelRef = nullptr;
+    bool visible = true;
+  };
   struct KeyHash {
     std::size_t operator()(const LevelKey &key) const;
     std::size_t operator()(const ViewLevelKey &key) const;
@@ -117,6 +140,8 @@ public:
   std::map<IdSet, std::shared_ptr<const IdSet>> styleSets;
   std::vector<std::shared_ptr<const Matrix3d>> transforms;
   DGNMeshGeometryCache meshGeometries;
+  FirstValidLevelMemo lastFirstValidLevel;
+  LevelVisibilityMemo lastLevelVisibility;
 };
 
 /// The caches of the current producer context, or null without one.

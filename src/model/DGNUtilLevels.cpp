@@ -16,17 +16,43 @@ namespace Vesk {
 
 namespace {
 
-bool isValidLevel(const LevelCache &cache, std::uint32_t level) {
-  LevelHandle handle;
-  return DGNUtil::LookUpLevel(cache, level, handle) && handle.IsValid();
+/// The first collected level that \p cache holds as valid, 0 when none is;
+/// \p answered turns false when a lookup faulted (that level counts as not
+/// valid).
+std::uint32_t searchFirstValidLevel(const LevelCache &cache,
+                                    const DGNAttributeCollector &collector,
+                                    bool &answered) {
+  answered = true;
+  for (std::uint32_t level : collector.levels) {
+    LevelHandle handle;
+    if (!DGNUtil::LookUpLevel(cache, level, handle)) {
+      answered = false;
+      continue;
+    }
+    if (handle.IsValid())
+      return level;
+  }
+  return 0;
 }
 
+/// The same, answered from the run's memo when the element before asked
+/// the same of the same table.
 std::uint32_t firstValidLevel(const LevelCache &cache,
                               const DGNAttributeCollector &collector) {
-  for (std::uint32_t level : collector.levels)
-    if (isValidLevel(cache, level))
-      return level;
-  return 0;
+  bool answered = false;
+  DGNRunCaches *caches = CurrentRunCaches();
+  if (!caches)
+    return searchFirstValidLevel(cache, collector, answered);
+  DGNRunCaches::FirstValidLevelMemo &memo = caches->lastFirstValidLevel;
+  if (memo.table == &cache && memo.levels == collector.levels)
+    return memo.level;
+  const std::uint32_t level = searchFirstValidLevel(cache, collector, answered);
+  if (answered) {
+    memo.table = &cache;
+    memo.levels = collector.levels;
+    memo.level = level;
+  }
+  return level;
 }
 
 std::int32_t levelPriority(const ElementHandle &element, std::uint32_t level) {
@@ -151,25 +177,58 @@ bool DGNUtil::IsElementVisible(const ElementHandle &element,
   return IsLevelVisible(level, modelRef);
 }
 
-bool DGNUtil::IsLevelVisible(std::uint32_t level, DgnModelRef *modelRef) {
-  if (level == 0 || !modelRef)
-    return true;
-  if (firstOpenViewHidesLevel(level, modelRef))
-    return false;
-  return IsLevelDisplayed(level, modelRef->GetDgnFileP());
-}
+namespace {
 
-bool DGNUtil::IsLevelDisplayed(std::uint32_t level, DgnFile *file) {
+/// IsLevelDisplayed; \p answered turns false when the lookup faulted.
+bool levelDisplayed(std::uint32_t level, DgnFile *file, bool &answered) {
+  answered = true;
   if (level == 0 || !file)
     return true;
   LevelHandle handle;
-  if (!LookUpLevel(file->GetLevelCacheR(), level, handle))
+  if (!DGNUtil::LookUpLevel(file->GetLevelCacheR(), level, handle)) {
+    answered = false;
     return true;
+  }
   if (!handle.IsValid() || handle.GetStatus() != 0)
     return true;
   if (handle.GetFrozen())
     return false;
   return handle.GetDisplay();
+}
+
+/// IsLevelVisible past its first test.
+bool levelVisible(std::uint32_t level, DgnModelRef *modelRef, bool &answered) {
+  answered = true;
+  if (firstOpenViewHidesLevel(level, modelRef))
+    return false;
+  return levelDisplayed(level, modelRef->GetDgnFileP(), answered);
+}
+
+} // namespace
+
+bool DGNUtil::IsLevelVisible(std::uint32_t level, DgnModelRef *modelRef) {
+  if (level == 0 || !modelRef)
+    return true;
+  bool answered = false;
+  DGNProducerImpl *producer = DGNProducerImpl::Current();
+  if (!producer)
+    return levelVisible(level, modelRef, answered);
+  DGNRunCaches::LevelVisibilityMemo &memo =
+      producer->caches.lastLevelVisibility;
+  const ViewGroup *views = producer->viewGroup.get();
+  if (memo.known && memo.views == views && memo.level == level &&
+      memo.modelRef == modelRef)
+    return memo.visible;
+  const bool visible = levelVisible(level, modelRef, answered);
+  if (answered)
+    memo = DGNRunCaches::LevelVisibilityMemo{true, views, level, modelRef,
+                                             visible};
+  return visible;
+}
+
+bool DGNUtil::IsLevelDisplayed(std::uint32_t level, DgnFile *file) {
+  bool answered = false;
+  return levelDisplayed(level, file, answered);
 }
 
 void DGNUtil::AddIdToLevelMap(std::uint32_t level, const UTF8String &id,

@@ -26,6 +26,18 @@ TEST(AttributeCollector, ColoursFlaggedSecondaryCountOnlyAsTheFirstColour) {
       {{{4, Secondary}, {3, 0}}, {4, 3}},
       {{{3, Ignored}, {4, Undisplayed}, {5, 0}}, {5}},
       {{{5, 0}, {6, 0}, {5, 0}}, {5, 6}},
+      // More colours than a list keeps in place: still each once, in order.
+      {{{1, 0},
+        {2, 0},
+        {3, 0},
+        {4, 0},
+        {2, 0},
+        {5, 0},
+        {6, Secondary},
+        {4, 0},
+        {6, 0},
+        {1, 0}},
+       {1, 2, 3, 4, 5, 6}},
   };
   for (const Case &c : cases) {
     DGNAttributeCollector collector;
@@ -46,6 +58,22 @@ TEST(AttributeCollector, LevelsAndTransparenciesIgnoreOnlyTheIgnoredFlag) {
   collector.RecordTransparency(0.7, Ignored);
   EXPECT_EQ(collector.levels, std::vector<std::uint32_t>{5});
   EXPECT_EQ(collector.transparencies, (std::vector<double>{0.5, 0.5000001}));
+}
+
+// A list set anew holds exactly the new values, whether the old or the new
+// one was longer than the list keeps in place.
+TEST(AttributeCollector, AListSetAnewHoldsExactlyTheNewValues) {
+  DGNAttributeCollector collector;
+  collector.levels = {1, 2, 3, 4, 5, 6};
+  EXPECT_EQ(collector.levels, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+  collector.levels = {9};
+  EXPECT_EQ(collector.levels, std::vector<std::uint32_t>{9});
+  EXPECT_EQ(collector.levels.front(), 9u);
+  collector.RecordLevel(9, 0);
+  collector.RecordLevel(3, 0);
+  EXPECT_EQ(collector.levels, (std::vector<std::uint32_t>{9, 3}));
+  collector.levels = {};
+  EXPECT_TRUE(collector.levels.empty());
 }
 
 TEST(AttributeCollector, CollectsAnElementAndItsComponentsInReportOrder) {
@@ -77,8 +105,10 @@ TEST(AttributeCollector, CollectsAnElementAndItsComponentsInReportOrder) {
   EXPECT_EQ(line.levels, std::vector<std::uint32_t>{7});
   EXPECT_EQ(line.colors, std::vector<std::uint32_t>{3});
 
-  const DGNAttributeCollector copy(cell);
+  DGNAttributeCollector copy(cell);
   EXPECT_EQ(copy.levels, cell.levels);
+  const DGNAttributeCollector moved(std::move(copy));
+  EXPECT_EQ(moved.colors, cell.colors);
   EXPECT_TRUE(
       DGNAttributeCollector::Collect(Bentley::DgnPlatform::ElementHandle())
           .levels.empty());

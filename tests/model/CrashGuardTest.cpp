@@ -13,6 +13,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <pthread.h>
 #include <setjmp.h>
 #include <stdexcept>
@@ -65,6 +66,43 @@ TEST_F(CrashGuard, AFaultInTheLevelLookupCostsOnlyThatLookup) {
   EXPECT_FALSE(DGNUtil::IsLevelDisplayed(6, &design.File()))
       << "the run goes on";
   EXPECT_TRUE(Console::CapturedLines().empty());
+}
+
+// The visibility and the first valid level remember the last answer for the
+// next element; an answer a faulting lookup gave is not remembered, so the
+// next question of the same level reads the table again.
+TEST_F(CrashGuard, AFaultedLevelAnswerIsNotRememberedForTheNextElement) {
+  build::FileBuilder file = DesignFile(L"C:\\p\\guard.dgn");
+  file.Level(7).Frozen(true);
+  file.Level(8);
+  file.Model(0, L"Default");
+  OpenedDesign design(file);
+  Bentley::DgnPlatform::DgnModel *model = design.Model();
+  ASSERT_NE(model, nullptr);
+  DGNAttributeCollector symbology;
+  symbology.levels = {8};
+  struct Case {
+    const char *name;
+    std::uint32_t level;
+    std::function<std::uint32_t()> ask;
+    std::uint32_t fallback, answer;
+  } cases[] = {
+      {"visible", 7,
+       [&] { return DGNUtil::IsLevelVisible(7, model) ? 1u : 0u; }, 1, 0},
+      {"first valid", 8,
+       [&] { return DGNUtil::FirstValidLevel(&design.File(), symbology); }, 0,
+       8},
+  };
+  for (const Case &c : cases) {
+    faults.Arm(Site::LevelLookup, c.level, 1);
+    Console::Clear();
+    EXPECT_EQ(c.ask(), c.fallback) << c.name;
+    EXPECT_EQ(Console::CapturedLines(), FaultLines) << c.name;
+    Console::Clear();
+    EXPECT_EQ(c.ask(), c.answer) << c.name << ": asked again";
+    EXPECT_EQ(c.ask(), c.answer) << c.name << ": remembered";
+    EXPECT_TRUE(Console::CapturedLines().empty()) << c.name;
+  }
 }
 
 // Runs \p check in a fresh process (no guard has run there yet); it passes
