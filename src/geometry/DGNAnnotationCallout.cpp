@@ -5,6 +5,7 @@
 #include "geometry/DGNAnnotationCalloutElement.h"
 #include "geometry/DGNGeometricSet.h"
 #include "geometry/DGNPolygonMesh.h"
+#include "geometry/NumberedId.h"
 #include "geometry/ElementGraphicsProcessor.h"
 #include "model/DGNAttributeCollector.h"
 #include "model/DGNRenderStyles.h"
@@ -16,7 +17,6 @@
 
 #include "vesk/api/ObjectCollector.h"
 #include "vesk/api/Options.h"
-#include "vesk/api/StringUtil.h"
 #include "vesk/api/interfaces/IGeometry.h"
 
 #include "Geom/FacetOptions.h"
@@ -51,11 +51,6 @@ UTF8String calloutId(const GeometryInfo &info) {
     return id;
   }
   return info.geometryId;
-}
-
-UTF8String numbered(const UTF8String &prefix, const char *separator,
-                    std::size_t index) {
-  return prefix + separator + StringUtil::FromSizet(index, "%llu");
 }
 
 } // namespace
@@ -126,7 +121,7 @@ bool DGNAnnotationCallout::Populate(GeometryInfo *info,
       level = record->level;
     GeometryInfo piece(*info);
     piece.componentId = elementId;
-    piece.geometryId = numbered(id, "_agm_", i);
+    piece.geometryId = NumberedId(id, "_agm_", i);
     IObject *mesh = nullptr;
     calloutElement->AddGeometryChild(
         ElementGraphicsProcessor::CreatePolygonMeshObject(

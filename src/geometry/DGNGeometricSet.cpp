@@ -2,6 +2,7 @@
 
 #include "geometry/DGNGeometricSet.h"
 #include "geometry/DGNPolygonMesh.h"
+#include "geometry/NumberedId.h"
 
 #include "geometry/ElementGraphicsProcessor.h"
 #include "model/DGNUtil.h"
@@ -12,7 +13,6 @@
 
 #include "vesk/api/MathUtil.h"
 #include "vesk/api/ObjectCollector.h"
-#include "vesk/api/StringUtil.h"
 #include "vesk/api/interfaces/IBrep.h"
 #include "vesk/api/interfaces/IGeometry.h"
 
@@ -100,7 +100,7 @@ void DGNGeometricSet::AddGeometryChild(const IGeometry *child) {
 
 UTF8String DGNGeometricSet::MeshGeometryId(const UTF8String &setId,
                                            std::size_t index) {
-  return setId + "_eem_" + StringUtil::FromSizet(index, "%llu");
+  return NumberedId(setId, "_eem_", index);
 }
 
 UTF16String DGNGeometricSet::MeshName(const UTF16String &setLabel,

@@ -123,17 +123,21 @@ void DGNMeshBuilder::SolidPrimitiveToPolyface(ISolidPrimitivePtr primitive,
 bool DGNMeshBuilder::IsFilteredOut(GeometryInfo *info) {
   if (!info)
     return true;
-  const ElementHandle &element = info->element;
-  const bool visible = DGNUtil::IsElementVisible(
-      element, DGNAttributeCollector::Collect(element),
-      DGNUtil::IsGraphicAndDisplayed(element), info->levelOverriddenByCell,
-      info->defaultLevelVisible, info->inSharedCell, info->attachment);
   DGNProducerImpl *producer = DGNProducerImpl::Current();
   const FilterOptions *filter = producer ? producer->filterOptions : nullptr;
   if (!filter)
     return false;
-  return !filter->WantPolygonMesh() ||
-         (!filter->WantInvisiblePolygonMesh() && !visible);
+  if (!filter->WantPolygonMesh())
+    return true;
+  if (filter->WantInvisiblePolygonMesh())
+    return false;
+  // Only a filter that drops invisible meshes needs the element's
+  // visibility, which takes a query of its properties.
+  const ElementHandle &element = info->element;
+  return !DGNUtil::IsElementVisible(
+      element, DGNAttributeCollector::Collect(element),
+      DGNUtil::IsGraphicAndDisplayed(element), info->levelOverriddenByCell,
+      info->defaultLevelVisible, info->inSharedCell, info->attachment);
 }
 
 DGNPolygonMesh *DGNMeshBuilder::RegisterPolygonMesh(

@@ -102,6 +102,31 @@ TEST(MeshBuilderCurves, RefusedMeshFallsBackToACurveIn2dOnly) {
   }
 }
 
+TEST(MeshBuilderCurves, AFilterDropsAnInvisibleMeshOnlyWhenAsked) {
+  struct Case {
+    const char *name;
+    bool displayed;
+    bool wantInvisible;
+    bool kept;
+  };
+  const Case cases[] = {{"VisibleKept", true, false, true},
+                        {"InvisibleDropped", false, false, false},
+                        {"InvisibleWanted", false, true, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FilterOptions filter;
+    filter.SetWantPolygonMesh(true);
+    filter.SetWantInvisiblePolygonMesh(c.wantInvisible);
+    ElementWalk walk(
+        OneElement(Shape(kSquare).NotDisplayed(!c.displayed), true), false);
+    walk.Filter(&filter);
+    const ObjectList made = walk.Build(kId);
+    const bool meshMade =
+        made.size() == 1 && dynamic_cast<DGNPolygonMesh *>(made[0]) != nullptr;
+    EXPECT_EQ(meshMade, c.kept);
+  }
+}
+
 TEST(MeshBuilderCurves, RegionWithHolesKeepsItsHoles) {
   // A grouped hole hands its outer loop and holes over as one parity region.
   const std::vector<DPoint3d> hole{{250, 250, 0},

@@ -75,6 +75,19 @@ TEST_F(TextFonts,
   EXPECT_EQ(standin::TextFontPath(), (folder / "b.ttf").string());
 }
 
+TEST_F(TextFonts, TheFontIsSearchedAgainOnlyWhenTheFoldersChange) {
+  std::filesystem::copy_file(standin::TextFallbackFontPath(), folder / "b.ttf");
+  UseFontFolder(host, folder.string());
+  EXPECT_EQ(standin::TextFontPath(), (folder / "b.ttf").string());
+  // Read again with the same folders: the font found stays.
+  std::filesystem::remove(folder / "b.ttf");
+  UseFontFolder(host, folder.string());
+  EXPECT_EQ(standin::TextFontPath(), (folder / "b.ttf").string());
+  std::filesystem::create_directories(folder / "empty");
+  UseFontFolder(host, (folder / "empty").string());
+  EXPECT_EQ(standin::TextFontPath(), standin::TextFallbackFontPath());
+}
+
 TEST_F(TextFonts, AFolderWithoutFontsFallsBackToTheInstalledFont) {
   UseFontFolder(host, folder.string());
   EXPECT_EQ(standin::TextFontPath(), standin::TextFallbackFontPath());

@@ -4,6 +4,8 @@
 // search these folders for a font (TextGlyphs.h).
 #pragma once
 
+#include <cstdint>
+
 #include "Bentley/WString.h"
 #include "DgnPlatform/DgnPlatformLib.h"
 
@@ -20,5 +22,10 @@ struct FontConfiguration {
 };
 
 DGNPLATFORM_EXPORT FontConfiguration GetFontConfiguration();
+
+/// How many times an initialisation has read the font configuration: while
+/// it stays the same, so does GetFontConfiguration's answer, and a reader
+/// need not copy it again to compare.
+DGNPLATFORM_EXPORT std::uint64_t FontConfigurationVersion();
 
 } // namespace standin

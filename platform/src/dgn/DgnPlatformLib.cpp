@@ -11,6 +11,7 @@ struct PlatformState {
   std::mutex mutex;
   DgnPlatformLib::Host* host = nullptr;
   standin::FontConfiguration fonts;
+  std::uint64_t fontsVersion = 0; ///< Counts the readings of `fonts`.
 };
 
 PlatformState& State() {
@@ -66,6 +67,7 @@ BentleyStatus DgnPlatformLib::Initialize(Host& host, bool readFontConfiguration,
     standin::FontConfiguration fonts = ReadFontConfiguration(*installed);
     std::lock_guard<std::mutex> lock(state.mutex);
     state.fonts = std::move(fonts);
+    ++state.fontsVersion;
   }
   return SUCCESS;
 }
@@ -92,6 +94,12 @@ FontConfiguration GetFontConfiguration() {
   auto& state = Bentley::DgnPlatform::State();
   std::lock_guard<std::mutex> lock(state.mutex);
   return state.fonts;
+}
+
+std::uint64_t FontConfigurationVersion() {
+  auto& state = Bentley::DgnPlatform::State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  return state.fontsVersion;
 }
 
 } // namespace standin

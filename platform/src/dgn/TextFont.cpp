@@ -276,7 +276,16 @@ std::shared_ptr<Font> CurrentFont() {
   static std::mutex mutex;
   static FontConfiguration resolvedFor;
   static bool resolved = false;
+  static std::uint64_t checkedVersion = 0;
   static std::shared_ptr<Font> font;
+  // The version is read before the configuration: a reading in between
+  // leaves a newer version behind, and the next text checks again.
+  const std::uint64_t version = FontConfigurationVersion();
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (resolved && version == checkedVersion)
+      return font;
+  }
   const FontConfiguration configuration = GetFontConfiguration();
   std::lock_guard<std::mutex> lock(mutex);
   if (!resolved || !SameFontFolders(configuration, resolvedFor)) {
@@ -284,6 +293,7 @@ std::shared_ptr<Font> CurrentFont() {
     resolvedFor = configuration;
     resolved = true;
   }
+  checkedVersion = version;
   return font;
 }
 

@@ -1,6 +1,7 @@
 #include "DgnPlatformStandIn/TextGlyphs.h"
 
 #include <cmath>
+#include <functional>
 
 #include "Geom/PolyfaceConstruction.h"
 #include "TextFont.h"
@@ -311,11 +312,14 @@ TextGlyphPolyfaces(const TextString& text, const IFacetOptions& options) {
   for (const PlacedGlyph& glyph : placed) {
     PolyfaceHeaderPtr drawn;
     if (invertible) {
+      const auto faceted = [&] {
+        return Faceted(*placer.FontRegion(ContoursOf(glyph, *font)), options);
+      };
+      // Handed over by reference: a std::function of the lambda itself
+      // would allocate its captures for every glyph.
       const PolyfaceHeaderPtr facets =
-          font->Facets(*glyph.outline, layout | (glyph.cellBox ? 4u : 0u), [&] {
-            return Faceted(*placer.FontRegion(ContoursOf(glyph, *font)),
-                           options);
-          });
+          font->Facets(*glyph.outline, layout | (glyph.cellBox ? 4u : 0u),
+                       std::cref(faceted));
       if (facets.IsValid())
         drawn = Placed(*facets, placer.Placement(glyph.penX), normalMatrix,
                        determinant);

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Geom/DEllipse3d.h"
 
 namespace Bentley {
@@ -134,14 +138,35 @@ void Transform::Multiply(DPoint3d* points, size_t count) const {
 
 void Transform::Multiply(DPoint3d* out, const DPoint3d* in,
                          size_t count) const {
+  const auto& f = form3d;
+#if defined(__SSE2__)
+  // Rows 0 and 1 side by side in the two lanes of a vector, row 2 alone.
+  // Each lane multiplies and adds in Applied's order, so the bits agree.
+  const __m128d column0 = _mm_set_pd(f[1][0], f[0][0]);
+  const __m128d column1 = _mm_set_pd(f[1][1], f[0][1]);
+  const __m128d column2 = _mm_set_pd(f[1][2], f[0][2]);
+  const __m128d translation = _mm_set_pd(f[1][3], f[0][3]);
+  const double z0 = f[2][0], z1 = f[2][1], z2 = f[2][2], z3 = f[2][3];
+  for (size_t i = 0; i < count; ++i) {
+    const DPoint3d p = in[i];
+    const __m128d sum =
+        _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(column0, _mm_set1_pd(p.x)),
+                                         _mm_mul_pd(column1, _mm_set1_pd(p.y))),
+                              _mm_mul_pd(column2, _mm_set1_pd(p.z))),
+                   translation);
+    out[i].z = z0 * p.x + z1 * p.y + z2 * p.z + z3;
+    _mm_storeu_pd(&out[i].x, sum);
+  }
+#else
   // The entries are read once, not again for each point (a store through
   // `out` could otherwise alias them).
-  double f[3][4];
+  double entries[3][4];
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 4; ++column)
-      f[row][column] = form3d[row][column];
+      entries[row][column] = f[row][column];
   for (size_t i = 0; i < count; ++i)
-    out[i] = Applied(f, in[i]);
+    out[i] = Applied(entries, in[i]);
+#endif
 }
 
 void Transform::MultiplyMatrixOnly(DVec3d& vector) const {
