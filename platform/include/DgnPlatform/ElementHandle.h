@@ -270,10 +270,19 @@ public:
   void SetReservedFlag(bool on) { m_reservedFlag = on; }
 
   /// The element's stored record (payload, children), or null.
-  const standin::ElementData* GetData() const;
+  const standin::ElementData* GetData() const {
+    // A reference's record, once taken, is held (never with a descriptor).
+    if (m_refData != nullptr)
+      return m_refData.get();
+    return TakeData();
+  }
   standin::ElementDataPtr GetDataPtr() const;
 
 private:
+  /// GetData when the handle holds no reference's record yet: the
+  /// descriptor's, or the reference's (taken and held), or null.
+  const standin::ElementData* TakeData() const;
+
   std::shared_ptr<ElementRef> m_ref;
   std::shared_ptr<MSElementDescr> m_descr;
   /// The reference's record, taken when first needed and held from then on.

@@ -240,7 +240,7 @@ ElementHandle::ElementHandle(std::shared_ptr<MSElementDescr> descr,
 
 ElementHandle::~ElementHandle() = default;
 
-const standin::ElementData* ElementHandle::GetData() const {
+const standin::ElementData* ElementHandle::TakeData() const {
   if (m_descr != nullptr)
     return &m_descr->GetData();
   if (m_ref == nullptr)

@@ -1,5 +1,7 @@
 #include "LinkageImport.h"
 
+#include <cstring>
+
 #include "DgnPlatform/ElementHandle.h"
 
 namespace standin {
@@ -27,9 +29,16 @@ UInt16 UserHeaderWord(const DgnV7::Linkage& linkage) {
   return static_cast<UInt16>(word | (UserDataSize(linkage) / 2 - 1));
 }
 
-void AppendWord(std::vector<Byte>& bytes, UInt16 word) {
-  bytes.push_back(static_cast<Byte>(word & 0xFF));
-  bytes.push_back(static_cast<Byte>(word >> 8));
+Byte* PutWord(Byte* at, UInt16 word) {
+  at[0] = static_cast<Byte>(word & 0xFF);
+  at[1] = static_cast<Byte>(word >> 8);
+  return at + 2;
+}
+
+Byte* PutBytes(Byte* at, const Byte* from, std::size_t count) {
+  if (count != 0)
+    std::memcpy(at, from, count);
+  return at + count;
 }
 
 } // namespace
@@ -48,20 +57,23 @@ std::size_t ImportedLinkageSize(const DgnV7::Linkage& linkage) {
 
 void AppendImportedLinkage(const DgnV7::Linkage& linkage,
                            std::vector<Byte>& bytes) {
-  if (!IsImported(linkage))
+  const std::size_t size = ImportedLinkageSize(linkage);
+  if (size == 0)
     return;
+  const std::size_t start = bytes.size();
+  bytes.resize(start + size);
+  Byte* at = bytes.data() + start;
   const DgnV7::ByteView& v7 = linkage.bytes;
   if (!linkage.isUserData) {
-    AppendWord(bytes, linkage.headerWord);
-    AppendWord(bytes,
-               static_cast<UInt16>(v7.size >= 4 ? v7[2] | v7[3] << 8 : 0));
-    bytes.insert(bytes.end(), v7.begin(), v7.end());
+    at = PutWord(at, linkage.headerWord);
+    at =
+        PutWord(at, static_cast<UInt16>(v7.size >= 4 ? v7[2] | v7[3] << 8 : 0));
+    PutBytes(at, v7.data, v7.size);
     return;
   }
-  AppendWord(bytes, UserHeaderWord(linkage));
-  AppendWord(bytes, linkage.userId);
-  if (v7.size > kV7UserHeaderSize)
-    bytes.insert(bytes.end(), v7.begin() + kV7UserHeaderSize, v7.end());
+  at = PutWord(at, UserHeaderWord(linkage));
+  at = PutWord(at, linkage.userId);
+  PutBytes(at, v7.data + kV7UserHeaderSize, UserDataSize(linkage));
 }
 
 } // namespace v7import

@@ -34,6 +34,12 @@ Orientation FieldReader::Rotation(std::size_t at) {
   return o;
 }
 
+std::string FieldReader::Bytes(std::size_t at, std::size_t count) {
+  if (!Require(at, count))
+    return {};
+  return std::string(reinterpret_cast<const char*>(data_.data + at), count);
+}
+
 std::string FieldReader::FixedText(std::size_t at, std::size_t count) {
   if (!Require(at, count))
     return {};

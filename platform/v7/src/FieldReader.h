@@ -73,6 +73,8 @@ public:
   Point3d VaxPoint(std::size_t at);
   // A 2D angle (one 32-bit value) or a 3D quaternion (four).
   Orientation Rotation(std::size_t at);
+  // Bytes [at, at + count) as they are, NULs included.
+  std::string Bytes(std::size_t at, std::size_t count);
   // Bytes [at, at + count) as text, up to the first NUL.
   std::string FixedText(std::size_t at, std::size_t count);
   // A NUL-terminated string starting at `at`; `next` is set past the NUL.

@@ -95,12 +95,12 @@ TextString DecodeTextString(FieldReader& r, std::size_t at, std::size_t count) {
     return text;
   if (count >= 2 && r.U8(at) == 0xFF && r.U8(at + 1) == 0xFD) {
     text.isWide = true;
+    text.wide.reserve((count - 2) / 2);
     for (std::size_t i = at + 2; i + 1 < at + count; i += 2) {
       text.wide += static_cast<char16_t>(r.U16(i));
     }
   } else {
-    for (std::size_t i = 0; i < count; ++i)
-      text.narrow += static_cast<char>(r.U8(at + i));
+    text.narrow = r.Bytes(at, count);
   }
   return text;
 }
