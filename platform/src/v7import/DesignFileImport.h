@@ -9,7 +9,8 @@
 // bytes are kept instead.
 //
 //   v7import::DesignFileImporter importer(path);
-//   DgnV7::ReadResult read = DgnV7::ReadDesignFile(file, importer.Sink());
+//   DgnV7::ReadResult read = DgnV7::ReadDesignFile(
+//       file, importer.Sink(), DgnV7::GraphicDetail::kFrame);
 //   if (read.status == DgnV7::ReadStatus::Success) importer.Finish(std::move(read.file), out);
 #pragma once
 

@@ -31,11 +31,10 @@ std::vector<Byte> HeaderAndLinkages(const DgnV7::Element& element) {
   size_t size = MSElement::kHeaderSize;
   for (const DgnV7::Linkage& linkage : element.linkages)
     size += ImportedLinkageSize(linkage);
-  std::vector<Byte> bytes;
-  bytes.reserve(size);
-  bytes.resize(MSElement::kHeaderSize, 0);
+  std::vector<Byte> bytes(size, 0);
+  Byte* at = bytes.data() + MSElement::kHeaderSize;
   for (const DgnV7::Linkage& linkage : element.linkages)
-    AppendImportedLinkage(linkage, bytes);
+    at = WriteImportedLinkage(linkage, at);
   return bytes;
 }
 

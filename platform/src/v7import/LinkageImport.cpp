@@ -55,25 +55,19 @@ std::size_t ImportedLinkageSize(const DgnV7::Linkage& linkage) {
   return sizeof(LinkageHeader) + UserDataSize(linkage);
 }
 
-void AppendImportedLinkage(const DgnV7::Linkage& linkage,
-                           std::vector<Byte>& bytes) {
-  const std::size_t size = ImportedLinkageSize(linkage);
-  if (size == 0)
-    return;
-  const std::size_t start = bytes.size();
-  bytes.resize(start + size);
-  Byte* at = bytes.data() + start;
+Byte* WriteImportedLinkage(const DgnV7::Linkage& linkage, Byte* at) {
+  if (!IsImported(linkage))
+    return at;
   const DgnV7::ByteView& v7 = linkage.bytes;
   if (!linkage.isUserData) {
     at = PutWord(at, linkage.headerWord);
     at =
         PutWord(at, static_cast<UInt16>(v7.size >= 4 ? v7[2] | v7[3] << 8 : 0));
-    PutBytes(at, v7.data, v7.size);
-    return;
+    return PutBytes(at, v7.data, v7.size);
   }
   at = PutWord(at, UserHeaderWord(linkage));
   at = PutWord(at, linkage.userId);
-  PutBytes(at, v7.data + kV7UserHeaderSize, UserDataSize(linkage));
+  return PutBytes(at, v7.data + kV7UserHeaderSize, UserDataSize(linkage));
 }
 
 } // namespace v7import

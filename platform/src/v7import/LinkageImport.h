@@ -35,10 +35,10 @@ bool IsImported(const DgnV7::Linkage& linkage);
 /// not imported).
 std::size_t ImportedLinkageSize(const DgnV7::Linkage& linkage);
 
-/// Appends `linkage` in the platform's format to an element's bytes (nothing
-/// when it is not imported).
-void AppendImportedLinkage(const DgnV7::Linkage& linkage,
-                           std::vector<Byte>& bytes);
+/// Writes `linkage` in the platform's format at `at`, its
+/// ImportedLinkageSize bytes (nothing when it is not imported), and answers
+/// the position past them.
+Byte* WriteImportedLinkage(const DgnV7::Linkage& linkage, Byte* at);
 
 } // namespace v7import
 } // namespace standin

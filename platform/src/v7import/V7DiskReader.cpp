@@ -41,7 +41,8 @@ int LoadStatusOf(DgnV7::ReadStatus status) {
 
 // Imports a file as the reader decodes it, reporting on the console why it
 // is not loaded, or the damage of its element stream. `read` reads with the
-// importer's element sink.
+// importer's element sink, graphic elements in frames: the importer only
+// notes where they are and decodes them again when they are asked for.
 template <class Read>
 int Import(const std::wstring& path, DesignFileData& out, Read read) {
   v7import::DesignFileImporter importer(path);
@@ -74,14 +75,15 @@ int ReadV7DesignFile(const std::wstring& path, DesignFileData& out) {
     return kDgnFileStatusFileNotFound;
   std::filesystem::path file(Bentley::WString(path).ToUtf8());
   return Import(path, out, [&](const DgnV7::ElementSink& sink) {
-    return DgnV7::ReadDesignFile(file, sink);
+    return DgnV7::ReadDesignFile(file, sink, DgnV7::GraphicDetail::kFrame);
   });
 }
 
 int ReadV7DesignBuffer(std::vector<std::uint8_t> bytes,
                        const std::wstring& displayName, DesignFileData& out) {
   return Import(displayName, out, [&](const DgnV7::ElementSink& sink) {
-    return DgnV7::ReadDesignBuffer(std::move(bytes), sink);
+    return DgnV7::ReadDesignBuffer(std::move(bytes), sink,
+                                   DgnV7::GraphicDetail::kFrame);
   });
 }
 

@@ -87,10 +87,10 @@ void Recycle(Element& e) {
 class StreamDecoder {
 public:
   StreamDecoder(DesignFile& file, const ElementSink* sink,
-                std::size_t holdUntil)
+                std::size_t holdUntil, GraphicDetail detail)
       : file_(file), bytes_{file.bytes.data(), file.bytes.size()},
         is3d_(file.header.is3d), sink_(sink), holdUntil_(holdUntil),
-        searchSteps_(kSearchStepsPerByte * bytes_.size) {}
+        detail_(detail), searchSteps_(kSearchStepsPerByte * bytes_.size) {}
   // A decoder of single elements of `file` that notes what it meets (damage,
   // deleted components) in `notes` instead of in the file.
   StreamDecoder(const DesignFile& file, DesignFile& notes)
@@ -108,6 +108,8 @@ private:
   void Deliver(Element&& element);
   // Hands the held header group on, or drops it when it is damaged.
   void ReleaseHeld();
+  // Whether damage lies in the design-file header group (before holdUntil_).
+  bool HeaderGroupDamaged() const;
 
   // What decoding one element came to:
   //  kElement   decoded, with its components;
@@ -129,6 +131,11 @@ private:
   // A component lost to damage is left out; false when one cannot be
   // framed, which costs the whole complex element.
   bool DecodeComponents(Element& header, std::size_t limit, int depth);
+  // Decodes the component at `offset` of `header`, which is at `depth`,
+  // into header.components when the element is built whole (and keeps it
+  // there when it is decoded), else into a spare element.
+  Outcome DecodeComponent(Element& header, std::size_t offset,
+                          std::size_t limit, int depth, std::size_t& next);
   // The span end of a complex header as its total length states it (offset
   // from the file start).
   bool StatedSpanEnd(const Element& header, std::size_t& spanEnd);
@@ -191,6 +198,10 @@ private:
   bool is3d_;
   const ElementSink* sink_;
   std::size_t holdUntil_;
+  GraphicDetail detail_ = GraphicDetail::kWhole;
+  // Whether the top-level element being decoded is built whole (its point
+  // lists read, its components kept) or only checked (GraphicDetail::kFrame).
+  bool building_ = true;
   std::vector<Element> held_;
   Problem problem_;
   std::size_t searchSteps_ = 0;
@@ -296,12 +307,19 @@ void StreamDecoder::Deliver(Element&& element) {
     held_.push_back(std::move(element));
   } else {
     ReleaseHeld();
-    (*sink_)(file_, std::move(element));
+    // A damaged header group fails the read: nothing reaches the sink, not
+    // even the elements after the group that the stream still decodes.
+    if (!HeaderGroupDamaged())
+      (*sink_)(file_, std::move(element));
   }
 }
 
+bool StreamDecoder::HeaderGroupDamaged() const {
+  return !file_.damages.empty() && file_.damages.front().offset < holdUntil_;
+}
+
 void StreamDecoder::ReleaseHeld() {
-  if (!file_.damages.empty() && file_.damages.front().offset < holdUntil_)
+  if (HeaderGroupDamaged())
     held_.clear();
   for (Element& element : held_)
     (*sink_)(file_, std::move(element));
@@ -338,8 +356,10 @@ StreamDecoder::Outcome StreamDecoder::Decode(std::size_t offset,
   std::size_t dataEnd = length;
   if (!DecodeHeaders(e, dataEnd))
     return Lose(offset);
+  if (depth == 0)
+    building_ = detail_ == GraphicDetail::kWhole || !IsGraphic(e);
   std::string problem;
-  if (!DecodePayload(e, e.raw.Slice(0, dataEnd), is3d_, problem)) {
+  if (!DecodePayload(e, e.raw.Slice(0, dataEnd), is3d_, problem, building_)) {
     Fail(offset, problem);
     return Lose(offset);
   }
@@ -564,23 +584,37 @@ bool StreamDecoder::DecodeComponents(Element& header, std::size_t limit,
       return Fail(offset,
                   "the end-of-design marker lies inside a complex element");
     }
-    Element component;
     std::size_t next = 0;
-    Outcome outcome = Decode(offset, limit, depth + 1, component, next);
+    Outcome outcome = DecodeComponent(header, offset, limit, depth, next);
     if (outcome == Outcome::kUnframed)
       return false;
-    if (outcome == Outcome::kElement)
-      header.components.push_back(std::move(component));
     offset = next;
   }
   return true;
 }
 
+StreamDecoder::Outcome StreamDecoder::DecodeComponent(Element& header,
+                                                      std::size_t offset,
+                                                      std::size_t limit,
+                                                      int depth,
+                                                      std::size_t& next) {
+  if (!building_) {
+    Element checked;
+    return Decode(offset, limit, depth + 1, checked, next);
+  }
+  header.components.emplace_back();
+  Outcome outcome =
+      Decode(offset, limit, depth + 1, header.components.back(), next);
+  if (outcome != Outcome::kElement)
+    header.components.pop_back();
+  return outcome;
+}
+
 } // namespace
 
 void DecodeElementStream(DesignFile& file, const ElementSink* sink,
-                         std::size_t holdUntil) {
-  StreamDecoder decoder(file, sink, holdUntil);
+                         std::size_t holdUntil, GraphicDetail detail) {
+  StreamDecoder decoder(file, sink, holdUntil, detail);
   decoder.DecodeTopLevel();
 }
 

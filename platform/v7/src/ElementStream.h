@@ -19,8 +19,9 @@ void DecodeFileHeader(DesignFile& file);
 // top-level element goes to `sink` when one is given, else to
 // file.elements. With a sink, the elements that start before `holdUntil`
 // (the design-file header group) are held back until the stream has passed
-// that offset, and dropped when damage lies in it.
+// that offset, and dropped when damage lies in it, and the top-level graphic
+// elements reach it in `detail` (see GraphicDetail).
 void DecodeElementStream(DesignFile& file, const ElementSink* sink,
-                         std::size_t holdUntil);
+                         std::size_t holdUntil, GraphicDetail detail);
 
 } // namespace DgnV7

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "DgnV7/ByteView.h"
 #include "DgnV7/Geometry.h"
@@ -68,6 +69,21 @@ public:
     if (is3d_)
       point.z = ReadInt32Middle(p + 8);
     return point;
+  }
+  // `count` points one after the other from `at` into `points` (emptied
+  // first), after one check that they all fit; none when they do not.
+  void Points(std::size_t at, std::size_t count, std::vector<Point3d>& points) {
+    points.clear();
+    if (!Require(at, count * PointSize()))
+      return;
+    points.reserve(count);
+    const std::uint8_t* p = data_.data + at;
+    const std::size_t step = PointSize();
+    for (std::size_t i = 0; i < count; ++i, p += step) {
+      points.push_back(Point3d{static_cast<double>(ReadInt32Middle(p)),
+                               static_cast<double>(ReadInt32Middle(p + 4)),
+                               is3d_ ? ReadInt32Middle(p + 8) : 0.0});
+    }
   }
   // Three VAX doubles, or two in a 2D file.
   Point3d VaxPoint(std::size_t at);

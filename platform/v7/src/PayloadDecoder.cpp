@@ -9,17 +9,18 @@ namespace DgnV7 {
 
 namespace {
 
-// Decodes into `storage`, an empty vector whose capacity is reused.
-PointListPayload DecodePointList(FieldReader& r, std::vector<Point3d> storage) {
+// Decodes into `storage`, whose capacity is reused; without `withPoints`
+// only checks that the points fit.
+PointListPayload DecodePointList(FieldReader& r, std::vector<Point3d> storage,
+                                 bool withPoints) {
   namespace L = Layout::PointList;
   PointListPayload p;
   p.points = std::move(storage);
   std::size_t count = r.U16(L::kCount);
-  if (!r.Require(L::kPoints, count * r.PointSize()))
-    return p;
-  p.points.reserve(count);
-  for (std::size_t i = 0; i < count; ++i)
-    p.points.push_back(r.Point(L::kPoints + i * r.PointSize()));
+  if (withPoints)
+    r.Points(L::kPoints, count, p.points);
+  else
+    r.Require(L::kPoints, count * r.PointSize());
   return p;
 }
 
@@ -464,8 +465,9 @@ Payload DecodeApplication(FieldReader& r, int level) {
 }
 
 // `previous`: the payload the element held before, whose storage may be
-// reused.
-Payload DecodeByType(FieldReader& r, int type, int level, Payload& previous) {
+// reused; `withPoints`: as for DecodePayload.
+Payload DecodeByType(FieldReader& r, int type, int level, Payload& previous,
+                     bool withPoints) {
   namespace T = ElementType;
   switch (type) {
   case T::kCellHeader:
@@ -476,7 +478,7 @@ Payload DecodeByType(FieldReader& r, int type, int level, Payload& previous) {
   case T::kShape:
   case T::kCurve:
   case T::kBsplinePole:
-    return DecodePointList(r, SparePoints(previous));
+    return DecodePointList(r, SparePoints(previous), withPoints);
   case T::kGroupData:
     return DecodeGroupData(r, level);
   case T::kTextNode:
@@ -538,10 +540,10 @@ ViewInfo DecodeViewInfo(FieldReader& r, std::size_t at) {
 }
 
 bool DecodePayload(Element& element, ByteView data, bool is3d,
-                   std::string& problem) {
+                   std::string& problem, bool withPoints) {
   FieldReader reader(data, is3d);
-  element.payload =
-      DecodeByType(reader, element.type, element.level, element.payload);
+  element.payload = DecodeByType(reader, element.type, element.level,
+                                 element.payload, withPoints);
   if (reader.ok())
     return true;
   char text[160];

@@ -12,9 +12,11 @@ namespace DgnV7 {
 // Decodes element.payload from `data`, the element's bytes up to its linkages,
 // for element.type and element.level. Returns false when a field, count or
 // offset does not fit the data; `problem` then says which. The storage of a
-// point list the payload held before is reused.
+// point list the payload held before is reused. Without `withPoints` the
+// points of a point list are checked to fit as they are with it, but not
+// read: its payload is left without them.
 bool DecodePayload(Element& element, ByteView data, bool is3d,
-                   std::string& problem);
+                   std::string& problem, bool withPoints = true);
 
 // A 118-byte view description at `at`.
 ViewInfo DecodeViewInfo(FieldReader& reader, std::size_t at);

@@ -139,14 +139,15 @@ ReadResult Classify(const std::vector<std::uint8_t>& bytes) {
   return result;
 }
 
-ReadResult Decode(std::vector<std::uint8_t> bytes, const ElementSink* sink) {
+ReadResult Decode(std::vector<std::uint8_t> bytes, const ElementSink* sink,
+                  GraphicDetail detail) {
   ReadResult classified = Classify(bytes);
   if (classified.status != ReadStatus::Success)
     return classified;
   auto file = std::make_unique<DesignFile>();
   file->bytes = std::move(bytes);
   DecodeFileHeader(*file);
-  DecodeElementStream(*file, sink, EndOfHeaderGroup(file->bytes));
+  DecodeElementStream(*file, sink, EndOfHeaderGroup(file->bytes), detail);
   if (DamagesFileHeader(*file)) {
     return Failure(ReadStatus::DamagedHeader,
                    "the design file header is damaged: " +
@@ -209,7 +210,8 @@ std::optional<ReadResult> RefusedPath(const std::filesystem::path& path) {
 
 // Reads the file whole once its first bytes show a design file, into one
 // vector reserved for the file's size.
-ReadResult Read(const std::filesystem::path& path, const ElementSink* sink) {
+ReadResult Read(const std::filesystem::path& path, const ElementSink* sink,
+                GraphicDetail detail) {
   if (std::optional<ReadResult> refused = RefusedPath(path))
     return std::move(*refused);
   std::FILE* stream = OpenForReading(path);
@@ -242,27 +244,27 @@ ReadResult Read(const std::filesystem::path& path, const ElementSink* sink) {
     return Failure(ReadStatus::Unreadable, "too large to be read into memory");
   }
   bytes.shrink_to_fit();
-  return Decode(std::move(bytes), sink);
+  return Decode(std::move(bytes), sink, detail);
 }
 
 } // namespace
 
 ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes) {
-  return Decode(std::move(bytes), nullptr);
+  return Decode(std::move(bytes), nullptr, GraphicDetail::kWhole);
 }
 
 ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes,
-                            const ElementSink& sink) {
-  return Decode(std::move(bytes), &sink);
+                            const ElementSink& sink, GraphicDetail detail) {
+  return Decode(std::move(bytes), &sink, detail);
 }
 
 ReadResult ReadDesignFile(const std::filesystem::path& path) {
-  return Read(path, nullptr);
+  return Read(path, nullptr, GraphicDetail::kWhole);
 }
 
 ReadResult ReadDesignFile(const std::filesystem::path& path,
-                          const ElementSink& sink) {
-  return Read(path, &sink);
+                          const ElementSink& sink, GraphicDetail detail) {
+  return Read(path, &sink, detail);
 }
 
 } // namespace DgnV7

@@ -64,6 +64,18 @@ ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes);
 using ElementSink =
     std::function<void(const DesignFile& file, Element&& element)>;
 
+// How much of each top-level graphic element (IsGraphic) a read hands its
+// sink:
+//  kWhole  the element as decoded, with its components;
+//  kFrame  the element without its geometry, for a sink that decodes it
+//          again when it needs it (DecodeElementAt): its point lists are
+//          left empty and its components out. The read decodes and checks
+//          the element, components included, as it does a whole one, so the
+//          same elements reach the sink, with the same spans, linkages and
+//          fields, and the same damage is noted.
+// Other elements always arrive whole.
+enum class GraphicDetail { kWhole, kFrame };
+
 // The same reads, handing each top-level element to `sink` as soon as it is
 // decoded instead of keeping it in the result's `elements`, for callers that
 // turn elements into something else and need not hold them all at once.
@@ -71,9 +83,11 @@ using ElementSink =
 // header group reach the sink only once the group is known to be whole: when
 // it is damaged the read answers NotDesignFile and nothing reached the sink.
 ReadResult ReadDesignFile(const std::filesystem::path& path,
-                          const ElementSink& sink);
+                          const ElementSink& sink,
+                          GraphicDetail detail = GraphicDetail::kWhole);
 ReadResult ReadDesignBuffer(std::vector<std::uint8_t> bytes,
-                            const ElementSink& sink);
+                            const ElementSink& sink,
+                            GraphicDetail detail = GraphicDetail::kWhole);
 
 // Decodes again the top-level element at `offset` of a file one of the
 // reads above returned, given the span the read delivered it with
