@@ -12,6 +12,8 @@
 
 #include "OpenHashTable.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -40,17 +42,36 @@ std::uint32_t PlaceOf(std::uint32_t owned) { return owned + 1; }
 } // namespace
 
 // Objects are owned in the order they were first given: `owned` holds them
-// in that order, a disposed one leaving a null slot. `byId` finds the place
-// in `owned` of the current object of an id, comparing the objects' own
-// ids. Places are 32-bit and counted from one: a registry holds fewer than
-// 2^32 objects.
+// in that order, a disposed one leaving a null slot, and `ownedHashes` the
+// hashes of their ids. `byId` finds the place in `owned` of the current
+// object of an id, comparing the objects' own ids. Places are 32-bit and
+// counted from one: a registry holds fewer than 2^32 objects.
+//
+// Lookups come mostly in about the order the objects were added (a walk
+// reaches a part's children in the order they were made, a parent just
+// before or after its children), so a lookup first tries the few places
+// around the one found last: where the hash kept there matches, the
+// object's id is compared, and the table is not read at all. Once an object
+// has been shadowed, finding an id's object in `owned` no longer tells that
+// it is the id's current one, and lookups go by the table only.
 struct ObjectCollector::Store {
   OpenHashTable<Registration> byId;
   std::vector<IObject *> owned;
+  std::vector<std::uint32_t> ownedHashes;
   std::size_t ownedCount = 0;
   /// Objects that another object with their id replaced, with their place
   /// in `owned`: added again, they are owned once still. Usually empty.
   std::unordered_map<const IObject *, std::uint32_t> shadowed;
+  /// Whether every object in `owned` is the current one of its id.
+  bool noneShadowed = true;
+  /// The index in `owned` of the object found last. Atomic, as lookups
+  /// may come from several threads; a stale value only costs a table
+  /// lookup.
+  mutable std::atomic<std::uint32_t> lastFound{0};
+  /// The places tried before the table: this many before the one found
+  /// last and after it.
+  static constexpr std::uint32_t kTriedBefore = 2;
+  static constexpr std::uint32_t kTriedAfter = 4;
 
   IObject *ObjectOf(const Registration &registration) const {
     return owned[registration.Owned()];
@@ -66,9 +87,43 @@ struct ObjectCollector::Store {
     return byId.Find(HashOf(id), HasId(id));
   }
 
+  /// The object of \p id (of hash \p hash) among the few around the one
+  /// found last, or null.
+  IObject *FindNearLast(const UTF8String &id, std::uint32_t hash) const {
+    if (!noneShadowed)
+      return nullptr;
+    const std::uint32_t last = lastFound.load(std::memory_order_relaxed);
+    const std::size_t first = last > kTriedBefore ? last - kTriedBefore : 0;
+    const std::size_t end = std::min<std::size_t>(
+        owned.size(), std::size_t{last} + kTriedAfter + 1);
+    for (std::size_t at = first; at < end; ++at) {
+      if (ownedHashes[at] != hash)
+        continue;
+      IObject *object = owned[at];
+      if (object && object->Id() == id) {
+        lastFound.store(static_cast<std::uint32_t>(at),
+                        std::memory_order_relaxed);
+        return object;
+      }
+    }
+    return nullptr;
+  }
+
+  /// The current object of \p id, or null.
+  IObject *FindObject(const UTF8String &id) const {
+    const std::uint32_t hash = HashOf(id);
+    if (IObject *near = FindNearLast(id, hash))
+      return near;
+    const Registration *found = byId.Find(hash, HasId(id));
+    if (!found)
+      return nullptr;
+    lastFound.store(found->Owned(), std::memory_order_relaxed);
+    return ObjectOf(*found);
+  }
+
   /// The place of \p object in `owned`: the one it kept while shadowed, or
   /// a new one.
-  std::uint32_t SlotOf(IObject *object) {
+  std::uint32_t SlotOf(IObject *object, std::uint32_t hash) {
     if (!shadowed.empty()) {
       auto again = shadowed.find(object);
       if (again != shadowed.end()) {
@@ -78,6 +133,7 @@ struct ObjectCollector::Store {
       }
     }
     owned.push_back(object);
+    ownedHashes.push_back(hash);
     ++ownedCount;
     return static_cast<std::uint32_t>(owned.size() - 1);
   }
@@ -101,7 +157,7 @@ bool ObjectCollector::AddObject(IObject *object) {
   const std::uint32_t hash = HashOf(id);
   auto [registration, inserted] = store->byId.Insert(hash, store->HasId(id));
   if (inserted) {
-    *registration = Registration{hash, PlaceOf(store->SlotOf(object))};
+    *registration = Registration{hash, PlaceOf(store->SlotOf(object, hash))};
     return true;
   }
   // The same object again changes nothing; another object shadows the one
@@ -110,17 +166,17 @@ bool ObjectCollector::AddObject(IObject *object) {
   if (current == object)
     return false;
   store->shadowed.emplace(current, registration->Owned());
-  *registration = Registration{hash, PlaceOf(store->SlotOf(object))};
+  store->noneShadowed = false;
+  *registration = Registration{hash, PlaceOf(store->SlotOf(object, hash))};
   return false;
 }
 
 bool ObjectCollector::HasObject(const UTF8String &id) const {
-  return store->Find(id) != nullptr;
+  return store->FindObject(id) != nullptr;
 }
 
 IObject *ObjectCollector::QueryObject(const UTF8String &id) const {
-  const Registration *found = store->Find(id);
-  return found ? store->ObjectOf(*found) : nullptr;
+  return store->FindObject(id);
 }
 
 bool ObjectCollector::Dispose(const UTF8String &id) {
@@ -138,7 +194,11 @@ void ObjectCollector::Destroy() {
   // into the registry finds nothing half-destroyed.
   std::vector<IObject *> doomed;
   doomed.swap(store->owned);
+  store->ownedHashes.clear();
+  store->ownedHashes.shrink_to_fit();
   store->ownedCount = 0;
+  store->noneShadowed = true;
+  store->lastFound.store(0, std::memory_order_relaxed);
   store->byId.Clear();
   store->shadowed.clear();
   for (IObject *object : doomed)

@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 using namespace Vesk;
@@ -156,9 +160,21 @@ TEST(ObjectCollectorTest, ManyIdsStayFoundThroughGrowthAndDisposal) {
   }
   for (int i = 0; i < kCount; i += 2)
     ASSERT_TRUE(registry.Dispose(UTF8String("id" + std::to_string(i))));
-  for (int i = 0; i < kCount; ++i) {
-    const UTF8String id("id" + std::to_string(i));
-    EXPECT_EQ(registry.QueryObject(id), i % 2 ? objects[i] : nullptr) << i;
+
+  // Lookups in the order of adding, against it, and jumping about; and ids
+  // never added between them.
+  const auto forward = [](int i) { return i; };
+  const auto backward = [](int i) { return kCount - 1 - i; };
+  const auto jumping = [](int i) { return (i * 7919) % kCount; };
+  for (const auto &order :
+       std::vector<std::function<int(int)>>{forward, backward, jumping}) {
+    for (int step = 0; step < kCount; ++step) {
+      const int i = order(step);
+      const UTF8String id("id" + std::to_string(i));
+      EXPECT_EQ(registry.QueryObject(id), i % 2 ? objects[i] : nullptr) << i;
+      EXPECT_EQ(registry.HasObject(id), i % 2 == 1) << i;
+      EXPECT_EQ(registry.QueryObject("never" + std::to_string(i)), nullptr);
+    }
   }
   EXPECT_EQ(registry.Size(), static_cast<std::size_t>(kCount / 2));
   EXPECT_EQ(registry.OwnedCount(), static_cast<std::size_t>(kCount / 2));
@@ -169,6 +185,35 @@ TEST(ObjectCollectorTest, ManyIdsStayFoundThroughGrowthAndDisposal) {
   ASSERT_EQ(destroyed.size(), static_cast<std::size_t>(kCount / 2));
   for (int i = 1; i < kCount; i += 2)
     EXPECT_EQ(destroyed[i / 2], "id" + std::to_string(i));
+}
+
+/// Two different ids whose 32-bit hashes are equal.
+std::pair<std::string, std::string> IdsOfOneHash() {
+  std::unordered_map<std::uint32_t, std::string> byHash;
+  for (int i = 0;; ++i) {
+    std::string id = "c" + std::to_string(i);
+    auto [at, added] = byHash.emplace(UTF8String(id).Hash32(), id);
+    if (!added)
+      return {at->second, id};
+  }
+}
+
+TEST(ObjectCollectorTest, IdsOfOneHashAddedSideBySideAreTold) {
+  const auto [first, second] = IdsOfOneHash();
+  ASSERT_EQ(UTF8String(first).Hash32(), UTF8String(second).Hash32());
+  std::vector<std::string> destroyed;
+  ObjectCollector registry;
+  auto *a = new TracedObject(first.c_str(), destroyed);
+  auto *b = new TracedObject(second.c_str(), destroyed);
+  ASSERT_TRUE(registry.AddObject(a));
+  ASSERT_TRUE(registry.AddObject(b));
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(registry.QueryObject(UTF8String(second)), b);
+    EXPECT_EQ(registry.QueryObject(UTF8String(first)), a);
+  }
+  EXPECT_TRUE(registry.Dispose(UTF8String(first)));
+  EXPECT_EQ(registry.QueryObject(UTF8String(first)), nullptr);
+  EXPECT_EQ(registry.QueryObject(UTF8String(second)), b);
 }
 
 } // namespace
