@@ -83,14 +83,18 @@ bool ElementGraphicsProcessor::MeshKeyLess(const MeshKey &a, const MeshKey &b) {
   // plus each column), each summed only when the points before it tie.
   const auto &fa = a.transform.form3d;
   const auto &fb = b.transform.form3d;
-  for (int k = 0; k < 3; ++k)
-    if (int order = CompareDoubles(fa[k][3], fb[k][3]))
-      return order < 0;
-  for (int column = 0; column < 3; ++column)
+  // Transforms of the same bits have the same points (a key's glyphs all
+  // share their text's transform).
+  if (std::memcmp(fa, fb, sizeof fa) != 0) {
     for (int k = 0; k < 3; ++k)
-      if (int order = CompareDoubles(fa[k][3] + fa[k][column],
-                                     fb[k][3] + fb[k][column]))
+      if (int order = CompareDoubles(fa[k][3], fb[k][3]))
         return order < 0;
+    for (int column = 0; column < 3; ++column)
+      for (int k = 0; k < 3; ++k)
+        if (int order = CompareDoubles(fa[k][3] + fa[k][column],
+                                       fb[k][3] + fb[k][column]))
+          return order < 0;
+  }
   if (a.colour != b.colour)
     return a.colour < b.colour;
   if (a.level != b.level)

@@ -244,15 +244,10 @@ PolyfaceHeaderPtr Placed(const PolyfaceHeader& facets,
                          const Transform& placement,
                          const RotMatrix& normalMatrix, double determinant) {
   PolyfaceHeaderPtr placed = PolyfaceHeader::CreateVariableSizeIndexed();
-  // The points are written once, already placed: a copy of the kept facets'
-  // points transformed afterwards would go over them twice.
-  Bentley::BlockedVector<DPoint3d>& points = placed->Point();
-  points.SetActive(facets.Point().Active());
-  points.resize(facets.Point().size());
-  placement.Multiply(points.data(), facets.Point().data(), points.size());
-  placed->Normal() = facets.Normal();
-  placed->PointIndex() = facets.PointIndex();
-  placed->NormalIndex() = facets.NormalIndex();
+  // A plain copy, its points then placed where they lie: copying costs
+  // less than filling a new array for the placed points.
+  placed->CopyFrom(facets);
+  placement.Multiply(placed->Point().data(), placed->Point().size());
   for (DVec3d& normal : placed->Normal()) {
     normalMatrix.Multiply(normal);
     normal.Normalize();

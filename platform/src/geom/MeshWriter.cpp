@@ -12,23 +12,23 @@ MeshWriter::MeshWriter(const IFacetOptions& options)
 }
 
 int MeshWriter::Point(const DPoint3d& point) {
-  auto [at, added] = m_points.emplace(Key{point.x, point.y, point.z}, 0);
-  if (added) {
+  const int next = static_cast<int>(m_mesh->Point().size()) + 1;
+  const auto [number, added] =
+      m_points.Emplace({point.x, point.y, point.z}, next);
+  if (added)
     m_mesh->Point().push_back(point);
-    at->second = static_cast<int>(m_mesh->Point().size());
-  }
-  return at->second;
+  return number;
 }
 
 int MeshWriter::Normal(const DVec3d& normal) {
   if (!m_withNormals)
     return 0;
-  auto [at, added] = m_normals.emplace(Key{normal.x, normal.y, normal.z}, 0);
-  if (added) {
+  const int next = static_cast<int>(m_mesh->Normal().size()) + 1;
+  const auto [number, added] =
+      m_normals.Emplace({normal.x, normal.y, normal.z}, next);
+  if (added)
     m_mesh->Normal().push_back(normal);
-    at->second = static_cast<int>(m_mesh->Normal().size());
-  }
-  return at->second;
+  return number;
 }
 
 void MeshWriter::Triangle(const int (&corners)[3], const int (&normals)[3],

@@ -6,11 +6,9 @@
 // a negative index at the corner it starts from.
 #pragma once
 
-#include <map>
-#include <tuple>
-
 #include "Geom/FacetOptions.h"
 #include "Geom/Polyface.h"
+#include "geom/ExactNumbering.h"
 
 namespace Bentley {
 namespace geomdetail {
@@ -43,15 +41,13 @@ public:
   size_t TriangleCount() const { return m_triangles; }
 
 private:
-  using Key = std::tuple<double, double, double>;
-
   const IFacetOptions& m_options;
   PolyfaceHeaderPtr m_mesh;
   bool m_withNormals;
   bool m_hideEdges;
   size_t m_triangles = 0;
-  std::map<Key, int> m_points;
-  std::map<Key, int> m_normals;
+  ExactNumbering m_points;
+  ExactNumbering m_normals;
 };
 
 } // namespace geomdetail
