@@ -39,6 +39,26 @@ struct Registration {
 
 std::uint32_t PlaceOf(std::uint32_t owned) { return owned + 1; }
 
+/// Destroy() deletes the objects in the order they were added, and each
+/// deletion starts with reads of the object (its virtual table pointer, its
+/// first members) that miss the cache: the reads of the object this many
+/// places on are started early.
+constexpr std::size_t kPrefetchedAhead = 8;
+constexpr std::size_t kCacheLine = 64;
+
+/// Starts reading the first two cache lines of \p object (a disposed
+/// object's null place reads nothing).
+void PrefetchObject(const IObject *object) {
+#if defined(__GNUC__) || defined(__clang__)
+  if (!object)
+    return;
+  __builtin_prefetch(object);
+  __builtin_prefetch(reinterpret_cast<const char *>(object) + kCacheLine);
+#else
+  (void)object;
+#endif
+}
+
 } // namespace
 
 // Objects are owned in the order they were first given: `owned` holds them
@@ -201,8 +221,11 @@ void ObjectCollector::Destroy() {
   store->lastFound.store(0, std::memory_order_relaxed);
   store->byId.Clear();
   store->shadowed.clear();
-  for (IObject *object : doomed)
-    delete object;
+  for (std::size_t at = 0; at < doomed.size(); ++at) {
+    if (at + kPrefetchedAhead < doomed.size())
+      PrefetchObject(doomed[at + kPrefetchedAhead]);
+    delete doomed[at];
+  }
 }
 
 std::size_t ObjectCollector::Size() const { return store->byId.Size(); }
