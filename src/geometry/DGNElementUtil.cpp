@@ -44,7 +44,21 @@ UTF16String descriptionOf(const ElementHandle &element) {
   return description;
 }
 
+/// The length of the shortest callout word: a shorter description holds
+/// none.
+std::size_t shortestCalloutWord() {
+  static const std::size_t shortest = [] {
+    std::size_t length = UTF16String::npos;
+    for (const UTF16String &word : calloutWords())
+      length = std::min(length, word.Length());
+    return length;
+  }();
+  return shortest;
+}
+
 bool isCalloutDescription(const UTF16String &description) {
+  if (description.Length() < shortestCalloutWord())
+    return false;
   for (const UTF16String &word : calloutWords())
     if (description.Find(word, 0) != UTF16String::npos)
       return true;

@@ -11,6 +11,7 @@
 #include "model/DGNAttributeCollector.h"
 #include "model/DGNObjectDisplayPriority.h"
 #include "model/DGNRenderStyles.h"
+#include "model/DGNRunCaches.h"
 #include "model/DGNUtil.h"
 #include "model/DGNUtilIds.h"
 #include "model/DGNUtilLevels.h"
@@ -87,13 +88,14 @@ bool sameUnits(const UnitInfo &a, const UnitInfo &b) {
          sameBits(a.origin.Z(), b.origin.Z());
 }
 
-/// The origin compensation of a model's units and whether it is the
-/// identity, worked out once for the units the elements of a walk share.
+/// The origin compensation of a model's units, worked out once for the
+/// units the elements of a walk share, and the matrix the objects placed by
+/// it alone share (ShareTransform; null for the identity).
 struct OriginCompensation {
   bool known = false;
   UnitInfo units;
   Matrix3d matrix;
-  bool identity = true;
+  std::shared_ptr<const Matrix3d> shared;
 };
 
 const OriginCompensation &originCompensation(const UnitInfo &units) {
@@ -102,7 +104,8 @@ const OriginCompensation &originCompensation(const UnitInfo &units) {
   if (!kept.known || !sameUnits(kept.units, units)) {
     kept.units = units;
     kept.matrix = DGNGeometryUtil::OriginCompensationTransform(units);
-    kept.identity = kept.matrix.IsIdentity();
+    kept.shared =
+        kept.matrix.IsIdentity() ? nullptr : ShareTransform(kept.matrix);
     kept.known = true;
   }
   return kept;
@@ -120,9 +123,7 @@ void applyElementTransform(Object &object, const GeometryInfo &info,
   if (!composed) {
     if (info.inSharedCell)
       return;
-    const OriginCompensation &compensation = originCompensation(info.unitInfo);
-    if (!compensation.identity)
-      object.SetTransform(compensation.matrix);
+    object.SetSharedTransform(originCompensation(info.unitInfo).shared);
     return;
   }
   Matrix3d m;

@@ -8,6 +8,7 @@
 //   keeps the new one unless it is the identity (Matrix3d::IsIdentity); the
 //   objects of a run placed alike share one matrix (ShareTransform,
 //   DGNRunCaches.h), as all the curves of a model with one global origin do.
+//   SetSharedTransform takes such a shared matrix as it is.
 // - WithEmbeddedTransform (instances, geometric sets): an embedded matrix,
 //   the identity until set, so Transform never answers null. SetTransform
 //   stores the matrix as given.
@@ -21,6 +22,7 @@
 #include "vesk/api/Matrix3d.h"
 
 #include <memory>
+#include <utility>
 
 namespace Vesk {
 
@@ -34,6 +36,11 @@ public:
     transform.reset();
     if (!matrix.IsIdentity())
       transform = ShareTransform(matrix);
+  }
+  /// Takes a matrix shared already, which is not the identity; null for the
+  /// identity.
+  void SetSharedTransform(std::shared_ptr<const Matrix3d> shared) {
+    transform = std::move(shared);
   }
 
 protected:

@@ -210,6 +210,20 @@ bool GetColorInfo(std::uint32_t color, const DgnFile *file, IntColorDef &bytes,
 
 namespace {
 
+/// The run's entry for \p key, or null; the entry found last answers
+/// without a lookup.
+DGNRunCaches::ResolvedStyle *findResolved(DGNRunCaches &caches,
+                                          const DGNRunCaches::StyleKey &key) {
+  DGNRunCaches::LastStyleMemo &last = caches.lastStyle;
+  if (last.entry && last.key == key)
+    return last.entry;
+  auto known = caches.styles.find(key);
+  if (known == caches.styles.end())
+    return nullptr;
+  last = DGNRunCaches::LastStyleMemo{key, &known->second};
+  return last.entry;
+}
+
 Resolution resolve(IdSet &fileStyles, const ElementHandle &element,
                    std::uint32_t color, double transparency,
                    std::uint32_t level, IdSet *elementStyles) {
@@ -221,10 +235,11 @@ Resolution resolve(IdSet &fileStyles, const ElementHandle &element,
   const DGNRunCaches::StyleKey key{file, color, transparency, level,
                                    overrideMode};
   auto &resolved = producer->caches.styles;
-  if (auto known = resolved.find(key); known != resolved.end()) {
+  if (DGNRunCaches::ResolvedStyle *known =
+          findResolved(producer->caches, key)) {
     // Resolved before in this run: the style is registered and its id is in
     // the file style set it was added to.
-    DGNRunCaches::ResolvedStyle &found = known->second;
+    DGNRunCaches::ResolvedStyle &found = *known;
     if (found.fileStyles != &fileStyles)
       fileStyles.AddWithUniquenessCheck(found.id);
     if (elementStyles)

@@ -42,6 +42,7 @@ void DGNRunCaches::Clear() {
   styleSets.clear();
   transforms.clear();
   meshGeometries.Clear();
+  lastStyle = LastStyleMemo();
   lastFirstValidLevel = FirstValidLevelMemo();
   lastLevelVisibility = LevelVisibilityMemo();
 }

@@ -18,12 +18,13 @@
 //                one matrix between them instead of one copy each
 //   meshGeometries  the geometry of the last few distinct polyfaces meshes
 //                were filled from (DGNMeshGeometryCache)
-//   lastFirstValidLevel, lastLevelVisibility
-//                the last answer of DGNUtil::FirstValidLevel (level table,
-//                collected levels) and of DGNUtil::IsLevelVisible (view
-//                group, level, model reference): the elements of a model
-//                ask the same as the element before them as a rule, and the
-//                memo answers that without the lookups behind it
+//   lastStyle, lastFirstValidLevel, lastLevelVisibility
+//                the entry of `styles` found last, and the last answer of
+//                DGNUtil::FirstValidLevel (level table, collected levels)
+//                and of DGNUtil::IsLevelVisible (view group, level, model
+//                reference): the elements of a model ask the same as the
+//                element before them as a rule, and the memo answers that
+//                without the lookups behind it
 //
 // Decisions:
 // - The level table, the views and the colour map do not change while a
@@ -110,6 +111,11 @@ public:
     std::shared_ptr<const IdSet> alone;
   };
 
+  /// The entry of `styles` found last, and its key; null before the first.
+  struct LastStyleMemo {
+    StyleKey key{};
+    ResolvedStyle *entry = nullptr;
+  };
   /// The last first valid level worked out, and what it was asked of.
   struct FirstValidLevelMemo {
     const Bentley::DgnPlatform::LevelCache *table = nullptr;
@@ -140,6 +146,7 @@ public:
   std::map<IdSet, std::shared_ptr<const IdSet>> styleSets;
   std::vector<std::shared_ptr<const Matrix3d>> transforms;
   DGNMeshGeometryCache meshGeometries;
+  LastStyleMemo lastStyle;
   FirstValidLevelMemo lastFirstValidLevel;
   LevelVisibilityMemo lastLevelVisibility;
 };

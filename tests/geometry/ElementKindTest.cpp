@@ -70,6 +70,7 @@ build::FileBuilder KindsFile() {
   m.SharedCellInstance(24, 999, L"MISSING");
   m.SharedCellInstance(25, 904, L"SELF");
   m.SharedCellInstance(26, 905, L"PING");
+  m.Line(27, {0, 0, 0}, {1, 0, 0}).Description(L"Plan Callout");
   return file;
 }
 
@@ -106,6 +107,7 @@ TEST_F(ElementKinds, AnnotationAndItsParts) {
       {16, false, false, true, false, true},
       {17, false, false, false, false, true}, // text table
       {18, false, false, false, false, false},
+      {27, false, true, false, false, true}, // exactly the shortest word
   };
   // One record for every case, its element changed without BeginElement as
   // the walks may: the record's test must read each element's own
