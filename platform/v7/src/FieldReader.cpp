@@ -13,7 +13,7 @@ Point3d FieldReader::PointPiecewise(std::size_t at) {
   return p;
 }
 
-Point3d FieldReader::VaxPoint(std::size_t at) {
+Point3d FieldReader::VaxPointPiecewise(std::size_t at) {
   Point3d p;
   p.x = Vax(at);
   p.y = Vax(at + 8);

@@ -86,7 +86,17 @@ public:
     }
   }
   // Three VAX doubles, or two in a 2D file.
-  Point3d VaxPoint(std::size_t at);
+  Point3d VaxPoint(std::size_t at) {
+    if (!data_.Contains(at, VaxPointSize()))
+      return VaxPointPiecewise(at);
+    const std::uint8_t* p = data_.data + at;
+    Point3d point;
+    point.x = ReadVaxDouble(p);
+    point.y = ReadVaxDouble(p + 8);
+    if (is3d_)
+      point.z = ReadVaxDouble(p + 16);
+    return point;
+  }
   // A 2D angle (one 32-bit value) or a 3D quaternion (four).
   Orientation Rotation(std::size_t at);
   // Bytes [at, at + count) as they are, NULs included.
@@ -101,8 +111,10 @@ public:
   std::size_t RotationSize() const { return Layout::RotationSize(is3d_); }
 
 private:
-  // Point, value by value: the reader fails at the first that does not fit.
+  // Point and VaxPoint, value by value: the reader fails at the first
+  // value that does not fit.
   Point3d PointPiecewise(std::size_t at);
+  Point3d VaxPointPiecewise(std::size_t at);
 
   ByteView data_;
   bool is3d_;
