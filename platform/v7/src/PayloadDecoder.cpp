@@ -9,30 +9,20 @@ namespace DgnV7 {
 
 namespace {
 
-// Decodes into `storage`, whose capacity is reused; without `withPoints`
-// only checks that the points fit.
-PointListPayload DecodePointList(FieldReader& r, std::vector<Point3d> storage,
-                                 bool withPoints) {
+// Decodes a point list into `payload`, reusing the storage of a point list
+// it holds already; without `withPoints` only checks that the points fit.
+void DecodePointListInto(FieldReader& r, Payload& payload, bool withPoints) {
   namespace L = Layout::PointList;
-  PointListPayload p;
-  p.points = std::move(storage);
+  auto* list = std::get_if<PointListPayload>(&payload);
+  if (list == nullptr)
+    list = &payload.emplace<PointListPayload>();
   std::size_t count = r.U16(L::kCount);
-  if (withPoints)
-    r.Points(L::kPoints, count, p.points);
-  else
+  if (withPoints) {
+    r.Points(L::kPoints, count, list->points);
+  } else {
+    list->points.clear();
     r.Require(L::kPoints, count * r.PointSize());
-  return p;
-}
-
-// The points of a point-list payload left in `payload` by an earlier
-// decode, emptied, for the next point list to fill.
-std::vector<Point3d> SparePoints(Payload& payload) {
-  std::vector<Point3d> points;
-  if (auto* list = std::get_if<PointListPayload>(&payload)) {
-    points = std::move(list->points);
-    points.clear();
   }
-  return points;
 }
 
 PointStringPayload DecodePointString(FieldReader& r) {
@@ -464,21 +454,14 @@ Payload DecodeApplication(FieldReader& r, int level) {
   }
 }
 
-// `previous`: the payload the element held before, whose storage may be
-// reused; `withPoints`: as for DecodePayload.
-Payload DecodeByType(FieldReader& r, int type, int level, Payload& previous,
-                     bool withPoints) {
+// The payload of the other types, point lists aside.
+Payload DecodeByType(FieldReader& r, int type, int level) {
   namespace T = ElementType;
   switch (type) {
   case T::kCellHeader:
     return DecodeCell(r);
   case T::kLine:
     return DecodeLine(r);
-  case T::kLineString:
-  case T::kShape:
-  case T::kCurve:
-  case T::kBsplinePole:
-    return DecodePointList(r, SparePoints(previous), withPoints);
   case T::kGroupData:
     return DecodeGroupData(r, level);
   case T::kTextNode:
@@ -522,6 +505,12 @@ Payload DecodeByType(FieldReader& r, int type, int level, Payload& previous,
   }
 }
 
+bool IsPointList(int type) {
+  namespace T = ElementType;
+  return type == T::kLineString || type == T::kShape || type == T::kCurve ||
+         type == T::kBsplinePole;
+}
+
 } // namespace
 
 ViewInfo DecodeViewInfo(FieldReader& r, std::size_t at) {
@@ -542,8 +531,10 @@ ViewInfo DecodeViewInfo(FieldReader& r, std::size_t at) {
 bool DecodePayload(Element& element, ByteView data, bool is3d,
                    std::string& problem, bool withPoints) {
   FieldReader reader(data, is3d);
-  element.payload = DecodeByType(reader, element.type, element.level,
-                                 element.payload, withPoints);
+  if (IsPointList(element.type))
+    DecodePointListInto(reader, element.payload, withPoints);
+  else
+    element.payload = DecodeByType(reader, element.type, element.level);
   if (reader.ok())
     return true;
   char text[160];
