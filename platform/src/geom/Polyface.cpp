@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "geom/PlaneFrame.h"
 #include "geom/PlanarTriangulation.h"
@@ -220,6 +223,36 @@ inline int Shifted(int entry, int offset) {
   return entry == 0 ? 0 : entry > 0 ? entry + offset : entry - offset;
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VESK_SHIFT_WITH_AVX2 1
+
+/// Whether the processor runs AVX2 instructions (asked once).
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+/// Shifts the entries of `in` eight at a time into `out`, as the SSE2 steps
+/// below do four at a time; answers how many it shifted.
+__attribute__((target("avx2"))) std::size_t
+ShiftEightsWithAvx2(const int* in, int* out, std::size_t count, int offset) {
+  const __m256i shift = _mm256_set1_epi32(offset);
+  const __m256i zero = _mm256_setzero_si256();
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i entries =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    const __m256i up =
+        _mm256_and_si256(_mm256_cmpgt_epi32(entries, zero), shift);
+    const __m256i down =
+        _mm256_and_si256(_mm256_cmpgt_epi32(zero, entries), shift);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_sub_epi32(_mm256_add_epi32(entries, up), down));
+  }
+  return i;
+}
+#endif
+
 /// Appends the one-based signed indices \p from to \p to, each moved past
 /// \p offset entries (a face-ending zero stays zero). One resize keeps the
 /// vector's geometric growth when many meshes are merged into one.
@@ -230,6 +263,10 @@ void AppendShiftedIndices(bvector<int>& to, const bvector<int>& from,
   int* out = to.data() + start;
   const int* in = from.data();
   std::size_t i = 0;
+#if defined(VESK_SHIFT_WITH_AVX2)
+  if (HasAvx2())
+    i = ShiftEightsWithAvx2(in, out, count, offset);
+#endif
 #if defined(__SSE2__)
   // Four entries at a time: entry + (offset where entry > 0)
   // - (offset where entry < 0), the same sums without a branch per entry.

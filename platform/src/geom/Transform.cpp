@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "Geom/DEllipse3d.h"
@@ -122,6 +122,41 @@ inline DPoint3d Applied(const double (&f)[3][4], const DPoint3d& p) {
                   f[2][0] * p.x + f[2][1] * p.y + f[2][2] * p.z + f[2][3]};
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VESK_TRANSFORM_WITH_AVX 1
+
+/// Whether the processor runs AVX instructions (asked once).
+bool HasAvx() {
+  static const bool has = __builtin_cpu_supports("avx");
+  return has;
+}
+
+/// All three rows in the lanes of one AVX vector, a point at a time (the
+/// fourth lane is not stored). Each lane multiplies and adds in Applied's
+/// order, and AVX has no fused multiply-add, so the bits agree.
+__attribute__((target("avx"))) void MultiplyWithAvx(const double (&f)[3][4],
+                                                    DPoint3d* out,
+                                                    const DPoint3d* in,
+                                                    size_t count) {
+  const __m256d column0 = _mm256_set_pd(0, f[2][0], f[1][0], f[0][0]);
+  const __m256d column1 = _mm256_set_pd(0, f[2][1], f[1][1], f[0][1]);
+  const __m256d column2 = _mm256_set_pd(0, f[2][2], f[1][2], f[0][2]);
+  const __m256d translation = _mm256_set_pd(0, f[2][3], f[1][3], f[0][3]);
+  for (size_t i = 0; i < count; ++i) {
+    const __m256d x = _mm256_broadcast_sd(&in[i].x);
+    const __m256d y = _mm256_broadcast_sd(&in[i].y);
+    const __m256d z = _mm256_broadcast_sd(&in[i].z);
+    const __m256d sum =
+        _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(column0, x),
+                                                  _mm256_mul_pd(column1, y)),
+                                    _mm256_mul_pd(column2, z)),
+                      translation);
+    _mm_storeu_pd(&out[i].x, _mm256_castpd256_pd128(sum));
+    _mm_store_sd(&out[i].z, _mm256_extractf128_pd(sum, 1));
+  }
+}
+#endif
+
 } // namespace
 
 void Transform::Multiply(DPoint3d& point) const {
@@ -139,25 +174,12 @@ void Transform::Multiply(DPoint3d* points, size_t count) const {
 void Transform::Multiply(DPoint3d* out, const DPoint3d* in,
                          size_t count) const {
   const auto& f = form3d;
-#if defined(__SSE2__)
-  // Rows 0 and 1 side by side in the two lanes of a vector, row 2 alone.
-  // Each lane multiplies and adds in Applied's order, so the bits agree.
-  const __m128d column0 = _mm_set_pd(f[1][0], f[0][0]);
-  const __m128d column1 = _mm_set_pd(f[1][1], f[0][1]);
-  const __m128d column2 = _mm_set_pd(f[1][2], f[0][2]);
-  const __m128d translation = _mm_set_pd(f[1][3], f[0][3]);
-  const double z0 = f[2][0], z1 = f[2][1], z2 = f[2][2], z3 = f[2][3];
-  for (size_t i = 0; i < count; ++i) {
-    const DPoint3d p = in[i];
-    const __m128d sum =
-        _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(column0, _mm_set1_pd(p.x)),
-                                         _mm_mul_pd(column1, _mm_set1_pd(p.y))),
-                              _mm_mul_pd(column2, _mm_set1_pd(p.z))),
-                   translation);
-    out[i].z = z0 * p.x + z1 * p.y + z2 * p.z + z3;
-    _mm_storeu_pd(&out[i].x, sum);
+#if defined(VESK_TRANSFORM_WITH_AVX)
+  if (HasAvx()) {
+    MultiplyWithAvx(f, out, in, count);
+    return;
   }
-#else
+#endif
   // The entries are read once, not again for each point (a store through
   // `out` could otherwise alias them).
   double entries[3][4];
@@ -166,7 +188,6 @@ void Transform::Multiply(DPoint3d* out, const DPoint3d* in,
       entries[row][column] = f[row][column];
   for (size_t i = 0; i < count; ++i)
     out[i] = Applied(entries, in[i]);
-#endif
 }
 
 void Transform::MultiplyMatrixOnly(DVec3d& vector) const {
