@@ -81,7 +81,7 @@ enum class GraphicDetail { kWhole, kFrame };
 // turn elements into something else and need not hold them all at once.
 // Everything else of the result is as above. The elements of the design-file
 // header group reach the sink only once the group is known to be whole: when
-// it is damaged the read answers NotDesignFile and nothing reached the sink.
+// it is damaged the read answers DamagedHeader and nothing reaches the sink.
 ReadResult ReadDesignFile(const std::filesystem::path& path,
                           const ElementSink& sink,
                           GraphicDetail detail = GraphicDetail::kWhole);
