@@ -2,6 +2,7 @@
 
 #include "geometry/DGNElementUtil.h"
 
+#include "geometry/DGNHandlerQueries.h"
 #include "model/DGNCast.h"
 #include "model/DGNCellDefinitionBook.h"
 #include "model/DGNUtil.h"
@@ -79,21 +80,23 @@ bool hasAreaFillPattern(const Handler *handler, const ElementHandle &element) {
 }
 
 /// The annotation test, with \p describe answering the element's handler
-/// description when a test needs it. The handler is looked up once.
+/// description when a test needs it. The handler's queries are looked up
+/// once (HandlerQueries).
 template <class Describe>
 bool isAnnotation(const ElementHandle &element, const Describe &describe) {
   const Handler *handler = element.GetHandler();
-  if (hasAreaFillPattern(handler, element))
+  const HandlerQueries queries = HandlerQueries::Of(handler);
+  if (queries.Answers(HandlerQuery::AreaFill) &&
+      hasAreaFillPattern(handler, element))
     return true;
-  if (DGNCast<const ICellQuery>(handler) && isLabelDescription(describe()))
+  if (queries.Answers(HandlerQuery::Cell) && isLabelDescription(describe()))
     return true;
-  if (DGNCast<const IDimensionQuery>(handler))
-    return true;
-  if (DGNCast<const TextTableHandler>(handler))
+  if (queries.Answers(HandlerQuery::Dimension) ||
+      queries.Answers(HandlerQuery::TextTable))
     return true;
   if (isCalloutDescription(describe()))
     return true;
-  return DGNCast<const ITextQuery>(handler) != nullptr;
+  return queries.Answers(HandlerQuery::Text);
 }
 
 /// One dimension search: the shared-cell definitions on its path, how often

@@ -59,7 +59,7 @@ bool admit(const GeometryInfo &info, Filter filter,
     return false;
   const ElementHandle &element = info.element;
   out.symbology = DGNAttributeCollector::Collect(element);
-  out.displayed = DGNUtil::IsGraphicAndDisplayed(element);
+  out.displayed = info.ElementGraphicAndDisplayed();
   const bool visible = DGNUtil::IsElementVisible(
       element, out.symbology, out.displayed, info.levelOverriddenByCell,
       info.defaultLevelVisible, info.inSharedCell, info.attachment);

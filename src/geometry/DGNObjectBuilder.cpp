@@ -12,8 +12,8 @@
 #include "geometry/DGNGeometryUtilCurveExtraction.h"
 #include "geometry/DGNGeometryUtilFilters.h"
 #include "geometry/DGNGeometryUtilMergeGroups.h"
+#include "geometry/DGNHandlerQueries.h"
 #include "geometry/DGNMeshBuilder.h"
-#include "model/DGNCast.h"
 #include "model/DGNObjectDisplayPriority.h"
 
 #include "DgnPlatform/Handler.h"
@@ -28,10 +28,10 @@ namespace {
 /// BuilderOrderCounter: process-wide, never reset.
 std::uint32_t builderOrderCounter = 0;
 
-bool answersSurfaceQueries(const Handler *handler) {
-  return DGNCast<const IMeshQuery>(handler) ||
-         DGNCast<const ISolidPrimitiveQuery>(handler) ||
-         DGNCast<const IBsplineSurfaceQuery>(handler);
+bool answersSurfaceQueries(const HandlerQueries &queries) {
+  return queries.Answers(HandlerQuery::Mesh) ||
+         queries.Answers(HandlerQuery::SolidPrimitive) ||
+         queries.Answers(HandlerQuery::BsplineSurface);
 }
 
 /// Files the element of \p info in a merge group (rules 8 and 9 with merging
@@ -74,9 +74,10 @@ DGNObjectBuilder::Create(WalkContext *context, GeometryInfo *info,
     return std::make_unique<DGNAnnotationBuilder>(TakeOrderNumber());
 
   const bool treatedAs2d = CurrentModelTreatedAs2d();
-  if (DGNCast<const IBRepQuery>(handler))
+  const HandlerQueries queries = HandlerQueries::Of(handler);
+  if (queries.Answers(HandlerQuery::BRep))
     return std::make_unique<DGNBrepBuilder>();
-  if (answersSurfaceQueries(handler))
+  if (answersSurfaceQueries(queries))
     return std::make_unique<DGNMeshBuilder>(TakeOrderNumber());
 
   const std::uint16_t type = DGNElementUtil::ElementType(element);

@@ -22,17 +22,9 @@ GeometryInfo::GeometryInfo(const GeometryInfo &other)
 
 GeometryInfo::~GeometryInfo() = default;
 
-void GeometryInfo::BeginElement(
-    const Bentley::DgnPlatform::ElementHandle &handle) {
-  element = handle;
-  elementVisible = DGNUtil::IsGraphicAndDisplayed(handle);
-  canConvertToCurveVector = false;
-  geometryId.Clear();
-}
-
 namespace {
 
-/// A handle to a stored element, whose data (and so its description) is
+/// A handle to a stored element, whose data (and so what is read of it) is
 /// the element's own for the whole run.
 bool isStored(const Bentley::DgnPlatform::ElementHandle &handle) {
   return handle.IsPersistent() && handle.GetElementDescrCP() == nullptr;
@@ -40,15 +32,41 @@ bool isStored(const Bentley::DgnPlatform::ElementHandle &handle) {
 
 } // namespace
 
+void GeometryInfo::BeginElement(
+    const Bentley::DgnPlatform::ElementHandle &handle) {
+  element = handle;
+  elementVisible = ElementGraphicAndDisplayed();
+  canConvertToCurveVector = false;
+  geometryId.Clear();
+}
+
+GeometryInfo::ElementFacts &GeometryInfo::FactsOfElement() const {
+  if (isStored(element) && isStored(facts.element) &&
+      facts.element.GetElementRef() == element.GetElementRef())
+    return facts;
+  facts = ElementFacts();
+  if (isStored(element))
+    facts.element = element;
+  return facts;
+}
+
 const UTF16String &GeometryInfo::ElementDescription() const {
-  if (isStored(element) && isStored(describedElement) &&
-      describedElement.GetElementRef() == element.GetElementRef())
-    return description;
-  description = UTF16String();
-  DGNUtil::GetHandlerDescription(element, description);
-  describedElement =
-      isStored(element) ? element : Bentley::DgnPlatform::ElementHandle();
-  return description;
+  ElementFacts &known = FactsOfElement();
+  if (!known.described) {
+    known.description = UTF16String();
+    DGNUtil::GetHandlerDescription(element, known.description);
+    known.described = true;
+  }
+  return known.description;
+}
+
+bool GeometryInfo::ElementGraphicAndDisplayed() const {
+  ElementFacts &known = FactsOfElement();
+  if (!known.displayedKnown) {
+    known.displayed = DGNUtil::IsGraphicAndDisplayed(element);
+    known.displayedKnown = true;
+  }
+  return known.displayed;
 }
 
 } // namespace Vesk

@@ -23,12 +23,14 @@
 // - A copy (the callouts make one per piece) copies every field except
 //   elementVisible, which the copy sets to true. Assignment is not offered:
 //   a record is filled once and then changed field by field.
-// - ElementDescription asks the handler once per stored element: the
-//   kind test and the object's label both need the text, and the walks may
-//   put another element in `element` without BeginElement, so the answer
-//   is kept together with the handle it was asked of and is asked again
-//   whenever `element` holds another stored element. An element that is
-//   not stored (an edited or dropped copy) is asked every time.
+// - ElementDescription and ElementGraphicAndDisplayed read the element
+//   once per stored element: the kind test and the object's label both
+//   need the description, BeginElement and the admission of the object
+//   both the displayed state. The walks may put another element in
+//   `element` without BeginElement, so the answers are kept together with
+//   the handle they were read from and read again whenever `element` holds
+//   another stored element. An element that is not stored (an edited,
+//   marked or dropped copy) is read every time.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_GEOMETRYINFO_H
@@ -76,6 +78,10 @@ public:
   /// The handler description of `element` (DGNUtil::GetHandlerDescription);
   /// empty without a handler or a text.
   const UTF16String &ElementDescription() const;
+  /// Whether `element` is graphic and displayed
+  /// (DGNUtil::IsGraphicAndDisplayed); not elementVisible, which the walks
+  /// may set otherwise.
+  bool ElementGraphicAndDisplayed() const;
 
   /// The owner was made for a shared cell or lies below one.
   bool inSharedCell = false;
@@ -108,9 +114,19 @@ public:
   std::uint32_t subIndex = 0;
 
 private:
-  /// The stored element the description was asked of, and its answer.
-  mutable Bentley::DgnPlatform::ElementHandle describedElement;
-  mutable UTF16String description;
+  /// What was read of a stored element.
+  struct ElementFacts {
+    Bentley::DgnPlatform::ElementHandle element;
+    bool described = false;
+    UTF16String description;
+    bool displayedKnown = false;
+    bool displayed = false;
+  };
+  /// The facts of `element`: those kept when it is the stored element they
+  /// were read from, else new ones (kept only for a stored element).
+  ElementFacts &FactsOfElement() const;
+
+  mutable ElementFacts facts;
 };
 
 } // namespace Vesk

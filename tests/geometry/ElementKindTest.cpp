@@ -4,8 +4,11 @@
 #include "DesignTestSupport.h"
 
 #include "geometry/DGNElementUtil.h"
+#include "geometry/DGNHandlerQueries.h"
 #include "model/DGNCellDefinitionBook.h"
+#include "model/DGNUtilLevels.h"
 
+#include "DgnPlatform/Handler.h"
 #include "DgnPlatformStandIn/ElementData.h"
 
 using namespace Vesk;
@@ -71,6 +74,7 @@ build::FileBuilder KindsFile() {
   m.SharedCellInstance(25, 904, L"SELF");
   m.SharedCellInstance(26, 905, L"PING");
   m.Line(27, {0, 0, 0}, {1, 0, 0}).Description(L"Plan Callout");
+  m.Line(28, {0, 0, 0}, {1, 0, 0}).NotDisplayed();
   return file;
 }
 
@@ -156,6 +160,70 @@ TEST_F(ElementKinds, TheRecordDescribesItsCurrentElement) {
   }
   info.BeginElement(E(11));
   EXPECT_EQ(info.ElementDescription().Str(), u"Label 2");
+}
+
+// The displayed state a record keeps is its current element's too: a
+// stored element is read once, a marked one (a copy of its own) again.
+TEST_F(ElementKinds, TheRecordReadsItsCurrentElementsDisplayedState) {
+  struct Case {
+    Bentley::DgnPlatform::ElementId id;
+    bool mark, displayed;
+  } cases[] = {
+      {18, false, true}, {28, false, false}, {18, false, true},
+      {18, true, false}, {18, false, true},
+  };
+  GeometryInfo info;
+  for (const Case &c : cases) {
+    info.element = E(c.id);
+    if (c.mark)
+      DGNUtil::MarkElementNotDisplayed(info.element);
+    EXPECT_EQ(info.ElementGraphicAndDisplayed(), c.displayed) << c.id;
+  }
+  info.BeginElement(E(28));
+  EXPECT_FALSE(info.elementVisible);
+  info.BeginElement(E(18));
+  EXPECT_TRUE(info.elementVisible);
+}
+
+// The queries of every kind's handler, found once per handler type, are
+// what the casts answer.
+TEST(HandlerQueriesOfEachKind, AreWhatTheCastsAnswer) {
+  using namespace Bentley::DgnPlatform;
+  auto answers = [](const HandlerQueries &queries) {
+    return std::vector<bool>{queries.Answers(HandlerQuery::AreaFill),
+                             queries.Answers(HandlerQuery::Cell),
+                             queries.Answers(HandlerQuery::Dimension),
+                             queries.Answers(HandlerQuery::TextTable),
+                             queries.Answers(HandlerQuery::Text),
+                             queries.Answers(HandlerQuery::BRep),
+                             queries.Answers(HandlerQuery::Mesh),
+                             queries.Answers(HandlerQuery::SolidPrimitive),
+                             queries.Answers(HandlerQuery::BsplineSurface)};
+  };
+  auto casts = [](const Handler *handler) {
+    return std::vector<bool>{
+        dynamic_cast<const IAreaFillPropertiesQuery *>(handler) != nullptr,
+        dynamic_cast<const ICellQuery *>(handler) != nullptr,
+        dynamic_cast<const IDimensionQuery *>(handler) != nullptr,
+        dynamic_cast<const TextTableHandler *>(handler) != nullptr,
+        dynamic_cast<const ITextQuery *>(handler) != nullptr,
+        dynamic_cast<const IBRepQuery *>(handler) != nullptr,
+        dynamic_cast<const IMeshQuery *>(handler) != nullptr,
+        dynamic_cast<const ISolidPrimitiveQuery *>(handler) != nullptr,
+        dynamic_cast<const IBsplineSurfaceQuery *>(handler) != nullptr};
+  };
+  // Twice over every kind: the second round answers from what the first
+  // kept (or found again where later types replaced it).
+  for (int round = 0; round < 2; ++round)
+    for (auto kind = static_cast<std::uint16_t>(standin::ElementKind::None);
+         kind <= static_cast<std::uint16_t>(standin::ElementKind::Extended);
+         ++kind) {
+      const Handler *handler =
+          standin::HandlerForKind(static_cast<standin::ElementKind>(kind));
+      EXPECT_EQ(answers(HandlerQueries::Of(handler)), casts(handler))
+          << "kind " << kind;
+    }
+  EXPECT_EQ(answers(HandlerQueries::Of(nullptr)), casts(nullptr));
 }
 
 TEST_F(ElementKinds, OnlyOutermostSharedCellsWithDimensionsAreCollected) {
