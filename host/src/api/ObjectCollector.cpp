@@ -39,7 +39,7 @@ struct Registration {
 
 std::uint32_t PlaceOf(std::uint32_t owned) { return owned + 1; }
 
-/// Destroy() deletes the objects in the order they were added, and each
+/// Destroy() deletes the objects from the last added to the first, and each
 /// deletion starts with reads of the object (its virtual table pointer, its
 /// first members) that miss the cache: the reads of the object this many
 /// places on are started early.
@@ -221,10 +221,17 @@ void ObjectCollector::Destroy() {
   store->lastFound.store(0, std::memory_order_relaxed);
   store->byId.Clear();
   store->shadowed.clear();
-  for (std::size_t at = 0; at < doomed.size(); ++at) {
-    if (at + kPrefetchedAhead < doomed.size())
-      PrefetchObject(doomed[at + kPrefetchedAhead]);
-    delete doomed[at];
+  // Last added first: the objects that gather the others (layers with
+  // their member lists, parts with their children, the file) were added
+  // after what they gather, and hold the few large blocks. Freed while the
+  // allocator still holds few small freed blocks, they cost little; freed
+  // after a million small objects, each large free made the C library's
+  // allocator sweep all those blocks, and the end of a run grew faster than
+  // the file.
+  for (std::size_t left = doomed.size(); left > 0; --left) {
+    if (left > kPrefetchedAhead)
+      PrefetchObject(doomed[left - 1 - kPrefetchedAhead]);
+    delete doomed[left - 1];
   }
 }
 

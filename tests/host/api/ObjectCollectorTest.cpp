@@ -48,7 +48,8 @@ TEST(ObjectCollectorTest, OwnsWhatItIsGivenAndAnswersById) {
     EXPECT_EQ(registry.Size(), 2u);
     EXPECT_TRUE(destroyed.empty());
   }
-  EXPECT_EQ(destroyed, (std::vector<std::string>{"a", "b"}));
+  // The last added goes first.
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"b", "a"}));
 }
 
 TEST(ObjectCollectorTest,
@@ -179,12 +180,13 @@ TEST(ObjectCollectorTest, ManyIdsStayFoundThroughGrowthAndDisposal) {
   EXPECT_EQ(registry.Size(), static_cast<std::size_t>(kCount / 2));
   EXPECT_EQ(registry.OwnedCount(), static_cast<std::size_t>(kCount / 2));
 
-  // What is left goes in the order it came.
+  // What is left goes, the last added first.
   destroyed.clear();
   registry.Destroy();
   ASSERT_EQ(destroyed.size(), static_cast<std::size_t>(kCount / 2));
   for (int i = 1; i < kCount; i += 2)
-    EXPECT_EQ(destroyed[i / 2], "id" + std::to_string(i));
+    EXPECT_EQ(destroyed[destroyed.size() - 1 - i / 2],
+              "id" + std::to_string(i));
 }
 
 /// Two different ids whose 32-bit hashes are equal.

@@ -46,8 +46,8 @@ public:
   /// whether there was one. An unknown id changes nothing.
   virtual bool Dispose(const UTF8String &id);
 
-  /// Deletes every owned object (replaced ones included) and forgets all
-  /// ids.
+  /// Deletes every owned object (replaced ones included), the last added
+  /// first, and forgets all ids.
   void Destroy();
 
   /// Number of ids registered.
