@@ -341,4 +341,41 @@ TEST(TextGlyphs, FacetsKeepAPolyfacePerDrawnCharacterAndNoneForATextOfNoSize) {
   EXPECT_TRUE(standin::TextGlyphPolyfaces(Text(L"A", 0, 10), *options).empty());
 }
 
+// A visit that draws another text gets that text's glyphs in polyfaces of
+// their own: the glyph handed to the outer visit stays as it was.
+TEST(TextGlyphs, AVisitThatDrawsTextAgainLeavesTheGlyphItHoldsAlone) {
+  const auto samePoints = [](const PolyfaceHeader& a, const PolyfaceHeader& b) {
+    return std::equal(a.Point().begin(), a.Point().end(), b.Point().begin(),
+                      b.Point().end(),
+                      [](const DPoint3d& p, const DPoint3d& q) {
+                        return p.x == q.x && p.y == q.y && p.z == q.z;
+                      });
+  };
+  IFacetOptionsPtr options = IFacetOptions::Create();
+  const std::vector<PolyfaceHeaderPtr> outer =
+      standin::TextGlyphPolyfaces(Text(L"Ob"), *options);
+  const std::vector<PolyfaceHeaderPtr> inner =
+      standin::TextGlyphPolyfaces(Text(L"\u00e9W", 30, 40), *options);
+  ASSERT_EQ(outer.size(), 2u);
+  ASSERT_EQ(inner.size(), 2u);
+  size_t outerIndex = 0;
+  standin::ForEachTextGlyphPolyface(
+      Text(L"Ob"), *options, [&](const PolyfaceHeader& held) {
+        size_t innerIndex = 0;
+        standin::ForEachTextGlyphPolyface(
+            Text(L"\u00e9W", 30, 40), *options,
+            [&](const PolyfaceHeader& nested) {
+              ASSERT_LT(innerIndex, inner.size());
+              EXPECT_TRUE(samePoints(nested, *inner[innerIndex]));
+              ++innerIndex;
+            });
+        EXPECT_EQ(innerIndex, inner.size());
+        ASSERT_LT(outerIndex, outer.size());
+        EXPECT_TRUE(samePoints(held, *outer[outerIndex]));
+        EXPECT_EQ(held.PointIndex(), outer[outerIndex]->PointIndex());
+        ++outerIndex;
+      });
+  EXPECT_EQ(outerIndex, outer.size());
+}
+
 } // namespace

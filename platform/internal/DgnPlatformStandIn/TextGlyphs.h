@@ -35,6 +35,7 @@
 // kept; the cache is safe to use from several threads.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,15 @@ DGNPLATFORM_EXPORT std::string TextFallbackFontPath();
 /// The glyph regions of the text's characters (see the header).
 DGNPLATFORM_EXPORT std::vector<Bentley::CurveVectorPtr>
 TextGlyphRegions(const Bentley::DgnPlatform::TextString& text);
+/// Hands `visit` the glyph facets of the text's characters one by one (see
+/// the header), as many as TextGlyphRegions gives regions. The polyface
+/// handed over lives only for the call: the next glyph may reuse it.
+DGNPLATFORM_EXPORT void ForEachTextGlyphPolyface(
+    const Bentley::DgnPlatform::TextString& text,
+    const Bentley::IFacetOptions& options,
+    const std::function<void(const Bentley::PolyfaceHeader&)>& visit);
 /// The glyph facets of the text's characters (see the header), as many as
-/// TextGlyphRegions gives regions.
+/// TextGlyphRegions gives regions, each a polyface of its own.
 DGNPLATFORM_EXPORT std::vector<Bentley::PolyfaceHeaderPtr>
 TextGlyphPolyfaces(const Bentley::DgnPlatform::TextString& text,
                    const Bentley::IFacetOptions& options);

@@ -297,9 +297,10 @@ private:
       return;
     if (string.GetProperties().ShouldUseBackground())
       m_processor.ProcessPolyface(*QuadPolyface(string.GetBoxCorners()));
-    for (const PolyfaceHeaderPtr& glyph :
-         standin::TextGlyphPolyfaces(string, Options()))
-      m_processor.ProcessPolyface(*glyph);
+    standin::ForEachTextGlyphPolyface(string, Options(),
+                                      [this](const PolyfaceHeader& glyph) {
+                                        m_processor.ProcessPolyface(glyph);
+                                      });
   }
 
   void Instance(const ElementData& data, const Transform* placement,

@@ -237,25 +237,61 @@ PolyfaceHeaderPtr Faceted(const CurveVector& region,
   return builder->GetClientMeshPtr();
 }
 
-/// A copy of `facets` placed by `placement`: points transformed, normals by
-/// the inverse transpose and turned with a mirror, so that they agree with
-/// the faces' winding as facets of the placed region would.
-PolyfaceHeaderPtr Placed(const PolyfaceHeader& facets,
-                         const Transform& placement,
-                         const RotMatrix& normalMatrix, double determinant) {
-  PolyfaceHeaderPtr placed = PolyfaceHeader::CreateVariableSizeIndexed();
-  // A plain copy, its points then placed where they lie: copying costs
-  // less than filling a new array for the placed points.
-  placed->CopyFrom(facets);
-  placement.Multiply(placed->Point().data(), placed->Point().size());
-  for (DVec3d& normal : placed->Normal()) {
+/// `facets` placed by `placement` into `placed`, whose arrays are reused:
+/// points transformed, normals by the inverse transpose and turned with a
+/// mirror, so that they agree with the faces' winding as facets of the
+/// placed region would.
+void PlaceInto(PolyfaceHeader& placed, const PolyfaceHeader& facets,
+               const Transform& placement, const RotMatrix& normalMatrix,
+               double determinant) {
+  placed.Point().resize(facets.Point().size());
+  placed.Point().SetActive(facets.Point().Active());
+  placement.Multiply(placed.Point().data(), facets.Point().data(),
+                     facets.Point().size());
+  placed.Normal() = facets.Normal();
+  placed.PointIndex() = facets.PointIndex();
+  placed.NormalIndex() = facets.NormalIndex();
+  for (DVec3d& normal : placed.Normal()) {
     normalMatrix.Multiply(normal);
     normal.Normalize();
     if (determinant < 0)
       normal.Negate();
   }
-  return placed;
 }
+
+/// The polyface this thread places glyphs into, its arrays kept from text
+/// to text; a fresh one while the kept one is handed over (a visit that
+/// draws text again).
+class PlacedGlyphBuffer {
+public:
+  PlacedGlyphBuffer() : m_held(!Kept().inUse) {
+    if (m_held)
+      Kept().inUse = true;
+    else
+      m_own = PolyfaceHeader::CreateVariableSizeIndexed();
+  }
+  ~PlacedGlyphBuffer() {
+    if (m_held)
+      Kept().inUse = false;
+  }
+  PlacedGlyphBuffer(const PlacedGlyphBuffer&) = delete;
+  PlacedGlyphBuffer& operator=(const PlacedGlyphBuffer&) = delete;
+
+  PolyfaceHeader& Get() { return m_held ? *Kept().polyface : *m_own; }
+
+private:
+  struct Slot {
+    PolyfaceHeaderPtr polyface = PolyfaceHeader::CreateVariableSizeIndexed();
+    bool inUse = false;
+  };
+  static Slot& Kept() {
+    thread_local Slot slot;
+    return slot;
+  }
+
+  bool m_held;
+  PolyfaceHeaderPtr m_own;
+};
 
 /// A quad over the character's cell, for a character whose glyph gives no
 /// facets.
@@ -285,13 +321,13 @@ std::vector<CurveVectorPtr> TextGlyphRegions(const TextString& text) {
   return glyphs;
 }
 
-std::vector<PolyfaceHeaderPtr>
-TextGlyphPolyfaces(const TextString& text, const IFacetOptions& options) {
-  std::vector<PolyfaceHeaderPtr> polyfaces;
+void ForEachTextGlyphPolyface(
+    const TextString& text, const IFacetOptions& options,
+    const std::function<void(const PolyfaceHeader&)>& visit) {
   std::shared_ptr<text::Font> font;
   const std::vector<PlacedGlyph> placed = LayOut(text, font);
   if (placed.empty())
-    return polyfaces;
+    return;
   const GlyphPlacer placer(text, *font);
   const Transform origin = placer.Placement(0);
   const RotMatrix matrix = origin.Matrix();
@@ -303,9 +339,9 @@ TextGlyphPolyfaces(const TextString& text, const IFacetOptions& options) {
   // through their normals and edge hiding.
   const unsigned layout = (options.GetNormalsRequired() ? 1u : 0u) |
                           (options.GetEdgeHiding() ? 2u : 0u);
-  polyfaces.reserve(placed.size());
+  PlacedGlyphBuffer buffer;
+  PolyfaceHeader& reused = buffer.Get();
   for (const PlacedGlyph& glyph : placed) {
-    PolyfaceHeaderPtr drawn;
     if (invertible) {
       const auto faceted = [&] {
         return Faceted(*placer.FontRegion(ContoursOf(glyph, *font)), options);
@@ -315,15 +351,29 @@ TextGlyphPolyfaces(const TextString& text, const IFacetOptions& options) {
       const PolyfaceHeaderPtr facets =
           font->Facets(*glyph.outline, layout | (glyph.cellBox ? 4u : 0u),
                        std::cref(faceted));
-      if (facets.IsValid())
-        drawn = Placed(*facets, placer.Placement(glyph.penX), normalMatrix,
-                       determinant);
-    } else {
-      drawn = Faceted(*placer.Region(ContoursOf(glyph, *font), glyph.penX),
-                      options);
+      if (facets.IsValid()) {
+        PlaceInto(reused, *facets, placer.Placement(glyph.penX), normalMatrix,
+                  determinant);
+        visit(reused);
+        continue;
+      }
+    } else if (const PolyfaceHeaderPtr drawn =
+                   Faceted(*placer.Region(ContoursOf(glyph, *font), glyph.penX),
+                           options);
+               drawn.IsValid()) {
+      visit(*drawn);
+      continue;
     }
-    polyfaces.push_back(drawn.IsValid() ? drawn : CellQuad(text, glyph.index));
+    visit(*CellQuad(text, glyph.index));
   }
+}
+
+std::vector<PolyfaceHeaderPtr>
+TextGlyphPolyfaces(const TextString& text, const IFacetOptions& options) {
+  std::vector<PolyfaceHeaderPtr> polyfaces;
+  ForEachTextGlyphPolyface(text, options, [&](const PolyfaceHeader& glyph) {
+    polyfaces.push_back(glyph.Clone());
+  });
   return polyfaces;
 }
 
