@@ -66,9 +66,14 @@ void Take(const OSSL_DISPATCH *function, Sha1Functions &found) {
 /// The SHA-1 functions of the provider that EVP_MD_fetch chooses for
 /// "SHA1". The fetched digest is kept for the life of the process, and with
 /// it the provider whose functions these are.
+const EVP_MD *FetchedSha1() {
+  static EVP_MD *const sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+  return sha1;
+}
+
 Sha1Functions FindSha1Functions() {
   Sha1Functions found;
-  static EVP_MD *const sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+  const EVP_MD *sha1 = FetchedSha1();
   const OSSL_PROVIDER *provider = sha1 ? EVP_MD_get0_provider(sha1) : nullptr;
   if (!provider)
     return found;
@@ -109,6 +114,9 @@ public:
   Sha1State(const Sha1State &) = delete;
   Sha1State &operator=(const Sha1State &) = delete;
 
+  /// False when the provider's functions were not all found.
+  bool Ready() const { return state != nullptr; }
+
   bool Digest(const void *bytes, std::size_t size,
               unsigned char (&digest)[kSha1DigestBytes]) {
     std::size_t length = 0;
@@ -124,12 +132,23 @@ private:
   void *state;
 };
 
+/// The same digest through the EVP interface, for a provider that does not
+/// publish its SHA-1 functions under that name.
+bool EvpDigest(const void *bytes, std::size_t size,
+               unsigned char (&digest)[kSha1DigestBytes]) {
+  const EVP_MD *sha1 = FetchedSha1();
+  unsigned int length = 0;
+  return sha1 && EVP_Digest(bytes, size, digest, &length, sha1, nullptr) == 1 &&
+         length == kSha1DigestBytes;
+}
+
 } // namespace
 
 bool Sha1Digest(const void *bytes, std::size_t size,
                 unsigned char (&digest)[kSha1DigestBytes]) {
   thread_local Sha1State state;
-  return state.Digest(bytes, size, digest);
+  return state.Ready() ? state.Digest(bytes, size, digest)
+                       : EvpDigest(bytes, size, digest);
 }
 
 } // namespace Vesk

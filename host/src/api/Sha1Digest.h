@@ -9,9 +9,10 @@
 // is called directly through the functions the provider publishes, on one
 // state per thread that each digest starts afresh.
 //
-// Thread-safe: each thread has its own state. Any failure (no provider
-// answers "SHA1", or it lacks one of the functions) makes Sha1Digest answer
-// false.
+// Thread-safe: each thread has its own state. A provider that does not
+// publish its SHA-1 functions under the name "SHA1" is used through the EVP
+// interface instead; Sha1Digest answers false only when OpenSSL gives no
+// SHA-1 at all.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_API_SHA1DIGEST_H
