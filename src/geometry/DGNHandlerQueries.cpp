@@ -2,6 +2,8 @@
 
 #include "geometry/DGNHandlerQueries.h"
 
+#include "model/RecentTypes.h"
+
 #include "DgnPlatform/Handler.h"
 
 #include <cstddef>
@@ -32,33 +34,18 @@ std::uint16_t search(const Handler *handler) {
          bitIf<IBsplineSurfaceQuery>(handler, HandlerQuery::BsplineSurface);
 }
 
-/// The answers of the last few dynamic types met on this thread.
-struct KnownTypes {
-  static constexpr std::size_t kKept = 8;
-  struct Entry {
-    const std::type_info *type = nullptr;
-    std::uint16_t bits = 0;
-  };
-  Entry entries[kKept];
-  std::size_t oldest = 0;
-};
-
 } // namespace
 
 HandlerQueries HandlerQueries::Of(const Handler *handler) {
   if (!handler)
     return HandlerQueries();
-  thread_local KnownTypes known;
-  KnownTypes &kept = known;
+  thread_local RecentTypes<std::uint16_t, 8> known;
   const std::type_info *type = &typeid(*handler);
-  for (const KnownTypes::Entry &entry : kept.entries)
-    if (entry.type == type)
-      return HandlerQueries(entry.bits);
-  KnownTypes::Entry &entry = kept.entries[kept.oldest];
-  kept.oldest = (kept.oldest + 1) % KnownTypes::kKept;
-  entry.type = type;
-  entry.bits = search(handler);
-  return HandlerQueries(entry.bits);
+  if (const std::uint16_t *bits = known.Find(type))
+    return HandlerQueries(*bits);
+  const std::uint16_t bits = search(handler);
+  known.Keep(type, bits);
+  return HandlerQueries(bits);
 }
 
 } // namespace Vesk

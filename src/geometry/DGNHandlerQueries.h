@@ -13,8 +13,8 @@
 // A null handler answers none. Each answer is the one dynamic_cast gives.
 //
 // Decision: like DGNCast (model/DGNCast.h), the answers of the last few
-// dynamic types met are kept per thread, told apart by the address of their
-// std::type_info; another type costs one search and replaces the oldest.
+// dynamic types met are kept per thread (model/RecentTypes.h); another type
+// costs one search.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_GEOMETRY_DGNHANDLERQUERIES_H

@@ -11,16 +11,14 @@
 //
 //   const auto *fill = DGNCast<const IAreaFillPropertiesQuery>(handler);
 //
-// Decisions:
-// - Each cast (To, From) remembers the last few dynamic types it met, per
-//   thread; another type costs one dynamic_cast and replaces the oldest.
-// - Types are told apart by the address of their std::type_info. Two
-//   addresses for one type (a type met through two shared libraries) only
-//   cost a second search; one address never stands for two types.
+// Decision: each cast (To, From) remembers the last few dynamic types it
+// met, per thread (RecentTypes.h); another type costs one dynamic_cast.
 //
 //===----------------------------------------------------------------------===//
 #ifndef VESK_DGN_MODEL_DGNCAST_H
 #define VESK_DGN_MODEL_DGNCAST_H
+
+#include "model/RecentTypes.h"
 
 #include <cstddef>
 #include <type_traits>
@@ -33,31 +31,26 @@ template <class To, class From> To *DGNCast(From *object) {
                 "DGNCast casts between polymorphic classes");
   if (!object)
     return nullptr;
-  struct Known {
-    const std::type_info *type;
+  /// Where the cast lands in a complete object of one type, if anywhere.
+  struct Landing {
     std::ptrdiff_t offset;
     bool castable;
   };
-  constexpr std::size_t kKnownTypes = 4;
-  thread_local Known known[kKnownTypes] = {};
-  thread_local std::size_t oldest = 0;
-
+  thread_local RecentTypes<Landing, 4> known;
   const std::type_info *type = &typeid(*object);
   const char *complete = static_cast<const char *>(
       const_cast<const void *>(dynamic_cast<const volatile void *>(object)));
-  for (const Known &entry : known)
-    if (entry.type == type)
-      return entry.castable ? reinterpret_cast<To *>(
-                                  const_cast<char *>(complete) + entry.offset)
-                            : nullptr;
-
+  if (const Landing *landing = known.Find(type))
+    return landing->castable
+               ? reinterpret_cast<To *>(const_cast<char *>(complete) +
+                                        landing->offset)
+               : nullptr;
   To *cast = dynamic_cast<To *>(object);
-  Known &entry = known[oldest];
-  oldest = (oldest + 1) % kKnownTypes;
-  entry.type = type;
-  entry.castable = cast != nullptr;
-  entry.offset =
-      cast ? reinterpret_cast<const volatile char *>(cast) - complete : 0;
+  known.Keep(
+      type,
+      Landing{cast ? reinterpret_cast<const volatile char *>(cast) - complete
+                   : 0,
+              cast != nullptr});
   return cast;
 }
 
