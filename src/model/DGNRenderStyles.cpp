@@ -297,28 +297,38 @@ IRenderStyle *ResolveRenderStyleForSymbology(
       DGNUtil::FirstValidLevel(file, symbology), elementStyles);
 }
 
+namespace {
+
+/// What ResolveElementStyleSet and its shared form resolve: the element's
+/// last colour (its solid fill colour unless \p skipFill), first
+/// transparency and first valid level, from the file style set.
+Resolution resolveElement(const GeometryInfo *info,
+                          const DGNAttributeCollector &symbology,
+                          ContainmentMap &pendingSymbology, bool &pending,
+                          bool skipFill) {
+  std::uint32_t color = 0;
+  std::uint32_t level = 0;
+  if (!elementColor(info, symbology, skipFill, color, level))
+    return Resolution();
+  return resolveForRecord(*info, color, firstTransparency(symbology), level,
+                          pendingSymbology, pending);
+}
+
+} // namespace
+
 IdSet ResolveElementStyleSet(const GeometryInfo *info,
                              const DGNAttributeCollector &symbology,
                              ContainmentMap &pendingSymbology, bool &pending,
                              bool skipFill) {
-  std::uint32_t color = 0;
-  std::uint32_t level = 0;
-  if (!elementColor(info, symbology, skipFill, color, level))
-    return IdSet();
-  return setOf(resolveForRecord(*info, color, firstTransparency(symbology),
-                                level, pendingSymbology, pending));
+  return setOf(
+      resolveElement(info, symbology, pendingSymbology, pending, skipFill));
 }
 
 std::shared_ptr<const IdSet> ResolveSharedElementStyleSet(
     const GeometryInfo *info, const DGNAttributeCollector &symbology,
     ContainmentMap &pendingSymbology, bool &pending, bool skipFill) {
-  std::uint32_t color = 0;
-  std::uint32_t level = 0;
-  if (!elementColor(info, symbology, skipFill, color, level))
-    return nullptr;
-  return sharedSetOf(resolveForRecord(*info, color,
-                                      firstTransparency(symbology), level,
-                                      pendingSymbology, pending));
+  return sharedSetOf(
+      resolveElement(info, symbology, pendingSymbology, pending, skipFill));
 }
 
 IdSet ResolveElementStyleSetFromColor(const GeometryInfo *info,
