@@ -114,8 +114,9 @@ void Transform::Get4Points(DPoint3d points[4]) const {
 namespace {
 
 /// T * p, each row summed left to right: m0 x + m1 y + m2 z, then + t. Every
-/// way of applying a transform to points goes through here, so that they all
-/// give the same bits.
+/// scalar way of applying a transform to points goes through here, and the
+/// AVX loop below adds in the same order, so that they all give the same
+/// bits.
 inline DPoint3d Applied(const double (&f)[3][4], const DPoint3d& p) {
   return DPoint3d{f[0][0] * p.x + f[0][1] * p.y + f[0][2] * p.z + f[0][3],
                   f[1][0] * p.x + f[1][1] * p.y + f[1][2] * p.z + f[1][3],
